@@ -1,0 +1,50 @@
+#pragma once
+// Every message box and input box of the program goes through here, so
+// that tests can capture what would have been shown and answer it.
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+namespace platform {
+
+enum class MsgIcon { None, Stop, Exclamation, Question, Information };
+enum class MsgButtons { Ok, YesNo };
+enum class MsgResult { Ok, Yes, No };
+
+struct MessageRecord {
+    QString text;
+    QString title;
+    MsgIcon icon = MsgIcon::None;
+    MsgButtons buttons = MsgButtons::Ok;
+    bool isInputBox = false;
+};
+
+MsgResult ShowMessage(const QString& text, const QString& title, MsgIcon icon,
+                      MsgButtons buttons = MsgButtons::Ok);
+
+// An input box: returns the typed text, or "" when the user cancels.
+QString ShowInputBox(const QString& prompt, const QString& title, const QString& defaultText = QString());
+
+// While one of these exists, boxes are recorded instead of shown. Yes/No
+// boxes take the next queued answer (Yes when none is queued); input
+// boxes take the next queued text (the default text when none is queued).
+class MessageCapture {
+public:
+    MessageCapture();
+    ~MessageCapture();
+    MessageCapture(const MessageCapture&) = delete;
+    MessageCapture& operator=(const MessageCapture&) = delete;
+
+    std::vector<MessageRecord> messages;
+    std::deque<MsgResult> answers;
+    std::deque<QString> inputAnswers;
+
+    QStringList texts() const;
+    void clear() { messages.clear(); }
+
+private:
+    MessageCapture* previous_;
+};
+
+} // namespace platform

@@ -1,0 +1,28 @@
+#include "platform/Services.h"
+
+#include <QHash>
+
+namespace platform {
+namespace {
+QHash<QString, std::function<void()>>& Table()
+{
+    static QHash<QString, std::function<void()>> t;
+    return t;
+}
+} // namespace
+
+void RegisterService(const QString& name, std::function<void()> fn) { Table().insert(name, std::move(fn)); }
+bool HasService(const QString& name) { return Table().contains(name); }
+void UnregisterService(const QString& name) { Table().remove(name); }
+
+bool CallService(const QString& name)
+{
+    auto it = Table().find(name);
+    if (it == Table().end())
+        return false;
+    auto fn = *it; // the service may re-register itself while running
+    fn();
+    return true;
+}
+
+} // namespace platform

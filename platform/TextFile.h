@@ -1,0 +1,44 @@
+#pragma once
+// Text files: read as UTF-8, or Latin-1 when the bytes are not valid UTF-8;
+// CR LF and LF both end a line. Files that hold the user's work are
+// written whole to a temporary file in their own folder and renamed over
+// the old one, so a failed write leaves the old file as it was.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace platform {
+
+enum class TextEncoding { Utf8, Latin1 };
+
+struct TextFileContent {
+    QString text;                           // the decoded file
+    TextEncoding encoding = TextEncoding::Utf8;
+    bool crlf = false;                      // the first line end found was CR LF
+};
+
+// nullopt when the file is missing or cannot be read; *error then says why.
+std::optional<TextFileContent> ReadTextFile(const QString& path, QString* error = nullptr);
+// The file's lines without their ends. A last line end adds no empty line.
+std::optional<QStringList> ReadTextLines(const QString& path, QString* error = nullptr);
+QStringList SplitLines(const QString& text);
+
+// Writes text (line ends as given) safely: temporary file, then rename.
+// When backupPath is not empty and the old file exists, it is copied there
+// first. false on any failure, the old file untouched; *error says why.
+bool WriteTextFileSafely(const QString& path, const QString& text, QString* error = nullptr,
+                         TextEncoding encoding = TextEncoding::Utf8, const QString& backupPath = QString());
+// Joins lines with CR LF, each line ended (also the last).
+QString JoinCrLf(const QStringList& lines);
+
+// For tests: while one exists, every safe write fails as a full disk would.
+class ScopedWriteFailure {
+public:
+    ScopedWriteFailure();
+    ~ScopedWriteFailure();
+    ScopedWriteFailure(const ScopedWriteFailure&) = delete;
+    ScopedWriteFailure& operator=(const ScopedWriteFailure&) = delete;
+};
+bool WriteFailureSimulated();
+
+} // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+// Shared test helpers: a throw-away program folder and fresh shared state.
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace testing_support {
+
+// A temporary program folder holding a copy of what the build's program
+// folder ships (data files, fonts), with AppPath pointing at it and the
+// shared state reset. The folder is removed with the object.
+class TempProgramFolder {
+public:
+    explicit TempProgramFolder(bool copyShippedFiles = true);
+    ~TempProgramFolder();
+    QString path() const { return dir_.path(); }
+    QString file(const QString& name) const;
+    // Writes a file (bytes as given) into the folder; returns its path.
+    QString write(const QString& name, const QByteArray& bytes) const;
+    QByteArray read(const QString& name) const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Resets every subsystem's shared state that the tests touch.
+void ResetAllState();
+
+// Folder under the build tree for pictures and files a person may look at.
+QString TestOutputDir();
+
+} // namespace testing_support
