@@ -30,3 +30,14 @@ struct InputSnapshot {
 };
 
 } // namespace core
+
+#include <functional>
+
+namespace core {
+
+// The input windows register how their controls are read; the chart
+// request takes its snapshot through here.
+void SetInputSnapshotProvider(std::function<InputSnapshot()> provider);
+InputSnapshot TakeInputSnapshot();
+
+} // namespace core

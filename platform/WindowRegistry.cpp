@@ -81,3 +81,22 @@ void UnloadAll()
 }
 
 } // namespace platform
+
+#include <QAction>
+#include <QMenu>
+
+namespace platform {
+
+QAction* FindMenuItem(const QString& windowName, const QString& itemName)
+{
+    QWidget* w = LoadedWindow(windowName);
+    if (!w)
+        return nullptr;
+    if (auto* a = w->findChild<QAction*>(itemName))
+        return a;
+    if (auto* m = w->findChild<QMenu*>(itemName))
+        return m->menuAction();
+    return nullptr;
+}
+
+} // namespace platform

@@ -63,3 +63,24 @@ void RegisterForm()
 }
 
 } // namespace platform
+
+class QAction;
+namespace platform {
+// A menu item (or a menu's own action) of a loaded window, by its object
+// name ("mnuData", "mnuMore"); nullptr when the window is not loaded or has
+// no such item. Menus and items carry the names given to them in code.
+QAction* FindMenuItem(const QString& windowName, const QString& itemName);
+}
+
+namespace platform {
+// A control of a window, by the window's and the control's object names
+// (every control carries its name): touching it loads the window, as
+// touching any control of a window does. nullptr when there is no such
+// window or control.
+template <class T>
+T* Control(const QString& windowName, const QString& controlName)
+{
+    QWidget* w = Window(windowName);
+    return w ? w->findChild<T*>(controlName) : nullptr;
+}
+}

@@ -2,6 +2,9 @@
 
 #include "core/Config.h"
 #include "core/CoreState.h"
+#include "dial/DialState.h"
+#include "pages/PageState.h"
+#include "wheels/WheelState.h"
 #include "platform/Twips.h"
 
 #include <QDir>
@@ -15,6 +18,9 @@ void ResetAllState()
 {
     core::ResetState();
     core::ResetConfig();
+    pages::ResetPageState();
+    wheels::ResetWheelState();
+    dial::ResetDialState();
     platform::SetTwipsPerPixel(0);
 }
 
