@@ -6,16 +6,27 @@
 
 namespace core {
 
+namespace {
+
+// A negative angle a hair below 0 comes out of the formulas as 360 after
+// rounding; that is the start of the turn, 0.
+double KeepBelow360(double r)
+{
+    return r >= 360.0 ? 0.0 : r;
+}
+
+} // namespace
+
 double ModDegrees360(double x)
 {
-    return x - 360.0 * std::floor(x / 360.0);
+    return KeepBelow360(x - 360.0 * std::floor(x / 360.0));
 }
 
 double NormalizeDegrees(double x)
 {
     if (x >= 0)
-        return x - 360.0 * std::floor(x / 360.0);
-    return 360.0 + x - 360.0 * (1.0 + std::floor(x / 360.0));
+        return KeepBelow360(x - 360.0 * std::floor(x / 360.0));
+    return KeepBelow360(360.0 + x - 360.0 * (1.0 + std::floor(x / 360.0)));
 }
 
 double SinDeg(double x)

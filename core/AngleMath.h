@@ -14,7 +14,8 @@ namespace core {
 // The program's value of pi (ten decimals, on purpose not the full value).
 inline constexpr double kPi = 3.1415926535;
 
-// x - 360 * floor(x / 360): the angle brought into [0, 360).
+// x - 360 * floor(x / 360): the angle brought into [0, 360). A negative
+// angle so small that the sum rounds to 360 gives 0.
 double ModDegrees360(double x);
 // The same results as ModDegrees360 (kept as its own name for the callers
 // that fold sums and differences of longitudes).

@@ -12,6 +12,7 @@ TEST(AngleMath, ReductionIntoOneTurn)
     const Case cases[] = {
         {360, 0}, {-30, 330}, {725, 5}, {-720, 0}, {0, 0},
         {359.5, 359.5}, {-0.25, 359.75}, {720.125, 0.125}, {-360, 0}, {-1e-3, 360 - 1e-3},
+        {-1e-20, 0}, {-1e-14, 0},   // would round to 360, which is outside the turn
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
