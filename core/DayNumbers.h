@@ -65,7 +65,8 @@ CalendarDate JulianDayToDate(double JulianDayValue);
 // the year, joined with "/" in DateOrder (0 month/day/year, 1 day/month/
 // year, 2 year/month/day; any other value is taken as 0). A year below
 // 1000 keeps one blank in front where it is not at the start of the text:
-// 5 March 999 gives "03/05/ 999" and "999/03/05".
+// 5 March 999 gives "03/05/ 999" and "999/03/05". A year that needs more
+// than four characters (10000, -1000) is written whole, never cut.
 QString JulianDayToDateText(double JulianDayValue, int DateOrder);
 
 } // namespace core
