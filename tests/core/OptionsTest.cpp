@@ -63,6 +63,7 @@ TEST(OptionsFile, TheValueIsTheNumberInTheFirstSevenCharacters)
         {"      9 only column 7", 9.0f},
         {"       9 column 8 is text", 0.0f},
         {"-4", -4.0f},
+        {"   ", 0.0f},   // blanks only: not an empty line, the file goes on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line27);

@@ -179,6 +179,8 @@ TEST(SettingsFile, ReadingFollowsTheRulesOfEachKey)
         {"no number reads as 0", {"DataLeft= 50", "DataLeft=abc"}, dataLeft, 0},
         {"no '=' reads the whole line", {"DataHeight 9000"}, dataHeight, 8250},
         {"a number beyond 32 bits leaves its key", {"DataTop= 99999999999"}, dataTop, 675},
+        {"and keeps what an earlier line gave it", {"wheelsLeft= 100", "wheelsLeft= 99999999999"}, wheelsLeft, 100},
+        {"a negative number beyond 32 bits", {"wheelsLeft= 100", "wheelsLeft=-3000000000"}, wheelsLeft, 100},
         {"and the keys after it are still read", {"DataTop= 99999999999", "DataHeight= 9000"}, dataHeight, 9000},
         {"a bad line among good ones", {"planet_list_num= 4", "wheelsLeft=-3000000000", "StartScale= 260"},
          listNum, 4},
