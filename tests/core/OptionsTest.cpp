@@ -320,3 +320,57 @@ TEST(CaptionPrefix, NamesTheProgramAndTheZodiac)
     core::SetCaptionPrefix();
     EXPECT_EQ(core::State().CaptionPrefix, QStringLiteral("Kestrune (Tropical zodiac) - "));
 }
+
+TEST(OptionTable, NamedOptionsAreReadByTheirModules)
+{
+    using core::OptionReader;
+    namespace opt = core::opt;
+    struct Case { int option; OptionReader module; };
+    const Case cases[] = {
+        {opt::MercuryVenusOriental, OptionReader::PagesCosmicState},
+        {opt::MoonOriental, OptionReader::PagesCosmicState},
+        {opt::Point13IsApogee, OptionReader::CoreEphemeris},
+        {opt::Point13IsApogee, OptionReader::WheelsGlyphColumns},
+        {opt::OsculatingApogee, OptionReader::CoreEphemeris},
+        {opt::HomeZone, OptionReader::CoreInputWindows},
+        {opt::HomeLatitudeSouth, OptionReader::CoreInputWindows},
+        {opt::HouseSystem, OptionReader::CoreStartUp},
+        {opt::ReverseColumnsFromHouse3, OptionReader::Dial},
+        {opt::PrintPreviewPageLines, OptionReader::PagesPrintPreview},
+        {opt::FirstPageTransits, OptionReader::CoreChartRequest},
+        {opt::RetrogradeParagraphs, OptionReader::Reports},
+        {opt::TipOfTheDay, OptionReader::CoreStartUp},
+        {opt::SavedPageLines, OptionReader::PagesDataWindow},
+        {opt::SingleWheelAspectLines, OptionReader::WheelsAspectLines},
+        {opt::TrueNode, OptionReader::CoreChartRequest},
+        {opt::TrueNode, OptionReader::Reports},
+        {opt::DialFace, OptionReader::Dial},
+        {opt::SynastryOrbMinor, OptionReader::PagesSynastryGrid},
+        {opt::ScreenBackground, OptionReader::WheelsWindow},
+        {opt::PrintPreview8Points, OptionReader::PagesPrintPreview},
+        {opt::ReportTopBlankLines, OptionReader::Reports},
+        {opt::ReportAllPoints, OptionReader::Reports},
+        {opt::OuterRingSlots, OptionReader::WheelsRingLayout},
+        {opt::OuterRingSlots, OptionReader::CoreAngleMath},
+        {opt::DialInnerRingSlots, OptionReader::Dial},
+        {opt::PrintedAspectGrid, OptionReader::WheelsAspectGrid},
+        {opt::PersonalBlockTop, OptionReader::WheelsHeaders},
+        {opt::DialLegendRows, OptionReader::Dial},
+        {opt::DualWheelAspectLines, OptionReader::WheelsAspectLines},
+        {opt::DualCosmodynesOppositions, OptionReader::Cosmodynes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        EXPECT_TRUE(core::IsReadBy(c.option, c.module));
+    }
+    EXPECT_FALSE(core::IsReadBy(opt::HouseSystem, OptionReader::Dial));
+    EXPECT_FALSE(core::IsReadBy(0, OptionReader::CoreStartUp));
+    EXPECT_FALSE(core::IsReadBy(245, OptionReader::CoreStartUp));
+    // A line nothing reads says so, and every read option says what it does.
+    for (int k = 1; k <= core::kLastOption; ++k) {
+        const core::OptionEntry& e = core::OptionTable()[k];
+        const bool unused = e.Readers == OptionReader::None;
+        EXPECT_EQ(unused, QString::fromUtf8(e.Meaning) == QStringLiteral("Not used")) << "option " << k;
+        EXPECT_EQ(unused, core::OptionReaderNames(e.Readers).isEmpty()) << "option " << k;
+    }
+}
