@@ -3,6 +3,7 @@
 // appended since the data was last emptied.
 #include <QString>
 #include <QStringList>
+#include <array>
 
 namespace pages {
 
@@ -18,6 +19,10 @@ struct PageState {
     QString HelpFileName;       // "\\NAME.HLP", read below AppPath
     int PrintFontChoice = 0;    // 0: 12 points, 1: 10 points, 2: 8 points
     int DataWindowLoading = 0;  // 1 while the Data window sets its geometry
+
+    // The transit orb table (element k: orb of aspect code k + 1); the
+    // synastry list reads SYNASTRY.ORB into it.
+    std::array<float, 17> TransitOrb{};
 };
 
 PageState& Page();
