@@ -250,10 +250,20 @@ void InputD::Label1_Click()
     QWidget* list = platform::Window(QStringLiteral("TimeZone"));
     if (!list)
         return;
-    // Its right edge lines up with the diurnal window's right edge.
-    const QRect diurnal = platform::Form<InputD1>()->frameGeometry();
-    list->move(diurnal.left() + diurnal.width() - list->frameGeometry().width(), list->pos().y());
+    // Its right edge lines up with the diurnal window's right edge. A list
+    // not shown yet has no frame: its frame is taken as wide as the
+    // diurnal window's, then the place is corrected once it is shown.
+    InputD1* diurnal = platform::Form<InputD1>();
+    auto place = [list, diurnal] {
+        const QRect d = diurnal->frameGeometry();
+        int frameWidth = list->frameGeometry().width();
+        if (!list->isVisible())
+            frameWidth = list->width() + (d.width() - diurnal->width());
+        list->move(d.left() + d.width() - frameWidth, list->pos().y());
+    };
+    place();
     list->show();
+    place();
 }
 
 void InputD::Label2_Click()
