@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace core {
@@ -101,18 +102,31 @@ QFont InputFont(bool bold)
 
 void DrawSunkenFrame(QPainter& painter, const QRect& control)
 {
-    const int l = control.left() - 1;
-    const int t = control.top() - 1;
-    const int r = control.left() + control.width();
-    const int b = control.top() + control.height();
+    // Bars 15 twips wide, at least one pixel: one line a pixel at 96 dpi,
+    // more on a denser screen.
+    const int px = platform::TwipsPerPixel();
+    const int lines = std::max(15, px) / px;
+    const int left = control.left();
+    const int top = control.top();
+    const int right = control.left() + control.width() - 1;
+    const int bottom = control.top() + control.height() - 1;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(QColor(128, 128, 128), 0));
-    painter.drawLine(l, t, l, b);
-    painter.drawLine(l, t, r, t);
-    painter.setPen(QPen(QColor(255, 255, 255), 0));
-    painter.drawLine(r, t, r, b);
-    painter.drawLine(l, b, r, b);
+    const QPen dark(QColor(128, 128, 128), 0);
+    const QPen light(QColor(255, 255, 255), 0);
+    // The side bars first, then the top and bottom bars over their ends.
+    for (int s = 1; s <= lines; ++s) {
+        painter.setPen(dark);
+        painter.drawLine(left - s, top - s, left - s, bottom + s);
+        painter.setPen(light);
+        painter.drawLine(right + s, top - s, right + s, bottom + s);
+    }
+    for (int s = 1; s <= lines; ++s) {
+        painter.setPen(dark);
+        painter.drawLine(left - s, top - s, right + s, top - s);
+        painter.setPen(light);
+        painter.drawLine(left - s, bottom + s, right + s, bottom + s);
+    }
     painter.restore();
 }
 

@@ -423,6 +423,9 @@ TEST_F(DiurnalWindowTest, ScreenshotOfTheWindowsSideBySide)
     const QRect lbl = n->lblMonth->geometry();
     EXPECT_EQ(natal.pixelColor(lbl.left() - 1, lbl.center().y()), QColor(128, 128, 128));
     EXPECT_EQ(natal.pixelColor(lbl.right() + 1, lbl.center().y()), QColor(Qt::white));
+    EXPECT_EQ(natal.pixelColor(lbl.center().x(), lbl.top() - 1), QColor(128, 128, 128));
+    EXPECT_EQ(natal.pixelColor(lbl.center().x(), lbl.bottom() + 1), QColor(Qt::white));
+    EXPECT_EQ(natal.pixelColor(lbl.right() + 1, lbl.top() - 1), QColor(128, 128, 128));
 }
 
 } // namespace
