@@ -265,6 +265,8 @@ TEST_F(DiurnalWindowTest, BackgroundClickPressesTheNatalOkButLabelsKeepTheirClic
 
 TEST_F(DiurnalWindowTest, LinksWithoutTheirServiceAreGreyed)
 {
+    WithoutService(QStringLiteral("InputD1.Label2_Click"));
+    WithoutService(QStringLiteral("ComputeCharts"));
     InputD1* d = Diurnal();
     EXPECT_FALSE(d->Label2->isEnabled());
     if (!platform::IsWindowRegistered(QStringLiteral("TimeZone")))
@@ -388,6 +390,10 @@ TEST_F(DiurnalWindowTest, CaptionsAndFonts)
 
 TEST_F(DiurnalWindowTest, ScreenshotOfTheWindowsSideBySide)
 {
+    // The shipped files, so that a names list built into the program shows
+    // its names.
+    testing_support::TempProgramFolder shipped;
+    core::Config().Clock24 = 1;
     auto& opt = core::Config().OptionValue;
     opt[18] = 5, opt[19] = 74, opt[20] = 0, opt[21] = 0, opt[22] = 40, opt[23] = 43, opt[24] = 0;
     InputD* n = Natal();

@@ -340,6 +340,8 @@ TEST_F(NatalWindowTest, EscapeLeavesTheWindowsShown)
 
 TEST_F(NatalWindowTest, ButtonsAndLinksWithoutTheirServiceAreGreyedAndDoNothing)
 {
+    for (const char* s : {"ComputeCharts", "InputD.cmdSave_Click", "InputD.Label2_Click"})
+        WithoutService(QLatin1String(s));
     InputD* w = Natal();
     EXPECT_FALSE(w->cmdOK->isEnabled());
     EXPECT_FALSE(w->cmdSave->isEnabled());

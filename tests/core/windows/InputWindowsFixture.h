@@ -19,13 +19,17 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 class InputWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testing_support::ResetAllState();
+        // A program folder of its own (AppPath), and no box ever waits for
+        // an answer: a test that looks at boxes opens its own capture.
+        folder_ = std::make_unique<testing_support::TempProgramFolder>(false);
+        safetyNet_ = std::make_unique<platform::MessageCapture>();
         core::Config().Clock24 = 1;   // 24-hour regional clock
         SetTime(2009, 7, 3, 14, 5);
         platform::SetClockForTests([this] { return now_; });
@@ -39,6 +43,8 @@ protected:
         for (const QString& s : services_)
             platform::UnregisterService(s);
         platform::SetClockForTests({});
+        safetyNet_.reset();
+        folder_.reset();
         testing_support::ResetAllState();
     }
 
@@ -111,6 +117,12 @@ protected:
         return w;
     }
 
+    // Removes a service that an earlier test may have left behind, for a
+    // test about what the windows do without it.
+    static void WithoutService(const QString& name) { platform::UnregisterService(name); }
+
+    std::unique_ptr<testing_support::TempProgramFolder> folder_;
+    std::unique_ptr<platform::MessageCapture> safetyNet_;
     QDateTime now_;
     std::vector<QString> services_;
     std::vector<std::unique_ptr<int>> counters_;
