@@ -332,6 +332,13 @@ void RegisterInputWindows()
 {
     platform::RegisterForm<InputD>();
     platform::RegisterForm<InputD1>();
+    // The routines that the names and city lists call after filling the
+    // natal window, and the natal OK (a double-click in a list).
+    platform::RegisterService(QStringLiteral("SetDiurnalToNow"),
+                              [] { platform::Form<InputD1>()->SetDiurnalToNow(); });
+    platform::RegisterService(QStringLiteral("CopyNatalToDiurnalInput"),
+                              [] { platform::Form<InputD1>()->CopyNatalToDiurnalInput(); });
+    platform::RegisterService(QStringLiteral("InputD.cmdOK_Click"), [] { platform::Form<InputD>()->cmdOK_Click(); });
     SetInputSnapshotProvider([] {
         InputSnapshot s;
         s.natal = platform::Form<InputD>()->Snapshot();

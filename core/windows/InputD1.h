@@ -98,6 +98,8 @@ private:
 };
 
 namespace core {
-// Registers both input windows and the snapshot of their controls.
+// Registers both input windows, the snapshot of their controls and the
+// services "SetDiurnalToNow", "CopyNatalToDiurnalInput" and
+// "InputD.cmdOK_Click".
 void RegisterInputWindows();
 }

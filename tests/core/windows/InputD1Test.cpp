@@ -126,6 +126,24 @@ TEST_F(DiurnalWindowTest, CopyKeepsTheNatalZoneWhenTheDirectionChanges)
     }
 }
 
+TEST_F(DiurnalWindowTest, ListsReachTheRoutinesByName)
+{
+    int* computed = CountingService(QStringLiteral("ComputeCharts"));
+    InputD* n = Natal();
+    InputD1* d = platform::Form<InputD1>();
+    n->UpdateAvailability();
+    n->SetZone(QStringLiteral("8"), false);
+    n->txtBirthHour->setText(QStringLiteral("4"));
+    ASSERT_TRUE(platform::CallService(QStringLiteral("CopyNatalToDiurnalInput")));
+    EXPECT_EQ(d->txtDiurnalTZ->text(), "8");
+    EXPECT_EQ(d->txtDiurnalHour->text(), "4");
+    ASSERT_TRUE(platform::CallService(QStringLiteral("SetDiurnalToNow")));
+    EXPECT_EQ(d->txtDiurnalHour->text(), "2");
+    EXPECT_EQ(d->txtDiurnalTZ->text(), "0");
+    ASSERT_TRUE(platform::CallService(QStringLiteral("InputD.cmdOK_Click")));
+    EXPECT_EQ(*computed, 1);
+}
+
 TEST_F(DiurnalWindowTest, SecondPersonRelabelsTheMainWindowsItems)
 {
     QMainWindow* main = StandInMainWindow();

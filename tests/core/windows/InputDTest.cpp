@@ -283,7 +283,7 @@ TEST_F(NatalWindowTest, FocusSelectsTheWholeTextOfEveryBox)
     InputD* w = Natal();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    for (QLineEdit* box : {w->txtName, w->txtMonth, w->txtDay, w->txtYear, w->txtBirthMinute, w->txtTZ,
+    for (QLineEdit* box : {w->txtName, w->txtMonth, w->txtDay, w->txtYear, w->txtBirthHour, w->txtBirthMinute, w->txtTZ,
                            w->txtLongDeg, w->txtLongMin, w->txtLatDeg, w->txtLatMin, w->txtEmail}) {
         box->setText(QStringLiteral("12"));
         box->deselect();
