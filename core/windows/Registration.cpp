@@ -2,12 +2,15 @@
 #include "pages/Synastry.h"
 #include "pages/windows/RegisterDataWindow.h"
 
+#include "core/windows/InputD1.h"
+
 namespace core {
 
 void RegisterAllWindowsAndServices()
 {
     // Each subsystem adds its own registration call here.
     pages::RegisterDataWindowAndServices();
+    RegisterInputWindows();
     pages::RegisterSynastryAndCosmicStateServices();
 }
 
