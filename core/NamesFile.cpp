@@ -1,5 +1,6 @@
 #include "core/NamesFile.h"
 
+#include "core/Formatting.h"
 #include "core/NumberReader.h"
 #include "platform/TextFile.h"
 
@@ -61,14 +62,6 @@ bool HoldsNumber(const QString& text)
 {
     static const QRegularExpression re(QStringLiteral("^\\s*[+-]?(\\d+(\\.\\d*)?|\\.\\d+)\\s*$"));
     return re.match(text).hasMatch();
-}
-
-QString TwoDecimals(double v)
-{
-    QString s = QString::asprintf("%.2f", v);
-    if (s == QLatin1String("-0.00"))
-        s = QStringLiteral("0.00");
-    return s;
 }
 
 QString StripLeadingBlanks(const QString& s)
@@ -310,11 +303,11 @@ std::optional<BirthRecord> BuildRecordFromInput(const NatalInputSnapshot& in, in
     BirthRecord r;
     r.name = name;
     r.date = FormatRecordDate(date);
-    r.time = TwoDecimals(time);
+    r.time = FormatNumberPattern(time, QStringLiteral("##.#0"));
     r.amPm = in.optAM ? QStringLiteral("A") : QStringLiteral("P");
     r.zone = zone;
-    r.longitude = TwoDecimals(in.optWest ? lon : -lon);
-    r.latitude = TwoDecimals(in.optNorth ? lat : -lat);
+    r.longitude = FormatNumberPattern(in.optWest ? lon : -lon, QStringLiteral("#00#.#0"));
+    r.latitude = FormatNumberPattern(in.optNorth ? lat : -lat, QStringLiteral("#0#.#0"));
     r.email = email;
     return r;
 }

@@ -112,7 +112,7 @@ TEST(NamesFile, BuildsTheNewRecordWithPointsAndEnglishMonthsInAnyLocale)
     QString message;
     const auto r = core::BuildRecordFromInput(in, 1, &message);
     ASSERT_TRUE(r.has_value()) << message.toStdString();
-    EXPECT_EQ(r->Fields(), (QStringList{"Grace Whitfield", "14 Mar 1951", "10.43", "P", "5.5", "-74.05", "-40.43",
+    EXPECT_EQ(r->Fields(), (QStringList{"Grace Whitfield", "14 Mar 1951", "10.43", "P", "5.5", "-074.05", "-40.43",
                                         "grace@example.com"}));
 
     in = Typed();
@@ -120,7 +120,19 @@ TEST(NamesFile, BuildsTheNewRecordWithPointsAndEnglishMonthsInAnyLocale)
     in.txtLongMin = QStringLiteral("0");
     in.optEast = true;
     in.optWest = false;
-    EXPECT_EQ(core::BuildRecordFromInput(in, 0, &message)->longitude, QStringLiteral("0.00"));
+    EXPECT_EQ(core::BuildRecordFromInput(in, 0, &message)->longitude, QStringLiteral("000.00"));
+    in = Typed();
+    in.txtBirthHour = QStringLiteral("0");
+    in.txtBirthMinute = QStringLiteral("5");
+    in.txtLatDeg = QStringLiteral("5");
+    in.txtLatMin = QStringLiteral("3");
+    const auto small = core::BuildRecordFromInput(in, 0, &message);
+    EXPECT_EQ(small->time, QStringLiteral(".05"));
+    EXPECT_EQ(small->latitude, QStringLiteral("05.03"));
+    // Whatever the padding, the values read back as typed.
+    EXPECT_EQ(core::DecodeRecordTime(small->time).minute, 5);
+    EXPECT_EQ(core::DecodeRecordCoordinate(small->latitude).degrees, 5);
+    EXPECT_EQ(core::DecodeRecordCoordinate(small->latitude).minutes, 3);
 }
 
 TEST(NamesFile, RefusesWhatTheFileCannotHold)
