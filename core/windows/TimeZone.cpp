@@ -94,7 +94,10 @@ void TimeZone::PlaceAgainstInputWindows()
     if (core::State().ZoneTargetForm == 0) {
         if (QWidget* d1 = platform::Window(QStringLiteral("InputD1"))) {
             const QRect r = d1->frameGeometry();
-            left = r.x() + r.width() - frameGeometry().width();
+            // Before it is first shown the window has no frame yet: count
+            // the same frame as the diurnal window's.
+            const int ownWidth = isVisible() ? frameGeometry().width() : width() + (r.width() - d1->width());
+            left = r.x() + r.width() - ownWidth;
         }
     } else if (QWidget* d = platform::Window(QStringLiteral("InputD"))) {
         left = d->frameGeometry().x();
