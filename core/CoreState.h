@@ -150,6 +150,9 @@ struct CoreState {
     int AcsAtlasPresent = 0;
     int ShowIndividualAspects = 0;   // cosmodynes: 1 only while its item runs
 
+    // Input windows
+    int ZoneTargetForm = 0;   // window the time-zone list writes into: 0 natal, -1 diurnal
+
     // Names, city and time-zone lists: records in file order (element i is
     // the i-th record from 0; each array ends with one spare element)
     QStringList NameList = QStringList(1, QString());
@@ -169,7 +172,6 @@ struct CoreState {
     int LockedNameIndex = 0;
     int KeepNameListPosition = 0;
     int LoadingNameList = 0;
-    int ZoneTargetForm = 0;        // 0 natal window, otherwise the diurnal window
 };
 
 // The one program-wide instance.
