@@ -241,20 +241,6 @@ DegreesMinutes DecodeRecordCoordinate(const QString& text)
     return dm;
 }
 
-QString BoxNumberText(double value)
-{
-    QString s = QString::number(value, 'f', 10);
-    if (s.contains(QLatin1Char('.'))) {
-        while (s.endsWith(QLatin1Char('0')))
-            s.chop(1);
-        if (s.endsWith(QLatin1Char('.')))
-            s.chop(1);
-    }
-    if (s == QLatin1String("-0"))
-        s = QStringLiteral("0");
-    return s;
-}
-
 std::optional<BirthRecord> BuildRecordFromInput(const NatalInputSnapshot& in, int dateOrder, QString* message)
 {
     auto refuse = [message](const QString& text) -> std::optional<BirthRecord> {

@@ -59,10 +59,6 @@ struct DegreesMinutes {
 };
 DegreesMinutes DecodeRecordCoordinate(const QString& text);
 
-// A number as the program writes it into a box: "." as the decimal
-// point, no trailing zeros, never "-0".
-QString BoxNumberText(double value);
-
 // The new record from the natal window's boxes; on a refusal *message
 // holds what to tell the user.
 std::optional<BirthRecord> BuildRecordFromInput(const NatalInputSnapshot& in, int dateOrder, QString* message);

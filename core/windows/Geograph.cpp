@@ -4,6 +4,7 @@
 #include "core/CoreState.h"
 #include "core/NamesFile.h"
 #include "core/NumberReader.h"
+#include "core/windows/InputBoxes.h"
 #include "core/windows/InputTargets.h"
 #include "core/windows/Names.h"
 #include "platform/MessageBox.h"

@@ -1,6 +1,7 @@
 #include "core/windows/InputTargets.h"
 
-#include "platform/Services.h"
+#include "core/windows/InputD.h"
+#include "core/windows/InputD1.h"
 #include "platform/WindowRegistry.h"
 
 #include <QAbstractButton>
@@ -56,53 +57,21 @@ bool SecondPersonTicked()
 
 void SetSecondPersonCaption(const QString& name)
 {
-    if (auto* box = platform::Control<QCheckBox>(QStringLiteral("InputD1"), QStringLiteral("chk2ndPerson"))) {
-        QString shown = name;
-        shown.replace(QLatin1Char('&'), QLatin1String("&&"));   // a name is never a shortcut
-        box->setText(shown);
-    }
+    platform::Form<InputD1>()->SetSecondPersonName(name);
 }
 
 NatalInputSnapshot ReadNatalBoxes()
 {
-    NatalInputSnapshot s;
-    const QString w = QStringLiteral("InputD");
-    auto text = [&w](const char* name) {
-        auto* box = platform::Control<QLineEdit>(w, QString::fromLatin1(name));
-        return box ? box->text() : QString();
-    };
-    auto on = [&w](const char* name, bool fallback) {
-        auto* b = platform::Control<QAbstractButton>(w, QString::fromLatin1(name));
-        return b ? b->isChecked() : fallback;
-    };
-    s.txtName = text("txtName");
-    s.txtMonth = text("txtMonth");
-    s.txtDay = text("txtDay");
-    s.txtYear = text("txtYear");
-    s.txtBirthHour = text("txtBirthHour");
-    s.txtBirthMinute = text("txtBirthMinute");
-    s.txtTZ = text("txtTZ");
-    s.txtLongDeg = text("txtLongDeg");
-    s.txtLongMin = text("txtLongMin");
-    s.txtLatDeg = text("txtLatDeg");
-    s.txtLatMin = text("txtLatMin");
-    s.txtEmail = text("txtEmail");
-    s.optAM = on("optAM", true);
-    s.optPM = on("optPM", false);
-    s.optEast = on("optEast", false);
-    s.optWest = on("optWest", true);
-    s.optNorth = on("optNorth", true);
-    s.optSouth = on("optSouth", false);
-    return s;
+    return platform::Form<InputD>()->Snapshot();
 }
 
 void RefreshDiurnalWindow()
 {
-    auto* useNatal = platform::Control<QCheckBox>(QStringLiteral("InputD1"), QStringLiteral("chkNatOrNow"));
-    if (useNatal && useNatal->isChecked())
-        platform::CallService(QStringLiteral("CopyNatalToDiurnalInput"));
+    InputD1* diurnal = platform::Form<InputD1>();
+    if (diurnal->chkNatOrNow->isChecked())
+        diurnal->CopyNatalToDiurnalInput();
     else
-        platform::CallService(QStringLiteral("SetDiurnalToNow"));
+        diurnal->SetDiurnalToNow();
 }
 
 } // namespace core

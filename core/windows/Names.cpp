@@ -4,6 +4,7 @@
 #include "core/CoreState.h"
 #include "core/NumberReader.h"
 #include "core/windows/Geograph.h"
+#include "core/windows/InputBoxes.h"
 #include "core/windows/InputTargets.h"
 #include "core/windows/TimeZone.h"
 #include "pages/PageState.h"
@@ -366,8 +367,6 @@ void RegisterNameAndPlaceLists()
     platform::RegisterForm<TimeZone>();
     platform::RegisterService(QStringLiteral("InputD.cmdSave_Click"), [] { SaveNatalRecordToDisk(); });
     platform::RegisterService(QStringLiteral("Kestrune.mnuFileNewFil_Click"), [] { MakeNewNamesFile(); });
-    platform::RegisterService(QStringLiteral("InputD.Label1_Click"), [] { OpenTimeZoneList(0); });
-    platform::RegisterService(QStringLiteral("InputD1.Label1_Click"), [] { OpenTimeZoneList(-1); });
 }
 
 } // namespace core

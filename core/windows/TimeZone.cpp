@@ -3,6 +3,7 @@
 #include "core/CoreState.h"
 #include "core/NamesFile.h"
 #include "core/NumberReader.h"
+#include "core/windows/InputBoxes.h"
 #include "core/windows/InputTargets.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
@@ -88,23 +89,6 @@ void TimeZone::Form_Load()
         ShowCorrupt();
 }
 
-void TimeZone::PlaceAgainstInputWindows()
-{
-    int left = frameGeometry().x();
-    if (core::State().ZoneTargetForm == 0) {
-        if (QWidget* d1 = platform::Window(QStringLiteral("InputD1"))) {
-            const QRect r = d1->frameGeometry();
-            // Before it is first shown the window has no frame yet: count
-            // the same frame as the diurnal window's.
-            const int ownWidth = isVisible() ? frameGeometry().width() : width() + (r.width() - d1->width());
-            left = r.x() + r.width() - ownWidth;
-        }
-    } else if (QWidget* d = platform::Window(QStringLiteral("InputD"))) {
-        left = d->frameGeometry().x();
-    }
-    move(left, frameGeometry().y());
-}
-
 bool TimeZone::lstTimeZones_Click()
 {
     QListWidgetItem* item = lstTimeZones->currentItem();
@@ -127,14 +111,3 @@ void TimeZone::Command1_Click()
     platform::Unload(QStringLiteral("TimeZone"));
 }
 
-namespace core {
-
-void OpenTimeZoneList(int target)
-{
-    State().ZoneTargetForm = target;
-    auto* tz = platform::Form<TimeZone>();
-    tz->PlaceAgainstInputWindows();
-    tz->show();
-}
-
-} // namespace core

@@ -1,7 +1,8 @@
 #pragma once
 // The time-zone list: the zones of TZ.DAT; a click puts the zone's offset
 // and its East or West side into the natal or the diurnal window,
-// whichever opened the list. The window stays open for another choice.
+// whichever opened the list (their "TZ Help" links open and place it).
+// The window stays open for another choice.
 #include "core/TimeZones.h"
 #include "platform/WindowRegistry.h"
 
@@ -23,11 +24,6 @@ public:
     // The zones in file order, as read.
     QStringList ZoneNames, ZoneAbbreviations, ZoneOffsets;
 
-    // Its left edge against the input windows: from the natal window its
-    // right edge meets the diurnal window's right edge; from the diurnal
-    // window it starts where the natal window starts.
-    void PlaceAgainstInputWindows();
-
 public slots:
     // false when the zone could not be found (its message was shown).
     bool lstTimeZones_Click();
@@ -41,9 +37,3 @@ private:
     bool filling_ = false;
     bool mouseDown_ = false;
 };
-
-namespace core {
-// The openers ("TZ Help" of the input windows): target 0 is the natal
-// window, anything else the diurnal one.
-void OpenTimeZoneList(int target);
-}

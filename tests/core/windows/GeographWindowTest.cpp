@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-using standin::On;
-using standin::Text;
+using inputs::On;
+using inputs::Text;
 
 namespace {
 const QString D = QStringLiteral("InputD");
@@ -65,21 +65,22 @@ TEST_F(GeographWindow, ClickDecodesCoordinatesDirectionBeforeZone)
         EXPECT_EQ(Text(D, "txtLatMin"), QString::fromLatin1(c.latMin));
         EXPECT_EQ(On(D, "optSouth"), c.south);
     }
-    EXPECT_EQ(Text(D, "txtName"), QString());
-    EXPECT_EQ(copyCalls, 5);
+    EXPECT_EQ(Text(D, "txtName"), QStringLiteral("Now"));
+    // "Use natal data" is ticked: the diurnal window takes the place too.
+    EXPECT_EQ(Text(D1, "txtDiurnalLongDeg"), QStringLiteral("118"));
+    EXPECT_EQ(Text(D1, "txtDiurnalTZ"), QStringLiteral("8"));
 }
 
 TEST_F(GeographWindow, SecondPersonGetsThePlace)
 {
-    standin::Check(QStringLiteral("chk2ndPerson"))->setChecked(true);
+    inputs::Check(QStringLiteral("chk2ndPerson"))->setChecked(true);
     Geograph* g = Load(kCities);
     Choose(g->CitiesOnFile, QStringLiteral("Sydney,NSW"));
     EXPECT_EQ(Text(D1, "txtDiurnalLongDeg"), QStringLiteral("151"));
     EXPECT_TRUE(On(D1, "optDiurnalEast"));
     EXPECT_EQ(Text(D1, "txtDiurnalTZ"), QStringLiteral("-10"));
     EXPECT_TRUE(On(D1, "optDiurnalSouth"));
-    EXPECT_EQ(Text(D, "txtLongDeg"), QString());
-    EXPECT_EQ(copyCalls + nowCalls, 0);
+    EXPECT_EQ(Text(D, "txtLongDeg"), QStringLiteral("0"));   // the home place of the load
 }
 
 TEST_F(GeographWindow, BadFilesAndPlacesShowTheirMessages)

@@ -6,7 +6,7 @@
 
 #include <QFile>
 
-using standin::SetText;
+using inputs::SetText;
 
 namespace {
 const QString D = QStringLiteral("InputD");
@@ -31,6 +31,9 @@ protected:
         SetText(D, "txtYear", "1951");
         SetText(D, "txtBirthHour", "10");
         SetText(D, "txtBirthMinute", "43");
+        inputs::Select(D, "optAM");
+        inputs::Select(D, "optWest");
+        inputs::Select(D, "optNorth");
         SetText(D, "txtTZ", "5");
         SetText(D, "txtLongDeg", "74");
         SetText(D, "txtLongMin", "5");

@@ -10,10 +10,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
 
-using standin::On;
-using standin::Text;
+using inputs::On;
+using inputs::Text;
 
 namespace {
 const QString D = QStringLiteral("InputD");
@@ -29,6 +30,7 @@ protected:
     Names* Load(const QByteArray& bytes, const QString& file = QStringLiteral("NAMES.FIL"))
     {
         core::Config().NamesFilePath = folder->write(file, bytes);
+        platform::Unload(QStringLiteral("Names"));   // the input windows show it when they load
         return platform::Form<Names>();
     }
     static QStringList Items(QListWidget* list)
@@ -84,7 +86,7 @@ TEST_F(NamesWindow, AMissingFileFallsBackToTheDefaultAndThenToAnEmptyList)
 TEST_F(NamesWindow, ClickFillsTheNatalWindowDirectionBeforeZone)
 {
     Names* w = Load(kThree);
-    standin::Select(D, QStringLiteral("optWest"));   // the record is East: the zone must still end as 5
+    inputs::Select(D, QStringLiteral("optWest"));   // the record is East: the zone must still end as 5
     Choose(w->NamesOnFile, QStringLiteral("Grace"));
     EXPECT_EQ(Text(D, "txtName"), QStringLiteral("Grace"));
     EXPECT_EQ(Text(D, "txtMonth"), QStringLiteral("3"));
@@ -102,9 +104,11 @@ TEST_F(NamesWindow, ClickFillsTheNatalWindowDirectionBeforeZone)
     EXPECT_TRUE(On(D, "optNorth"));
     // The duplicate name fills from the first record in file order.
     EXPECT_EQ(Text(D, "txtEmail"), QStringLiteral("grace@example.com"));
-    // "Use natal data" is ticked: the diurnal window takes the natal data.
-    EXPECT_EQ(copyCalls, 1);
-    EXPECT_EQ(nowCalls, 0);
+    // "Use natal data" is ticked: the diurnal window takes the natal time and place.
+    EXPECT_EQ(Text(D1, "txtDiurnalHour"), QStringLiteral("10"));
+    EXPECT_EQ(Text(D1, "txtDiurnalLongDeg"), QStringLiteral("74"));
+    EXPECT_EQ(Text(D1, "txtDiurnalTZ"), QStringLiteral("5"));
+    EXPECT_TRUE(On(D1, "optDiurnalEast"));
 
     Choose(w->NamesOnFile, QStringLiteral("Ann"));
     EXPECT_TRUE(On(D, "optAM"));
@@ -116,22 +120,32 @@ TEST_F(NamesWindow, ClickFillsTheNatalWindowDirectionBeforeZone)
     EXPECT_EQ(Text(D, "txtBirthHour"), QStringLiteral("1"));
     EXPECT_EQ(Text(D, "txtBirthMinute"), QStringLiteral("7"));
 
-    standin::Check(QStringLiteral("chkNatOrNow"))->setChecked(false);
+    inputs::Check(QStringLiteral("chkNatOrNow"))->setChecked(false);
     const auto second = w->NamesOnFile->findItems(QStringLiteral("Grace"), Qt::MatchExactly);
     w->NamesOnFile->setCurrentItem(second.last());
     EXPECT_EQ(Text(D, "txtEmail"), QStringLiteral("grace@example.com"));
-    EXPECT_EQ(nowCalls, 1);
+    // Without "Use natal data" the diurnal window goes back to the current moment.
+    EXPECT_EQ(Text(D1, "txtDiurnalHour"), QStringLiteral("2"));
+    EXPECT_EQ(Text(D1, "txtDiurnalMinute"), QStringLiteral("5"));
+    EXPECT_EQ(Text(D, "txtBirthHour"), QStringLiteral("10"));
 }
 
 TEST_F(NamesWindow, AMouseClickCopiesOnce)
 {
-    Names* w = Load(kThree);
+    Names* w = Load("Bad,31 Foo 1959,1.00,A,0,1.00,1.00,\r\n" + kThree);
     w->show();
-    QListWidgetItem* item = w->NamesOnFile->item(0);
-    QTest::mouseClick(w->NamesOnFile->viewport(), Qt::LeftButton, {},
-                      w->NamesOnFile->visualItemRect(item).center());
+    QApplication::processEvents();
+    auto click = [w](const QString& name) {
+        QListWidgetItem* item = w->NamesOnFile->findItems(name, Qt::MatchExactly).first();
+        QTest::mouseClick(w->NamesOnFile->viewport(), Qt::LeftButton, {},
+                          w->NamesOnFile->visualItemRect(item).center());
+    };
+    click(QStringLiteral("Ann"));
     EXPECT_EQ(Text(D, "txtName"), QStringLiteral("Ann"));
-    EXPECT_EQ(copyCalls, 1);
+    click(QStringLiteral("Bad"));   // each copy of this record shows one message
+    EXPECT_EQ(capture.messages.size(), 1u);
+    click(QStringLiteral("Bad"));   // a click on the selected item copies again
+    EXPECT_EQ(capture.messages.size(), 2u);
 }
 
 TEST_F(NamesWindow, YearFirstOrderKeepsTheRewrittenDate)
@@ -157,7 +171,7 @@ TEST_F(NamesWindow, ABadDateShowsTheFormatError)
     EXPECT_EQ(capture.messages[0].text, core::NameRecordFormatErrorText());
     EXPECT_EQ(capture.messages[0].title, QStringLiteral("Error!"));
     EXPECT_EQ(Text(D, "txtName"), QStringLiteral("Bad"));
-    EXPECT_EQ(Text(D, "txtMonth"), QString());
+    EXPECT_EQ(Text(D, "txtMonth"), QStringLiteral("7"));   // as the window was loaded
 }
 
 TEST_F(NamesWindow, LockedListComesBackScrolledToTheLockedEntry)
@@ -190,8 +204,8 @@ TEST_F(NamesWindow, LockedListComesBackScrolledToTheLockedEntry)
 
     // After a save the reload keeps the input window as it is.
     Flush();
-    standin::SetText(D, "txtName", QStringLiteral("typed"));
     core::State().KeepNameListPosition = 1;
+    inputs::SetText(D, "txtName", QStringLiteral("typed"));   // loading it shows the list
     Names* w = platform::Form<Names>();
     EXPECT_EQ(w->NamesOnFile->currentRow(), -1);
     EXPECT_EQ(Text(D, "txtName"), QStringLiteral("typed"));
@@ -210,16 +224,18 @@ TEST_F(NamesWindow, LockListTogglesAndRemembersTheSelection)
 
 TEST_F(NamesWindow, SecondPersonFillsTheDiurnalWindowAndDoubleClickComputesNothing)
 {
-    standin::Check(QStringLiteral("chk2ndPerson"))->setChecked(true);
+    inputs::Check(QStringLiteral("chk2ndPerson"))->setChecked(true);
     Names* w = Load("Tom & Jerry,12 May 1959,10.43,A,6,75.23,39.45,tj@example.com\r\n");
     Choose(w->NamesOnFile, QStringLiteral("Tom & Jerry"));
-    EXPECT_EQ(standin::Check(QStringLiteral("chk2ndPerson"))->text(), QStringLiteral("Tom && Jerry"));
+    EXPECT_EQ(inputs::Check(QStringLiteral("chk2ndPerson"))->text(), QStringLiteral("Tom && Jerry"));
     EXPECT_EQ(Text(D1, "txtDiurnalLongDeg"), QStringLiteral("75"));
     EXPECT_EQ(Text(D1, "txtDiurnalTZ"), QStringLiteral("6"));
     EXPECT_EQ(Text(D1, "txtDiurnalEmail"), QStringLiteral("tj@example.com"));
     EXPECT_TRUE(On(D1, "optDiurnalWest"));
-    EXPECT_EQ(Text(D, "txtName"), QString());
-    EXPECT_EQ(copyCalls + nowCalls, 0);
+    EXPECT_EQ(Text(D, "txtName"), QStringLiteral("Now"));
+    EXPECT_EQ(Text(D1, "txtDiurnalMonth"), QStringLiteral("5"));
+    EXPECT_EQ(Text(D1, "txtDiurnalYear"), QStringLiteral("1959"));
+    EXPECT_EQ(Text(D1, "txtDiurnalHour"), QStringLiteral("10"));
 
     w->NamesOnFile_DblClick();
     EXPECT_EQ(computeCalls, 0);

@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QPushButton>
 
-using standin::On;
-using standin::Text;
+using inputs::On;
+using inputs::Text;
 
 namespace {
 const QString D = QStringLiteral("InputD");
@@ -74,7 +74,8 @@ TEST_F(TimeZoneWindow, ClickSetsTheSideFirstThenTheZone)
 
 TEST_F(TimeZoneWindow, FromTheDiurnalWindowOnlyItsZoneChanges)
 {
-    standin::SetText(D, "txtTZ", "7");
+    inputs::Select(D, "optWest");
+    inputs::SetText(D, "txtTZ", "7");
     TimeZone* tz = Load(kZones, -1);
     Pick(tz, QStringLiteral("Central European Time"));
     EXPECT_EQ(Text(D1, "txtDiurnalTZ"), QStringLiteral("-1"));
@@ -102,28 +103,25 @@ TEST_F(TimeZoneWindow, AMissingTableGivesAnEmptyListAndAMessage)
     EXPECT_EQ(capture.messages.size(), 1u);
 }
 
-TEST_F(TimeZoneWindow, OpenersPlaceItAgainstTheInputWindows)
+TEST_F(TimeZoneWindow, TheTzHelpLinksOpenItForTheirWindow)
 {
     folder->write("TZ.DAT", kZones);
-    QWidget* d = platform::Window(D);
-    QWidget* d1 = platform::Window(D1);
-    d->setGeometry(40, 30, 233, 453);
-    d1->setGeometry(409, 30, 226, 453);
-    d->show();
-    d1->show();
-
-    ASSERT_TRUE(platform::CallService(QStringLiteral("InputD.Label1_Click")));
+    InputD* natal = platform::Form<InputD>();
+    natal->show();
+    platform::Form<InputD1>()->show();
+    natal->Label1_Click();
     auto* tz = static_cast<TimeZone*>(platform::Window(QStringLiteral("TimeZone")));
-    EXPECT_EQ(core::State().ZoneTargetForm, 0);
-    EXPECT_TRUE(tz->isVisible());
-    EXPECT_EQ(tz->frameGeometry().right(), d1->frameGeometry().right());
-    tz->hide();
-    platform::CallService(QStringLiteral("InputD.Label1_Click"));   // placed again when shown already
-    EXPECT_EQ(tz->frameGeometry().right(), d1->frameGeometry().right());
+    ASSERT_TRUE(tz && tz->isVisible());
+    Pick(tz, QStringLiteral("India Standard Time"));
+    EXPECT_EQ(Text(D, "txtTZ"), QStringLiteral("-5.5"));
+    EXPECT_TRUE(On(D, "optEast"));
 
-    ASSERT_TRUE(platform::CallService(QStringLiteral("InputD1.Label1_Click")));
-    EXPECT_EQ(core::State().ZoneTargetForm, -1);
-    EXPECT_EQ(tz->frameGeometry().left(), d->frameGeometry().left());
+    platform::Form<InputD1>()->Label1_Click();
+    tz->lstTimeZones->setCurrentRow(-1);
+    Pick(tz, QStringLiteral("Eastern Standard Time"));
+    EXPECT_EQ(Text(D1, "txtDiurnalTZ"), QStringLiteral("5"));
+    EXPECT_TRUE(On(D1, "optDiurnalWest"));
+    EXPECT_EQ(Text(D, "txtTZ"), QStringLiteral("-5.5"));
 
     tz->Command1->click();
     EXPECT_FALSE(platform::IsLoaded(QStringLiteral("TimeZone")));
