@@ -30,7 +30,8 @@ TimeZone::TimeZone()
     lstTimeZones = new QListWidget(this);
     lstTimeZones->setObjectName(QStringLiteral("lstTimeZones"));
     lstTimeZones->setGeometry(platform::TwipsRect(120, 240, 5415, 2985));
-    QFont f(QStringLiteral("Courier New"));
+    QFont f;
+    f.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
     f.setPointSize(9);
     f.setStyleHint(QFont::TypeWriter);
     f.setFixedPitch(true);
