@@ -121,6 +121,8 @@ TEST(NamesFile, BuildsTheNewRecordWithPointsAndEnglishMonthsInAnyLocale)
     in.optEast = true;
     in.optWest = false;
     EXPECT_EQ(core::BuildRecordFromInput(in, 0, &message)->longitude, QStringLiteral("000.00"));
+    // Written in English, read back whatever the locale.
+    EXPECT_EQ(core::ParseRecordDate(r->date, 1), QDate(1951, 3, 14));
     in = Typed();
     in.txtBirthHour = QStringLiteral("0");
     in.txtBirthMinute = QStringLiteral("5");

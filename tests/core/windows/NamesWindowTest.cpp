@@ -172,6 +172,11 @@ TEST_F(NamesWindow, ABadDateShowsTheFormatError)
     EXPECT_EQ(capture.messages[0].title, QStringLiteral("Error!"));
     EXPECT_EQ(Text(D, "txtName"), QStringLiteral("Bad"));
     EXPECT_EQ(Text(D, "txtMonth"), QStringLiteral("7"));   // as the window was loaded
+
+    // A double-click on it computes nothing from the half-filled window.
+    w->NamesOnFile_DblClick();
+    EXPECT_EQ(computeCalls, 0);
+    EXPECT_TRUE(platform::IsLoaded(QStringLiteral("Names")));
 }
 
 TEST_F(NamesWindow, LockedListComesBackScrolledToTheLockedEntry)
@@ -197,8 +202,9 @@ TEST_F(NamesWindow, LockedListComesBackScrolledToTheLockedEntry)
         EXPECT_TRUE(w->Check1->isChecked());
         EXPECT_EQ(w->NamesOnFile->currentRow(), c.selected);
         EXPECT_EQ(st.LockedNameIndex, c.selected);
-        if (c.top >= 0)
+        if (c.top >= 0) {
             EXPECT_EQ(w->TopIndex(), c.top);
+        }
         EXPECT_EQ(Text(D, "txtName"), w->NamesOnFile->item(c.selected)->text());
     }
 
