@@ -205,9 +205,13 @@ QString SynastryGridHeader()
 
 QString SecondPersonName()
 {
-    if (auto* box = platform::Control<QAbstractButton>(QStringLiteral("InputD1"), QStringLiteral("chk2ndPerson")))
-        return box->text();
-    return QString();
+    auto* box = platform::Control<QAbstractButton>(QStringLiteral("InputD1"), QStringLiteral("chk2ndPerson"));
+    if (!box)
+        return QString();
+    // The caption doubles a "&" so that it shows as typed.
+    QString name = box->text();
+    name.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    return name;
 }
 
 QString NatalNameBoxText()

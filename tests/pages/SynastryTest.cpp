@@ -332,6 +332,10 @@ TEST_F(SynastryTest, WholePageHasTitlesGridsAndLegend)
     EXPECT_EQ(l[41], row("  MER  ", " P   ", 1, none));
     EXPECT_EQ(l[55], row("  CHI  ", " P   ", 1, none));
     EXPECT_EQ(l[17].size(), 85);
+
+    // A "&" in the name is doubled in the caption and read back single.
+    second->setText(QStringLiteral("Bob && Jo"));
+    EXPECT_EQ(SecondPersonName(), "Bob & Jo");
 }
 
 TEST_F(SynastryTest, ServiceIsRegistered)
