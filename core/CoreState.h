@@ -149,6 +149,11 @@ struct CoreState {
     double FontSizeStep = 1.2;
     int AcsAtlasPresent = 0;
     int ShowIndividualAspects = 0;   // cosmodynes: 1 only while its item runs
+
+    // Names list flags, cleared at start-up
+    int KeepNameListPosition = 0;
+    int NameListLocked = 0;
+    int LoadingNameList = 0;
 };
 
 // The one program-wide instance.
