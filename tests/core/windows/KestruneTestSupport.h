@@ -13,6 +13,13 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <ostream>
+
+// Readable QStrings in test failures.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace kestrune_test {
 
