@@ -6,6 +6,11 @@
 
 int main(int argc, char** argv)
 {
+    // The windows are placed side by side at their own positions, which a
+    // Wayland session does not allow its clients; under X (also XWayland)
+    // they are.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrune"));
     // The program ends from its main window's exit, not when a window
