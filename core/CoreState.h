@@ -154,6 +154,9 @@ struct CoreState {
     int KeepNameListPosition = 0;
     int NameListLocked = 0;
     int LoadingNameList = 0;
+
+    // Input windows
+    int ZoneTargetForm = 0;   // window the time-zone list writes into: 0 natal, -1 diurnal
 };
 
 // The one program-wide instance.

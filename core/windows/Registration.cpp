@@ -1,4 +1,7 @@
 #include "core/windows/Registration.h"
+#include "pages/windows/RegisterDataWindow.h"
+
+#include "core/windows/InputD1.h"
 
 #include "core/windows/Kestrune.h"
 
@@ -7,6 +10,8 @@ namespace core {
 void RegisterAllWindowsAndServices()
 {
     // Each subsystem adds its own registration call here.
+    pages::RegisterDataWindowAndServices();
+    RegisterInputWindows();
     RegisterMainWindows();
 }
 

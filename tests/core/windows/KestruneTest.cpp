@@ -259,7 +259,7 @@ TEST(KestruneWindow, ItemsOfOtherSubsystemsActOnlyThroughTheirServices)
     run.standIns.Service(QStringLiteral("Kestrune.mnuOptionOptionSettings_Click"), [&] { ++settings; });
     for (const char* name : {"Kestrune.mnuWheelsSingleNatal_Click", "Kestrune.mnuHeader_Click",
                              "Kestrune.mnuHelpPrntfile_Click", "Kestrune.mnuFileNewFil_Click"})
-        ASSERT_FALSE(platform::HasService(QString::fromLatin1(name))) << "a test left " << name << " registered";
+        run.standIns.NoService(QString::fromLatin1(name));
     run.Start();
     EXPECT_TRUE(run.Item("mnuDataSummary")->isEnabled());
     EXPECT_TRUE(run.Item("mnuOptionOptionSettings")->isEnabled());
@@ -459,4 +459,16 @@ TEST(KestruneStartup, ClosingTheSplashContinuesTheStartUp)
     Kestrune* k = platform::Form<Kestrune>();
     EXPECT_EQ(core::State().SplashDone, 1);
     EXPECT_TRUE(k->isVisible());
+}
+
+TEST(KestruneStartup, ShowsTheInputWindowsOfTheWholeProgram)
+{
+    MainWindowRun run;
+    core::RegisterAllWindowsAndServices();
+    Kestrune* k = run.Start();
+    EXPECT_TRUE(k->isVisible());
+    for (const char* name : {"InputD", "InputD1", "Names"}) {
+        if (platform::IsWindowRegistered(QString::fromLatin1(name)))
+            EXPECT_TRUE(platform::Window(QString::fromLatin1(name))->isVisible()) << name;
+    }
 }

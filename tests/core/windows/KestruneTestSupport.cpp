@@ -61,6 +61,13 @@ void Stand_ins::Service(const QString& name, std::function<void()> fn)
     platform::RegisterService(name, std::move(fn));
 }
 
+void Stand_ins::NoService(const QString& name)
+{
+    if (!services_.contains(name))
+        services_.insert(name, platform::ServiceFunction(name));
+    platform::UnregisterService(name);
+}
+
 MainWindowRun::MainWindowRun(const QMap<int, float>& options)
 {
     core::RegisterMainWindows();

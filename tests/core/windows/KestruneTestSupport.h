@@ -33,6 +33,8 @@ public:
     ~Stand_ins();
     void Window(const QString& name, std::function<QWidget*()> make);
     void Service(const QString& name, std::function<void()> fn);
+    // No service of that name during the test.
+    void NoService(const QString& name);
 
 private:
     QHash<QString, platform::WindowFactory> windows_;
