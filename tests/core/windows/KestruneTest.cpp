@@ -2,6 +2,7 @@
 
 #include "core/CoreState.h"
 #include "core/Startup.h"
+#include "core/windows/Registration.h"
 #include "core/windows/TipOfTheDay.h"
 #include "core/windows/Title.h"
 #include "pages/PageState.h"
