@@ -466,12 +466,16 @@ void Kestrune::SetInputWindowToNow()
 
 void Kestrune::mnuHelpTipoftheDay_Click()
 {
-    platform::Form<frmTip>()->show();
+    frmTip* tip = platform::Form<frmTip>();
+    tip->show();
+    tip->raise();
 }
 
 void Kestrune::mnuHelpAbout_Click()
 {
-    platform::Form<About>();
+    About* about = platform::Form<About>();
+    about->show();
+    about->raise();
 }
 
 namespace core {

@@ -473,3 +473,20 @@ TEST(KestruneStartup, ShowsTheInputWindowsOfTheWholeProgram)
             EXPECT_TRUE(platform::Window(QString::fromLatin1(name))->isVisible()) << name;
     }
 }
+
+TEST(KestruneWindow, InputMenuWithTheRealNatalWindow)
+{
+    MainWindowRun run;
+    core::RegisterAllWindowsAndServices();
+    if (!platform::IsWindowRegistered(QStringLiteral("InputD")))
+        GTEST_SKIP() << "the natal window is not built in";
+    run.Start();
+    platform::SetClockForTests([] { return QDateTime(QDate(2009, 7, 3), QTime(15, 40)); });
+    platform::Control<QLineEdit>("InputD", "txtName")->setText("Now");
+    platform::Control<QRadioButton>("InputD", "optAM")->setChecked(true);
+    run.Item("mnuInputData")->trigger();
+    // The hour box's own rule turns 15 into 3 with P.M.
+    EXPECT_EQ(platform::Control<QLineEdit>("InputD", "txtBirthHour")->text(), "3");
+    EXPECT_TRUE(platform::Control<QRadioButton>("InputD", "optPM")->isChecked());
+    EXPECT_EQ(platform::Control<QLineEdit>("InputD", "txtYear")->text(), "2009");
+}
