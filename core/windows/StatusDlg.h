@@ -30,6 +30,11 @@ public:
     void Form_Load() override;
 
     ProgressPicture* Picture2 = nullptr;
+
+protected:
+    // The window has no close box; Esc does not close it either while the
+    // report that shows it runs.
+    void reject() override {}
 };
 
 namespace core {
