@@ -469,8 +469,9 @@ TEST(KestruneStartup, ShowsTheInputWindowsOfTheWholeProgram)
     Kestrune* k = run.Start();
     EXPECT_TRUE(k->isVisible());
     for (const char* name : {"InputD", "InputD1", "Names"}) {
-        if (platform::IsWindowRegistered(QString::fromLatin1(name)))
+        if (platform::IsWindowRegistered(QString::fromLatin1(name))) {
             EXPECT_TRUE(platform::Window(QString::fromLatin1(name))->isVisible()) << name;
+        }
     }
 }
 

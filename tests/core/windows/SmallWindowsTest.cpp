@@ -189,10 +189,12 @@ TEST_F(SmallWindows, ShowProgressFillsTheBar)
         const int w = img.width();
         const int edge = static_cast<int>(w * c.filled);
         const QColor red(255, 0, 0);
-        if (edge > 0)
+        if (edge > 0) {
             EXPECT_EQ(img.pixelColor(edge - 1, img.height() / 2), red) << c.done;
-        if (edge < w)
+        }
+        if (edge < w) {
             EXPECT_EQ(img.pixelColor(edge + 1 < w ? edge + 1 : edge, img.height() / 2), QColor(Qt::white)) << c.done;
+        }
         EXPECT_EQ(img.pixelColor(0, 0), c.filled > 0 ? red : QColor(Qt::white));
     }
     // The bar only grows: a later, smaller step draws over what is there.
