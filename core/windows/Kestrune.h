@@ -5,6 +5,7 @@
 #include "core/Config.h"
 #include "platform/WindowRegistry.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <functional>
 
