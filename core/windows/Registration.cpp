@@ -5,6 +5,8 @@
 #include "core/windows/InputD1.h"
 #include "core/windows/Names.h"
 
+#include "core/windows/Kestrune.h"
+
 namespace core {
 
 void RegisterAllWindowsAndServices()
@@ -13,6 +15,7 @@ void RegisterAllWindowsAndServices()
     pages::RegisterDataWindowAndServices();
     RegisterInputWindows();
     RegisterNameAndPlaceLists();
+    RegisterMainWindows();
     pages::RegisterSynastryAndCosmicStateServices();
 }
 
