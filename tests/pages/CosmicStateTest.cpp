@@ -4,6 +4,7 @@
 
 #include "core/Config.h"
 #include "core/CoreState.h"
+#include "core/NameTables.h"
 #include "pages/CosmicState.h"
 #include "pages/PageState.h"
 #include "pages/Synastry.h"
@@ -349,8 +350,7 @@ TEST_F(CosmicStateTest, MenuHandlerShowsTheNatalPageWithTheCosmicState)
 {
     SetAnnaMariaLopez();
     core::CoreState& s = core::State();
-    s.PointName = kPointName;
-    s.PointName9 = kPointName9;
+    core::FillNameTables(s, 0);
     s.NatalHouseText = QStringLiteral(" 9TH HOUSE");
     RegisterCosmicStateServices();
     ASSERT_TRUE(platform::CallService(QStringLiteral("Kestrune.mnuDataCosmicState_Click")));

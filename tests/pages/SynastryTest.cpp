@@ -4,6 +4,7 @@
 
 #include "core/Config.h"
 #include "core/CoreState.h"
+#include "core/NameTables.h"
 #include "core/windows/InputD1.h"
 #include "pages/PageState.h"
 #include "pages/Synastry.h"
@@ -25,22 +26,6 @@ using namespace pages;
 using pages_test::PagesTest;
 
 namespace {
-
-// The name tables as start-up fills them (Part F. at point 13).
-void FillSynastryNameTables()
-{
-    core::CoreState& s = core::State();
-    s.PlanetNamesText = QStringLiteral("SUN       MERCURY   VENUS     MARS      JUPITER   SATURN    URANUS    NEPTUNE   "
-                                       "PLUTO     MOON      N. NODE   S. NODE   Part F.   ASC       MC        CHIRON    ");
-    s.AspectNamesText = QStringLiteral("            conjunct    sextile     square      trine       "
-                                       "opposite    PARALLEL    s.sextile   s.square    ses.square  "
-                                       "quincunx    s.quintile  nonagen     quintile    trecile     "
-                                       "bi-quintile ")
-        + QStringLiteral("septile").leftJustified(12, QLatin1Char(' '));
-    s.AspectAngle = {0, 0, 0, 60, 90, 120, 180, 0, 30, 45, 135, 150, 36, 40, 72, 108, 144, 51};
-    s.PointName = QStringList{"",        "SUN",     "MERCURY", "VENUS", "MARS", "JUPITER", "SATURN", "URANUS", "NEPTUNE",
-                              "PLUTO",   "MOON",    "N. NODE", "S. NODE", "Part F.", "ASC", "MC ", "CHIRON "};
-}
 
 QByteArray CrLfLines(const QStringList& lines)
 {
@@ -84,7 +69,7 @@ protected:
     void SetUp() override
     {
         PagesTest::SetUp();
-        FillSynastryNameTables();
+        core::FillNameTables(core::State(), 0);   // Part F. at point 13
     }
 };
 
