@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "core/CoreState.h"
+#include "core/Formatting.h"
 #include "pages/PageState.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <cmath>
 #include <new>
 
 namespace pages {
@@ -22,37 +22,15 @@ int g_appendFailures = 0;
 
 const QString kDataWindow = QStringLiteral("OutputD1");
 
-// A number with a fixed count of decimals, "." as the point, halves away
-// from zero, never a negative zero.
-QString FixedDecimals(double value, int decimals)
-{
-    const double scale = std::pow(10.0, decimals);
-    double r = std::round(std::abs(value) * scale) / scale;
-    QString t = QString::number(r, 'f', decimals);
-    if (value < 0 && r != 0)
-        t.prepend(QLatin1Char('-'));
-    return t;
-}
-
-QString FormatPageCoordinate(double value, const QString& direction)
-{
-    QString t = FixedDecimals(std::abs(value), 2);
-    const QString letter = direction.left(1).toLower();
-    const int dot = t.indexOf(QLatin1Char('.'));
-    if (dot >= 0)
-        t.replace(dot, 1, letter);
-    return t;
-}
-
 QString DataLineFor(const QString& dateText, double zone, double time, const QString& amPm, double longitude,
                     const QString& longDir, double latitude, const QString& latDir)
 {
     QString line = QStringLiteral("  ");
     line += FormatPageDate(dateText);
-    line += QStringLiteral("    TZ = ") + FixedDecimals(zone, 1);
-    line += QStringLiteral("      ") + FixedDecimals(time, 2) + QLatin1Char(' ') + amPm;
-    line += QStringLiteral("   ") + FormatPageCoordinate(longitude, longDir);
-    line += QStringLiteral("    ") + FormatPageCoordinate(latitude, latDir);
+    line += QStringLiteral("    TZ = ") + core::FormatNumberPattern(zone, QStringLiteral("##0.0"));
+    line += QStringLiteral("      ") + core::FormatNumberPattern(time, QStringLiteral("#0.00")) + QLatin1Char(' ') + amPm;
+    line += QStringLiteral("   ") + core::FormatCoordinate(longitude, longDir);
+    line += QStringLiteral("    ") + core::FormatCoordinate(latitude, latDir);
     return line;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "core/CoreState.h"
+#include "core/DayNumbers.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 
@@ -11,8 +12,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTimer>
-#include <QDate>
-#include <cmath>
 
 namespace pages {
 namespace {
@@ -44,23 +43,6 @@ QLineEdit* NewBox(QWidget* parent, const QString& name, int top)
     // Only digits reach the box, typed or pasted.
     t->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), t));
     return t;
-}
-
-struct DayDate {
-    int year = 0, month = 0, day = 0;
-};
-
-// Interim: to be replaced by the day-number routines of core.
-DayDate DateOfDayNumber(double dayNumber)
-{
-    const QDate d = QDate::fromJulianDay(static_cast<qint64>(std::floor(dayNumber + 0.5)));
-    return {d.year(), d.month(), d.day()};
-}
-
-double DayNumberOfDate(double year, double month, double day)
-{
-    return static_cast<double>(QDate(static_cast<int>(year), 1, 1).addMonths(static_cast<int>(month) - 1)
-                                   .addDays(static_cast<int>(day) - 1).toJulianDay());
 }
 
 } // namespace
@@ -97,10 +79,13 @@ NewDate::NewDate()
 
 void NewDate::Form_Load()
 {
-    const DayDate d = DateOfDayNumber(core::State().TransitDayNumber);
-    txtMonth->setText(QString::number(d.month));
-    txtDay->setText(QString::number(d.day));
-    txtYear->setText(QString::number(d.year));
+    core::CoreState& s = core::State();
+    s.DateText = core::JulianDayToDateText(s.TransitDayNumber, core::Config().DateOrder);
+    // The boxes take the same date as numbers, without leading zeros.
+    const core::CalendarDate d = core::JulianDayToDate(s.TransitDayNumber);
+    txtMonth->setText(QString::number(d.Month));
+    txtDay->setText(QString::number(d.Day));
+    txtYear->setText(QString::number(d.Year));
 }
 
 bool NewDate::eventFilter(QObject* watched, QEvent* event)
@@ -124,6 +109,6 @@ void NewDate::cmdOK_Click()
         }
     }
     core::State().TransitDayNumber =
-        DayNumberOfDate(txtYear->text().toDouble(), txtMonth->text().toDouble(), txtDay->text().toDouble());
+        core::DateToJulianDay(txtYear->text().toDouble(), txtMonth->text().toDouble(), txtDay->text().toDouble());
     accept();
 }
