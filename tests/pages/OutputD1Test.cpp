@@ -366,3 +366,25 @@ TEST_F(DataWindowTest, ScreenshotOfAPage)
     ASSERT_TRUE(w->grab().save(png));
     EXPECT_GT(QFileInfo(png).size(), 1000);
 }
+
+TEST_F(DataWindowTest, ShortcutsWorkWhileTheWindowHasTheFocus)
+{
+    core::Config().DataFontSize = 9;
+    core::State().FontSizeStep = 1.2;
+    auto* w = ShowLines({"page"});
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->RichText1->setFocus();
+    QTest::keyClick(w->RichText1, Qt::Key_F7);
+    EXPECT_DOUBLE_EQ(core::Config().DataFontSize, 9.6);
+    QTest::keyClick(w->RichText1, Qt::Key_F11);
+    EXPECT_EQ(core::Config().DataFontBold, -1);
+
+    // In another window the same keys do nothing here.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    QTest::keyClick(&other, Qt::Key_F7);
+    EXPECT_DOUBLE_EQ(core::Config().DataFontSize, 9.6);
+}
