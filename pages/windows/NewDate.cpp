@@ -55,7 +55,7 @@ NewDate::NewDate()
 {
     setObjectName(QStringLiteral("NewDate"));
     setWindowTitle(QStringLiteral("New Transit Date"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(platform::TwipsToPixels(2520), platform::TwipsToPixels(2175));
     move(platform::TwipsToPixels(3210), platform::TwipsToPixels(2985));
 

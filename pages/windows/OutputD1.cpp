@@ -93,7 +93,7 @@ OutputD1::OutputD1()
 {
     setObjectName(QStringLiteral("OutputD1"));
     setWindowTitle(QStringLiteral("Data"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
     resize(platform::TwipsToPixels(9480), platform::TwipsToPixels(5850));
 
@@ -200,9 +200,8 @@ void OutputD1::Form_Unload() {}
 void OutputD1::ApplyFont()
 {
     const core::ConfigState& c = core::Config();
-    QFont f(FixedPitchFamily());
+    QFont f(TextFontFamily(core::State().DataFontName));
     f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
     if (c.DataFontSize > 0)
         f.setPointSizeF(c.DataFontSize);
     f.setBold(c.DataFontBold != 0);

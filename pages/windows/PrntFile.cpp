@@ -91,7 +91,7 @@ PrntFile::PrntFile()
 {
     setObjectName(QStringLiteral("PrntFile"));
     setWindowTitle(QStringLiteral("Data To Be Printed"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(platform::TwipsToPixels(9480), platform::TwipsToPixels(6795));
     move(platform::TwipsToPixels(45), platform::TwipsToPixels(345));
 

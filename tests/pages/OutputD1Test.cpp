@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -133,7 +135,7 @@ TEST_F(DataWindowTest, BoldAndItalicToggleStateAndCheckMarks)
     EXPECT_FALSE(w->mnuFontsBold->isChecked());
     EXPECT_TRUE(w->mnuFontsItalic->isChecked());
     EXPECT_TRUE(w->RichText1->font().italic());
-    EXPECT_TRUE(w->RichText1->font().fixedPitch());
+    EXPECT_TRUE(QFontInfo(w->RichText1->font()).fixedPitch());
 }
 
 TEST_F(DataWindowTest, GeometryComesFromAndGoesToTheSettings)
@@ -387,4 +389,45 @@ TEST_F(DataWindowTest, ShortcutsWorkWhileTheWindowHasTheFocus)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     QTest::keyClick(&other, Qt::Key_F7);
     EXPECT_DOUBLE_EQ(core::Config().DataFontSize, 9.6);
+}
+
+TEST_F(DataWindowTest, AFontWithoutFixedPitchIsReportedAndTheWindowStillOpens)
+{
+    core::State().DataFontName = "Liberation Sans";
+    platform::MessageCapture capture;
+    auto* w = ShowLines({"page"});
+    ASSERT_EQ(capture.messages.size(), 1u);
+    EXPECT_EQ(capture.messages[0].title, "Information!");
+    EXPECT_EQ(capture.messages[0].icon, platform::MsgIcon::Exclamation);
+    EXPECT_TRUE(capture.messages[0].text.startsWith("You must have the COURIER NEW font installed."));
+    EXPECT_FALSE(capture.messages[0].text.contains("Windows"));
+    EXPECT_TRUE(w->isVisible());
+
+    // The program's own name for it is found as its twin, without a message.
+    capture.clear();
+    platform::UnloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    core::State().DataFontName = "COURIER NEW";
+    w = ShowLines({"page"});
+    EXPECT_TRUE(capture.messages.empty());
+    EXPECT_TRUE(QFontInfo(w->RichText1->font()).fixedPitch());
+}
+
+TEST_F(DataWindowTest, BackwardAfterTheFirstTransitPageListsTheDayBefore)
+{
+    std::vector<double> listed;
+    platform::RegisterService("ListTransitInterpretations", [&] {
+        Page().MoreMenuShown = 1;
+        platform::FindMenuItem("OutputD1", "mnuMore")->setVisible(true);
+        listed.push_back(core::State().TransitDayNumber);
+        core::State().TransitDayNumber += 1;
+    });
+    const double diurnalDay = 2460005;
+    core::State().TransitDayNumber = diurnalDay;
+    BeginDataPage();
+    platform::CallService("ListTransitInterpretations");
+    ShowDataPage();
+    platform::Form<OutputD1>()->mnuMoreBackward_Click();
+    EXPECT_EQ(listed, (std::vector<double>{diurnalDay, diurnalDay - 1}));
+    platform::UnregisterService("ListTransitInterpretations");
 }
