@@ -431,3 +431,21 @@ TEST_F(DataWindowTest, BackwardAfterTheFirstTransitPageListsTheDayBefore)
     EXPECT_EQ(listed, (std::vector<double>{diurnalDay, diurnalDay - 1}));
     platform::UnregisterService("ListTransitInterpretations");
 }
+
+TEST_F(DataWindowTest, EscAndTheRightButtonGiveTheMainWindowTheFocus)
+{
+    auto* main = new QWidget;
+    main->setObjectName("Kestrune");
+    platform::AdoptWindow("Kestrune", main);
+    main->show();
+    auto* w = ShowLines({"page"});
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        if (attempt == 0)
+            QTest::keyClick(w->RichText1, Qt::Key_Escape);
+        else
+            QTest::mouseClick(w->RichText1->viewport(), Qt::RightButton);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(main)) << attempt;
+    }
+}
