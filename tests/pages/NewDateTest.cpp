@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QDir>
 
 using namespace pages;
 using pages_test::PagesTest;
@@ -129,4 +130,15 @@ TEST_F(NewDateTest, AnEmptyBoxIsRefusedWithAMessage)
     EXPECT_EQ(capture.messages[0].text, "Please enter the transit month, day and year.");
     EXPECT_EQ(core::State().TransitDayNumber, before);
     EXPECT_NE(dlg->result(), QDialog::Accepted);
+}
+
+TEST_F(NewDateTest, ScreenshotOfTheDialog)
+{
+    core::State().TransitDayNumber = core::DateToJulianDay(2025, 1, 1);
+    platform::Unload("NewDate");
+    auto* dlg = platform::Form<NewDate>();
+    dlg->show();
+    QTest::qWait(20);
+    const QString png = QDir(testing_support::TestOutputDir()).filePath("new-transit-date.png");
+    ASSERT_TRUE(dlg->grab().save(png));
 }

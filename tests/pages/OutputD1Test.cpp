@@ -367,6 +367,11 @@ TEST_F(DataWindowTest, ScreenshotOfAPage)
     const QString png = QDir(testing_support::TestOutputDir()).filePath("data-window.png");
     ASSERT_TRUE(w->grab().save(png));
     EXPECT_GT(QFileInfo(png).size(), 1000);
+
+    w->mnuPrint_Click();
+    auto* preview = platform::Form<PrntFile>();
+    QTest::qWait(20);
+    ASSERT_TRUE(preview->grab().save(QDir(testing_support::TestOutputDir()).filePath("print-preview.png")));
 }
 
 TEST_F(DataWindowTest, ShortcutsWorkWhileTheWindowHasTheFocus)
@@ -448,4 +453,23 @@ TEST_F(DataWindowTest, EscAndTheRightButtonGiveTheMainWindowTheFocus)
             QTest::mouseClick(w->RichText1->viewport(), Qt::RightButton);
         EXPECT_TRUE(QTest::qWaitForWindowActive(main)) << attempt;
     }
+}
+
+TEST_F(DataWindowTest, ShippedPageLengthFitsOnA4In12Points)
+{
+    ASSERT_TRUE(core::LoadOptions());
+    const int perPage = static_cast<int>(core::Option(30));
+    ASSERT_GT(perPage, 0);
+    QStringList lines;
+    for (int i = 1; i <= 119; ++i)
+        lines << QString("Line %1").arg(i, 3, 10, QChar('0'));
+    auto* w = ShowLines(lines);
+    w->mnuPrint_Click();
+    ASSERT_EQ(Page().PrintFontChoice, 0);
+    const QString pdf = folder->file("shipped.pdf");
+    SetPrintTargetForTests(pdf);
+    platform::Form<PrntFile>()->btnPrint_Click();
+    // 120 lines: as many pages as the page length gives, each full but the last.
+    EXPECT_EQ(PdfPageCount(pdf), (120 + perPage - 1) / perPage);
+    EXPECT_TRUE(PdfPageText(pdf, 2).trimmed().startsWith(QString("Line %1").arg(perPage + 1, 3, 10, QChar('0'))));
 }
