@@ -3,13 +3,12 @@
 #include "core/Config.h"
 #include "core/CoreState.h"
 #include "core/Formatting.h"
+#include "core/InputSnapshot.h"
 #include "pages/PageState.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
-#include "platform/WindowRegistry.h"
 
-#include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -20,30 +19,23 @@ namespace {
 
 int g_appendFailures = 0;
 
-const QString kDataWindow = QStringLiteral("OutputD1");
-
-QString DataLineFor(const QString& dateText, double zone, double time, const QString& amPm, double longitude,
-                    const QString& longDir, double latitude, const QString& latDir)
-{
-    QString line = QStringLiteral("  ");
-    line += FormatPageDate(dateText);
-    line += QStringLiteral("    TZ = ") + core::FormatNumberPattern(zone, QStringLiteral("##0.0"));
-    line += QStringLiteral("      ") + core::FormatNumberPattern(time, QStringLiteral("#0.00")) + QLatin1Char(' ') + amPm;
-    line += QStringLiteral("   ") + core::FormatCoordinate(longitude, longDir);
-    line += QStringLiteral("    ") + core::FormatCoordinate(latitude, latDir);
-    return line;
-}
+DataWindowAccess g_access;
 
 } // namespace
 
+void SetDataWindowAccess(DataWindowAccess access)
+{
+    g_access = std::move(access);
+}
+
 DataView* DataWindow()
 {
-    return dynamic_cast<DataView*>(platform::Window(kDataWindow));
+    return g_access ? g_access(true) : nullptr;
 }
 
 DataView* LoadedDataWindow()
 {
-    return dynamic_cast<DataView*>(platform::LoadedWindow(kDataWindow));
+    return g_access ? g_access(false) : nullptr;
 }
 
 void BeginDataPage()
@@ -78,11 +70,21 @@ void BeginSynastryDataPage()
     BeginDataPage();
     AppendNatalDataLines();
     AppendBlankLine();
-    QString secondName;
-    if (auto* box = platform::Control<QAbstractButton>(QStringLiteral("InputD1"), QStringLiteral("chk2ndPerson")))
-        secondName = box->text();
-    AppendLine(QStringLiteral("  ") + secondName);
+    // The second person's name is the caption of the "2nd Person" box.
+    AppendLine(QStringLiteral("  ") + core::TakeInputSnapshot().diurnal.chk2ndPersonCaption);
     AppendDiurnalDataLine();
+}
+
+QString DataLineFor(const QString& dateText, double zone, double time, const QString& amPm, double longitude,
+                    const QString& longDir, double latitude, const QString& latDir)
+{
+    QString line = QStringLiteral("  ");
+    line += FormatPageDate(dateText);
+    line += QStringLiteral("    TZ = ") + core::FormatNumberPattern(zone, QStringLiteral("##0.0"));
+    line += QStringLiteral("      ") + core::FormatNumberPattern(time, QStringLiteral("#0.00")) + QLatin1Char(' ') + amPm;
+    line += QStringLiteral("   ") + core::FormatCoordinate(longitude, longDir);
+    line += QStringLiteral("    ") + core::FormatCoordinate(latitude, latDir);
+    return line;
 }
 
 QString NatalDataLine()
