@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <new>
 
 namespace pages {
@@ -20,6 +21,13 @@ namespace {
 int g_appendFailures = 0;
 
 DataWindowAccess g_access;
+
+void TrimToCount(QStringList& lines, int count)
+{
+    const qsizetype keep = std::max(0, count);
+    if (lines.size() > keep)
+        lines.resize(keep);
+}
 
 } // namespace
 
@@ -122,6 +130,10 @@ void AppendDiurnalDataLine()
 void AppendOutputLine()
 {
     PageState& p = Page();
+    // The counts rule: a count set back (as the Input menu sets the data
+    // count to 0) drops the lines beyond it before the next line is added.
+    TrimToCount(p.DataLines, p.DataLineCount);
+    TrimToCount(p.PageLines, p.PageLineCount);
     bool grown = false;
     try {
         if (g_appendFailures > 0) {
@@ -158,6 +170,18 @@ void AppendLine(const QString& text)
     AppendOutputLine();
 }
 
+QStringList CurrentDataLines()
+{
+    const PageState& p = Page();
+    return p.DataLines.mid(0, std::max(0, p.DataLineCount));
+}
+
+QStringList CurrentPageLines()
+{
+    const PageState& p = Page();
+    return p.PageLines.mid(0, std::max(0, p.PageLineCount));
+}
+
 void EmptyDataLines()
 {
     Page().DataLines.clear();
@@ -182,13 +206,13 @@ void ShowDataPage()
     const QString path = LastPagePath();
     QString error;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!platform::WriteTextFileSafely(path, platform::JoinCrLf(p.PageLines), &error)) {
+    if (!platform::WriteTextFileSafely(path, platform::JoinCrLf(CurrentPageLines()), &error)) {
         platform::ShowMessage(QStringLiteral("The page could not be written to %1 (%2). It is shown, but the file "
                                              "holds no copy of it.")
                                   .arg(QDir::toNativeSeparators(path), error),
                               QStringLiteral("Warning!"), platform::MsgIcon::Exclamation);
     }
-    view->ShowPageText(p.PageLines);
+    view->ShowPageText(CurrentPageLines());
     view->ShowWindow(core::State().CaptionPrefix + QStringLiteral("Data"));
 }
 

@@ -68,6 +68,11 @@ QString DiurnalDataLine();
 // is returned unchanged.
 QString FormatPageDate(const QString& dateText);
 
+// The lines the counts hold: the first DataLineCount of DataLines, the
+// first PageLineCount of PageLines.
+QStringList CurrentDataLines();
+QStringList CurrentPageLines();
+
 // "Clear all data": the data buffer only.
 void EmptyDataLines();
 

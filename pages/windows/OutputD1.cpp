@@ -322,7 +322,7 @@ bool OutputD1::eventFilter(QObject* watched, QEvent* event)
 bool OutputD1::WriteSavedData(const QString& path)
 {
     QString error;
-    if (WriteDocFile(path, Page().DataLines, static_cast<int>(core::Option(45)), &error))
+    if (WriteDocFile(path, CurrentDataLines(), static_cast<int>(core::Option(45)), &error))
         return true;
     platform::ShowMessage(QStringLiteral("The data could not be written to %1 (%2).")
                               .arg(QDir::toNativeSeparators(path), error),
@@ -429,7 +429,7 @@ void OutputD1::mnuPrint_Click()
 {
     if (Page().PageLineCount == 0)
         return;
-    ShowPrintPreview(Page().PageLines);
+    ShowPrintPreview(CurrentPageLines());
 }
 
 void OutputD1::mnuPrintData_Click()
@@ -439,7 +439,7 @@ void OutputD1::mnuPrintData_Click()
                               platform::MsgIcon::Exclamation);
         return;
     }
-    ShowPrintPreview(Page().DataLines);
+    ShowPrintPreview(CurrentDataLines());
 }
 
 void OutputD1::ListTransitDay()

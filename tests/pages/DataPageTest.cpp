@@ -257,3 +257,17 @@ TEST_F(PagesTest, PageServicesAreRegistered)
     ASSERT_TRUE(platform::CallService("BeginNatalDataPage"));
     EXPECT_EQ(Page().PageLineCount, 3);
 }
+
+TEST_F(PagesTest, ACountSetBackDropsTheLinesBeyondIt)
+{
+    BeginDataPage();
+    AppendLines({"old 1", "old 2"});
+    ShowDataPage();
+    // The Input menu sets the data count to 0 and leaves the lines.
+    Page().DataLineCount = 0;
+    EXPECT_TRUE(CurrentDataLines().isEmpty());
+    BeginDataPage();
+    AppendLines({"new"});
+    EXPECT_EQ(Page().DataLines, QStringList({"new"}));
+    EXPECT_EQ(Page().DataLineCount, 1);
+}
