@@ -1,12 +1,15 @@
 #include "core/windows/Registration.h"
 #include "pages/windows/RegisterDataWindow.h"
 
+#include "core/windows/InputD1.h"
+
 namespace core {
 
 void RegisterAllWindowsAndServices()
 {
     // Each subsystem adds its own registration call here.
     pages::RegisterDataWindowAndServices();
+    RegisterInputWindows();
 }
 
 } // namespace core
