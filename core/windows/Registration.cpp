@@ -2,6 +2,9 @@
 #include "pages/windows/RegisterDataWindow.h"
 
 #include "core/windows/InputD1.h"
+#include "core/windows/Names.h"
+
+#include "core/windows/Kestrune.h"
 
 namespace core {
 
@@ -10,6 +13,8 @@ void RegisterAllWindowsAndServices()
     // Each subsystem adds its own registration call here.
     pages::RegisterDataWindowAndServices();
     RegisterInputWindows();
+    RegisterNameAndPlaceLists();
+    RegisterMainWindows();
 }
 
 } // namespace core
