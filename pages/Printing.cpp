@@ -23,18 +23,6 @@ double PrintFontPoints(int printFontChoice)
     }
 }
 
-QString TextFontFamily(const QString& fontName)
-{
-    if (fontName.trimmed().compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("Liberation Mono");
-    return fontName;
-}
-
-QString FixedPitchFamily()
-{
-    return TextFontFamily(QStringLiteral("Courier New"));
-}
-
 std::vector<QStringList> PaginatePrintLines(const QStringList& lines, int linesPerPage, int linesThatFit)
 {
     const QString formFeed(QChar(12));

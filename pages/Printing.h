@@ -13,12 +13,6 @@ namespace pages {
 int ChoosePrintFont(const QStringList& lines, int longerThanFor10, int longerThanFor8);
 double PrintFontPoints(int printFontChoice);
 
-// The installed family that stands for a font name of the program:
-// "Courier New" (any case) is its metric twin Liberation Mono; other names
-// are taken as they are.
-QString TextFontFamily(const QString& fontName);
-// The family the print preview prints in ("Courier New").
-QString FixedPitchFamily();
 
 // The printed pages. A line that is a lone form feed is not printed and
 // starts a new page; after linesPerPage printed lines a new page starts

@@ -3,6 +3,7 @@
 #include "core/Config.h"
 #include "core/CoreState.h"
 #include "core/DayNumbers.h"
+#include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 
@@ -18,10 +19,7 @@ namespace {
 
 QFont SansBold()
 {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    return f;
+    return platform::MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true);
 }
 
 QLabel* NewLabel(QWidget* parent, const QString& name, const QString& caption, int top)

@@ -9,6 +9,7 @@
 #include "pages/windows/NewDate.h"
 #include "pages/windows/PrntFile.h"
 #include "platform/BusyPointer.h"
+#include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
@@ -200,12 +201,9 @@ void OutputD1::Form_Unload() {}
 void OutputD1::ApplyFont()
 {
     const core::ConfigState& c = core::Config();
-    QFont f(TextFontFamily(core::State().DataFontName));
+    QFont f = platform::MakeFont(core::State().DataFontName, c.DataFontSize,
+                                 c.DataFontBold != 0, c.DataFontItalic != 0);
     f.setStyleHint(QFont::TypeWriter);
-    if (c.DataFontSize > 0)
-        f.setPointSizeF(c.DataFontSize);
-    f.setBold(c.DataFontBold != 0);
-    f.setItalic(c.DataFontItalic != 0);
     RichText1->setFont(f);
     // Any fixed-pitch face will do; a proportional one would break the
     // columns of every page.
