@@ -6,6 +6,7 @@
 #include "core/CoreState.h"
 #include "core/NameTables.h"
 #include "core/windows/InputD1.h"
+#include "core/windows/Registration.h"
 #include "pages/PageState.h"
 #include "pages/Synastry.h"
 #include "platform/MessageBox.h"
@@ -323,9 +324,11 @@ TEST_F(SynastryTest, WholePageHasTitlesGridsAndLegend)
     EXPECT_EQ(SecondPersonName(), "Bob & Jo");
 }
 
-TEST_F(SynastryTest, ServiceIsRegistered)
+TEST_F(SynastryTest, StartUpRegistersTheSynastryAndCosmicStateServices)
 {
-    RegisterSynastryAndCosmicStateServices();
+    platform::UnregisterService(QStringLiteral("ListSynastryPages"));
+    platform::UnregisterService(QStringLiteral("Kestrune.mnuDataCosmicState_Click"));
+    core::RegisterAllWindowsAndServices();
     EXPECT_TRUE(platform::HasService(QStringLiteral("ListSynastryPages")));
     EXPECT_TRUE(platform::HasService(QStringLiteral("Kestrune.mnuDataCosmicState_Click")));
 }
