@@ -25,8 +25,7 @@ public:
 
 public slots:
     void cmdLookup_Click();
-
-protected:
+    // Closing the window (close box, Esc).
     void reject() override;
 
 private:
