@@ -64,8 +64,12 @@ SelectFIle::SelectFIle(QWidget* parent) : QDialog(parent)
     connect(cmdCancel, &QPushButton::clicked, this, &SelectFIle::cmdCancel_Click);
     connect(filList, &QListWidget::itemDoubleClicked, this, [this] { filList_DblClick(); });
     connect(dirList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        if (item)
-            setFolder(item->data(Qt::UserRole).toString());
+        // The list is refilled for the new folder once this signal is done
+        // with the item.
+        if (item) {
+            const QString path = item->data(Qt::UserRole).toString();
+            QMetaObject::invokeMethod(this, [this, path] { setFolder(path); }, Qt::QueuedConnection);
+        }
     });
     connect(drvList, &QComboBox::activated, this, [this] { drvList_Change(); });
 }
