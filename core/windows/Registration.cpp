@@ -1,4 +1,5 @@
 #include "core/windows/Registration.h"
+#include "pages/windows/RegisterDataWindow.h"
 
 #include "core/windows/AtlasFilesEditors.h"
 
@@ -7,6 +8,7 @@ namespace core {
 void RegisterAllWindowsAndServices()
 {
     // Each subsystem adds its own registration call here.
+    pages::RegisterDataWindowAndServices();
     RegisterAtlasSelectorAndEditors();
 }
 
