@@ -136,8 +136,16 @@ void StandInAtlas::refill()
         auto* item = new QListWidgetItem(p.city + QStringLiteral(", ") + p.region, list_);
         item->setData(Qt::UserRole, i);
     }
-    if (!wanted.isEmpty() && list_->count() > 0)
+    if (places_.isEmpty()) {
+        // Say why the list is empty rather than show nothing.
+        auto* item = new QListWidgetItem(QStringLiteral("No place table (PLACES.TXT) in ")
+                                             + (dataPath_.isEmpty() ? QStringLiteral("the atlas folder") : dataPath_),
+                                         list_);
+        item->setFlags(Qt::NoItemFlags);
+        item->setData(Qt::UserRole, -1);
+    } else if (!wanted.isEmpty() && list_->count() > 0) {
         list_->setCurrentRow(0);
+    }
     list_->setUpdatesEnabled(true);
     list_->viewport()->update();
 }

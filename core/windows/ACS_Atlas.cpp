@@ -67,7 +67,8 @@ QString BoxText(const PlaceBoxNames& b, const char* name)
 
 using namespace core;
 
-ACS_Atlas::ACS_Atlas(QWidget* parent) : QDialog(parent)
+ACS_Atlas::ACS_Atlas(QWidget* parent)
+    : QDialog(parent ? parent : platform::LoadedWindow(QStringLiteral("Kestrune")))
 {
     setObjectName(QStringLiteral("ACS_Atlas"));
     setWindowTitle(QStringLiteral("ACS Atlas"));

@@ -73,6 +73,8 @@ void RegisterAtlasSelectorAndEditors()
     // The selector leaves its answer in SelectedFilePath.
     platform::RegisterService(QStringLiteral("PickNamesFile"), [] { PickNamesFile(QStringLiteral("*.FIL")); });
     platform::RegisterService(QStringLiteral("PickCitiesFile"), [] { PickCitiesFile(QStringLiteral("*.LL")); });
+    platform::RegisterService(QStringLiteral("PickOrbFile"),
+                              [] { PickFile(QStringLiteral("*.ORB"), State().OrbFilePath); });
 
     platform::RegisterService(QStringLiteral("Names.cmdNewFileList_Click"), [] { ChangeNamesList(); });
     platform::RegisterService(QStringLiteral("Geograph.cmdNewFileList_Click"), [] { ChangeCityList(); });

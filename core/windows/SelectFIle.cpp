@@ -28,7 +28,8 @@ void SortWithoutCase(QStringList& names)
 
 } // namespace
 
-SelectFIle::SelectFIle(QWidget* parent) : QDialog(parent)
+// Owned by the main window when it is there: centred on it, not in the task bar.
+SelectFIle::SelectFIle(QWidget* parent) : QDialog(parent ? parent : platform::LoadedWindow(QStringLiteral("Kestrune")))
 {
     setObjectName(QStringLiteral("SelectFIle"));
     setWindowTitle(QStringLiteral("Select a File"));

@@ -323,3 +323,27 @@ TEST_F(AtlasWindow, LookupWithoutAChosenPlaceAsksForOne)
     EXPECT_EQ(State().AtlasResultOk, 0);
     EXPECT_TRUE(platform::IsLoaded(QStringLiteral("ACS_Atlas")));
 }
+
+TEST_F(AtlasWindow, OpensBelowTheNatalWindowAtItsLeftEdge)
+{
+    useScriptedAtlas();
+    auto* in = InputStandIn(QStringLiteral("InputD"));
+    in->setGeometry(40, 30, 233, 453);
+    const QRect f = in->frameGeometry();
+    auto* w = platform::Form<ACS_Atlas>();
+    EXPECT_EQ(w->pos(), QPoint(f.left(), f.top() + f.height()));
+}
+
+TEST_F(AtlasWindow, BuiltInAtlasSaysWhenItHasNoPlaceTable)
+{
+    QFile::remove(folder.file("atlas/PLACES.TXT"));
+    auto* w = platform::Form<ACS_Atlas>();
+    auto* atlas = w->findChild<platform::StandInAtlas*>();
+    ASSERT_NE(atlas, nullptr);
+    ASSERT_EQ(atlas->placeList()->count(), 1);
+    EXPECT_TRUE(atlas->placeList()->item(0)->text().startsWith("No place table"));
+    atlas->placeList()->setCurrentRow(0);
+    w->cmdLookup_Click();
+    EXPECT_EQ(capture.messages.size(), 1u);   // nothing to look up
+    EXPECT_NE(State().AtlasResultOk, 1);
+}
