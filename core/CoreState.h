@@ -163,6 +163,9 @@ struct CoreState {
 
     // File selector result: the chosen path, "" after Cancel
     QString SelectedFilePath;
+
+    // Input windows
+    int ZoneTargetForm = 0;   // window the time-zone list writes into: 0 natal, -1 diurnal
 };
 
 // The one program-wide instance.

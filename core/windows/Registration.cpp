@@ -1,6 +1,7 @@
 #include "core/windows/Registration.h"
 #include "pages/windows/RegisterDataWindow.h"
 
+#include "core/windows/InputD1.h"
 #include "core/windows/AtlasFilesEditors.h"
 
 namespace core {
@@ -9,6 +10,7 @@ void RegisterAllWindowsAndServices()
 {
     // Each subsystem adds its own registration call here.
     pages::RegisterDataWindowAndServices();
+    RegisterInputWindows();
     RegisterAtlasSelectorAndEditors();
 }
 
