@@ -9,7 +9,7 @@
 #include "core/windows/AtlasFilesEditors.h"
 #include "platform/MessageBox.h"
 #include "platform/Services.h"
-#include "core/windows/InputWindowStandIns.h"
+#include "core/windows/InputWindowControls.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 using namespace core;
-using testing_support::InputStandIn;
+using testing_support::InputControls;
 
 namespace {
 
@@ -65,7 +65,7 @@ class DosAtlas : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testing_support::RegisterInputWindowStandIns();
+        testing_support::RegisterInputWindowsForAtlasTests();
         RegisterAtlasSelectorAndEditors();
         State().AcsAtlasPresent = 0;
     }
@@ -84,7 +84,7 @@ TEST_F(DosAtlas, AcceptedAnswerFillsTheNatalWindow)
 {
     DosAtlasFolder dos;
     Config().AtlasDir = dos.dirWithSeparator();
-    auto* w = InputStandIn(QStringLiteral("InputD"));
+    auto w = InputControls(QStringLiteral("InputD"));
     w->zone->setText(QStringLiteral("-1"));
     w->east->setChecked(true);
     capture.answers.push_back(platform::MsgResult::Yes);
@@ -120,7 +120,7 @@ TEST_F(DosAtlas, RejectedAnswerChangesNothing)
 {
     DosAtlasFolder dos;
     Config().AtlasDir = dos.dirWithSeparator();
-    auto* w = InputStandIn(QStringLiteral("InputD1"));
+    auto w = InputControls(QStringLiteral("InputD1"));
     w->zone->setText(QStringLiteral("8"));
     w->edit("txtDiurnalLongDeg")->setText(QStringLiteral("122"));
     w->edit("txtDiurnalLatDeg")->setText(QStringLiteral("47"));

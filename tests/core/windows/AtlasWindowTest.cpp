@@ -5,12 +5,13 @@
 #include "core/CoreState.h"
 #include "core/windows/ACS_Atlas.h"
 #include "core/windows/AtlasFilesEditors.h"
-#include "core/windows/InputWindowStandIns.h"
+#include "core/windows/InputWindowControls.h"
 #include "platform/AtlasStandIn.h"
 #include "platform/MessageBox.h"
 #include "platform/Services.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -19,7 +20,7 @@
 #include <functional>
 
 using namespace core;
-using testing_support::InputStandIn;
+using testing_support::InputControls;
 
 namespace {
 
@@ -57,7 +58,7 @@ class AtlasWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testing_support::RegisterInputWindowStandIns();
+        testing_support::RegisterInputWindowsForAtlasTests();
         RegisterAtlasSelectorAndEditors();
         State().AcsAtlasPresent = 1;
         // Never let a modal wait hang the tests.
@@ -97,7 +98,7 @@ protected:
 
 void SetNatalMoment(const QString& month, const QString& day, const QString& year, const QString& hour, bool pm)
 {
-    auto* w = InputStandIn(QStringLiteral("InputD"));
+    auto w = InputControls(QStringLiteral("InputD"));
     w->edit("txtMonth")->setText(month);
     w->edit("txtDay")->setText(day);
     w->edit("txtYear")->setText(year);
@@ -135,7 +136,7 @@ TEST_F(AtlasWindow, LoadHandsOverDataPathAndTheMomentOnTheTwentyFourHourClock)
 
     // The diurnal window's moment when it asked.
     auto s = useScriptedAtlas();
-    auto* d = InputStandIn(QStringLiteral("InputD1"));
+    auto d = InputControls(QStringLiteral("InputD1"));
     d->edit("txtDiurnalMonth")->setText("12");
     d->edit("txtDiurnalHour")->setText("9");
     d->pm->setChecked(true);
@@ -201,7 +202,7 @@ TEST_F(AtlasWindow, ClosingWithoutLookupLeavesTheInputWindowAsItWas)
     State().AtlasZone = -1;
     State().AtlasResultOk = 1;
     State().AtlasAnswer = 6;
-    auto* in = InputStandIn(QStringLiteral("InputD"));
+    auto in = InputControls(QStringLiteral("InputD"));
     in->zone->setText("5");
     in->edit("txtLongDeg")->setText("74");
 
@@ -217,7 +218,7 @@ TEST_F(AtlasWindow, ClosingAfterADuplicateLookupUsesThatLookup)
 {
     auto s = useScriptedAtlas();
     s->answers = {{1, -(33 * 3600 + 52 * 60)}, {2, -(151 * 3600 + 12 * 60)}, {3, 0}, {4, -9000}, {21, 1001}};
-    auto* in = InputStandIn(QStringLiteral("InputD1"));
+    auto in = InputControls(QStringLiteral("InputD1"));
 
     WhileShown([](ACS_Atlas* w) {
         w->cmdLookup->click();
@@ -267,7 +268,7 @@ TEST_F(AtlasWindow, BuiltInAtlasAnswersForTheChartsDate)
     };
     for (const Case& c : cases) {
         SetNatalMoment(QString::fromLatin1(c.month), "4", "1976", "3", true);
-        auto* in = InputStandIn(QStringLiteral("InputD"));
+        auto in = InputControls(QStringLiteral("InputD"));
         in->zone->setText("1");
         in->east->setChecked(true);   // so that selecting West runs the zone-sign rule
         in->zone->setText("-1");
@@ -306,7 +307,7 @@ TEST_F(AtlasWindow, BuiltInAtlasMarksPlacesSharingAName)
     });
     platform::CallService(QStringLiteral("InputD.Label2_Click"));
     EXPECT_EQ(captionAfterLookup, "THIS IS A DUPLICATE CITY");
-    auto* in = InputStandIn(QStringLiteral("InputD"));
+    auto in = InputControls(QStringLiteral("InputD"));
     EXPECT_EQ(in->zone->text(), "5");
     EXPECT_EQ(in->edit("txtLongDeg")->text(), "72");
     EXPECT_EQ(in->edit("txtLongMin")->text(), "39");
@@ -327,7 +328,7 @@ TEST_F(AtlasWindow, LookupWithoutAChosenPlaceAsksForOne)
 TEST_F(AtlasWindow, OpensBelowTheNatalWindowAtItsLeftEdge)
 {
     useScriptedAtlas();
-    auto* in = InputStandIn(QStringLiteral("InputD"));
+    auto in = InputControls(QStringLiteral("InputD"));
     in->setGeometry(40, 30, 233, 453);
     const QRect f = in->frameGeometry();
     auto* w = platform::Form<ACS_Atlas>();
@@ -346,4 +347,23 @@ TEST_F(AtlasWindow, BuiltInAtlasSaysWhenItHasNoPlaceTable)
     w->cmdLookup_Click();
     EXPECT_EQ(capture.messages.size(), 1u);   // nothing to look up
     EXPECT_NE(State().AtlasResultOk, 1);
+}
+
+TEST_F(AtlasWindow, TheInputWindowsAtlasLinksRunTheLookup)
+{
+    auto s = useScriptedAtlas();
+    s->answers = {{1, 51 * 3600 + 30 * 60}, {2, 7}, {3, 1}, {4, 0}, {21, 0}};
+    for (const char* name : {"InputD", "InputD1"}) {
+        QWidget* window = platform::Window(QString::fromLatin1(name));
+        window->show();
+        auto* link = window->findChild<QLabel*>(QStringLiteral("Label2"));
+        ASSERT_NE(link, nullptr);
+        ASSERT_TRUE(link->isEnabled()) << name;
+        WhileShown([](ACS_Atlas* w) { w->cmdLookup->click(); });
+        QTest::mouseClick(link, Qt::LeftButton);
+        const auto in = InputControls(QString::fromLatin1(name));
+        EXPECT_EQ(in->zone->text(), "-1") << name;   // one daylight hour at Greenwich
+        EXPECT_TRUE(in->west->isChecked());
+        EXPECT_EQ(State().AtlasTargetForm, QString::fromLatin1(name) == "InputD" ? 1 : 2);
+    }
 }
