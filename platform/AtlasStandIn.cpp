@@ -131,7 +131,9 @@ void StandInAtlas::refill()
     list_->clear();
     for (int i = 0; i < places_.size(); ++i) {
         const AtlasPlace& p = places_[i];
-        if (!wanted.isEmpty() && !p.city.startsWith(wanted, Qt::CaseInsensitive))
+        // The search text begins the city's name or one of its words.
+        if (!wanted.isEmpty() && !p.city.startsWith(wanted, Qt::CaseInsensitive)
+            && !p.city.contains(QLatin1Char(' ') + wanted, Qt::CaseInsensitive))
             continue;
         auto* item = new QListWidgetItem(p.city + QStringLiteral(", ") + p.region, list_);
         item->setData(Qt::UserRole, i);

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -366,4 +367,23 @@ TEST_F(AtlasWindow, TheInputWindowsAtlasLinksRunTheLookup)
         EXPECT_TRUE(in->west->isChecked());
         EXPECT_EQ(State().AtlasTargetForm, QString::fromLatin1(name) == "InputD" ? 1 : 2);
     }
+}
+
+TEST(BuiltInAtlasSearch, FindsPlacesByTheStartOfTheirNameOrOfAWord)
+{
+    testing_support::TempProgramFolder folder;
+    platform::StandInAtlas atlas;
+    atlas.SetProperty(platform::AtlasProperty::DataPath, folder.file("atlas"));
+    EXPECT_FALSE(atlas.PlaceChosen());
+    EXPECT_GT(atlas.placeList()->count(), 300);   // everything before a search
+    QTest::keyClicks(atlas.searchBox(), "york");
+    ASSERT_EQ(atlas.placeList()->count(), 1);
+    EXPECT_TRUE(atlas.placeList()->item(0)->text().startsWith("New York, US"));
+    EXPECT_TRUE(atlas.PlaceChosen());
+    atlas.searchBox()->setText("LOS AN");
+    ASSERT_EQ(atlas.placeList()->count(), 1);
+    EXPECT_EQ(atlas.Property(platform::AtlasProperty::Longitude).toLongLong() / 3600, 118);
+    atlas.searchBox()->setText("zzzz");
+    EXPECT_EQ(atlas.placeList()->count(), 0);
+    EXPECT_FALSE(atlas.PlaceChosen());
 }
