@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -286,6 +287,16 @@ void TextEditor::cmdRestoreDefault_Click()
     }
     txtContent->clear();
     loadFile();
+}
+
+void TextEditor::keyPressEvent(QKeyEvent* e)
+{
+    // The editors have no Cancel button: Esc must not throw away the text.
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void TextEditor::reject()

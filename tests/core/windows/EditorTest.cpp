@@ -313,6 +313,17 @@ TEST_F(Editors, QuitHandsBackToTheListWhichReadsTheFileAgain)
     EXPECT_EQ(g_listLoads, 3);
 }
 
+TEST_F(Editors, EscapeKeepsTheEditorAndItsText)
+{
+    TextEditor* w = open("P_Name");
+    w->show();
+    w->txtContent->setPlainText("typed\n");
+    QTest::keyClick(w->txtContent, Qt::Key_Escape);
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_TRUE(platform::IsLoaded("P_Name"));
+    EXPECT_EQ(w->txtContent->toPlainText(), "typed\n");
+}
+
 TEST_F(Editors, FileThatCannotBeOpenedIsNeverOverwritten)
 {
     Config().CityFilePath = folder.file("MISSING.LL");
