@@ -34,7 +34,7 @@ protected:
     {
         RegisterAtlasSelectorAndEditors();
         g_listLoads = 0;
-        for (const QString name : {QStringLiteral("Names"), QStringLiteral("Geograph")}) {
+        for (const QString& name : {QStringLiteral("Names"), QStringLiteral("Geograph")}) {
             platform::RegisterWindow(name, [name]() -> QWidget* {
                 if (QWidget* w = platform::LoadedWindow(name))
                     return w;

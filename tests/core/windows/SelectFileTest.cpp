@@ -36,7 +36,7 @@ protected:
     {
         RegisterAtlasSelectorAndEditors();
         g_namesLoads = 0;
-        for (const QString name : {QStringLiteral("Names"), QStringLiteral("Geograph")}) {
+        for (const QString& name : {QStringLiteral("Names"), QStringLiteral("Geograph")}) {
             platform::RegisterWindow(name, [name]() -> QWidget* {
                 if (QWidget* w = platform::LoadedWindow(name))
                     return w;
