@@ -4,6 +4,8 @@
 #include "core/Config.h"
 #include "core/CoreState.h"
 #include "core/windows/ACS_Atlas.h"
+#include "core/windows/Geograph.h"
+#include "core/windows/Names.h"
 #include "core/windows/SelectFIle.h"
 #include "core/windows/TextEditor.h"
 #include "platform/MessageBox.h"
@@ -28,13 +30,6 @@ bool Readable(const QString& path)
     return false;
 }
 
-void ReloadList(const QString& window)
-{
-    platform::Unload(window);
-    if (QWidget* w = platform::Window(window))
-        w->show();
-}
-
 } // namespace
 
 void ChangeNamesList()
@@ -42,8 +37,11 @@ void ChangeNamesList()
     const QString path = PickNamesFile(QStringLiteral("*.FIL"));
     if (path.isEmpty() || !Readable(path))
         return;
-    Config().NamesFilePath = path;
-    ReloadList(QStringLiteral("Names"));
+    // The names window shows the new file in place (it may be the window
+    // whose button asked).
+    Names* w = platform::Form<Names>();
+    w->ShowNamesFile(path);
+    w->show();
 }
 
 void ChangeCityList()
@@ -51,8 +49,9 @@ void ChangeCityList()
     const QString path = PickCitiesFile(QStringLiteral("*.LL"));
     if (path.isEmpty() || !Readable(path))
         return;
-    Config().CityFilePath = path;
-    ReloadList(QStringLiteral("Geograph"));
+    Geograph* w = platform::Form<Geograph>();
+    w->ShowCityFile(path);
+    w->show();
 }
 
 void RegisterAtlasSelectorAndEditors()

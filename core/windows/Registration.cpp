@@ -2,6 +2,7 @@
 #include "pages/windows/RegisterDataWindow.h"
 
 #include "core/windows/InputD1.h"
+#include "core/windows/Names.h"
 #include "core/windows/AtlasFilesEditors.h"
 
 namespace core {
@@ -11,6 +12,7 @@ void RegisterAllWindowsAndServices()
     // Each subsystem adds its own registration call here.
     pages::RegisterDataWindowAndServices();
     RegisterInputWindows();
+    RegisterNameAndPlaceLists();
     RegisterAtlasSelectorAndEditors();
 }
 

@@ -249,6 +249,10 @@ void TextEditor::btnSave_Click()
     case EditorKind::options_90:
         core::LoadDialPlanetList();
         break;
+    case EditorKind::NameEdit:
+        // The next fill of the names list may select the locked entry again.
+        core::State().KeepNameListPosition = 0;
+        break;
     default:
         break;
     }

@@ -6,6 +6,8 @@
 #include "core/Config.h"
 #include "core/CoreState.h"
 #include "core/windows/AtlasFilesEditors.h"
+#include "core/windows/Geograph.h"
+#include "core/windows/Names.h"
 #include "core/windows/TextEditor.h"
 #include "platform/MessageBox.h"
 #include "platform/Services.h"
@@ -13,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -22,27 +25,12 @@ using namespace core;
 
 namespace {
 
-int g_listLoads = 0;
-class CountingListWindow : public QWidget, public platform::FormBase {
-public:
-    void Form_Load() override { ++g_listLoads; }
-};
-
 class Editors : public ::testing::Test {
 protected:
     void SetUp() override
     {
         RegisterAtlasSelectorAndEditors();
-        g_listLoads = 0;
-        for (const QString& name : {QStringLiteral("Names"), QStringLiteral("Geograph")}) {
-            platform::RegisterWindow(name, [name]() -> QWidget* {
-                if (QWidget* w = platform::LoadedWindow(name))
-                    return w;
-                auto* w = new CountingListWindow;
-                platform::AdoptWindow(name, w);
-                return w;
-            });
-        }
+        RegisterNameAndPlaceLists();
         Config().NamesFilePath = folder.write("NAMES.FIL", "Jane Doe,5/12/1959,4.10,PM,5,74W00,40N43,\r\n");
         Config().CityFilePath = folder.write("GA_MA.LL", "Atlanta,GA,84W23,33N45,5\r\n");
         State().OrbFilePath = folder.write("NATAL.ORB", "8\r\n6\r\n");
@@ -289,28 +277,35 @@ TEST_F(Editors, MenuItemsTestTheirFileFirst)
 
 TEST_F(Editors, QuitHandsBackToTheListWhichReadsTheFileAgain)
 {
+    auto* names = platform::Form<Names>();
+    ASSERT_EQ(names->NamesOnFile->count(), 1);
     ASSERT_TRUE(platform::CallService("Names.cmdEditList_Click"));
-    platform::Window("Names");
-    ASSERT_EQ(g_listLoads, 1);
     auto* w = qobject_cast<TextEditor*>(platform::LoadedWindow("NameEdit"));
     ASSERT_NE(w, nullptr);
     w->txtContent->setPlainText(w->txtContent->toPlainText() + "John Roe,1/2/1970,3.00,AM,0,0W10,51N30,\n");
+    State().KeepNameListPosition = 1;
     w->btnSave->click();
+    EXPECT_EQ(State().KeepNameListPosition, 0);
     w->btnQuit->click();
     EXPECT_FALSE(platform::IsLoaded("NameEdit"));
-    EXPECT_EQ(g_listLoads, 2);
-    EXPECT_TRUE(platform::Window("Names")->isVisible());
     EXPECT_TRUE(folder.read("NAMES.FIL").endsWith("John Roe,1/2/1970,3.00,AM,0,0W10,51N30,\r\n"));
+    auto* again = platform::Form<Names>();
+    EXPECT_TRUE(again->isVisible());
+    ASSERT_EQ(again->NamesOnFile->count(), 2);
+    EXPECT_FALSE(again->NamesOnFile->findItems("John Roe", Qt::MatchExactly).isEmpty());
 
     platform::CallService("Geograph.cmdEditList_Click");
-    qobject_cast<TextEditor*>(platform::LoadedWindow("LongLat"))->btnQuit->click();
-    EXPECT_TRUE(platform::IsLoaded("Geograph"));
-    EXPECT_EQ(g_listLoads, 3);
+    auto* cities = qobject_cast<TextEditor*>(platform::LoadedWindow("LongLat"));
+    ASSERT_NE(cities, nullptr);
+    cities->txtContent->setPlainText(cities->txtContent->toPlainText() + "Athens,GA,83W23,33N57,5\n");
+    cities->btnSave->click();
+    cities->btnQuit->click();
+    ASSERT_TRUE(platform::IsLoaded("Geograph"));
+    EXPECT_EQ(platform::Form<Geograph>()->CitiesOnFile->count(), 2);
 
     // The other editors' Quit only closes them.
     open("OrbsEdit")->btnQuit->click();
     EXPECT_FALSE(platform::IsLoaded("OrbsEdit"));
-    EXPECT_EQ(g_listLoads, 3);
 }
 
 TEST_F(Editors, EscapeKeepsTheEditorAndItsText)

@@ -5,11 +5,14 @@
 #include "core/Config.h"
 #include "core/CoreState.h"
 #include "core/windows/AtlasFilesEditors.h"
+#include "core/windows/Geograph.h"
+#include "core/windows/Names.h"
 #include "core/windows/SelectFIle.h"
 #include "platform/MessageBox.h"
 #include "platform/Services.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QDir>
 #include <QListWidget>
@@ -23,30 +26,17 @@ using namespace core;
 
 namespace {
 
-// A list window that only counts how often it was built.
-int g_namesLoads = 0;
-class CountingListWindow : public QWidget, public platform::FormBase {
-public:
-    void Form_Load() override { ++g_namesLoads; }
-};
-
 class FileSelector : public ::testing::Test {
 protected:
     void SetUp() override
     {
         RegisterAtlasSelectorAndEditors();
-        g_namesLoads = 0;
-        for (const QString& name : {QStringLiteral("Names"), QStringLiteral("Geograph")}) {
-            platform::RegisterWindow(name, [name]() -> QWidget* {
-                if (QWidget* w = platform::LoadedWindow(name))
-                    return w;
-                auto* w = new CountingListWindow;
-                platform::AdoptWindow(name, w);
-                return w;
-            });
-        }
-        for (const char* n : {"NAMES.FIL", "aaa.fil", "Zed.Fil", "GA_MA.LL", "NATAL.ORB", "NAMES.FIL.OLD", "notes.txt"})
+        RegisterNameAndPlaceLists();
+        for (const char* n : {"aaa.fil", "NATAL.ORB", "NAMES.FIL.OLD", "notes.txt"})
             folder.write(QString::fromLatin1(n), "x\r\n");
+        folder.write("NAMES.FIL", "Jane Doe,5/12/1959,4.10,PM,5,74W00,40N43,\r\n");
+        folder.write("Zed.Fil", "Zed Person,1/2/1970,3.00,AM,0,0W10,51N30,\r\n");
+        folder.write("GA_MA.LL", "Atlanta,GA,84W23,33N45,5\r\n");
         QDir(folder.path()).mkdir(QStringLiteral("sub"));
         folder.write(QStringLiteral("sub/OTHER.FIL"), "x\r\n");
         guard.setSingleShot(true);
@@ -170,9 +160,10 @@ TEST_F(FileSelector, CancelAndEscReturnNothingAndNoListWindowIsTouched)
     WhileShown([](SelectFIle* w) { w->cmdSelect->click(); });
     EXPECT_EQ(PickCitiesFile(QStringLiteral("*.LL")), folder.file("GA_MA.LL"));
 
+    // Neither list was loaded: a names list loaded here would select its
+    // locked entry and overwrite the input window.
     EXPECT_FALSE(platform::IsLoaded(QStringLiteral("Names")));
     EXPECT_FALSE(platform::IsLoaded(QStringLiteral("Geograph")));
-    EXPECT_EQ(g_namesLoads, 0);
 }
 
 TEST_F(FileSelector, StartsInTheProgramFolderOnItsVolume)
@@ -187,30 +178,38 @@ TEST_F(FileSelector, StartsInTheProgramFolderOnItsVolume)
     PickFile(QStringLiteral("*.FIL"), QString());
 }
 
-TEST_F(FileSelector, ChangeListMakesTheChosenFileCurrentAndReloadsTheList)
+TEST_F(FileSelector, ChangeListMakesTheChosenFileCurrentAndShowsItsList)
 {
     Config().NamesFilePath = folder.file("NAMES.FIL");
-    platform::Window(QStringLiteral("Names"));
-    ASSERT_EQ(g_namesLoads, 1);
+    auto* names = platform::Form<Names>();
+    ASSERT_EQ(names->NamesOnFile->count(), 1);
+    EXPECT_EQ(names->NamesOnFile->item(0)->text(), "Jane Doe");
 
     WhileShown([](SelectFIle* w) { w->cmdCancel->click(); });
     ASSERT_TRUE(platform::CallService(QStringLiteral("Names.cmdNewFileList_Click")));
-    EXPECT_EQ(Config().NamesFilePath, folder.file("NAMES.FIL"));
-    EXPECT_EQ(g_namesLoads, 1);   // Cancel changes nothing
+    EXPECT_EQ(Config().NamesFilePath, folder.file("NAMES.FIL"));   // Cancel changes nothing
+    EXPECT_EQ(names->NamesOnFile->item(0)->text(), "Jane Doe");
 
+    State().KeepNameListPosition = 1;
+    State().LockedNameIndex = 5;
     WhileShown([](SelectFIle* w) {
         w->filList->setCurrentRow(2);   // Zed.Fil
         w->cmdSelect->click();
     });
-    platform::CallService(QStringLiteral("Names.cmdNewFileList_Click"));
+    names->cmdNewFileList->click();
     EXPECT_EQ(Config().NamesFilePath, folder.file("Zed.Fil"));
-    EXPECT_EQ(g_namesLoads, 2);
+    EXPECT_EQ(State().KeepNameListPosition, 0);
+    EXPECT_EQ(State().LockedNameIndex, 0);
+    ASSERT_EQ(platform::Form<Names>()->NamesOnFile->count(), 1);
+    EXPECT_EQ(platform::Form<Names>()->NamesOnFile->item(0)->text(), "Zed Person");
+    EXPECT_EQ(platform::Form<Names>()->lblNamesOnFile->text(), "ZED.FIL");
 
     Config().CityFilePath = "/nowhere/GA_MA.LL";
     WhileShown([](SelectFIle* w) { w->cmdSelect->click(); });
     platform::CallService(QStringLiteral("Geograph.cmdNewFileList_Click"));
     EXPECT_EQ(Config().CityFilePath, folder.file("GA_MA.LL"));
-    EXPECT_TRUE(platform::IsLoaded(QStringLiteral("Geograph")));
+    ASSERT_TRUE(platform::IsLoaded(QStringLiteral("Geograph")));
+    EXPECT_EQ(platform::Form<Geograph>()->CitiesOnFile->count(), 1);
 }
 
 TEST_F(FileSelector, ChangeListRefusesAFileThatCannotBeRead)
