@@ -14,6 +14,8 @@
 #include "platform/WindowRegistry.h"
 
 #include <QFile>
+#include <QStringList>
+#include <functional>
 
 namespace core {
 namespace {
@@ -30,7 +32,27 @@ bool Readable(const QString& path)
     return false;
 }
 
+QStringList& RegisteredServices()
+{
+    static QStringList names;
+    return names;
+}
+
+void Offer(const QString& name, std::function<void()> fn)
+{
+    platform::RegisterService(name, std::move(fn));
+    if (!RegisteredServices().contains(name))
+        RegisteredServices() << name;
+}
+
 } // namespace
+
+void UnregisterAtlasSelectorAndEditorServices()
+{
+    for (const QString& name : RegisteredServices())
+        platform::UnregisterService(name);
+    RegisteredServices().clear();
+}
 
 void ChangeNamesList()
 {
@@ -65,28 +87,28 @@ void RegisterAtlasSelectorAndEditors()
     platform::RegisterForm<OrbsEdit>();
     platform::RegisterForm<P_Name>();
 
-    platform::RegisterService(QStringLiteral("InputD.Label2_Click"), [] { LookupAtlasFor(1); });
-    platform::RegisterService(QStringLiteral("InputD1.Label2_Click"), [] { LookupAtlasFor(2); });
-    platform::RegisterService(QStringLiteral("LookupDosAtlas"), [] { LookupDosAtlas(); });
+    Offer(QStringLiteral("InputD.Label2_Click"), [] { LookupAtlasFor(1); });
+    Offer(QStringLiteral("InputD1.Label2_Click"), [] { LookupAtlasFor(2); });
+    Offer(QStringLiteral("LookupDosAtlas"), [] { LookupDosAtlas(); });
 
     // The selector leaves its answer in SelectedFilePath.
-    platform::RegisterService(QStringLiteral("PickNamesFile"), [] { PickNamesFile(QStringLiteral("*.FIL")); });
-    platform::RegisterService(QStringLiteral("PickCitiesFile"), [] { PickCitiesFile(QStringLiteral("*.LL")); });
-    platform::RegisterService(QStringLiteral("PickOrbFile"),
+    Offer(QStringLiteral("PickNamesFile"), [] { PickNamesFile(QStringLiteral("*.FIL")); });
+    Offer(QStringLiteral("PickCitiesFile"), [] { PickCitiesFile(QStringLiteral("*.LL")); });
+    Offer(QStringLiteral("PickOrbFile"),
                               [] { PickFile(QStringLiteral("*.ORB"), State().OrbFilePath); });
 
-    platform::RegisterService(QStringLiteral("Names.cmdNewFileList_Click"), [] { ChangeNamesList(); });
-    platform::RegisterService(QStringLiteral("Geograph.cmdNewFileList_Click"), [] { ChangeCityList(); });
-    platform::RegisterService(QStringLiteral("Names.cmdEditList_Click"),
+    Offer(QStringLiteral("Names.cmdNewFileList_Click"), [] { ChangeNamesList(); });
+    Offer(QStringLiteral("Geograph.cmdNewFileList_Click"), [] { ChangeCityList(); });
+    Offer(QStringLiteral("Names.cmdEditList_Click"),
                               [] { ShowTextEditor(QStringLiteral("NameEdit")); });
-    platform::RegisterService(QStringLiteral("Geograph.cmdEditList_Click"),
+    Offer(QStringLiteral("Geograph.cmdEditList_Click"),
                               [] { ShowTextEditor(QStringLiteral("LongLat")); });
 
-    platform::RegisterService(QStringLiteral("Kestrune.mnuOptionOptionSettings_Click"),
+    Offer(QStringLiteral("Kestrune.mnuOptionOptionSettings_Click"),
                               [] { mnuOptionOptionSettings_Click(); });
-    platform::RegisterService(QStringLiteral("Kestrune.mnuOptionPlanetaryOptionSettings_Click"),
+    Offer(QStringLiteral("Kestrune.mnuOptionPlanetaryOptionSettings_Click"),
                               [] { mnuOptionPlanetaryOptionSettings_Click(); });
-    platform::RegisterService(QStringLiteral("Kestrune.mnuHeader_Click"), [] { mnuHeader_Click(); });
+    Offer(QStringLiteral("Kestrune.mnuHeader_Click"), [] { mnuHeader_Click(); });
 }
 
 } // namespace core

@@ -4,6 +4,8 @@
 namespace core {
 
 void RegisterAtlasSelectorAndEditors();
+// Removes the services registered above (tests that need them absent).
+void UnregisterAtlasSelectorAndEditorServices();
 
 // "Change List" of the names and the cities windows: chooses another file,
 // makes it the current one and shows the list read anew from it.

@@ -73,6 +73,7 @@ protected:
     {
         platform::UnloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        UnregisterAtlasSelectorAndEditorServices();
     }
     testing_support::TempProgramFolder folder;
     platform::MessageCapture capture;

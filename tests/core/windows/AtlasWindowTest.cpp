@@ -72,6 +72,7 @@ protected:
         guard.stop();
         platform::UnloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        UnregisterAtlasSelectorAndEditorServices();
     }
     std::shared_ptr<AtlasScript> useScriptedAtlas()
     {

@@ -39,6 +39,7 @@ protected:
     {
         platform::UnloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        UnregisterAtlasSelectorAndEditorServices();
     }
     TextEditor* open(const QString& name)
     {

@@ -48,6 +48,7 @@ protected:
         guard.stop();
         platform::UnloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        UnregisterAtlasSelectorAndEditorServices();
     }
     // Runs step inside the selector's modal wait, after noting its state.
     void WhileShown(std::function<void(SelectFIle*)> step)
