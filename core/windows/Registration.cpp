@@ -5,6 +5,8 @@
 #include "core/windows/Names.h"
 #include "core/windows/AtlasFilesEditors.h"
 
+#include "core/windows/Kestrune.h"
+
 namespace core {
 
 void RegisterAllWindowsAndServices()
@@ -14,6 +16,7 @@ void RegisterAllWindowsAndServices()
     RegisterInputWindows();
     RegisterNameAndPlaceLists();
     RegisterAtlasSelectorAndEditors();
+    RegisterMainWindows();
 }
 
 } // namespace core

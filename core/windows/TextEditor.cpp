@@ -2,16 +2,17 @@
 
 #include "core/Config.h"
 #include "core/CoreState.h"
+#include "core/windows/Borders.h"
 #include "platform/BusyPointer.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
+#include "platform/QtSurface.h"
 #include "platform/Twips.h"
 
 #include <QFile>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
@@ -314,15 +315,10 @@ void TextEditor::paintEvent(QPaintEvent* e)
     QDialog::paintEvent(e);
     if (kind_ != EditorKind::P_Name)
         return;
-    // A sunken frame just outside the text box.
-    QPainter p(this);
-    const QRect r = txtContent->geometry();
-    p.setPen(QColor(128, 128, 128));
-    p.drawLine(r.left() - 1, r.top() - 1, r.left() - 1, r.bottom() + 1);
-    p.drawLine(r.left() - 1, r.top() - 1, r.right() + 1, r.top() - 1);
-    p.setPen(QColor(255, 255, 255));
-    p.drawLine(r.right() + 1, r.top() - 1, r.right() + 1, r.bottom() + 1);
-    p.drawLine(r.left() - 1, r.bottom() + 1, r.right() + 1, r.bottom() + 1);
+    // The text box sunk into the window.
+    platform::QtSurface surface(*this);
+    surface.SetScaleTwips();
+    core::DrawControlBorder(surface, *txtContent);
 }
 
 void TextEditor::resizeEvent(QResizeEvent* e)
