@@ -317,6 +317,7 @@ void ListSynastryPages()
     AppendBlankLine();
     ListSynastryAspectGrid(NatalNameBoxText(), secondName);
     ListSynastryParallelGrid();
+    ShowDataPage();
 }
 
 void RegisterSynastryServices()

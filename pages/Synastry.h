@@ -64,9 +64,10 @@ void ListSynastryAspects();
 void ListSynastryAspectGrid(const QString& nameBoxText, const QString& secondName);
 void ListSynastryParallelGrid();
 
-// The synastry page up to its showing: the second person's page begin,
-// the title lines, the list, the aspect grid and the parallel grid. The
-// Data menu's handler shows the page afterwards.
+// The whole synastry page: the second person's page begin, the title
+// lines, the list, the aspect grid and the parallel grid, then the page is
+// shown. The Data menu's "Transit Aspects to Natal" runs it when
+// "2nd Person" is ticked.
 void ListSynastryPages();
 
 // Registers "ListSynastryPages".

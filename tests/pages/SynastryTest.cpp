@@ -7,6 +7,7 @@
 #include "core/NameTables.h"
 #include "core/windows/InputD1.h"
 #include "core/windows/Registration.h"
+#include "pages/DataPage.h"
 #include "pages/PageState.h"
 #include "pages/Synastry.h"
 #include "platform/MessageBox.h"
@@ -14,6 +15,7 @@
 #include "platform/WindowRegistry.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <ostream>
 
@@ -273,7 +275,11 @@ TEST_F(SynastryTest, WholePageHasTitlesGridsAndLegend)
     ASSERT_TRUE(platform::CallService(QStringLiteral("ListSynastryPages")));
 
     const QStringList& l = Page().PageLines;
-    ASSERT_EQ(l.size(), 56);
+    ASSERT_EQ(l.size(), 57);
+    EXPECT_EQ(l.last(), "");   // the page was shown
+    QFile shown(LastPagePath());
+    ASSERT_TRUE(shown.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(shown.readAll().contains("\r\n  Bob Stone's NATAL PLANETS\r\n"));
     EXPECT_EQ(l[4], "  Bob Stone");   // the second person's heading
     const QString header = "       SUN  MER  VEN  MAR  JUP  SAT  URA  NEP  PLU  MOO  N.N  S.N  PoF  ASC   MC  CHI";
     const QStringList expected = {
