@@ -1,4 +1,5 @@
 #include "core/windows/Registration.h"
+#include "pages/DataMenu.h"
 #include "pages/windows/RegisterDataWindow.h"
 
 namespace core {
@@ -7,6 +8,7 @@ void RegisterAllWindowsAndServices()
 {
     // Each subsystem adds its own registration call here.
     pages::RegisterDataWindowAndServices();
+    pages::RegisterPositionAndAspectPages();
 }
 
 } // namespace core
