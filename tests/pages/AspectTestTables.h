@@ -1,0 +1,85 @@
+#pragma once
+// The name tables as start-up fills them, the orb files written by a test
+// and a stand-in for the diurnal window's "2nd Person" box, for the
+// position, aspect and grid tests.
+#include "core/Config.h"
+#include "core/CoreState.h"
+#include "pages/OrbFiles.h"
+#include "platform/WindowRegistry.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <initializer_list>
+
+namespace pages_test {
+
+inline void FillTestNameTables(int option15 = 0)
+{
+    core::CoreState& s = core::State();
+    core::Config().OptionValue[15] = static_cast<float>(option15);
+    s.PlanetNamesText = QStringLiteral("SUN       MERCURY   VENUS     MARS      JUPITER   SATURN    URANUS    NEPTUNE   ");
+    s.PlanetNamesText += option15 == 1
+        ? QStringLiteral("PLUTO     MOON      N. NODE   S. NODE   BML       ASC       MC        CHIRON    ")
+        : QStringLiteral("PLUTO     MOON      N. NODE   S. NODE   Part F.   ASC       MC        CHIRON    ");
+    s.SignAbbrevText = QStringLiteral("ARITAUGEMCANLEOVIRLIBSCOSAGCPRAQUPIS");
+    s.HouseNamesText = QStringLiteral("10TH11TH12TH 1ST 2ND 3RD 4TH 5TH 6TH 7TH 8TH 9TH    ");
+    s.AspectNamesText = QStringLiteral("            conjunct    sextile     square      trine       ") +
+        QStringLiteral("opposite    PARALLEL    s.sextile   s.square    ses.square  ") +
+        QStringLiteral("quincunx    s.quintile  nonagen     quintile    trecile     ") + QStringLiteral("bi-quintile ") +
+        QStringLiteral("septile     ");
+    const int angles[18] = {0, 0, 0, 60, 90, 120, 180, 0, 30, 45, 135, 150, 36, 40, 72, 108, 144, 51};
+    for (int k = 0; k < 18; ++k)
+        s.AspectAngle[static_cast<size_t>(k)] = angles[k];
+    const QStringList points = {QString(),        "SUN",     "MERCURY", "VENUS", "MARS", "JUPITER",
+                                "SATURN",         "URANUS",  "NEPTUNE", "PLUTO", "MOON", "N. NODE",
+                                "S. NODE",        option15 == 1 ? "BML" : "Part F.", "ASC", "MC ", "CHIRON "};
+    s.PointName = points;
+    s.GridPointName = QStringList{QString(), "Sun",    "Moon",   "Mercury", "Venus", "Mars",     "Jupiter",
+                                  "Saturn",  "Uranus", "Neptune", "Pluto",  "N_Node", "S_Node", "P_of_F",
+                                  "Asc",     "M_Heaven", "Chiron"};
+}
+
+// Writes an orb file of these values (line k = element k) into the
+// program folder, CR LF line ends.
+inline void WriteOrbFile(const QString& name, std::initializer_list<double> values)
+{
+    QByteArray bytes;
+    int k = 0;
+    for (double v : values)
+        bytes += QByteArray::number(v).leftJustified(7, ' ') + "orb " + QByteArray::number(++k) + "\r\n";
+    QFile f(QDir(core::State().AppPath).filePath(name));
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(bytes);
+}
+
+// Sixteen orbs of zero but the ones given as (element, orb).
+inline void WriteOrbFileExcept(const QString& name, std::initializer_list<std::pair<int, double>> orbs)
+{
+    double v[17] = {};
+    for (const auto& [k, o] : orbs)
+        v[k] = o;
+    WriteOrbFile(name, {v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13], v[14],
+                        v[15], v[16]});
+}
+
+// A stand-in for the diurnal window holding the "2nd Person" box.
+inline QCheckBox* SecondPersonBox(bool checked, const QString& caption = QStringLiteral("Jane Doe"))
+{
+    if (!platform::IsWindowRegistered(QStringLiteral("InputD1")) || !platform::Window(QStringLiteral("InputD1"))) {
+        platform::RegisterWindow(QStringLiteral("InputD1"), [] {
+            auto* w = new QWidget;
+            auto* box = new QCheckBox(w);
+            box->setObjectName(QStringLiteral("chk2ndPerson"));
+            platform::AdoptWindow(QStringLiteral("InputD1"), w);
+            return w;
+        });
+    }
+    auto* box = platform::Control<QCheckBox>(QStringLiteral("InputD1"), QStringLiteral("chk2ndPerson"));
+    box->setChecked(checked);
+    box->setText(caption);
+    return box;
+}
+
+} // namespace pages_test
