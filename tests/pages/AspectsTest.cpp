@@ -96,6 +96,8 @@ TEST(AspectClassification, WindowsOrderAndPrecisionOfEachRoutine)
         {R::Lists, "15: conjunction tested after the semi-sextile", 15, conjSemiSextile, 2, 15},
         {R::ClassifyAspect, "15: conjunction tested after the semi-sextile", 15, conjSemiSextile, 2, 15},
         {R::Grid, "15: conjunction tested after the semi-sextile", 15, conjSemiSextile, 2, 15},
+        {R::Lists, "32: within the sextile and the conjunction orbs", 32, Orbs({{1, 35}, {2, 30}}), 2, 32},
+        {R::Grid, "32: within the sextile and the conjunction orbs", 32, Orbs({{1, 35}, {2, 30}}), 2, 32},
         {R::Lists, "35: the semi-quintile comes after the conjunction", 35, conjSemiQuintile, 12, -1},
         {R::Grid, "35: the conjunction is tested last", 35, conjSemiQuintile, 2, 35},
         {R::ClassifyAspect, "35: conjunction", 35, conjSemiQuintile, 2, 35},
