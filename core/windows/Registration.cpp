@@ -2,12 +2,20 @@
 #include "pages/DataMenu.h"
 #include "pages/windows/RegisterDataWindow.h"
 
+#include "core/windows/InputD1.h"
+#include "core/windows/Names.h"
+
+#include "core/windows/Kestrune.h"
+
 namespace core {
 
 void RegisterAllWindowsAndServices()
 {
     // Each subsystem adds its own registration call here.
     pages::RegisterDataWindowAndServices();
+    RegisterInputWindows();
+    RegisterNameAndPlaceLists();
+    RegisterMainWindows();
     pages::RegisterPositionAndAspectPages();
 }
 

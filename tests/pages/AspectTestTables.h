@@ -4,6 +4,7 @@
 // position, aspect and grid tests.
 #include "core/Config.h"
 #include "core/CoreState.h"
+#include "core/NameTables.h"
 #include "pages/OrbFiles.h"
 #include "platform/WindowRegistry.h"
 
@@ -17,28 +18,8 @@ namespace pages_test {
 
 inline void FillTestNameTables(int option15 = 0)
 {
-    core::CoreState& s = core::State();
     core::Config().OptionValue[15] = static_cast<float>(option15);
-    s.PlanetNamesText = QStringLiteral("SUN       MERCURY   VENUS     MARS      JUPITER   SATURN    URANUS    NEPTUNE   ");
-    s.PlanetNamesText += option15 == 1
-        ? QStringLiteral("PLUTO     MOON      N. NODE   S. NODE   BML       ASC       MC        CHIRON    ")
-        : QStringLiteral("PLUTO     MOON      N. NODE   S. NODE   Part F.   ASC       MC        CHIRON    ");
-    s.SignAbbrevText = QStringLiteral("ARITAUGEMCANLEOVIRLIBSCOSAGCPRAQUPIS");
-    s.HouseNamesText = QStringLiteral("10TH11TH12TH 1ST 2ND 3RD 4TH 5TH 6TH 7TH 8TH 9TH    ");
-    s.AspectNamesText = QStringLiteral("            conjunct    sextile     square      trine       ") +
-        QStringLiteral("opposite    PARALLEL    s.sextile   s.square    ses.square  ") +
-        QStringLiteral("quincunx    s.quintile  nonagen     quintile    trecile     ") + QStringLiteral("bi-quintile ") +
-        QStringLiteral("septile     ");
-    const int angles[18] = {0, 0, 0, 60, 90, 120, 180, 0, 30, 45, 135, 150, 36, 40, 72, 108, 144, 51};
-    for (int k = 0; k < 18; ++k)
-        s.AspectAngle[static_cast<size_t>(k)] = angles[k];
-    const QStringList points = {QString(),        "SUN",     "MERCURY", "VENUS", "MARS", "JUPITER",
-                                "SATURN",         "URANUS",  "NEPTUNE", "PLUTO", "MOON", "N. NODE",
-                                "S. NODE",        option15 == 1 ? "BML" : "Part F.", "ASC", "MC ", "CHIRON "};
-    s.PointName = points;
-    s.GridPointName = QStringList{QString(), "Sun",    "Moon",   "Mercury", "Venus", "Mars",     "Jupiter",
-                                  "Saturn",  "Uranus", "Neptune", "Pluto",  "N_Node", "S_Node", "P_of_F",
-                                  "Asc",     "M_Heaven", "Chiron"};
+    core::FillNameTables(core::State(), static_cast<float>(option15));
 }
 
 // Writes an orb file of these values (line k = element k) into the
