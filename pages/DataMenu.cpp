@@ -148,7 +148,12 @@ void RegisterPositionAndAspectPages()
                     &mnuDataTransitsAspectstoNatal_Click);
 
     RegisterService(QStringLiteral("ListNatalPositions"), [] { ListNatalPositions(); });
-    RegisterService(QStringLiteral("ListNatalAspectGrid"), [] { ListNatalAspectGrid(); });
+    // Called once per chart request and per natal report: each is a user
+    // action of its own for the orb file's message.
+    RegisterService(QStringLiteral("ListNatalAspectGrid"), [] {
+        StartOrbUserAction();
+        ListNatalAspectGrid();
+    });
     // Register form: Separation in, SignOrAspect and Separation out, under
     // TransitOrb.
     RegisterService(QStringLiteral("ClassifyAspect"), [] {

@@ -45,22 +45,44 @@ inline void WriteOrbFileExcept(const QString& name, std::initializer_list<std::p
                         v[15], v[16]});
 }
 
-// A stand-in for the diurnal window holding the "2nd Person" box.
-inline QCheckBox* SecondPersonBox(bool checked, const QString& caption = QStringLiteral("Jane Doe"))
-{
-    if (!platform::IsWindowRegistered(QStringLiteral("InputD1")) || !platform::Window(QStringLiteral("InputD1"))) {
+// A stand-in for the diurnal window holding the "2nd Person" box, for the
+// length of a test; the window registered before is put back.
+class SecondPersonWindow {
+public:
+    SecondPersonWindow()
+        : previous_(platform::WindowFactoryOf(QStringLiteral("InputD1")))
+    {
+        platform::Unload(QStringLiteral("InputD1"));
         platform::RegisterWindow(QStringLiteral("InputD1"), [] {
             auto* w = new QWidget;
+            w->setObjectName(QStringLiteral("InputD1"));
             auto* box = new QCheckBox(w);
             box->setObjectName(QStringLiteral("chk2ndPerson"));
             platform::AdoptWindow(QStringLiteral("InputD1"), w);
             return w;
         });
     }
-    auto* box = platform::Control<QCheckBox>(QStringLiteral("InputD1"), QStringLiteral("chk2ndPerson"));
-    box->setChecked(checked);
-    box->setText(caption);
-    return box;
-}
+    ~SecondPersonWindow()
+    {
+        platform::Unload(QStringLiteral("InputD1"));
+        if (previous_)
+            platform::RegisterWindow(QStringLiteral("InputD1"), previous_);
+        else
+            platform::UnregisterWindow(QStringLiteral("InputD1"));
+    }
+    SecondPersonWindow(const SecondPersonWindow&) = delete;
+    SecondPersonWindow& operator=(const SecondPersonWindow&) = delete;
+
+    QCheckBox* Box(bool checked, const QString& caption = QStringLiteral("Jane Doe")) const
+    {
+        auto* box = platform::Control<QCheckBox>(QStringLiteral("InputD1"), QStringLiteral("chk2ndPerson"));
+        box->setChecked(checked);
+        box->setText(caption);
+        return box;
+    }
+
+private:
+    platform::WindowFactory previous_;
+};
 
 } // namespace pages_test

@@ -8,6 +8,7 @@
 #include "pages/DataMenu.h"
 #include "pages/DataPage.h"
 #include "pages/PageState.h"
+#include "platform/MessageBox.h"
 #include "platform/Services.h"
 #include "platform/TextFile.h"
 
@@ -189,7 +190,8 @@ TEST_F(AspectLinesTest, TransitToNatalListSkipsTheSouthNodeAndKeepsSamePointPair
         s.TransitLongitude[k] = transit[k];
     }
     pages_test::WriteOrbFileExcept("NAT2TRAN.ORB", {{2, 6}});
-    pages_test::SecondPersonBox(false);
+    const pages_test::SecondPersonWindow diurnal;
+    diurnal.Box(false);
     ASSERT_TRUE(platform::CallService("Kestrune.mnuDataTransitsAspectstoNatal_Click"));
     auto page = platform::ReadTextLines(folder->file("REPORTS/LASTPAGE.TXT"));
     ASSERT_TRUE(page);
@@ -257,6 +259,49 @@ TEST_F(AspectLinesTest, ClassifyAspectServiceWorksOnTheRegisters)
     ASSERT_TRUE(platform::CallService("ClassifyAspect"));
     EXPECT_EQ(Page().SignOrAspect, 3);
     EXPECT_DOUBLE_EQ(Page().Separation, 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AspectLinesTest, SecondPersonLeadsToTheirGridAndToTheSynastryPages)
+{
+    const pages_test::SecondPersonWindow diurnal;
+    diurnal.Box(true, "Jane Doe");
+    core::CoreState& s = core::State();
+    for (int k = 1; k <= 16; ++k) {
+        s.TransitLongitude[k] = 21.7 * k;
+        s.TransitDeclination[k] = 1.3 * k;
+    }
+    s.DiurnalDateText = "3/4/1990";
+    s.DiurnalZone = 0;
+    s.DiurnalTime = 1.05f;
+    s.DiurnalAmPm = "A.M.";
+    s.DiurnalLongDir = "East";
+    s.DiurnalLatDir = "North";
+    ASSERT_TRUE(platform::CallService("Kestrune.mnuDataTransitAspectsToTransits_Click"));
+    const auto page = platform::ReadTextLines(folder->file("REPORTS/LASTPAGE.TXT"));
+    ASSERT_TRUE(page);
+    EXPECT_EQ((*page)[0], "");
+    EXPECT_EQ((*page)[1], "  Jane Doe");
+    EXPECT_EQ((*page)[2], "  04 Mar 1990    TZ = 0.0      1.05 A.M.   0e00    0n00");
+    EXPECT_EQ((*page)[3], "");
+    EXPECT_EQ((*page)[5], QString(22, ' ') + "NATAL PLANET ASPECTS TO NATAL PLANETS");
+    // The grid now describes the second chart: Sun and Mars 65.1 apart
+    // (a sextile under the shipped orbs).
+    EXPECT_EQ(NatalAspectGridEntry(3, 1, 5), 1);
+    EXPECT_EQ(s.WorkLongitude[4], s.TransitLongitude[4]);
+
+    // The synastry pages are their own service.
+    int synastry = 0;
+    platform::RegisterService("ListSynastryPages", [&synastry] { ++synastry; });
+    ASSERT_TRUE(platform::CallService("Kestrune.mnuDataTransitsAspectstoNatal_Click"));
+    EXPECT_EQ(synastry, 1);
+    platform::UnregisterService("ListSynastryPages");
+    platform::MessageCapture capture;
+    ASSERT_TRUE(platform::CallService("Kestrune.mnuDataTransitsAspectstoNatal_Click"));
+    EXPECT_EQ(capture.messages.size(), 1u);
 }
 
 } // namespace

@@ -196,7 +196,8 @@ TEST_F(PositionPagesTest, ProgressedPageHasNoCuspsAndBlankHouseColumn)
 
 TEST_F(PositionPagesTest, TransitPageTitleAndHouseColumnFollowSecondPerson)
 {
-    pages_test::SecondPersonBox(false);
+    const pages_test::SecondPersonWindow diurnal;
+    diurnal.Box(false);
     ASSERT_TRUE(platform::CallService("Kestrune.mnuDataTransitData_Click"));
     QStringList page = ShownPage();
     ASSERT_EQ(page.size(), 27);
@@ -211,7 +212,7 @@ TEST_F(PositionPagesTest, TransitPageTitleAndHouseColumnFollowSecondPerson)
     EXPECT_EQ(page[25], kFooter);
     EXPECT_EQ(core::State().ChartKind, 0);
 
-    pages_test::SecondPersonBox(true, "Jane Doe");
+    diurnal.Box(true, "Jane Doe");
     ASSERT_TRUE(platform::CallService("Kestrune.mnuDataTransitData_Click"));
     page = ShownPage();
     ASSERT_EQ(page.size(), 27);
