@@ -257,3 +257,19 @@ TEST_F(PositionPagesTest, SummaryHeadingRuleAndRows)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PositionPagesTest, DataMenuItemsFindTheirHandlersByTheItemNames)
+{
+    // The main window reaches each item's handler as "Kestrune.<item>_Click".
+    for (const char* item :
+         {"mnuDataSummary", "mnuDataNatalData", "mnuDataNatalAspects", "mnuDataProgressData",
+          "mnuDataProgressedAspectstoNatal", "mnuDataProgressedAspectsToProgressed", "mnuDataTransitData",
+          "mnuDataTransitsAspectstoNatal", "mnuDataTransitAspectsToTransits"})
+        EXPECT_TRUE(platform::HasService(QString("Kestrune.") + item + "_Click")) << item;
+    for (const char* service : {"ListNatalPositions", "ListNatalAspectGrid", "ClassifyAspect"})
+        EXPECT_TRUE(platform::HasService(service)) << service;
+}
+
+} // namespace
