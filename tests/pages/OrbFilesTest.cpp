@@ -82,7 +82,8 @@ TEST_F(OrbFilesTest, EachLoaderFillsItsTableFromItsFile)
     LoadNatalOrbs();
     LoadProgressedOrbs();
     LoadTransitOrbs();
-    core::State().OrbFilePath = folder->file("TRANSIT.ORB");
+    // The wheel's orb file as the program names it: a backslash and any case.
+    core::State().OrbFilePath = folder->path() + "\\transit.orb";
     LoadWheelOrbs();
     EXPECT_EQ(Page().NatalOrb[1], 1);
     EXPECT_EQ(Page().ProgOrb[1], 2);
