@@ -116,7 +116,7 @@ void ListNatalAspectGrid()
                 const AspectResult r = ClassifyWithWindows(std::fabs(lon[i] - lon[j]), orbs, GridAspectWindows());
                 if (r.SignOrAspect < 2) {
                     row += QStringLiteral("---  ");
-                    continue;
+                    continue;   // no aspect: nothing recorded, nothing listed
                 }
                 page.NatalAspectGrid[GridIndex(r.SignOrAspect, i, j)] = 1;
                 row += QString::number(st.AspectAngle[static_cast<size_t>(r.SignOrAspect)]).rightJustified(3) +
