@@ -4,13 +4,10 @@
 #include "pages/CosmicState.h"
 #include "core/CoreState.h"
 #include "core/Formatting.h"
-#include "core/NumberReader.h"
 #include "pages/DataPage.h"
+#include "pages/OrbFiles.h"
 #include "pages/PageState.h"
-#include "platform/MessageBox.h"
-#include "platform/Paths.h"
 #include "platform/Services.h"
-#include "platform/TextFile.h"
 #include "platform/WindowRegistry.h"
 
 #include <QAbstractButton>
@@ -30,21 +27,6 @@ constexpr int kSemiSextile = 8;
 constexpr int kSemiSquare = 9;
 constexpr int kSesquiSquare = 10;
 constexpr int kQuincunx = 11;
-
-double ExactAngle(int code)
-{
-    switch (code) {
-    case kSextile: return 60;
-    case kSquare: return 90;
-    case kTrine: return 120;
-    case kOpposition: return 180;
-    case kSemiSextile: return 30;
-    case kSemiSquare: return 45;
-    case kSesquiSquare: return 135;
-    case kQuincunx: return 150;
-    default: return 0;
-    }
-}
 
 double Fold(double separation)
 {
@@ -86,46 +68,11 @@ QString AspectName10(int code)
     return core::TableField(core::State().AspectNamesText, code, 12).left(10);
 }
 
-const QString kSynastryOrbFile = QStringLiteral("SYNASTRY.ORB");
-
 } // namespace
 
-SynastryClassification ClassifySynastryListPair(double separation, const SynastryOrbTable& orb)
+QString SynastryAspectLine(int i, int j, double longitudeDifference, const AspectResult& found)
 {
-    const double s = Fold(separation);
-    int code = 1;
-    struct Window {
-        int code;
-        float angle;
-        int element;
-    };
-    static constexpr Window kWindows[] = {
-        {kSextile, 60, 2},      {kSquare, 90, 3},      {kTrine, 120, 4},        {kSemiSextile, 30, 7},
-        {kSemiSquare, 45, 8},   {kSesquiSquare, 135, 9}, {kQuincunx, 150, 10},
-    };
-    // sextile, square, trine, then the opposition, then the minor ones
-    for (int w = 0; w < 3; ++w)
-        if (HoldsSingle(s, kWindows[w].angle, orb[kWindows[w].element]))
-            code = kWindows[w].code;
-    if (static_cast<float>(s) >= 180.0f - orb[5])
-        code = kOpposition;
-    for (int w = 3; w < 7; ++w)
-        if (HoldsSingle(s, kWindows[w].angle, orb[kWindows[w].element]))
-            code = kWindows[w].code;
-    if (static_cast<float>(s) <= orb[1])
-        code = kConjunction;
-
-    SynastryClassification result;
-    result.SignOrAspect = code;
-    result.Separation = s - ExactAngle(code);
-    return result;
-}
-
-QString SynastryAspectLine(int i, int j, double longitudeDifference, const SynastryClassification& found)
-{
-    double v = found.Separation;
-    if (longitudeDifference <= -180 || (longitudeDifference >= 0 && longitudeDifference < 180))
-        v = -v;
+    const double v = SignedAspectValue(found.Separation, longitudeDifference);
     const QString value = core::FormatNumberPattern(v, QStringLiteral("0.0"));
     // The minus sign takes the place of the fifth blank.
     const int blanks = value.startsWith(QLatin1Char('-')) ? 4 : 5;
@@ -221,38 +168,13 @@ QString NatalNameBoxText()
     return QString();
 }
 
-bool ReadSynastryOrbFileStandIn(SynastryOrbTable& table)
-{
-    const QString path = platform::ResolvePath(core::State().AppPath, kSynastryOrbFile);
-    QString error;
-    const std::optional<QStringList> lines = platform::ReadTextLines(path, &error);
-    if (!lines) {
-        platform::ShowMessage(QStringLiteral("The orb file %1 could not be read (%2). The synastry aspects are "
-                                             "listed with the orbs in memory.")
-                                  .arg(path, error),
-                              QStringLiteral("Error!"), platform::MsgIcon::Exclamation);
-        return false;
-    }
-    int k = 0;
-    for (const QString& line : *lines) {
-        if (line.isEmpty())
-            break;
-        ++k;
-        if (k > 16)   // the table has no element for further lines
-            break;
-        table[static_cast<size_t>(k)] =
-            static_cast<float>(core::ReadNumber(line.left(7), core::NumberRule::SkipInnerBlanks));
-    }
-    return true;
-}
-
 void ListSynastryAspects()
 {
     const core::CoreState& s = core::State();
     AppendBlankLine();
     Page().OutputLine.clear();
-    ReadSynastryOrbFileStandIn(Page().TransitOrb);
-    const SynastryOrbTable orb = Page().TransitOrb;
+    LoadSynastryOrbs(Page().TransitOrb);
+    const OrbTable orb = Page().TransitOrb;
     for (int i = 1; i <= s.PointCount; ++i) {
         if (SkippedInList(i))
             continue;
@@ -260,7 +182,7 @@ void ListSynastryAspects()
             if (SkippedInList(j))
                 continue;
             const double difference = s.NatalLongitude[static_cast<size_t>(i)] - s.TransitLongitude[static_cast<size_t>(j)];
-            const SynastryClassification found = ClassifySynastryListPair(std::abs(difference), orb);
+            const AspectResult found = ClassifyAspect(std::abs(difference), orb);
             if (found.SignOrAspect >= 2)
                 AppendLine(SynastryAspectLine(i, j, difference, found));
         }

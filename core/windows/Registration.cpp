@@ -1,5 +1,6 @@
 #include "core/windows/Registration.h"
 #include "pages/Synastry.h"
+#include "pages/DataMenu.h"
 #include "pages/windows/RegisterDataWindow.h"
 
 #include "core/windows/InputD1.h"
@@ -18,6 +19,7 @@ void RegisterAllWindowsAndServices()
     RegisterNameAndPlaceLists();
     RegisterAtlasSelectorAndEditors();
     RegisterMainWindows();
+    pages::RegisterPositionAndAspectPages();
     pages::RegisterSynastryAndCosmicStateServices();
 }
 

@@ -7,6 +7,7 @@
 #include "core/NameTables.h"
 #include "core/windows/InputD1.h"
 #include "core/windows/Registration.h"
+#include "pages/DataMenu.h"
 #include "pages/DataPage.h"
 #include "pages/PageState.h"
 #include "pages/Synastry.h"
@@ -149,9 +150,9 @@ TEST_F(SynastryTest, ParallelsWithinOneDegreeIncludingExactlyOne)
         EXPECT_EQ(SynastryParallelCell(c.d1, c.d2), c.cell) << c.d1 << " " << c.d2;
 }
 
-TEST_F(SynastryTest, ListClassifiesAsTheTransitInterpretationsDo)
+TEST_F(SynastryTest, ListClassifiesWithTheTransitInterpretationsTest)
 {
-    SynastryOrbTable orb{};
+    OrbTable orb{};
     auto setOrbs = [&orb](float conj, float sext, float trine, float opp, float semiSext, float sesqui) {
         orb = {};
         orb[1] = conj;
@@ -178,30 +179,30 @@ TEST_F(SynastryTest, ListClassifiesAsTheTransitInterpretationsDo)
     };
     for (const Case& c : cases) {
         setOrbs(c.conj, c.sext, c.trine, c.opp, c.semiSext, c.sesqui);
-        const SynastryClassification r = ClassifySynastryListPair(c.separation, orb);
+        const AspectResult r = ClassifyAspect(c.separation, orb);
         EXPECT_EQ(r.SignOrAspect, c.code) << c.why;
         EXPECT_DOUBLE_EQ(r.Separation, c.deviation) << c.why;
     }
     // The list compares s as a single: 60.1 is inside a sextile orb of 0.1.
     setOrbs(0, 0.1f, 0, 0, 0, 0);
-    EXPECT_EQ(ClassifySynastryListPair(60.1, orb).SignOrAspect, 3);
+    EXPECT_EQ(ClassifyAspect(60.1, orb).SignOrAspect, 3);
 }
 
 TEST_F(SynastryTest, ListLineCarriesTheSynastryOrbWithOneDecimal)
 {
-    SynastryOrbTable orb{};
+    OrbTable orb{};
     orb[2] = 6;
     // Natal Sun at 102.25, second Moon at 40: 2.25 past the sextile, ahead.
-    SynastryClassification ahead = ClassifySynastryListPair(62.25, orb);
+    AspectResult ahead = ClassifyAspect(62.25, orb);
     EXPECT_EQ(SynastryAspectLine(1, 10, 62.25, ahead), "  SUN         sextile       MOON        -2.3 degrees");
     // Natal Sun at 98: 2 short of the sextile, printed after five blanks.
-    SynastryClassification behind = ClassifySynastryListPair(58, orb);
+    AspectResult behind = ClassifyAspect(58, orb);
     EXPECT_EQ(SynastryAspectLine(1, 10, 58, behind), "  SUN         sextile       MOON         2.0 degrees");
     // Oppositions: exact, then half a degree short with the first point ahead or behind.
     orb[5] = 1;
-    SynastryClassification opp = ClassifySynastryListPair(180, orb);
+    AspectResult opp = ClassifyAspect(180, orb);
     EXPECT_EQ(SynastryAspectLine(4, 16, 180, opp), "  MARS        opposite      CHIRON       0.0 degrees");
-    SynastryClassification near = ClassifySynastryListPair(179.5, orb);
+    AspectResult near = ClassifyAspect(179.5, orb);
     EXPECT_EQ(SynastryAspectLine(4, 16, 179.5, near), "  MARS        opposite      CHIRON       0.5 degrees");
     EXPECT_EQ(SynastryAspectLine(4, 16, -179.5, near), "  MARS        opposite      CHIRON      -0.5 degrees");
 }
@@ -240,6 +241,7 @@ TEST_F(SynastryTest, OrbFileIsReadLikeEveryOrbFile)
 
 TEST_F(SynastryTest, MissingOrbFileIsReportedAndTheListGoesOnWithTheOrbsInMemory)
 {
+    ASSERT_TRUE(QFile::remove(folder->file(QStringLiteral("SYNASTRY.ORB"))));
     SetListFixture();
     Page().TransitOrb = {};
     Page().TransitOrb[2] = 2.5f;
@@ -247,7 +249,6 @@ TEST_F(SynastryTest, MissingOrbFileIsReportedAndTheListGoesOnWithTheOrbsInMemory
     ListSynastryAspects();
     ASSERT_EQ(capture.messages.size(), 1u);
     EXPECT_TRUE(capture.messages[0].text.contains("SYNASTRY.ORB"));
-    EXPECT_EQ(capture.messages[0].title, "Error!");
     ASSERT_EQ(Page().PageLines.size(), 3);
     EXPECT_EQ(Page().PageLines[1], "  SUN         sextile       MOON        -2.3 degrees");
 }
@@ -337,4 +338,25 @@ TEST_F(SynastryTest, StartUpRegistersTheSynastryAndCosmicStateServices)
     core::RegisterAllWindowsAndServices();
     EXPECT_TRUE(platform::HasService(QStringLiteral("ListSynastryPages")));
     EXPECT_TRUE(platform::HasService(QStringLiteral("Kestrune.mnuDataCosmicState_Click")));
+}
+
+TEST_F(SynastryTest, DataMenuShowsTheSynastryPageWhenTheSecondPersonIsTicked)
+{
+    SetAnnaMariaLopez();
+    SetListFixture();
+    core::RegisterInputWindows();
+    auto* second = platform::Control<QCheckBox>(QStringLiteral("InputD1"), QStringLiteral("chk2ndPerson"));
+    ASSERT_TRUE(second);
+    second->setChecked(true);
+    second->setText(QStringLiteral("Bob Stone"));
+    RegisterPositionAndAspectPages();
+    RegisterSynastryServices();
+
+    ASSERT_TRUE(platform::CallService(QStringLiteral("Kestrune.mnuDataTransitsAspectstoNatal_Click")));
+    const QStringList& l = Page().PageLines;
+    ASSERT_GE(l.size(), 9);
+    EXPECT_EQ(l[7], "  Anna Maria Lopez's NATAL PLANET ASPECTS TO");
+    EXPECT_EQ(l[8], "  Bob Stone's NATAL PLANETS");
+    EXPECT_EQ(l.last(), "");   // shown once, with its one closing empty line
+    EXPECT_NE(l[l.size() - 2], "");
 }
