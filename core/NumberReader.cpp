@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <limits>
+
 namespace core {
 
 double ReadNumber(const QString& text, NumberRule rule)
@@ -41,9 +43,20 @@ double ReadNumber(const QString& text, NumberRule rule)
     if (digits.startsWith(QLatin1String("-.")) || digits.startsWith(QLatin1Char('.')))
         digits.insert(digits.indexOf(QLatin1Char('.')), QLatin1Char('0'));
     bool ok = false;
-    const double r = QLocale::c().toDouble(digits, &ok);
-    if (!ok)
-        return 0.0;
+    double r = QLocale::c().toDouble(digits, &ok);
+    if (!ok) {
+        // Too many digits for a double: a huge whole part stands for the
+        // largest value, a tiny fraction for 0.
+        const bool negative = digits.startsWith(QLatin1Char('-'));
+        const QString whole = digits.section(QLatin1Char('.'), 0, 0).remove(QLatin1Char('-'));
+        qsizetype firstNonZero = 0;
+        while (firstNonZero < whole.size() && whole[firstNonZero] == QLatin1Char('0'))
+            ++firstNonZero;
+        if (whole.size() - firstNonZero <= std::numeric_limits<double>::max_exponent10)
+            return 0.0;
+        r = std::numeric_limits<double>::max();
+        return negative ? -r : r;
+    }
     return r == 0.0 ? 0.0 : r;   // never a negative zero
 }
 

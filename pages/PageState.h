@@ -13,6 +13,11 @@ struct PageState {
     QStringList DataLines;
     int DataLineCount = 0;
     int MoreMenuShown = 0;
+
+    // Help, printing and the Data window's load
+    QString HelpFileName;       // "\\NAME.HLP", read below AppPath
+    int PrintFontChoice = 0;    // 0: 12 points, 1: 10 points, 2: 8 points
+    int DataWindowLoading = 0;  // 1 while the Data window sets its geometry
 };
 
 PageState& Page();

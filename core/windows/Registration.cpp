@@ -1,10 +1,12 @@
 #include "core/windows/Registration.h"
+#include "pages/windows/RegisterDataWindow.h"
 
 namespace core {
 
 void RegisterAllWindowsAndServices()
 {
     // Each subsystem adds its own registration call here.
+    pages::RegisterDataWindowAndServices();
 }
 
 } // namespace core

@@ -1,0 +1,72 @@
+#pragma once
+// Day numbers and date texts. Day numbers are Julian day numbers: a whole
+// number N is the day whose noon (universal time) is Julian day N
+// (1 January 2000 is 2451545); a moment is N + (hours after noon) / 24.
+// Everything computes in doubles, floor being the largest whole number not
+// above its argument. Every routine reads only its arguments.
+#include <QString>
+
+namespace core {
+
+struct CoreState;
+
+// The program's own whole day number of a calendar date: the date is read
+// in the Julian calendar up to and including 15 October 1582, and in the
+// Gregorian calendar from 16 October 1582 on (the correction is applied
+// when the Julian-calendar count is above 2299171). Month and day are not
+// range-checked: a month 13 or a 31st of a 30-day month gives the matching
+// day that follows. Result: the JdnResult day number.
+double DateToJulianDay(double JdnYear, double JdnMonth, double JdnDay);
+
+// The same count with the Gregorian correction always applied: every date
+// read in the Gregorian calendar, as the ephemeris library does.
+double GregorianDateToJulianDay(double JdnYear, double JdnMonth, double JdnDay);
+
+// One chart moment as typed: the natal or the diurnal data set.
+struct ChartMoment {
+    double Day = 0, Month = 0, Year = 0;
+    double Time = 0;   // hours + minutes / 100 on the 12-hour clock (10.43)
+    double Zone = 0;   // hours, west of Greenwich positive
+    QString AmPm;      // "A.M." or "P.M."
+};
+
+// The data set that a chart kind selects: 0 the natal variables, any other
+// value the diurnal ones.
+ChartMoment ChartMomentFor(const CoreState& state, int ChartKind);
+
+struct ChartJulianDayResult {
+    // The Julian day (universal time) of the moment, Gregorian calendar
+    // always. Natal: store into NatalJulianDay; diurnal: DiurnalJulianDay.
+    double JulianDayValue = 0;
+    // (clock time as decimal hours + zone) / 24, plus 0.5 for "P.M.";
+    // the diurnal caller stores it into DiurnalDayFraction.
+    double DiurnalDayFraction = 0;
+    // DateToJulianDay of the date (Julian calendar before the reform);
+    // the diurnal caller stores it into TransitDayNumber.
+    double TransitDayNumber = 0;
+};
+
+// The Julian day of a chart moment: a whole hour of 12 counts as 0
+// (12.30 is 0.30), 12.00 P.M. is noon and 12.00 A.M. midnight.
+// 12 May 1959, 10.43 A.M., zone 6 gives 2436701.196528.
+ChartJulianDayResult ComputeChartJulianDay(const ChartMoment& moment);
+
+// A calendar date of the Gregorian calendar.
+struct CalendarDate {
+    int Year = 0, Month = 0, Day = 0;
+};
+
+// The Gregorian date of the day that holds the moment JulianDayValue
+// (the day number rounded at the midnight that starts the civil day:
+// 2451544.5 and 2451545.4 are both 1 January 2000).
+CalendarDate JulianDayToDate(double JulianDayValue);
+
+// The date text (DateText) of JulianDayValue: two-digit month and day and
+// the year, joined with "/" in DateOrder (0 month/day/year, 1 day/month/
+// year, 2 year/month/day; any other value is taken as 0). A year below
+// 1000 keeps one blank in front where it is not at the start of the text:
+// 5 March 999 gives "03/05/ 999" and "999/03/05". A year that needs more
+// than four characters (10000, -1000) is written whole, never cut.
+QString JulianDayToDateText(double JulianDayValue, int DateOrder);
+
+} // namespace core

@@ -1,0 +1,248 @@
+#include "pages/DataPage.h"
+
+#include "core/Config.h"
+#include "core/CoreState.h"
+#include "pages/PageState.h"
+#include "platform/MessageBox.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+#include "platform/WindowRegistry.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cmath>
+#include <new>
+
+namespace pages {
+namespace {
+
+int g_appendFailures = 0;
+
+const QString kDataWindow = QStringLiteral("OutputD1");
+
+// A number with a fixed count of decimals, "." as the point, halves away
+// from zero, never a negative zero.
+QString FixedDecimals(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    double r = std::round(std::abs(value) * scale) / scale;
+    QString t = QString::number(r, 'f', decimals);
+    if (value < 0 && r != 0)
+        t.prepend(QLatin1Char('-'));
+    return t;
+}
+
+QString FormatPageCoordinate(double value, const QString& direction)
+{
+    QString t = FixedDecimals(std::abs(value), 2);
+    const QString letter = direction.left(1).toLower();
+    const int dot = t.indexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        t.replace(dot, 1, letter);
+    return t;
+}
+
+QString DataLineFor(const QString& dateText, double zone, double time, const QString& amPm, double longitude,
+                    const QString& longDir, double latitude, const QString& latDir)
+{
+    QString line = QStringLiteral("  ");
+    line += FormatPageDate(dateText);
+    line += QStringLiteral("    TZ = ") + FixedDecimals(zone, 1);
+    line += QStringLiteral("      ") + FixedDecimals(time, 2) + QLatin1Char(' ') + amPm;
+    line += QStringLiteral("   ") + FormatPageCoordinate(longitude, longDir);
+    line += QStringLiteral("    ") + FormatPageCoordinate(latitude, latDir);
+    return line;
+}
+
+} // namespace
+
+DataView* DataWindow()
+{
+    return dynamic_cast<DataView*>(platform::Window(kDataWindow));
+}
+
+DataView* LoadedDataWindow()
+{
+    return dynamic_cast<DataView*>(platform::LoadedWindow(kDataWindow));
+}
+
+void BeginDataPage()
+{
+    PageState& p = Page();
+    DataView* view = DataWindow();
+    if (p.MoreMenuShown == 1) {
+        p.MoreMenuShown = 0;
+        if (view)
+            view->SetMoreMenuVisible(false);
+    }
+    if (view)
+        view->SetNewDateVisible(false);
+    p.PageLines.clear();
+    p.PageLineCount = 0;
+}
+
+void BeginNatalDataPage()
+{
+    BeginDataPage();
+    AppendNatalDataLines();
+}
+
+void BeginNatalDiurnalDataPage()
+{
+    BeginDataPage();
+    AppendNatalDiurnalDataLines();
+}
+
+void BeginSynastryDataPage()
+{
+    BeginDataPage();
+    AppendNatalDataLines();
+    AppendBlankLine();
+    QString secondName;
+    if (auto* box = platform::Control<QAbstractButton>(QStringLiteral("InputD1"), QStringLiteral("chk2ndPerson")))
+        secondName = box->text();
+    AppendLine(QStringLiteral("  ") + secondName);
+    AppendDiurnalDataLine();
+}
+
+QString NatalDataLine()
+{
+    const core::CoreState& s = core::State();
+    return DataLineFor(s.NatalDateText, s.NatalZone, s.NatalTime, s.NatalAmPm, s.NatalPlaceLongitude, s.NatalLongDir,
+                       s.NatalPlaceLatitude, s.NatalLatDir);
+}
+
+QString DiurnalDataLine()
+{
+    const core::CoreState& s = core::State();
+    return DataLineFor(s.DiurnalDateText, s.DiurnalZone, s.DiurnalTime, s.DiurnalAmPm, s.DiurnalPlaceLongitude,
+                       s.DiurnalLongDir, s.DiurnalPlaceLatitude, s.DiurnalLatDir);
+}
+
+void AppendNatalDataLines()
+{
+    AppendBlankLine();
+    AppendLine(QStringLiteral("  ") + core::State().NatalName);
+    AppendLine(NatalDataLine());
+}
+
+void AppendNatalDiurnalDataLines()
+{
+    AppendNatalDataLines();
+    AppendLine(QStringLiteral("  Diurnal date = ") + FormatPageDate(core::State().DiurnalDateText));
+}
+
+void AppendDiurnalDataLine()
+{
+    AppendLine(DiurnalDataLine());
+}
+
+void AppendOutputLine()
+{
+    PageState& p = Page();
+    bool grown = false;
+    try {
+        if (g_appendFailures > 0) {
+            --g_appendFailures;
+            throw std::bad_alloc();
+        }
+        p.DataLines.append(p.OutputLine);
+        grown = true;
+        p.PageLines.append(p.OutputLine);
+    } catch (const std::bad_alloc&) {
+        // Both buffers keep the lines they had.
+        if (grown)
+            p.DataLines.removeLast();
+        platform::ShowMessage(
+            QStringLiteral("Buffer cannot hold any more data. Please print and/or clear data buffer before "
+                           "displaying any more data. This message may appear up to 35 times depending on how "
+                           "full the buffer is and how much the program wants to write to it."),
+            QStringLiteral("Warning!"), platform::MsgIcon::Stop);
+        return;
+    }
+    p.DataLineCount = static_cast<int>(p.DataLines.size());
+    p.PageLineCount = static_cast<int>(p.PageLines.size());
+}
+
+void AppendBlankLine()
+{
+    Page().OutputLine.clear();
+    AppendOutputLine();
+}
+
+void AppendLine(const QString& text)
+{
+    Page().OutputLine = text;
+    AppendOutputLine();
+}
+
+void EmptyDataLines()
+{
+    Page().DataLines.clear();
+    Page().DataLineCount = 0;
+}
+
+QString LastPagePath()
+{
+    return platform::ResolvePath(core::State().AppPath, QStringLiteral("REPORTS\\LASTPAGE.TXT"));
+}
+
+void ShowDataPage()
+{
+    PageState& p = Page();
+    DataView* view = DataWindow();
+    if (!view || !view->HasClientHeight() || p.DataLineCount == 0)
+        return;
+    AppendBlankLine();
+
+    // The file holds the page as shown; the window shows the page in hand,
+    // so a page that could not be written is never shown as an older one.
+    const QString path = LastPagePath();
+    QString error;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!platform::WriteTextFileSafely(path, platform::JoinCrLf(p.PageLines), &error)) {
+        platform::ShowMessage(QStringLiteral("The page could not be written to %1 (%2). It is shown, but the file "
+                                             "holds no copy of it.")
+                                  .arg(QDir::toNativeSeparators(path), error),
+                              QStringLiteral("Warning!"), platform::MsgIcon::Exclamation);
+    }
+    view->ShowPageText(p.PageLines);
+    view->ShowWindow(core::State().CaptionPrefix + QStringLiteral("Data"));
+}
+
+QString FormatPageDate(const QString& dateText)
+{
+    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const QStringList parts = dateText.trimmed().split(QRegularExpression(QStringLiteral("[/.-]")));
+    if (parts.size() != 3)
+        return dateText;
+    int v[3];
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        v[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok)
+            return dateText;
+    }
+    int day = v[1], month = v[0], year = v[2];
+    switch (core::Config().DateOrder) {
+    case 1: day = v[0]; month = v[1]; year = v[2]; break;
+    case 2: year = v[0]; month = v[1]; day = v[2]; break;
+    default: break;
+    }
+    if (month < 1 || month > 12 || day < 1 || day > 31)
+        return dateText;
+    return QStringLiteral("%1 %2 %3")
+        .arg(day, 2, 10, QLatin1Char('0'))
+        .arg(QLatin1String(kMonths[month - 1]))
+        .arg(year, 4, 10, QLatin1Char('0'));
+}
+
+void SimulateAppendFailuresForTests(int count)
+{
+    g_appendFailures = count;
+}
+
+} // namespace pages

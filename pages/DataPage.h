@@ -1,0 +1,67 @@
+#pragma once
+// The page protocol of the Data window: begin a page (optionally with the
+// chart's header lines), append its lines one at a time, show it. Every
+// appended line goes into the page buffer and the data buffer alike.
+#include <QString>
+#include <QStringList>
+
+namespace pages {
+
+// The Data window as the protocol drives it. OutputD1 implements it; the
+// protocol finds the window by name, so it needs no window header.
+class DataView {
+public:
+    virtual ~DataView() = default;
+    virtual bool HasClientHeight() const = 0;
+    virtual void SetMoreMenuVisible(bool visible) = 0;
+    virtual void SetNewDateVisible(bool visible) = 0;
+    // Replaces the shown text with these lines (plain text).
+    virtual void ShowPageText(const QStringList& lines) = 0;
+    // Shows the window (not modal) with this caption.
+    virtual void ShowWindow(const QString& caption) = 0;
+};
+
+// The Data window, created and loaded when it does not exist yet;
+// nullptr when no Data window is built into the program.
+DataView* DataWindow();
+// The Data window only when it is loaded.
+DataView* LoadedDataWindow();
+
+void BeginDataPage();
+void BeginNatalDataPage();
+void BeginNatalDiurnalDataPage();
+void BeginSynastryDataPage();
+
+void AppendNatalDataLines();
+void AppendNatalDiurnalDataLines();
+void AppendDiurnalDataLine();
+void AppendOutputLine();
+void AppendBlankLine();
+
+// Ends the page with one empty line, writes it to REPORTS/LASTPAGE.TXT and
+// shows it in the Data window. Does nothing when the data buffer is empty
+// or the Data window has no client height.
+void ShowDataPage();
+
+// Appends text as the next line (sets OutputLine first).
+void AppendLine(const QString& text);
+
+// The header's data lines of the natal and the diurnal chart.
+QString NatalDataLine();
+QString DiurnalDataLine();
+
+// A date text as typed (day, month and year joined in the regional
+// order) written as "dd mmm yyyy" ("12 May 1959"); a text that is no date
+// is returned unchanged.
+QString FormatPageDate(const QString& dateText);
+
+// "Clear all data": the data buffer only.
+void EmptyDataLines();
+
+// Where the shown page is written.
+QString LastPagePath();
+
+// For tests: makes the next appends fail as an exhausted memory would.
+void SimulateAppendFailuresForTests(int count);
+
+} // namespace pages

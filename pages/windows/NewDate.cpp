@@ -1,0 +1,129 @@
+#include "pages/windows/NewDate.h"
+
+#include "core/Config.h"
+#include "core/CoreState.h"
+#include "platform/MessageBox.h"
+#include "platform/Twips.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+#include <QDate>
+#include <cmath>
+
+namespace pages {
+namespace {
+
+QFont SansBold()
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    return f;
+}
+
+QLabel* NewLabel(QWidget* parent, const QString& name, const QString& caption, int top)
+{
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(name);
+    l->setGeometry(platform::TwipsRect(120, top, 1335, 255));
+    l->setFont(SansBold());
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return l;
+}
+
+QLineEdit* NewBox(QWidget* parent, const QString& name, int top)
+{
+    auto* t = new QLineEdit(parent);
+    t->setObjectName(name);
+    t->setGeometry(platform::TwipsRect(1680, top, 612, 288));
+    t->setFont(SansBold());
+    // Only digits reach the box, typed or pasted.
+    t->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), t));
+    return t;
+}
+
+struct DayDate {
+    int year = 0, month = 0, day = 0;
+};
+
+// Interim: to be replaced by the day-number routines of core.
+DayDate DateOfDayNumber(double dayNumber)
+{
+    const QDate d = QDate::fromJulianDay(static_cast<qint64>(std::floor(dayNumber + 0.5)));
+    return {d.year(), d.month(), d.day()};
+}
+
+double DayNumberOfDate(double year, double month, double day)
+{
+    return static_cast<double>(QDate(static_cast<int>(year), 1, 1).addMonths(static_cast<int>(month) - 1)
+                                   .addDays(static_cast<int>(day) - 1).toJulianDay());
+}
+
+} // namespace
+
+} // namespace pages
+
+using namespace pages;
+
+NewDate::NewDate()
+{
+    setObjectName(QStringLiteral("NewDate"));
+    setWindowTitle(QStringLiteral("New Transit Date"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(platform::TwipsToPixels(2520), platform::TwipsToPixels(2175));
+    move(platform::TwipsToPixels(3210), platform::TwipsToPixels(2985));
+
+    lblMonth = NewLabel(this, QStringLiteral("lblMonth"), QStringLiteral("Transit Month"), 240);
+    lblDay = NewLabel(this, QStringLiteral("lblDay"), QStringLiteral("Transit Day"), 600);
+    lblYear = NewLabel(this, QStringLiteral("lblYear"), QStringLiteral("Transit Year"), 960);
+    txtMonth = NewBox(this, QStringLiteral("txtMonth"), 240);
+    txtDay = NewBox(this, QStringLiteral("txtDay"), 600);
+    txtYear = NewBox(this, QStringLiteral("txtYear"), 960);
+    for (QLineEdit* t : {txtMonth, txtDay, txtYear})
+        t->installEventFilter(this);
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(platform::TwipsRect(720, 1440, 1095, 495));
+    cmdOK->setFont(SansBold());
+    cmdOK->setDefault(true);
+    cmdOK->setAutoDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &NewDate::cmdOK_Click);
+}
+
+void NewDate::Form_Load()
+{
+    const DayDate d = DateOfDayNumber(core::State().TransitDayNumber);
+    txtMonth->setText(QString::number(d.month));
+    txtDay->setText(QString::number(d.day));
+    txtYear->setText(QString::number(d.year));
+}
+
+bool NewDate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* box = qobject_cast<QLineEdit*>(watched))
+            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void NewDate::cmdOK_Click()
+{
+    // A box without a number gives no day: the user is asked to fill it.
+    for (QLineEdit* box : {txtMonth, txtDay, txtYear}) {
+        if (box->text().trimmed().isEmpty()) {
+            platform::ShowMessage(QStringLiteral("Please enter the transit month, day and year."),
+                                  QStringLiteral("Information"), platform::MsgIcon::Exclamation);
+            box->setFocus();
+            return;
+        }
+    }
+    core::State().TransitDayNumber =
+        DayNumberOfDate(txtYear->text().toDouble(), txtMonth->text().toDouble(), txtDay->text().toDouble());
+    accept();
+}
