@@ -8,7 +8,6 @@
 #include "core/InputSnapshot.h"
 #include "core/Progressed.h"
 #include "core/Validation.h"
-#include "pages/PageState.h"
 #include "platform/BusyPointer.h"
 #include "platform/Services.h"
 #include "platform/WindowRegistry.h"
@@ -273,18 +272,9 @@ void ComputeCharts()
     platform::CallService(QStringLiteral("ShowDataPage"));
 }
 
-void InputOkPressed()
-{
-    platform::Unload(QStringLiteral("TimeZone"));
-    platform::Unload(QStringLiteral("frmTip"));
-    pages::EmptyDataBuffers();
-    ComputeCharts();
-}
-
 void RegisterChartRequestServices()
 {
     platform::RegisterService(QStringLiteral("ComputeCharts"), [] { ComputeCharts(); });
-    platform::RegisterService(QStringLiteral("InputD.cmdOK_Click"), [] { InputOkPressed(); });
 }
 
 } // namespace core

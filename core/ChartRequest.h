@@ -16,11 +16,7 @@ QString HouseSystemFromMenu();
 // passed over when they are not there.
 void ComputeCharts();
 
-// The natal window's OK: closes the time-zone list and the tip window,
-// empties the Data buffers and runs the chart request.
-void InputOkPressed();
-
-// Registers "ComputeCharts" and "InputD.cmdOK_Click".
+// Registers "ComputeCharts" (the natal window's OK runs it).
 void RegisterChartRequestServices();
 
 } // namespace core

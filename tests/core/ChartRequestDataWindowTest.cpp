@@ -59,7 +59,7 @@ TEST(ChartRequestDataWindow, FirstPageGoesToTheDataWindowAndLastPageFile)
     core::SetInputSnapshotProvider([in] { return in; });
 
     platform::MessageCapture capture;
-    core::InputOkPressed();
+    core::ComputeCharts();
     EXPECT_TRUE(capture.messages.empty()) << capture.texts().join(QLatin1Char('|')).toStdString();
 
     QWidget* data = platform::Window(QStringLiteral("OutputD1"));

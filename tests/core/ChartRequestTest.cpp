@@ -7,7 +7,6 @@
 #include "core/Ephemeris.h"
 #include "core/EphemerisReferenceMoments.h"
 #include "core/InputSnapshot.h"
-#include "pages/PageState.h"
 #include "platform/MessageBox.h"
 #include "platform/Services.h"
 #include "platform/WindowRegistry.h"
@@ -105,7 +104,7 @@ public:
             AddItem(main_, QLatin1String(menu), false)->setVisible(false);
         data_ = Adopt(QStringLiteral("OutputD1"));
         AddItem(data_, QStringLiteral("mnuMore"), false)->setVisible(true);
-        for (const char* w : {"InputD", "InputD1", "Names", "Geograph", "TimeZone", "frmTip"})
+        for (const char* w : {"InputD", "InputD1", "Names", "Geograph"})
             Adopt(QLatin1String(w))->show();
     }
     ~Windows()
@@ -455,20 +454,12 @@ TEST_F(ChartRequest, UnknownChironIsToldOncePerRequest)
     EXPECT_EQ(calls.size(), 4);   // the page still follows
 }
 
-TEST_F(ChartRequest, OkClosesTheListsAndEmptiesTheBuffers)
+TEST_F(ChartRequest, RegisteredByName)
 {
-    Windows windows;
     TypeNatal(input, kChicago1959);
     TypeDiurnal(input, kNewYork2000);
-    pages::Page().DataLines = QStringList{QStringLiteral("old")};
-    pages::Page().DataLineCount = 1;
-    pages::Page().PageLineCount = 1;
     core::RegisterChartRequestServices();
-    EXPECT_TRUE(platform::CallService(QStringLiteral("InputD.cmdOK_Click")));
-    EXPECT_FALSE(platform::IsLoaded(QStringLiteral("TimeZone")));
-    EXPECT_FALSE(platform::IsLoaded(QStringLiteral("frmTip")));
-    EXPECT_EQ(pages::Page().DataLineCount, 0);
-    EXPECT_EQ(pages::Page().PageLineCount, 0);
+    EXPECT_TRUE(platform::CallService(QStringLiteral("ComputeCharts")));
     EXPECT_NE(State().NatalLongitude[1], 0.0);
-    EXPECT_TRUE(platform::HasService(QStringLiteral("ComputeCharts")));
+    platform::UnregisterService(QStringLiteral("ComputeCharts"));
 }
