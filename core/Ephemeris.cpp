@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <cmath>
+#include <optional>
 
 namespace core {
 namespace {
@@ -20,8 +21,8 @@ static_assert(kFlagsLongitudeSpeed == 258 && kFlagsEquatorial == 2306);
 
 const char* const kSystemEphemerisFolder = "/usr/share/libswe/ephe";
 
-// The search path last handed to the library (it keeps its own copy).
-QString g_pathInUse;
+// The program folder whose path list the runs last handed to the library.
+std::optional<QString> g_appPathInUse;
 
 // The point each library body fills; 0 for the bodies that fill none.
 int PointOfBody(int body)
@@ -71,24 +72,33 @@ QString DateOfJulianDay(double jd)
 
 void EnsureEphemerisPath()
 {
-    const QString wanted = EphemerisPathFor(State().AppPath);
-    if (wanted != g_pathInUse)
+    if (g_appPathInUse != State().AppPath) {
         SetEphemerisPath(State().AppPath);
+        g_appPathInUse = State().AppPath;
+    }
 }
 
 } // namespace
 
-QString EphemerisPathFor(const QString& appPath)
+QString EphemerisPathList(const QString& appPath)
 {
+    const QString system = QLatin1String(kSystemEphemerisFolder);
     const QString own = QDir(appPath.isEmpty() ? QStringLiteral(".") : appPath).filePath(QStringLiteral("ephems"));
-    return own + QLatin1Char(':') + QLatin1String(kSystemEphemerisFolder);
+    const QString list = own + QLatin1Char(':') + system;
+    // The library splits its list at ":" and ";" and keeps fewer than
+    // AS_MAXCH bytes of it.
+    if (own.contains(QLatin1Char(':')) || own.contains(QLatin1Char(';')) ||
+        QFile::encodeName(list).size() >= AS_MAXCH)
+        return system;
+    return list;
 }
 
-void SetEphemerisPath(const QString& appPath)
+QString SetEphemerisPath(const QString& appPath)
 {
-    g_pathInUse = EphemerisPathFor(appPath);
-    const QByteArray path = QFile::encodeName(g_pathInUse);
-    swe_set_ephe_path(path.constData());
+    const QString list = EphemerisPathList(appPath);
+    const QByteArray bytes = QFile::encodeName(list);
+    swe_set_ephe_path(bytes.constData());
+    return list;
 }
 
 QStringList ComputePlanetsAndHouses()

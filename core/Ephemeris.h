@@ -9,12 +9,14 @@
 
 namespace core {
 
-// The folders the ephemeris reads its data files from: the program's
-// "ephems" folder first, then the system's data folder.
-QString EphemerisPathFor(const QString& appPath);
-// Hands that search path to the library. Start-up calls it; every run
-// makes sure the path of the current AppPath is the one in use.
-void SetEphemerisPath(const QString& appPath);
+// The folders the ephemeris reads its data files from, as the library's
+// path list: the program's "ephems" folder first, then the system's data
+// folder (that one alone when the program folder cannot be named in the
+// list).
+QString EphemerisPathList(const QString& appPath);
+// Hands that list to the library and returns it. Start-up calls it, and
+// every run makes sure the list of the current AppPath is in use.
+QString SetEphemerisPath(const QString& appPath);
 
 // One run from the Calc inputs (CalcYear, CalcMonth, CalcDay, CalcUtHour,
 // CalcMinute, CalcPlaceLatitude, CalcPlaceLongitude), HouseSystem,

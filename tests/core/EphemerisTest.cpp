@@ -163,8 +163,12 @@ TEST_F(EphemerisRun, ChironOutsideTheDataFilesIsReportedAndLeftAtZero)
 
 TEST_F(EphemerisRun, FindsTheProgramsOwnFolderFirst)
 {
-    EXPECT_EQ(core::EphemerisPathFor(QStringLiteral("/opt/kestrune")),
+    EXPECT_EQ(core::EphemerisPathList(QStringLiteral("/opt/kestrune")),
               QStringLiteral("/opt/kestrune/ephems:/usr/share/libswe/ephe"));
+    // A folder the library's list cannot name leaves the system folder alone.
+    EXPECT_EQ(core::EphemerisPathList(QStringLiteral("/opt/a:b")), QStringLiteral("/usr/share/libswe/ephe"));
+    EXPECT_EQ(core::EphemerisPathList(QStringLiteral("/") + QString(300, QLatin1Char('x'))),
+              QStringLiteral("/usr/share/libswe/ephe"));
 }
 
 TEST(SiderealTime, EveryPartIsTruncated)
