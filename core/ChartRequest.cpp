@@ -184,7 +184,7 @@ void ComputeCharts()
     }
 
     // 4. Busy; the input windows and lists step aside.
-    platform::BusyPointer busy;
+    platform::ShowBusyPointer();
     for (const char* w : {"InputD", "InputD1", "Names", "Geograph"})
         HideIfLoaded(QLatin1String(w));
 
@@ -250,8 +250,6 @@ void ComputeCharts()
     CopyPoints(s.WorkLongitude, s.ProgLongitude);
     CopyPoints(s.WorkDeclination, s.ProgDeclination);
 
-    ShowEphemerisWarning(problems);
-
     // 9. The chart menus, once hidden, appear; the More menu goes away.
     for (const char* m : {"mnuData", "mnuReport", "mnuWheels", "mnuInputData"})
         SetMenuItemVisible(kMainWindow, QLatin1String(m), true);
@@ -270,6 +268,11 @@ void ComputeCharts()
         platform::CallService(QStringLiteral("ListNatalAspectGrid"));
     }
     platform::CallService(QStringLiteral("ShowDataPage"));
+    platform::RestorePointer();
+
+    // Points the ephemeris could not give are told once, over the page
+    // that shows them at 0.
+    ShowEphemerisWarning(problems);
 }
 
 void RegisterChartRequestServices()

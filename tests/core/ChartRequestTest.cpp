@@ -7,6 +7,7 @@
 #include "core/Ephemeris.h"
 #include "core/EphemerisReferenceMoments.h"
 #include "core/InputSnapshot.h"
+#include "platform/BusyPointer.h"
 #include "platform/MessageBox.h"
 #include "platform/Services.h"
 #include "platform/WindowRegistry.h"
@@ -349,6 +350,7 @@ TEST_F(ChartRequest, MenusWindowsAndTheNatalPage)
     EXPECT_FALSE(Windows::Item("OutputD1", "mnuMore")->isVisible());
     for (const char* w : {"InputD", "InputD1", "Names", "Geograph"})
         EXPECT_FALSE(platform::Window(QLatin1String(w))->isVisible()) << w;
+    EXPECT_FALSE(platform::BusyPointerShown());
 }
 
 TEST_F(ChartRequest, TransitInterpretationsFirstWithOption33)
@@ -442,7 +444,13 @@ TEST_F(ChartRequest, UnknownChironIsToldOncePerRequest)
     TypeNatal(input, natal);
     TypeDiurnal(input, kNewYork2000);
     platform::MessageCapture capture;
+    size_t boxesBeforePage = 99;
+    platform::RegisterService(QStringLiteral("ShowDataPage"), [&] {
+        calls << QStringLiteral("ShowDataPage");
+        boxesBeforePage = capture.messages.size();
+    });
     core::ComputeCharts();
+    EXPECT_EQ(boxesBeforePage, 0u);   // told over the page that shows the zeros
     ASSERT_EQ(capture.messages.size(), 1u);   // natal and progressed both lack it: one box
     EXPECT_EQ(capture.messages[0].title, QStringLiteral("Warning!"));
     EXPECT_TRUE(capture.messages[0].text.startsWith(
