@@ -1,4 +1,3 @@
-// Placeholder implementations until the options and settings files land.
 #include "core/Config.h"
 
 #include "core/CoreState.h"
@@ -16,24 +15,9 @@ void ResetConfig()
     Config() = ConfigState{};
 }
 
-void LoadOptions() {}
-void LoadDialPlanetList() {}
-
 void SetCaptionPrefix()
 {
-    State().CaptionPrefix = QStringLiteral("Kestrune (Tropical zodiac) - ");
+    State().CaptionPrefix = QStringLiteral("Kestrune ") + QStringLiteral("(Tropical zodiac) - ");
 }
-
-MainWindowPlacement LoadSettings()
-{
-    return MainWindowPlacement{};
-}
-
-bool SaveSettings(const MainWindowPlacement&)
-{
-    return true;
-}
-
-void LoadRegionalSettings() {}
 
 } // namespace core

@@ -8,14 +8,25 @@
 namespace core {
 
 constexpr int kOptionCount = 245;   // elements 0 to 244; element 0 unused
+constexpr int kLastOption = kOptionCount - 1;
 
 struct ConfigState {
+    // Option k is element k; element 0 is never set.
     std::array<float, kOptionCount> OptionValue{};
 
-    QStringList DialPointList = QStringList(1, QString());   // elements 1..DialPointCount
+    // The dial point list: elements 1..DialPointCount hold the entries
+    // ("body number, blank, name from column 7"); element 0 is unused.
+    QStringList DialPointList = QStringList(1, QString());
     int DialPointCount = 0;
 
-    // Settings file values
+    // The first LoadOptions / LoadDialPlanetList of a run is the start-up
+    // read (a failure falls back to the shipped defaults); every later call
+    // is a re-read (a failure keeps what is in memory).
+    bool OptionsLoaded = false;
+    bool DialPointListLoaded = false;
+
+    // Settings file values (defaults as a run without a settings file
+    // starts). Placements are twips, kept as 32-bit numbers.
     double DataFontSize = 8.5;
     double DataFontBold = 0;      // 0 or -1
     double DataFontItalic = 0;    // 0 or -1
@@ -23,8 +34,8 @@ struct ConfigState {
     int DataLeft = 0;
     int DataHeight = 8250;
     int DataWidth = 9600;
-    QString NamesFilePath;
-    QString CityFilePath;
+    QString NamesFilePath;        // AppPath + "/NAMES.FIL" once LoadSettings ran
+    QString CityFilePath;         // AppPath + "/GA_MA.LL" once LoadSettings ran
     QString AtlasDir;             // ends with a separator, or empty
     int WheelScaleHalf = 287;
     int DialScaleHalf = 287;
@@ -33,12 +44,12 @@ struct ConfigState {
     int WheelWindowTop = 650, WheelWindowLeft = 0, WheelWindowHeight = 5760, WheelWindowWidth = 5760;
     int SymbolsWindowTop = 650, SymbolsWindowLeft = 0, SymbolsWindowHeight = 6480, SymbolsWindowWidth = 4425;
     int PlanetListNum = 2;
-    int DialPointerOrb = 4;
+    int DialPointerOrb = 4;       // quarter dial degrees
     int DialPointerStep = 2;
 
     // Regional order
     int DateOrder = 0;            // 0 m/d/y, 1 d/m/y, 2 y/m/d
-    int Clock24 = 0;
+    int Clock24 = 0;              // 1 for the 24-hour clock
 };
 
 ConfigState& Config();
@@ -57,16 +68,32 @@ struct MainWindowPlacement {
     int Left = 0;
     int Height = 675;
     int Width = 10860;
+    bool operator==(const MainWindowPlacement&) const = default;
 };
 
-void LoadOptions();
-void LoadDialPlanetList();
+// Reads AppPath/OPTIONS.OPT into OptionValue: line k is option k, its value
+// the number in the line's first 7 characters; the first empty line ends
+// the file and options it does not reach keep their values.
+// At start-up a file that cannot be read is named in a "Warning!" box and
+// OPTIONS.MST (else the built-in defaults) is read instead; on a later
+// re-read (the options editor's Save) a failure is shown and the options
+// in memory stay as they were. false when OPTIONS.OPT could not be read.
+bool LoadOptions();
+// Re-reads AppPath/OPTIONS_90.OPT into DialPointList / DialPointCount
+// (empty lines skipped). Failures as for LoadOptions, with OPTIONS_90.MST
+// and the built-in basic list as the start-up fallbacks.
+bool LoadDialPlanetList();
 void SetCaptionPrefix();
-// Reads the settings file over the defaults; returns the main window's
-// placement to apply.
+// Sets every settings default, then reads AppPath/Kestrune.INI over them;
+// returns the main window's placement to apply. A missing file is no error.
 MainWindowPlacement LoadSettings();
-// Writes the settings file; false (after telling the user) when it fails.
+// Writes AppPath/Kestrune.INI afresh; false (after a "Warning!" box) when
+// it cannot be written.
 bool SaveSettings(const MainWindowPlacement& mainWindow);
+// DateOrder and Clock24 from the user's locale (QLocale()).
 void LoadRegionalSettings();
+
+// The text SaveSettings writes (CR LF lines), for the current settings.
+QString SettingsFileText(const MainWindowPlacement& mainWindow);
 
 } // namespace core

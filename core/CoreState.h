@@ -149,6 +149,9 @@ struct CoreState {
     double FontSizeStep = 1.2;
     int AcsAtlasPresent = 0;
     int ShowIndividualAspects = 0;   // cosmodynes: 1 only while its item runs
+
+    // Input windows
+    int ZoneTargetForm = 0;   // window the time-zone list writes into: 0 natal, -1 diurnal
 };
 
 // The one program-wide instance.

@@ -2,6 +2,7 @@
 #include "pages/windows/RegisterDataWindow.h"
 
 #include "core/ChartRequest.h"
+#include "core/windows/InputD1.h"
 
 namespace core {
 
@@ -9,6 +10,7 @@ void RegisterAllWindowsAndServices()
 {
     // Each subsystem adds its own registration call here.
     pages::RegisterDataWindowAndServices();
+    RegisterInputWindows();
     RegisterChartRequestServices();
 }
 

@@ -1,0 +1,241 @@
+// The settings file Kestrune.INI: window placements, the Data window's
+// font, the names and city files, the atlas folder and the wheel and dial
+// settings, read at start-up and written at exit.
+#include "core/Config.h"
+
+#include "core/CoreState.h"
+#include "core/NumberReader.h"
+#include "platform/MessageBox.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+
+#include <climits>
+#include <cmath>
+#include <variant>
+
+namespace core {
+namespace {
+
+const QString kHeader = QStringLiteral("[Kestrune] - Do NOT change the order of these variables.");
+
+// When a value read from the file is taken.
+enum class Take { Always, FontSize, AboveZero, NotEmpty };
+
+using Target = std::variant<double ConfigState::*, int ConfigState::*, QString ConfigState::*,
+                            int MainWindowPlacement::*>;
+
+struct Key {
+    const char* name;
+    Target target;
+    Take take;
+};
+
+// In the order the file is written.
+const Key kKeys[] = {
+    {"FontSize", &ConfigState::DataFontSize, Take::FontSize},
+    {"FontBold", &ConfigState::DataFontBold, Take::Always},
+    {"FontItalic", &ConfigState::DataFontItalic, Take::Always},
+    {"KestruneTop", &MainWindowPlacement::Top, Take::Always},
+    {"KestruneLeft", &MainWindowPlacement::Left, Take::Always},
+    {"KestruneHeight", &MainWindowPlacement::Height, Take::AboveZero},
+    {"KestruneWidth", &MainWindowPlacement::Width, Take::AboveZero},
+    {"DataTop", &ConfigState::DataTop, Take::AboveZero},
+    {"DataLeft", &ConfigState::DataLeft, Take::Always},
+    {"DataHeight", &ConfigState::DataHeight, Take::AboveZero},
+    {"DataWidth", &ConfigState::DataWidth, Take::AboveZero},
+    {"DataFile", &ConfigState::NamesFilePath, Take::NotEmpty},
+    {"GeoDataFile", &ConfigState::CityFilePath, Take::NotEmpty},
+    {"AtlasDir", &ConfigState::AtlasDir, Take::NotEmpty},
+    {"StartScale", &ConfigState::WheelScaleHalf, Take::Always},
+    {"StartScale_90", &ConfigState::DialScaleHalf, Take::Always},
+    {"TypeChart", &ConfigState::ChartStyle, Take::Always},
+    {"wheels_90Top", &ConfigState::DialWindowTop, Take::Always},
+    {"wheels_90Left", &ConfigState::DialWindowLeft, Take::Always},
+    {"wheels_90Height", &ConfigState::DialWindowHeight, Take::AboveZero},
+    {"wheels_90Width", &ConfigState::DialWindowWidth, Take::AboveZero},
+    {"wheelsTop", &ConfigState::WheelWindowTop, Take::Always},
+    {"wheelsLeft", &ConfigState::WheelWindowLeft, Take::Always},
+    {"wheelsHeight", &ConfigState::WheelWindowHeight, Take::AboveZero},
+    {"wheelsWidth", &ConfigState::WheelWindowWidth, Take::AboveZero},
+    {"display_symbolsTop", &ConfigState::SymbolsWindowTop, Take::Always},
+    {"display_symbolsLeft", &ConfigState::SymbolsWindowLeft, Take::Always},
+    {"display_symbolsHeight", &ConfigState::SymbolsWindowHeight, Take::AboveZero},
+    {"display_symbolsWidth", &ConfigState::SymbolsWindowWidth, Take::AboveZero},
+    {"planet_list_num", &ConfigState::PlanetListNum, Take::Always},
+    {"pointer_orb_90", &ConfigState::DialPointerOrb, Take::Always},
+    {"amount_to_rotate_90", &ConfigState::DialPointerStep, Take::Always},
+};
+
+QString SettingsPath()
+{
+    return platform::ResolvePath(State().AppPath, QStringLiteral("Kestrune.INI"));
+}
+
+// A line belongs to a key when it begins with the key (capitals as given)
+// and not with a longer key that begins the same way ("StartScale_90" is
+// never a "StartScale" line).
+bool LineBelongsTo(const QString& line, const Key& key)
+{
+    const QLatin1String name(key.name);
+    if (!line.startsWith(name, Qt::CaseSensitive))
+        return false;
+    for (const Key& other : kKeys) {
+        const QLatin1String longer(other.name);
+        if (longer.size() > name.size() && QString(longer).startsWith(name) &&
+            line.startsWith(longer, Qt::CaseSensitive))
+            return false;
+    }
+    return true;
+}
+
+bool Taken(Take take, double v)
+{
+    switch (take) {
+    case Take::FontSize: return v >= 7.75;
+    case Take::AboveZero: return v > 0;
+    default: return true;
+    }
+}
+
+// Integers are the number rounded to the nearest whole number, halves to
+// the even neighbour. A number outside the 32-bit range makes the line
+// unusable: its key keeps the value it had.
+bool ToInteger(double v, int* out)
+{
+    const double r = std::nearbyint(v);
+    if (!(r >= static_cast<double>(INT_MIN) && r <= static_cast<double>(INT_MAX)))
+        return false;
+    *out = static_cast<int>(r);
+    return true;
+}
+
+void ApplyLine(const QString& line, const Key& key, ConfigState& c, MainWindowPlacement& m)
+{
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    const QString value = eq >= 0 ? line.mid(eq + 1) : line;
+    if (const auto* text = std::get_if<QString ConfigState::*>(&key.target)) {
+        if (!value.isEmpty())
+            c.*(*text) = value;
+        return;
+    }
+    const double v = ReadNumber(value, NumberRule::Leading);
+    if (const auto* d = std::get_if<double ConfigState::*>(&key.target)) {
+        if (Taken(key.take, v))
+            c.*(*d) = v;
+        return;
+    }
+    int n = 0;
+    if (!ToInteger(v, &n) || !Taken(key.take, n))
+        return;
+    if (const auto* i = std::get_if<int ConfigState::*>(&key.target))
+        c.*(*i) = n;
+    else if (const auto* w = std::get_if<int MainWindowPlacement::*>(&key.target))
+        m.*(*w) = n;
+}
+
+// " 8.5", "-1", " 0": one blank before a number that is not negative.
+QString FormatNumber(double v)
+{
+    if (v == 0)
+        v = 0;   // no negative zero
+    const QString digits = QString::number(v, 'g', 15);
+    return v < 0 ? digits : QLatin1Char(' ') + digits;
+}
+
+QString FormatNumber(int v)
+{
+    const QString digits = QString::number(v);
+    return v < 0 ? digits : QLatin1Char(' ') + digits;
+}
+
+// Texts are written as they are, without line breaks.
+QString FormatText(QString text)
+{
+    text.remove(QLatin1Char('\r'));
+    text.remove(QLatin1Char('\n'));
+    return text;
+}
+
+} // namespace
+
+MainWindowPlacement LoadSettings()
+{
+    ConfigState& c = Config();
+    const ConfigState defaults;
+    MainWindowPlacement m;
+    c.DataFontSize = defaults.DataFontSize;
+    c.DataFontBold = defaults.DataFontBold;
+    c.DataFontItalic = defaults.DataFontItalic;
+    c.DataTop = defaults.DataTop;
+    c.DataLeft = defaults.DataLeft;
+    c.DataHeight = defaults.DataHeight;
+    c.DataWidth = defaults.DataWidth;
+    c.NamesFilePath = platform::ResolvePath(State().AppPath, QStringLiteral("NAMES.FIL"));
+    c.CityFilePath = platform::ResolvePath(State().AppPath, QStringLiteral("GA_MA.LL"));
+    c.AtlasDir = defaults.AtlasDir;
+    c.WheelScaleHalf = defaults.WheelScaleHalf;
+    c.DialScaleHalf = defaults.DialScaleHalf;
+    c.ChartStyle = defaults.ChartStyle;
+    c.DialWindowTop = defaults.DialWindowTop;
+    c.DialWindowLeft = defaults.DialWindowLeft;
+    c.DialWindowHeight = defaults.DialWindowHeight;
+    c.DialWindowWidth = defaults.DialWindowWidth;
+    c.WheelWindowTop = defaults.WheelWindowTop;
+    c.WheelWindowLeft = defaults.WheelWindowLeft;
+    c.WheelWindowHeight = defaults.WheelWindowHeight;
+    c.WheelWindowWidth = defaults.WheelWindowWidth;
+    c.SymbolsWindowTop = defaults.SymbolsWindowTop;
+    c.SymbolsWindowLeft = defaults.SymbolsWindowLeft;
+    c.SymbolsWindowHeight = defaults.SymbolsWindowHeight;
+    c.SymbolsWindowWidth = defaults.SymbolsWindowWidth;
+    c.PlanetListNum = defaults.PlanetListNum;
+    c.DialPointerOrb = defaults.DialPointerOrb;
+    c.DialPointerStep = defaults.DialPointerStep;
+
+    // A missing or unreadable file leaves the defaults, without a message.
+    const auto lines = platform::ReadTextLines(SettingsPath());
+    if (!lines)
+        return m;
+    for (const QString& line : *lines) {
+        for (const Key& key : kKeys) {
+            if (LineBelongsTo(line, key))
+                ApplyLine(line, key, c, m);
+        }
+    }
+    return m;
+}
+
+QString SettingsFileText(const MainWindowPlacement& mainWindow)
+{
+    const ConfigState& c = Config();
+    QStringList lines{kHeader};
+    for (const Key& key : kKeys) {
+        QString value;
+        if (const auto* text = std::get_if<QString ConfigState::*>(&key.target)) {
+            value = FormatText(c.*(*text));
+            if (value.isEmpty() && *text == &ConfigState::AtlasDir)
+                continue;   // written only when a folder is set
+        } else if (const auto* d = std::get_if<double ConfigState::*>(&key.target)) {
+            value = FormatNumber(c.*(*d));
+        } else if (const auto* i = std::get_if<int ConfigState::*>(&key.target)) {
+            value = FormatNumber(c.*(*i));
+        } else if (const auto* w = std::get_if<int MainWindowPlacement::*>(&key.target)) {
+            value = FormatNumber(mainWindow.*(*w));
+        }
+        lines << QLatin1String(key.name) + QLatin1Char('=') + value;
+    }
+    return platform::JoinCrLf(lines);
+}
+
+bool SaveSettings(const MainWindowPlacement& mainWindow)
+{
+    const QString path = SettingsPath();
+    QString error;
+    if (platform::WriteTextFileSafely(path, SettingsFileText(mainWindow), &error))
+        return true;
+    platform::ShowMessage(QStringLiteral("The settings could not be saved to %1 (%2).").arg(path, error),
+                          QStringLiteral("Warning!"), platform::MsgIcon::Exclamation);
+    return false;
+}
+
+} // namespace core

@@ -1,0 +1,376 @@
+#include "core/Config.h"
+#include "core/CoreState.h"
+#include "core/OptionReaders.h"
+#include "platform/MessageBox.h"
+#include "platform/TextFile.h"
+
+#include "common/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+using core::Config;
+using core::Option;
+
+namespace {
+
+QByteArray CrLfLines(const QStringList& lines)
+{
+    return platform::JoinCrLf(lines).toUtf8();
+}
+
+// n lines "k      option k", so that line k sets option k to k.
+QStringList NumberedLines(int n)
+{
+    QStringList lines;
+    for (int k = 1; k <= n; ++k)
+        lines << QString::number(k).leftJustified(7) + QStringLiteral("option ") + QString::number(k);
+    return lines;
+}
+
+// The Kestro_90 glyph order: entry i is drawn as character 223 + i.
+const int kGlyphOrderBodies[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 10, 12, 13,
+                                 15, 16, 17, 18, 19, 20, 40, 41, 42, 43, 44, 45, 46};
+
+} // namespace
+
+TEST(OptionsFile, AnEmptyLineEndsTheFile)
+{
+    testing_support::TempProgramFolder folder(false);
+    platform::MessageCapture boxes;
+    folder.write(QStringLiteral("OPTIONS.OPT"), CrLfLines({"5      one", "6      two", "", "7      three"}));
+    EXPECT_TRUE(core::LoadOptions());
+    EXPECT_EQ(Option(1), 5.0f);
+    EXPECT_EQ(Option(2), 6.0f);
+    for (int k = 3; k <= core::kLastOption; ++k)
+        EXPECT_EQ(Option(k), 0.0f) << "option " << k;
+    EXPECT_EQ(Config().OptionValue[0], 0.0f);
+    EXPECT_TRUE(boxes.messages.empty());
+}
+
+TEST(OptionsFile, TheValueIsTheNumberInTheFirstSevenCharacters)
+{
+    struct Case { const char* line27; float expected; };
+    const Case cases[] = {
+        {"  2.5 a description", 2.5f},
+        {"3abc", 3.0f},
+        {"word 5", 0.0f},
+        {"- 1 2.5 blanks between the characters", -12.5f},
+        {"1234567 8", 1234567.0f},
+        {"12345678", 1234567.0f},
+        {"      9 only column 7", 9.0f},
+        {"       9 column 8 is text", 0.0f},
+        {"-4", -4.0f},
+        {"   ", 0.0f},   // blanks only: not an empty line, the file goes on
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line27);
+        testing_support::TempProgramFolder folder(false);
+        QStringList lines = NumberedLines(26);
+        lines << QString::fromLatin1(c.line27) << QStringLiteral("28     next");
+        folder.write(QStringLiteral("OPTIONS.OPT"), CrLfLines(lines));
+        ASSERT_TRUE(core::LoadOptions());
+        EXPECT_EQ(Option(27), c.expected);
+        EXPECT_EQ(Option(26), 26.0f);
+        EXPECT_EQ(Option(28), 28.0f);
+    }
+}
+
+TEST(OptionsFile, LinesBeyondTheLastOptionAreNotRead)
+{
+    testing_support::TempProgramFolder folder(false);
+    platform::MessageCapture boxes;
+    folder.write(QStringLiteral("OPTIONS.OPT"), CrLfLines(NumberedLines(300)));
+    EXPECT_TRUE(core::LoadOptions());
+    EXPECT_EQ(Option(1), 1.0f);
+    EXPECT_EQ(Option(244), 244.0f);
+    EXPECT_EQ(Config().OptionValue[0], 0.0f);
+    EXPECT_TRUE(boxes.messages.empty());
+}
+
+TEST(OptionsFile, LfLinesAndALastLineWithoutEndAreRead)
+{
+    testing_support::TempProgramFolder folder(false);
+    folder.write(QStringLiteral("OPTIONS.OPT"), QByteArray("1 x\n2 y\n3"));
+    ASSERT_TRUE(core::LoadOptions());
+    EXPECT_EQ(Option(1), 1.0f);
+    EXPECT_EQ(Option(2), 2.0f);
+    EXPECT_EQ(Option(3), 3.0f);
+}
+
+TEST(OptionsFile, ARereadOfAShorterFileKeepsTheLaterOptions)
+{
+    testing_support::TempProgramFolder folder(false);
+    folder.write(QStringLiteral("OPTIONS.OPT"), CrLfLines(NumberedLines(244)));
+    ASSERT_TRUE(core::LoadOptions());
+    folder.write(QStringLiteral("OPTIONS.OPT"), CrLfLines({"50     changed", "60     changed"}));
+    ASSERT_TRUE(core::LoadOptions());
+    EXPECT_EQ(Option(1), 50.0f);
+    EXPECT_EQ(Option(2), 60.0f);
+    EXPECT_EQ(Option(3), 3.0f);
+    EXPECT_EQ(Option(244), 244.0f);
+}
+
+TEST(OptionsFile, AMissingFileAtStartUpFallsBackToTheMasterFile)
+{
+    testing_support::TempProgramFolder folder(false);
+    folder.write(QStringLiteral("OPTIONS.MST"), CrLfLines({"7      master", "8      master"}));
+    platform::MessageCapture boxes;
+    EXPECT_FALSE(core::LoadOptions());
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0].title, QStringLiteral("Warning!"));
+    EXPECT_TRUE(boxes.messages[0].text.contains(QStringLiteral("OPTIONS.OPT")));
+    EXPECT_TRUE(boxes.messages[0].text.contains(QStringLiteral("OPTIONS.MST")));
+    EXPECT_EQ(Option(1), 7.0f);
+    EXPECT_EQ(Option(2), 8.0f);
+}
+
+TEST(OptionsFile, WithoutEitherFileTheBuiltInDefaultsAreUsed)
+{
+    testing_support::TempProgramFolder folder(false);
+    platform::MessageCapture boxes;
+    EXPECT_FALSE(core::LoadOptions());
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_TRUE(boxes.messages[0].text.contains(QStringLiteral("OPTIONS.OPT")));
+    EXPECT_EQ(Config().OptionValue, core::ShippedOptionValues());
+    EXPECT_EQ(Option(core::opt::OuterRingSlots), 10.0f);
+}
+
+TEST(OptionsFile, AnUnreadableFileCountsAsMissing)
+{
+    testing_support::TempProgramFolder folder(false);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("OPTIONS.OPT")));   // not a file
+    platform::MessageCapture boxes;
+    EXPECT_FALSE(core::LoadOptions());
+    EXPECT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(Config().OptionValue, core::ShippedOptionValues());
+}
+
+TEST(OptionsFile, AFailedRereadKeepsTheOptionsInMemory)
+{
+    testing_support::TempProgramFolder folder(false);
+    folder.write(QStringLiteral("OPTIONS.OPT"), CrLfLines(NumberedLines(244)));
+    folder.write(QStringLiteral("OPTIONS.MST"), CrLfLines({"99     master"}));
+    ASSERT_TRUE(core::LoadOptions());
+    const auto before = Config().OptionValue;
+    ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("OPTIONS.OPT"))));
+
+    platform::MessageCapture boxes;
+    EXPECT_FALSE(core::LoadOptions());
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0].title, QStringLiteral("Warning!"));
+    EXPECT_TRUE(boxes.messages[0].text.contains(QStringLiteral("OPTIONS.OPT")));
+    EXPECT_EQ(Config().OptionValue, before);
+}
+
+TEST(OptionsFile, TheShippedFileLoadsWithoutAWarning)
+{
+    testing_support::TempProgramFolder folder;
+    platform::MessageCapture boxes;
+    EXPECT_TRUE(core::LoadOptions());
+    EXPECT_TRUE(boxes.messages.empty()) << boxes.texts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(Config().OptionValue, core::ShippedOptionValues());
+    EXPECT_EQ(Option(33), 0.0f);                              // the natal page first
+    EXPECT_EQ(Option(core::opt::HouseSystem), 1.0f);          // Placidus checked at start-up
+    EXPECT_GE(Option(core::opt::OuterRingSlots), 1.0f);       // the wheel divides by these
+    EXPECT_GE(Option(core::opt::InnerRingSlots), 1.0f);
+    EXPECT_GE(Option(core::opt::DialOuterRingSlots), 1.0f);
+    EXPECT_GE(Option(core::opt::DialInnerRingSlots), 1.0f);
+}
+
+TEST(OptionsFile, TheShippedFilesHoldOneDescribedLinePerOption)
+{
+    const QString dir = QStringLiteral(KESTRUNE_PROGRAM_DIR);
+    QFile opt(dir + QStringLiteral("/OPTIONS.OPT"));
+    QFile mst(dir + QStringLiteral("/OPTIONS.MST"));
+    ASSERT_TRUE(opt.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(mst.open(QIODevice::ReadOnly));
+    const QByteArray bytes = opt.readAll();
+    EXPECT_EQ(bytes, mst.readAll());
+    ASSERT_TRUE(bytes.endsWith("\r\n"));
+    const QList<QByteArray> lines = bytes.left(bytes.size() - 2).split('\n');
+    ASSERT_EQ(lines.size(), core::kLastOption);
+    const auto& table = core::OptionTable();
+    for (int k = 1; k <= core::kLastOption; ++k) {
+        SCOPED_TRACE(k);
+        QByteArray line = lines[k - 1];
+        if (k < core::kLastOption) {
+            ASSERT_TRUE(line.endsWith('\r'));
+            line.chop(1);
+        }
+        ASSERT_FALSE(line.contains('\r'));
+        ASSERT_GT(line.size(), 7);
+        // The value is alone in the first 7 characters, the meaning follows.
+        EXPECT_EQ(QString::fromLatin1(line.left(7)).trimmed(), QString::number(table[k].Shipped));
+        EXPECT_EQ(QString::fromUtf8(line.mid(7)),
+                  QStringLiteral("#%1 %2").arg(k).arg(QString::fromUtf8(table[k].Meaning)));
+        EXPECT_EQ(table[k].Number, k);
+    }
+}
+
+TEST(DialPointList, EmptyLinesAreSkippedAndBlankLinesAreEntries)
+{
+    testing_support::TempProgramFolder folder(false);
+    platform::MessageCapture boxes;
+    folder.write(QStringLiteral("OPTIONS_90.OPT"),
+                 CrLfLines({"", "0     Sun", "", "", "1     Moon", "   ", "2     Mercury", ""}));
+    EXPECT_TRUE(core::LoadDialPlanetList());
+    EXPECT_EQ(Config().DialPointCount, 4);
+    const QStringList expected{QString(), QStringLiteral("0     Sun"), QStringLiteral("1     Moon"),
+                               QStringLiteral("   "), QStringLiteral("2     Mercury")};
+    EXPECT_EQ(Config().DialPointList, expected);
+    EXPECT_TRUE(boxes.messages.empty());
+
+    // A re-read starts from an empty list.
+    folder.write(QStringLiteral("OPTIONS_90.OPT"), CrLfLines({"9     Pluto"}));
+    EXPECT_TRUE(core::LoadDialPlanetList());
+    EXPECT_EQ(Config().DialPointCount, 1);
+    EXPECT_EQ(Config().DialPointList, (QStringList{QString(), QStringLiteral("9     Pluto")}));
+
+    folder.write(QStringLiteral("OPTIONS_90.OPT"), QByteArray());
+    EXPECT_TRUE(core::LoadDialPlanetList());
+    EXPECT_EQ(Config().DialPointCount, 0);
+    EXPECT_EQ(Config().DialPointList, QStringList(1, QString()));
+}
+
+TEST(DialPointList, AMissingFileAtStartUpFallsBackToTheMasterThenTheBasicList)
+{
+    {
+        testing_support::TempProgramFolder folder(false);
+        folder.write(QStringLiteral("OPTIONS_90.MST"), CrLfLines({"0     Sun", "1     Moon"}));
+        platform::MessageCapture boxes;
+        EXPECT_FALSE(core::LoadDialPlanetList());
+        ASSERT_EQ(boxes.messages.size(), 1u);
+        EXPECT_EQ(boxes.messages[0].title, QStringLiteral("Warning!"));
+        EXPECT_TRUE(boxes.messages[0].text.contains(QStringLiteral("OPTIONS_90.OPT")));
+        EXPECT_EQ(Config().DialPointCount, 2);
+    }
+    {
+        testing_support::TempProgramFolder folder(false);
+        platform::MessageCapture boxes;
+        EXPECT_FALSE(core::LoadDialPlanetList());
+        EXPECT_EQ(boxes.messages.size(), 1u);
+        EXPECT_EQ(Config().DialPointCount, core::BasicDialPointList().size());
+        EXPECT_EQ(Config().DialPointList.mid(1), core::BasicDialPointList());
+    }
+}
+
+TEST(DialPointList, AFailedRereadKeepsTheListInUse)
+{
+    testing_support::TempProgramFolder folder(false);
+    folder.write(QStringLiteral("OPTIONS_90.OPT"), CrLfLines({"0     Sun", "1     Moon", "2     Mercury"}));
+    folder.write(QStringLiteral("OPTIONS_90.MST"), CrLfLines({"9     Pluto"}));
+    ASSERT_TRUE(core::LoadDialPlanetList());
+    ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("OPTIONS_90.OPT"))));
+    platform::MessageCapture boxes;
+    EXPECT_FALSE(core::LoadDialPlanetList());
+    EXPECT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(Config().DialPointCount, 3);
+    EXPECT_EQ(Config().DialPointList.at(3), QStringLiteral("2     Mercury"));
+}
+
+TEST(DialPointList, TheShippedListsFollowTheGlyphOrder)
+{
+    testing_support::TempProgramFolder folder;
+    const QByteArray basic = folder.read(QStringLiteral("planet_list2.txt"));
+    EXPECT_EQ(folder.read(QStringLiteral("OPTIONS_90.OPT")), basic);
+    EXPECT_EQ(folder.read(QStringLiteral("OPTIONS_90.MST")), basic);
+    EXPECT_EQ(basic, CrLfLines(core::BasicDialPointList()));
+
+    for (int n = 1; n <= 6; ++n) {
+        SCOPED_TRACE(n);
+        const QByteArray bytes = folder.read(QStringLiteral("planet_list%1.txt").arg(n));
+        ASSERT_FALSE(bytes.isEmpty());
+        ASSERT_TRUE(bytes.endsWith("\r\n"));
+        EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n'));   // CR LF throughout
+        const QStringList entries = platform::SplitLines(QString::fromUtf8(bytes));
+        for (int i = 1; i <= entries.size(); ++i) {
+            SCOPED_TRACE(i);
+            const QString& e = entries[i - 1];
+            const qsizetype blank = e.indexOf(QLatin1Char(' '));
+            ASSERT_GT(blank, 0);
+            ASSERT_LE(blank, 6);
+            bool ok = false;
+            const int body = e.left(blank).toInt(&ok);
+            ASSERT_TRUE(ok);
+            // The name starts at column 7, and the text after the first
+            // blank is the same name.
+            ASSERT_GT(e.size(), 6);
+            EXPECT_NE(e.at(6), QLatin1Char(' '));
+            EXPECT_TRUE(e.left(6).mid(blank).trimmed().isEmpty());
+            if (i <= 27)
+                EXPECT_EQ(body, kGlyphOrderBodies[i - 1]);
+            else
+                for (int glyphBody : kGlyphOrderBodies)
+                    EXPECT_NE(body, glyphBody);   // a body with a glyph keeps its place
+        }
+    }
+
+    // The basic list is what a new installation's dial reads.
+    ASSERT_TRUE(core::LoadDialPlanetList());
+    EXPECT_EQ(Config().DialPointCount, 11);
+    EXPECT_EQ(Config().DialPointList.at(11), QStringLiteral("11    True Node"));
+}
+
+TEST(CaptionPrefix, NamesTheProgramAndTheZodiac)
+{
+    testing_support::ResetAllState();
+    core::SetCaptionPrefix();
+    EXPECT_EQ(core::State().CaptionPrefix, QStringLiteral("Kestrune (Tropical zodiac) - "));
+}
+
+TEST(OptionTable, NamedOptionsAreReadByTheirModules)
+{
+    using core::OptionReader;
+    namespace opt = core::opt;
+    struct Case { int option; OptionReader module; };
+    const Case cases[] = {
+        {opt::MercuryVenusOriental, OptionReader::PagesCosmicState},
+        {opt::MoonOriental, OptionReader::PagesCosmicState},
+        {opt::Point13IsApogee, OptionReader::CoreEphemeris},
+        {opt::Point13IsApogee, OptionReader::WheelsGlyphColumns},
+        {opt::OsculatingApogee, OptionReader::CoreEphemeris},
+        {opt::HomeZone, OptionReader::CoreInputWindows},
+        {opt::HomeLatitudeSouth, OptionReader::CoreInputWindows},
+        {opt::HouseSystem, OptionReader::CoreStartUp},
+        {opt::ReverseColumnsFromHouse3, OptionReader::Dial},
+        {opt::PrintPreviewPageLines, OptionReader::PagesPrintPreview},
+        {opt::FirstPageTransits, OptionReader::CoreChartRequest},
+        {opt::RetrogradeParagraphs, OptionReader::Reports},
+        {opt::TipOfTheDay, OptionReader::CoreStartUp},
+        {opt::SavedPageLines, OptionReader::PagesDataWindow},
+        {opt::SingleWheelAspectLines, OptionReader::WheelsAspectLines},
+        {opt::TrueNode, OptionReader::CoreChartRequest},
+        {opt::TrueNode, OptionReader::Reports},
+        {opt::DialFace, OptionReader::Dial},
+        {opt::SynastryOrbMinor, OptionReader::PagesSynastryGrid},
+        {opt::ScreenBackground, OptionReader::WheelsWindow},
+        {opt::PrintPreview8Points, OptionReader::PagesPrintPreview},
+        {opt::ReportTopBlankLines, OptionReader::Reports},
+        {opt::ReportAllPoints, OptionReader::Reports},
+        {opt::OuterRingSlots, OptionReader::WheelsRingLayout},
+        {opt::OuterRingSlots, OptionReader::CoreAngleMath},
+        {opt::DialInnerRingSlots, OptionReader::Dial},
+        {opt::PrintedAspectGrid, OptionReader::WheelsAspectGrid},
+        {opt::PersonalBlockTop, OptionReader::WheelsHeaders},
+        {opt::DialLegendRows, OptionReader::Dial},
+        {opt::DualWheelAspectLines, OptionReader::WheelsAspectLines},
+        {opt::DualCosmodynesOppositions, OptionReader::Cosmodynes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        EXPECT_TRUE(core::IsReadBy(c.option, c.module));
+    }
+    EXPECT_FALSE(core::IsReadBy(opt::HouseSystem, OptionReader::Dial));
+    EXPECT_FALSE(core::IsReadBy(0, OptionReader::CoreStartUp));
+    EXPECT_FALSE(core::IsReadBy(245, OptionReader::CoreStartUp));
+    // A line nothing reads says so, and every read option says what it does.
+    for (int k = 1; k <= core::kLastOption; ++k) {
+        const core::OptionEntry& e = core::OptionTable()[k];
+        const bool unused = e.Readers == OptionReader::None;
+        EXPECT_EQ(unused, QString::fromUtf8(e.Meaning) == QStringLiteral("Not used")) << "option " << k;
+        EXPECT_EQ(unused, core::OptionReaderNames(e.Readers).isEmpty()) << "option " << k;
+    }
+}

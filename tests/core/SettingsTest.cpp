@@ -1,0 +1,263 @@
+#include "core/Config.h"
+#include "core/CoreState.h"
+#include "platform/MessageBox.h"
+#include "platform/TextFile.h"
+
+#include "common/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+#include <functional>
+
+using core::Config;
+using core::ConfigState;
+using core::MainWindowPlacement;
+
+namespace {
+
+QByteArray CrLfLines(const QStringList& lines)
+{
+    return platform::JoinCrLf(lines).toUtf8();
+}
+
+QStringList DefaultSettingsLines(const QString& appPath)
+{
+    return {
+        QStringLiteral("[Kestrune] - Do NOT change the order of these variables."),
+        QStringLiteral("FontSize= 8.5"),
+        QStringLiteral("FontBold= 0"),
+        QStringLiteral("FontItalic= 0"),
+        QStringLiteral("KestruneTop= 0"),
+        QStringLiteral("KestruneLeft= 0"),
+        QStringLiteral("KestruneHeight= 675"),
+        QStringLiteral("KestruneWidth= 10860"),
+        QStringLiteral("DataTop= 675"),
+        QStringLiteral("DataLeft= 0"),
+        QStringLiteral("DataHeight= 8250"),
+        QStringLiteral("DataWidth= 9600"),
+        QStringLiteral("DataFile=") + appPath + QStringLiteral("/NAMES.FIL"),
+        QStringLiteral("GeoDataFile=") + appPath + QStringLiteral("/GA_MA.LL"),
+        QStringLiteral("StartScale= 287"),
+        QStringLiteral("StartScale_90= 287"),
+        QStringLiteral("TypeChart= 0"),
+        QStringLiteral("wheels_90Top= 650"),
+        QStringLiteral("wheels_90Left= 0"),
+        QStringLiteral("wheels_90Height= 5760"),
+        QStringLiteral("wheels_90Width= 5760"),
+        QStringLiteral("wheelsTop= 650"),
+        QStringLiteral("wheelsLeft= 0"),
+        QStringLiteral("wheelsHeight= 5760"),
+        QStringLiteral("wheelsWidth= 5760"),
+        QStringLiteral("display_symbolsTop= 650"),
+        QStringLiteral("display_symbolsLeft= 0"),
+        QStringLiteral("display_symbolsHeight= 6480"),
+        QStringLiteral("display_symbolsWidth= 4425"),
+        QStringLiteral("planet_list_num= 2"),
+        QStringLiteral("pointer_orb_90= 4"),
+        QStringLiteral("amount_to_rotate_90= 2"),
+    };
+}
+
+} // namespace
+
+TEST(SettingsFile, DefaultsAreWrittenAsHeaderAnd31Lines)
+{
+    testing_support::TempProgramFolder folder(false);
+    platform::MessageCapture boxes;
+    core::LoadSettings();   // no file: every default
+    ASSERT_TRUE(core::SaveSettings(MainWindowPlacement{}));
+
+    const QStringList expected = DefaultSettingsLines(folder.path());
+    ASSERT_EQ(expected.size(), 32);
+    EXPECT_EQ(folder.read(QStringLiteral("Kestrune.INI")), CrLfLines(expected));
+    EXPECT_TRUE(boxes.messages.empty());
+}
+
+TEST(SettingsFile, AnAtlasFolderAddsItsLineAfterTheCityFile)
+{
+    testing_support::TempProgramFolder folder(false);
+    core::LoadSettings();
+    Config().AtlasDir = QStringLiteral("/opt/atlas/");
+    ASSERT_TRUE(core::SaveSettings(MainWindowPlacement{}));
+
+    QStringList expected = DefaultSettingsLines(folder.path());
+    expected.insert(14, QStringLiteral("AtlasDir=/opt/atlas/"));
+    EXPECT_EQ(folder.read(QStringLiteral("Kestrune.INI")), CrLfLines(expected));
+}
+
+TEST(SettingsFile, ValuesSurviveARestart)
+{
+    testing_support::TempProgramFolder folder(false);
+    core::LoadSettings();
+    ConfigState& c = Config();
+    c.DataFontSize = 10.25;
+    c.DataFontBold = -1;
+    c.DataFontItalic = -1;
+    c.DataTop = 1200;
+    c.DataLeft = -300;
+    c.NamesFilePath = QStringLiteral("/home/ana/Astrologie/Familie Müller.FIL");
+    c.CityFilePath = QStringLiteral("/home/ana/cities.LL");
+    c.AtlasDir = QStringLiteral("/opt/atlas/");
+    c.WheelScaleHalf = 300;
+    c.DialScaleHalf = 250;
+    c.ChartStyle = 1;
+    c.WheelWindowLeft = 40000;    // beyond 16 bits: a window on a second screen
+    c.DialWindowTop = -120;
+    c.SymbolsWindowWidth = 70000;
+    c.PlanetListNum = 5;
+    c.DialPointerOrb = 6;
+    c.DialPointerStep = 3;
+    const MainWindowPlacement placed{-45, 52000, 700, 11000};
+    ASSERT_TRUE(core::SaveSettings(placed));
+    const ConfigState saved = c;
+
+    core::ResetConfig();
+    const MainWindowPlacement read = core::LoadSettings();
+    EXPECT_EQ(read, placed);
+    const ConfigState& r = Config();
+    EXPECT_EQ(r.DataFontSize, saved.DataFontSize);
+    EXPECT_EQ(r.DataFontBold, -1);
+    EXPECT_EQ(r.DataFontItalic, -1);
+    EXPECT_EQ(r.DataTop, 1200);
+    EXPECT_EQ(r.DataLeft, -300);
+    EXPECT_EQ(r.NamesFilePath, saved.NamesFilePath);
+    EXPECT_EQ(r.CityFilePath, saved.CityFilePath);
+    EXPECT_EQ(r.AtlasDir, saved.AtlasDir);
+    EXPECT_EQ(r.WheelScaleHalf, 300);
+    EXPECT_EQ(r.DialScaleHalf, 250);
+    EXPECT_EQ(r.ChartStyle, 1);
+    EXPECT_EQ(r.WheelWindowLeft, 40000);
+    EXPECT_EQ(r.DialWindowTop, -120);
+    EXPECT_EQ(r.SymbolsWindowWidth, 70000);
+    EXPECT_EQ(r.PlanetListNum, 5);
+    EXPECT_EQ(r.DialPointerOrb, 6);
+    EXPECT_EQ(r.DialPointerStep, 3);
+}
+
+TEST(SettingsFile, ReadingFollowsTheRulesOfEachKey)
+{
+    using Get = std::function<double(const ConfigState&, const MainWindowPlacement&)>;
+    struct Case {
+        const char* what;
+        QStringList lines;
+        Get get;
+        double expected;
+    };
+    const Get fontSize = [](const ConfigState& c, const MainWindowPlacement&) { return c.DataFontSize; };
+    const Get dataTop = [](const ConfigState& c, const MainWindowPlacement&) { return double(c.DataTop); };
+    const Get dataLeft = [](const ConfigState& c, const MainWindowPlacement&) { return double(c.DataLeft); };
+    const Get dataHeight = [](const ConfigState& c, const MainWindowPlacement&) { return double(c.DataHeight); };
+    const Get wheelsTop = [](const ConfigState& c, const MainWindowPlacement&) { return double(c.WheelWindowTop); };
+    const Get wheelsLeft = [](const ConfigState& c, const MainWindowPlacement&) { return double(c.WheelWindowLeft); };
+    const Get wheelScale = [](const ConfigState& c, const MainWindowPlacement&) { return double(c.WheelScaleHalf); };
+    const Get dialScale = [](const ConfigState& c, const MainWindowPlacement&) { return double(c.DialScaleHalf); };
+    const Get mainTop = [](const ConfigState&, const MainWindowPlacement& m) { return double(m.Top); };
+    const Get mainLeft = [](const ConfigState&, const MainWindowPlacement& m) { return double(m.Left); };
+    const Get mainHeight = [](const ConfigState&, const MainWindowPlacement& m) { return double(m.Height); };
+    const Get listNum = [](const ConfigState& c, const MainWindowPlacement&) { return double(c.PlanetListNum); };
+
+    const Case cases[] = {
+        {"font size below 7.75 is not taken", {"FontSize= 7.5"}, fontSize, 8.5},
+        {"font size 7.75 is taken", {"FontSize= 7.75"}, fontSize, 7.75},
+        {"Data top 0 is not taken", {"DataTop= 0"}, dataTop, 675},
+        {"Data left 0 is taken", {"DataLeft= 120", "DataLeft= 0"}, dataLeft, 0},
+        {"wheel top 0 is taken", {"wheelsTop= 0"}, wheelsTop, 0},
+        {"wheel scale then dial scale", {"StartScale= 300", "StartScale_90= 250"}, wheelScale, 300},
+        {"dial scale after wheel scale", {"StartScale= 300", "StartScale_90= 250"}, dialScale, 250},
+        {"dial scale first never sets the wheel", {"StartScale_90= 250", "StartScale= 300"}, wheelScale, 300},
+        {"main window height -5 is not taken", {"KestruneHeight=-5"}, mainHeight, 675},
+        {"main window top -5 is taken", {"KestruneTop=-5"}, mainTop, -5},
+        {"other capitals match no key", {"fontsize= 10", "FONTSIZE= 10"}, fontSize, 8.5},
+        {"lines in any order, header passed over",
+         {"DataLeft= 7", "[Kestrune] - Do NOT change the order of these variables.", "FontSize= 9"},
+         fontSize, 9},
+        {"halves round to even (2.5)", {"wheelsLeft= 2.5"}, wheelsLeft, 2},
+        {"halves round to even (3.5)", {"wheelsLeft= 3.5"}, wheelsLeft, 4},
+        {"main window beyond 16 bits", {"KestruneLeft= 40000"}, mainLeft, 40000},
+        {"no number reads as 0", {"DataLeft= 50", "DataLeft=abc"}, dataLeft, 0},
+        {"no '=' reads the whole line", {"DataHeight 9000"}, dataHeight, 8250},
+        {"a number beyond 32 bits leaves its key", {"DataTop= 99999999999"}, dataTop, 675},
+        {"and keeps what an earlier line gave it", {"wheelsLeft= 100", "wheelsLeft= 99999999999"}, wheelsLeft, 100},
+        {"a negative number beyond 32 bits", {"wheelsLeft= 100", "wheelsLeft=-3000000000"}, wheelsLeft, 100},
+        {"and the keys after it are still read", {"DataTop= 99999999999", "DataHeight= 9000"}, dataHeight, 9000},
+        {"a bad line among good ones", {"planet_list_num= 4", "wheelsLeft=-3000000000", "StartScale= 260"},
+         listNum, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempProgramFolder folder(false);
+        platform::MessageCapture boxes;
+        folder.write(QStringLiteral("Kestrune.INI"), CrLfLines(c.lines));
+        const MainWindowPlacement m = core::LoadSettings();
+        EXPECT_EQ(c.get(Config(), m), c.expected);
+        EXPECT_TRUE(boxes.messages.empty());
+    }
+}
+
+TEST(SettingsFile, TextKeysTakeEverythingAfterTheFirstEqualsSign)
+{
+    testing_support::TempProgramFolder folder(false);
+    folder.write(QStringLiteral("Kestrune.INI"),
+                 CrLfLines({"DataFile=", "GeoDataFile=/data/a=b/cities.LL", "AtlasDir=/opt/atlas/"}));
+    core::LoadSettings();
+    EXPECT_EQ(Config().NamesFilePath, folder.path() + QStringLiteral("/NAMES.FIL"));
+    EXPECT_EQ(Config().CityFilePath, QStringLiteral("/data/a=b/cities.LL"));
+    EXPECT_EQ(Config().AtlasDir, QStringLiteral("/opt/atlas/"));
+}
+
+TEST(SettingsFile, EarlierValuesAreReplacedByTheDefaults)
+{
+    testing_support::TempProgramFolder folder(false);
+    Config().DataTop = 3000;
+    Config().AtlasDir = QStringLiteral("/old/");
+    const MainWindowPlacement m = core::LoadSettings();   // no file
+    EXPECT_EQ(m, MainWindowPlacement{});
+    EXPECT_EQ(Config().DataTop, 675);
+    EXPECT_TRUE(Config().AtlasDir.isEmpty());
+}
+
+TEST(SettingsFile, LineBreaksInTextsAreNotWritten)
+{
+    testing_support::TempProgramFolder folder(false);
+    core::LoadSettings();
+    Config().NamesFilePath = QStringLiteral("/home/ana/NA\r\nMES.FIL");
+    Config().CityFilePath = QStringLiteral("/home/ana/\ncities.LL\r");
+    ASSERT_TRUE(core::SaveSettings(MainWindowPlacement{}));
+
+    const auto lines = platform::ReadTextLines(folder.file(QStringLiteral("Kestrune.INI")));
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 32);
+    EXPECT_EQ(lines->at(12), QStringLiteral("DataFile=/home/ana/NAMES.FIL"));
+    EXPECT_EQ(lines->at(13), QStringLiteral("GeoDataFile=/home/ana/cities.LL"));
+    EXPECT_EQ(lines->at(14), QStringLiteral("StartScale= 287"));
+}
+
+TEST(SettingsFile, AFailedWriteIsShownAndKeepsTheOldFile)
+{
+    testing_support::TempProgramFolder folder(false);
+    const QByteArray old = CrLfLines({"FontSize= 12"});
+    folder.write(QStringLiteral("Kestrune.INI"), old);
+    core::LoadSettings();
+    platform::MessageCapture boxes;
+    {
+        platform::ScopedWriteFailure full;
+        EXPECT_FALSE(core::SaveSettings(MainWindowPlacement{}));
+    }
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0].title, QStringLiteral("Warning!"));
+    EXPECT_TRUE(boxes.messages[0].text.contains(QStringLiteral("Kestrune.INI")));
+    EXPECT_EQ(folder.read(QStringLiteral("Kestrune.INI")), old);
+}
+
+TEST(SettingsFile, AnExistingFileIsFoundWhateverItsCapitals)
+{
+    testing_support::TempProgramFolder folder(false);
+    folder.write(QStringLiteral("kestrune.ini"), CrLfLines({"TypeChart= 1"}));
+    core::LoadSettings();
+    EXPECT_EQ(Config().ChartStyle, 1);
+    ASSERT_TRUE(core::SaveSettings(MainWindowPlacement{}));
+    EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("Kestrune.INI"))));
+    EXPECT_TRUE(folder.read(QStringLiteral("kestrune.ini")).contains("TypeChart= 1\r\n"));
+}
