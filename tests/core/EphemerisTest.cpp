@@ -237,3 +237,16 @@ TEST_F(PlanetHouses, EachPointGetsTheHouseItsCuspBegins)
     EXPECT_EQ(HouseOf(16), QStringLiteral(" 9TH HOUSE"));
     EXPECT_EQ(State().WorkHouseText.size(), 160);
 }
+
+TEST_F(EphemerisRun, HouseSystemWithoutCuspsAtThatLatitudeIsReported)
+{
+    Moment m = kMoments[7];   // above 66 degrees north; the reference cusps are Porphyry's
+    ASSERT_EQ(m.houseSystem, 'O');
+    m.houseSystem = 'K';
+    const QStringList problems = Run(m);
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_EQ(problems[0], QStringLiteral("The house cusps of the chosen house system cannot be computed for "
+                                          "21 Dec 1987 at this latitude; the chart shows Porphyry cusps."));
+    for (int h = 1; h <= 12; ++h)
+        EXPECT_NEAR(State().HouseOrderCusps[h], m.cusps[h], kTolerance) << "house " << h;
+}
