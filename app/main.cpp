@@ -1,11 +1,22 @@
+#include "core/windows/Kestrune.h"
+#include "core/windows/Registration.h"
+#include "platform/WindowRegistry.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
+    // The windows are placed side by side at their own positions, which a
+    // Wayland session does not allow its clients; under X (also XWayland)
+    // they are.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Kestrune"));
-    w.show();
+    QApplication::setApplicationName(QStringLiteral("Kestrune"));
+    // The program ends from its main window's exit, not when a window
+    // happens to be the last one closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+    core::RegisterAllWindowsAndServices();
+    platform::Form<Kestrune>();   // its load is the start-up
     return app.exec();
 }

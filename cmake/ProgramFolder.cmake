@@ -13,24 +13,31 @@ foreach(f ${KESTRUNE_DATA_FILES})
   list(APPEND KESTRUNE_DATA_OUTPUTS ${KESTRUNE_PROGRAM_DIR}/${f})
 endforeach()
 
-# Symbol fonts: kestro123.ttf and kestro_90.ttf are copies of free fonts
-# that hold the astrological symbols; platform/Glyphs maps our character
-# codes onto their glyphs.
-set(KESTRUNE_SYMBOL_FONT_SOURCE /usr/share/fonts/truetype/noto/NotoSansSymbols-Regular.ttf
-    CACHE FILEPATH "Font file copied to kestro123.ttf and kestro_90.ttf")
+# Symbol fonts: the Kestro123 and Kestro_90 glyphs (platform/Glyphs) are
+# drawn from three free font files copied into the program folder under
+# the names the program registers at start-up.
+set(KESTRUNE_FONT_DIR_NOTO /usr/share/fonts/truetype/noto CACHE PATH "Folder of fonts-noto-core")
+set(KESTRUNE_FONT_DIR_DEJAVU /usr/share/fonts/truetype/dejavu CACHE PATH "Folder of fonts-dejavu-core")
+set(KESTRUNE_FONT_COPIES
+    "${KESTRUNE_FONT_DIR_NOTO}/NotoSansSymbols-Regular.ttf=kestro123.ttf"
+    "${KESTRUNE_FONT_DIR_NOTO}/NotoSansSymbols2-Regular.ttf=kestro_90.ttf"
+    "${KESTRUNE_FONT_DIR_DEJAVU}/DejaVuSans.ttf=kestro_letters.ttf")
 set(KESTRUNE_FONT_OUTPUTS)
-if(EXISTS ${KESTRUNE_SYMBOL_FONT_SOURCE})
-  foreach(name kestro123.ttf kestro_90.ttf)
+foreach(copy ${KESTRUNE_FONT_COPIES})
+  string(REPLACE "=" ";" parts "${copy}")
+  list(GET parts 0 source)
+  list(GET parts 1 name)
+  if(EXISTS ${source})
     add_custom_command(
       OUTPUT ${KESTRUNE_PROGRAM_DIR}/${name}
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${KESTRUNE_SYMBOL_FONT_SOURCE} ${KESTRUNE_PROGRAM_DIR}/${name}
-      DEPENDS ${KESTRUNE_SYMBOL_FONT_SOURCE}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${source} ${KESTRUNE_PROGRAM_DIR}/${name}
+      DEPENDS ${source} ${CMAKE_CURRENT_LIST_FILE}
       VERBATIM)
     list(APPEND KESTRUNE_FONT_OUTPUTS ${KESTRUNE_PROGRAM_DIR}/${name})
-  endforeach()
-else()
-  message(WARNING "Symbol font source ${KESTRUNE_SYMBOL_FONT_SOURCE} not found (install fonts-noto-core)")
-endif()
+  else()
+    message(WARNING "Font file ${source} not found (install fonts-noto-core and fonts-dejavu-core)")
+  endif()
+endforeach()
 
 add_custom_target(program_folder ALL DEPENDS ${KESTRUNE_DATA_OUTPUTS} ${KESTRUNE_FONT_OUTPUTS})
 add_dependencies(Kestrune program_folder)

@@ -152,6 +152,26 @@ struct CoreState {
 
     // Input windows
     int ZoneTargetForm = 0;   // window the time-zone list writes into: 0 natal, -1 diurnal
+
+    // Names, city and time-zone lists: records in file order (element i is
+    // the i-th record from 0; each array ends with one spare element)
+    QStringList NameList = QStringList(1, QString());
+    QStringList NameDate = QStringList(1, QString());
+    QStringList NameTime = QStringList(1, QString());
+    QStringList NameAmPm = QStringList(1, QString());
+    QStringList NameZone = QStringList(1, QString());
+    QStringList NameLongitudeText = QStringList(1, QString());
+    QStringList NameLatitudeText = QStringList(1, QString());
+    QStringList NameEmail = QStringList(1, QString());
+    QStringList CityList = QStringList(1, QString());
+    QStringList CityLongitudeText = QStringList(1, QString());
+    QStringList CityLatitudeText = QStringList(1, QString());
+    QStringList CityZone = QStringList(1, QString());
+    QString SelectedFilePath;      // the file selector's answer; "" after Cancel
+    int NameListLocked = 0;
+    int LockedNameIndex = 0;
+    int KeepNameListPosition = 0;
+    int LoadingNameList = 0;
 };
 
 // The one program-wide instance.

@@ -14,6 +14,7 @@ QHash<QString, std::function<void()>>& Table()
 void RegisterService(const QString& name, std::function<void()> fn) { Table().insert(name, std::move(fn)); }
 bool HasService(const QString& name) { return Table().contains(name); }
 void UnregisterService(const QString& name) { Table().remove(name); }
+std::function<void()> ServiceFunction(const QString& name) { return Table().value(name); }
 
 bool CallService(const QString& name)
 {

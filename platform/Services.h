@@ -12,5 +12,8 @@ bool HasService(const QString& name);
 // Runs the service; false when none of that name is registered.
 bool CallService(const QString& name);
 void UnregisterService(const QString& name);
+// The registered function (empty when none); lets tests put back what
+// they replaced.
+std::function<void()> ServiceFunction(const QString& name);
 
 } // namespace platform

@@ -27,6 +27,16 @@ bool IsWindowRegistered(const QString& name)
     return Factories().contains(name);
 }
 
+WindowFactory WindowFactoryOf(const QString& name)
+{
+    return Factories().value(name);
+}
+
+void UnregisterWindow(const QString& name)
+{
+    Factories().remove(name);
+}
+
 QWidget* LoadedWindow(const QString& name)
 {
     auto it = Loaded().find(name);

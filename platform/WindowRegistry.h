@@ -23,6 +23,10 @@ using WindowFactory = std::function<QWidget*()>;
 // Lets code that does not include a window's header reach it by name.
 void RegisterWindow(const QString& name, WindowFactory factory);
 bool IsWindowRegistered(const QString& name);
+// The factory registered for a name (empty when none), and its removal;
+// tests use them to put back what they replaced.
+WindowFactory WindowFactoryOf(const QString& name);
+void UnregisterWindow(const QString& name);
 
 // Touch by name: the loaded window, or a new one from its factory
 // (nullptr when no window of that name is built into the program).

@@ -3,6 +3,9 @@
 
 #include "core/ChartRequest.h"
 #include "core/windows/InputD1.h"
+#include "core/windows/Names.h"
+
+#include "core/windows/Kestrune.h"
 
 namespace core {
 
@@ -11,7 +14,9 @@ void RegisterAllWindowsAndServices()
     // Each subsystem adds its own registration call here.
     pages::RegisterDataWindowAndServices();
     RegisterInputWindows();
+    RegisterNameAndPlaceLists();
     RegisterChartRequestServices();
+    RegisterMainWindows();
 }
 
 } // namespace core

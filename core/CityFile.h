@@ -1,0 +1,41 @@
+#pragma once
+// City files (*.LL): five fields per place (city, region, longitude text
+// "74W00" / "118E15", latitude text "40N43", zone in hours west positive).
+#include "core/Records.h"
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace core {
+
+constexpr int kCityRecordFields = 5;
+
+struct CityRecord {
+    QString city, region, longitude, latitude, zone;
+    QString Key() const { return city + QLatin1Char(',') + region; }
+};
+
+struct CityFileContent {
+    bool opened = false;
+    std::vector<CityRecord> records;
+    bool shortRecord = false;
+};
+
+CityFileContent ReadCityFile(const QString& path);
+
+QString CityFileErrorText();
+QString CityRecordFormatErrorText();
+
+struct CoordinateText {
+    int degrees = 0;
+    int minutes = 0;
+    bool eastOrSouth = false;   // an upper-case "E" (longitude) or "S" (latitude)
+};
+// "74W00" (5 characters: two-digit degrees) or "118E15" (otherwise: three
+// digits of degrees, the letter 4th); minutes from the last two
+// characters. Trailing blanks are ignored. nullopt when too short.
+std::optional<CoordinateText> DecodeCityLongitude(const QString& text);
+// "33S52": two-digit degrees, the letter, two-digit minutes.
+std::optional<CoordinateText> DecodeCityLatitude(const QString& text);
+
+} // namespace core

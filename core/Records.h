@@ -1,0 +1,35 @@
+#pragma once
+// Record files (names *.FIL, cities *.LL, TZ.DAT) are read field by field:
+// a field ends at a comma or at the end of a line, blanks before a field
+// are skipped, and a field that begins with a double quote runs to the
+// closing quote and may hold commas. A record is a fixed number of
+// consecutive fields, and an empty first field ends the list. They are
+// written as fields joined by "," without quotes, one record per line
+// ended by CR LF.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace core {
+
+struct RecordReadResult {
+    std::vector<QStringList> records;   // complete records, in file order
+    // The file ended inside a record (fewer fields than a record holds).
+    bool shortRecord = false;
+    // An empty first field ended the list while more data followed it
+    // (blank lines and blanks at the very end do not count).
+    bool dataAfterEnd = false;
+
+    bool clean() const { return !shortRecord && !dataAfterEnd; }
+};
+
+RecordReadResult ReadRecords(const QString& text, int fieldsPerRecord);
+
+// One record as written: the fields joined by "," and CR LF.
+QString RecordLine(const QStringList& fields);
+
+// True when a text can be written as a field and read back unchanged:
+// no comma, no double quote, no line break, and no leading blank.
+bool IsPlainFieldText(const QString& text);
+
+} // namespace core

@@ -1,0 +1,185 @@
+#include "core/windows/Geograph.h"
+
+#include "core/Config.h"
+#include "core/CoreState.h"
+#include "core/NamesFile.h"
+#include "core/NumberReader.h"
+#include "core/windows/InputBoxes.h"
+#include "core/windows/InputTargets.h"
+#include "core/windows/Names.h"
+#include "platform/MessageBox.h"
+#include "platform/Paths.h"
+#include "platform/Services.h"
+#include "platform/Twips.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+using core::InputField;
+
+namespace {
+void ConnectService(QPushButton* b, const QString& service)
+{
+    b->setEnabled(platform::HasService(service));
+    QObject::connect(b, &QPushButton::clicked, b, [service] { platform::CallService(service); });
+}
+} // namespace
+
+Geograph::Geograph()
+{
+    setObjectName(QStringLiteral("Geograph"));
+    core::SetUpListWindow(this, QStringLiteral("Cities"), 3660, 345, 2385, 6795);
+    setAutoFillBackground(true);
+    QPalette bg = palette();
+    bg.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(bg);
+
+    Command1 = new QPushButton(QStringLiteral("Click here for names"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(platform::TwipsRect(120, 120, 2175, 375));
+
+    lblCitiesOnFile = new QLabel(this);
+    lblCitiesOnFile->setObjectName(QStringLiteral("lblCitiesOnFile"));
+    lblCitiesOnFile->setGeometry(platform::TwipsRect(120, 600, 2175, 255));
+    lblCitiesOnFile->setAlignment(Qt::AlignCenter);
+    QPalette pal = lblCitiesOnFile->palette();
+    pal.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    lblCitiesOnFile->setPalette(pal);
+
+    CitiesOnFile = new QListWidget(this);
+    CitiesOnFile->setObjectName(QStringLiteral("CitiesOnFile"));
+    CitiesOnFile->setGeometry(platform::TwipsRect(120, 840, 2175, 4350));
+    QFont f = CitiesOnFile->font();
+    f.setBold(true);
+    f.setItalic(true);
+    CitiesOnFile->setFont(f);
+    CitiesOnFile->viewport()->installEventFilter(this);
+
+    cmdNewFileList = new QPushButton(QStringLiteral("Change List"), this);
+    cmdNewFileList->setObjectName(QStringLiteral("cmdNewFileList"));
+    cmdNewFileList->setGeometry(platform::TwipsRect(480, 5760, 1452, 372));
+    cmdNewFileList->setDefault(true);
+
+    cmdEditList = new QPushButton(QStringLiteral("Edit this List"), this);
+    cmdEditList->setObjectName(QStringLiteral("cmdEditList"));
+    cmdEditList->setGeometry(platform::TwipsRect(480, 6240, 1455, 375));
+
+    connect(Command1, &QPushButton::clicked, this, &Geograph::Command1_Click);
+    ConnectService(cmdNewFileList, QStringLiteral("Geograph.cmdNewFileList_Click"));
+    ConnectService(cmdEditList, QStringLiteral("Geograph.cmdEditList_Click"));
+    connect(CitiesOnFile, &QListWidget::itemClicked, this, [this] { CitiesOnFile_Click(); });
+    connect(CitiesOnFile, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!filling_ && !mouseDown_ && row >= 0)
+            CitiesOnFile_Click();
+    });
+}
+
+bool Geograph::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == CitiesOnFile->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            mouseDown_ = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            mouseDown_ = false;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Geograph::Form_Load()
+{
+    const QString path = core::Config().CityFilePath;
+    const QString resolved = path.isEmpty() ? platform::ResolvePath(core::State().AppPath, QStringLiteral("GA_MA.LL"))
+                                            : platform::ResolvePath(path);
+    ShowCityFileName();
+    LoadCityList(core::ReadCityFile(resolved));
+}
+
+void Geograph::ShowCityFileName()
+{
+    const QString path = core::Config().CityFilePath;
+    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    lblCitiesOnFile->setText(path.mid(cut + 1).toUpper());
+}
+
+void Geograph::LoadCityList(const core::CityFileContent& file)
+{
+    auto& st = core::State();
+    QStringList* arrays[] = {&st.CityList, &st.CityLongitudeText, &st.CityLatitudeText, &st.CityZone};
+    for (QStringList* a : arrays)
+        *a = QStringList();
+    for (const core::CityRecord& r : file.records) {
+        st.CityList << r.Key();
+        st.CityLongitudeText << r.longitude;
+        st.CityLatitudeText << r.latitude;
+        st.CityZone << r.zone;
+    }
+    const QStringList keys = st.CityList;
+    for (QStringList* a : arrays)
+        a->append(QString());
+    filling_ = true;
+    core::FillSortedList(CitiesOnFile, keys);
+    filling_ = false;
+    if (file.shortRecord)
+        platform::ShowMessage(core::CityFileErrorText(), QStringLiteral("Error!"), platform::MsgIcon::Stop);
+}
+
+void Geograph::ShowCityFile(const QString& path)
+{
+    core::Config().CityFilePath = path;
+    ShowCityFileName();
+    LoadCityList(core::ReadCityFile(platform::ResolvePath(path)));
+}
+
+bool Geograph::CitiesOnFile_Click()
+{
+    auto& st = core::State();
+    QListWidgetItem* item = CitiesOnFile->currentItem();
+    if (!item)
+        return false;
+    const qsizetype i = st.CityList.indexOf(item->text());
+    if (i < 0 || i >= st.CityList.size() - 1)
+        return false;
+    const bool diurnal = core::SecondPersonTicked();
+    auto formatError = [] {
+        platform::ShowMessage(core::CityRecordFormatErrorText(), QStringLiteral("Error!"), platform::MsgIcon::Stop);
+        return false;
+    };
+
+    const auto lon = core::DecodeCityLongitude(st.CityLongitudeText[i]);
+    if (!lon)
+        return formatError();
+    core::SetInputText(diurnal, InputField::LongDeg, QString::number(lon->degrees));
+    core::SelectInputOption(diurnal, lon->eastOrSouth ? InputField::East : InputField::West);
+    core::SetInputText(diurnal, InputField::LongMin, QString::number(lon->minutes));
+    core::SetInputText(diurnal, InputField::Zone, core::BoxNumberText(core::ReadNumber(st.CityZone[i])));
+
+    const auto lat = core::DecodeCityLatitude(st.CityLatitudeText[i]);
+    if (!lat)
+        return formatError();
+    core::SetInputText(diurnal, InputField::LatDeg, QString::number(lat->degrees));
+    core::SelectInputOption(diurnal, lat->eastOrSouth ? InputField::South : InputField::North);
+    core::SetInputText(diurnal, InputField::LatMin, QString::number(lat->minutes));
+
+    if (!diurnal)
+        core::RefreshDiurnalWindow();
+    return true;
+}
+
+void Geograph::cmdNewFileList_Click()
+{
+    platform::CallService(QStringLiteral("Geograph.cmdNewFileList_Click"));
+}
+
+void Geograph::cmdEditList_Click()
+{
+    platform::CallService(QStringLiteral("Geograph.cmdEditList_Click"));
+}
+
+void Geograph::Command1_Click()
+{
+    platform::Unload(QStringLiteral("Geograph"));
+    platform::Unload(QStringLiteral("Names"));
+    platform::Form<Names>()->show();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The city list: the places of the current city file. A click copies the
+// place's longitude, latitude and zone into the natal window (or, while
+// "2nd Person" is ticked, into the diurnal window).
+#include "core/CityFile.h"
+#include "platform/WindowRegistry.h"
+
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+class Geograph : public QDialog, public platform::FormBase {
+    Q_OBJECT
+public:
+    Geograph();
+    void Form_Load() override;
+
+    QPushButton* Command1 = nullptr;
+    QLabel* lblCitiesOnFile = nullptr;
+    QListWidget* CitiesOnFile = nullptr;
+    QPushButton* cmdNewFileList = nullptr;
+    QPushButton* cmdEditList = nullptr;
+
+    void ShowCityFileName();
+    void LoadCityList(const core::CityFileContent& file);
+    // Shows another city file (after the file selector chose it).
+    void ShowCityFile(const QString& path);
+
+public slots:
+    // false when the place could not be copied (its message was shown).
+    bool CitiesOnFile_Click();
+    void cmdNewFileList_Click();
+    void cmdEditList_Click();
+    void Command1_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool filling_ = false;
+    bool mouseDown_ = false;
+};

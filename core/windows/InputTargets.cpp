@@ -1,0 +1,105 @@
+#include "core/windows/InputTargets.h"
+
+#include "core/windows/InputD.h"
+#include "core/windows/InputD1.h"
+#include "platform/WindowRegistry.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace core {
+
+QString InputWindowName(bool diurnal)
+{
+    return diurnal ? QStringLiteral("InputD1") : QStringLiteral("InputD");
+}
+
+QString InputControlName(bool diurnal, InputField field)
+{
+    struct Names {
+        const char* natal;
+        const char* diurnal;
+    };
+    static const Names kNames[] = {
+        {"txtMonth", "txtDiurnalMonth"},   {"txtDay", "txtDiurnalDay"},
+        {"txtYear", "txtDiurnalYear"},     {"txtBirthHour", "txtDiurnalHour"},
+        {"txtBirthMinute", "txtDiurnalMinute"}, {"optAM", "optDiurnalAM"},
+        {"optPM", "optDiurnalPM"},         {"txtTZ", "txtDiurnalTZ"},
+        {"txtLongDeg", "txtDiurnalLongDeg"}, {"txtLongMin", "txtDiurnalLongMin"},
+        {"optEast", "optDiurnalEast"},     {"optWest", "optDiurnalWest"},
+        {"txtLatDeg", "txtDiurnalLatDeg"}, {"txtLatMin", "txtDiurnalLatMin"},
+        {"optNorth", "optDiurnalNorth"},   {"optSouth", "optDiurnalSouth"},
+        {"txtEmail", "txtDiurnalEmail"},
+    };
+    const Names& n = kNames[static_cast<int>(field)];
+    return QString::fromLatin1(diurnal ? n.diurnal : n.natal);
+}
+
+void SetInputText(bool diurnal, InputField field, const QString& text)
+{
+    if (auto* box = platform::Control<QLineEdit>(InputWindowName(diurnal), InputControlName(diurnal, field)))
+        box->setText(text);
+}
+
+void SelectInputOption(bool diurnal, InputField field)
+{
+    if (auto* b = platform::Control<QAbstractButton>(InputWindowName(diurnal), InputControlName(diurnal, field)))
+        b->setChecked(true);
+}
+
+bool SecondPersonTicked()
+{
+    auto* box = platform::Control<QCheckBox>(QStringLiteral("InputD1"), QStringLiteral("chk2ndPerson"));
+    return box && box->isChecked();
+}
+
+void SetSecondPersonCaption(const QString& name)
+{
+    platform::Form<InputD1>()->SetSecondPersonName(name);
+}
+
+NatalInputSnapshot ReadNatalBoxes()
+{
+    return platform::Form<InputD>()->Snapshot();
+}
+
+void RefreshDiurnalWindow()
+{
+    InputD1* diurnal = platform::Form<InputD1>();
+    if (diurnal->chkNatOrNow->isChecked())
+        diurnal->CopyNatalToDiurnalInput();
+    else
+        diurnal->SetDiurnalToNow();
+}
+
+} // namespace core
+
+#include "platform/Twips.h"
+#include <QListWidget>
+#include <algorithm>
+
+namespace core {
+
+void FillSortedList(QListWidget* list, QStringList items)
+{
+    std::stable_sort(items.begin(), items.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    list->setUpdatesEnabled(false);
+    list->clear();
+    list->addItems(items);
+    list->setUpdatesEnabled(true);
+    list->viewport()->update();
+}
+
+void SetUpListWindow(QWidget* w, const QString& caption, int left, int top, int width, int height)
+{
+    w->setWindowTitle(caption);
+    w->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    w->setGeometry(platform::TwipsRect(left, top, width, height));
+    w->setFixedSize(w->size());
+}
+
+} // namespace core

@@ -1,0 +1,73 @@
+#pragma once
+// The names list: the records of the current names file, sorted by name.
+// A click copies a record into the natal window (or, while "2nd Person"
+// is ticked, into the diurnal window); a double-click also runs the chart
+// request.
+#include "core/NamesFile.h"
+#include "platform/WindowRegistry.h"
+
+#include <QDialog>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+class Names : public QDialog, public platform::FormBase {
+    Q_OBJECT
+public:
+    Names();
+    void Form_Load() override;
+
+    QPushButton* Command1 = nullptr;
+    QLabel* lblNamesOnFile = nullptr;
+    QListWidget* NamesOnFile = nullptr;
+    QPushButton* cmdNewFileList = nullptr;
+    QPushButton* cmdEditList = nullptr;
+    QCheckBox* Check1 = nullptr;
+
+    void ShowNameFileName();
+    void LoadNameList(const core::NamesFileContent& file);
+    // Shows another names file (after the file selector chose it).
+    void ShowNamesFile(const QString& path);
+    // The row shown at the top of the list.
+    int TopIndex() const;
+
+public slots:
+    // false when the record could not be copied (its message was shown).
+    bool NamesOnFile_Click();
+    void NamesOnFile_DblClick();
+    void Check1_Click();
+    void cmdNewFileList_Click();
+    void cmdEditList_Click();
+    void Command1_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool filling_ = false;
+    bool mouseDown_ = false;
+};
+
+namespace core {
+
+// The names file the list shows: NamesFilePath, or AppPath/NAMES.FIL.
+QString DefaultNamesFilePath();
+
+// "Save to disk" of the natal window: the record of the natal window's
+// boxes is added to a names file (the one the file selector chooses, or
+// the current names file while the program has no file selector).
+void SaveNatalRecordToDisk();
+
+// File > "Make new .FIL file".
+void MakeNewNamesFile();
+// Tests replace the save dialog of "Make new .FIL file"; an empty
+// function restores it. The chooser returns the path, or "" for Cancel.
+void SetNewNamesFileChooser(std::function<QString()> chooser);
+
+// Registers the names, city and time-zone lists and their services.
+void RegisterNameAndPlaceLists();
+
+} // namespace core

@@ -1,0 +1,71 @@
+#pragma once
+// The Surface drawn with QPainter: on a window's kept image, on a widget
+// from its paint handler, or on a printer page (a real printer or a PDF
+// file). Logical points are mapped to device pixels here and text is drawn
+// upright at the mapped point, never through a mirrored transform.
+#include "platform/Surface.h"
+
+#include <QFont>
+#include <QList>
+#include <QPainter>
+
+class QImage;
+class QPrinter;
+class QWidget;
+
+namespace platform {
+
+class QtSurface : public Surface {
+public:
+    // An image; its dots per inch are set to the screen's (1440 / twips
+    // per pixel) so that point sizes come out as on the screen.
+    explicit QtSurface(QImage& image);
+    // A widget, from its paint handler.
+    explicit QtSurface(QWidget& widget);
+    // A printer page: the printable area, origin at its top-left corner.
+    explicit QtSurface(QPrinter& printer);
+    ~QtSurface() override;
+    QtSurface(const QtSurface&) = delete;
+    QtSurface& operator=(const QtSurface&) = delete;
+
+    bool IsActive() const { return painter_.isActive(); }
+    QPainter& Painter() { return painter_; }
+    // Printer only: ends the page and starts the next one.
+    bool NewPage();
+    // Ends the drawing (a printer sends its document).
+    void End();
+
+    QSizeF DeviceSize() const override { return size_; }
+    double DeviceDpiX() const override { return dpiX_; }
+    double DeviceDpiY() const override { return dpiY_; }
+    double TwipsPerPixelX() const override;
+    double TwipsPerPixelY() const override;
+    double TextWidth(const QString& text) const override;
+    double TextHeight(const QString& text) const override;
+
+protected:
+    void DoClear(const QColor& background) override;
+    void DoLine(double x1, double y1, double x2, double y2, const QColor& color) override;
+    void DoBox(double x1, double y1, double x2, double y2, const QColor& color, bool filled) override;
+    void DoCircle(double cx, double cy, double radius, const QColor& color) override;
+    void DoArc(double cx, double cy, double radius, double startDeg, double endDeg, const QColor& color,
+               bool pie) override;
+    void DoText(double x, double y, const QString& text) override;
+
+private:
+    struct Run {
+        QString text;
+        QFont font;
+    };
+    QList<Run> Runs(const QString& text) const;
+    QPen Pen(const QColor& color) const;
+    void ApplyDrawMode();
+
+    QPainter painter_;
+    QPrinter* printer_ = nullptr;
+    bool screenLike_ = true;
+    QSizeF size_;
+    double dpiX_ = 96, dpiY_ = 96;
+};
+
+} // namespace platform

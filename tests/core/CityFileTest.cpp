@@ -1,0 +1,48 @@
+#include "core/CityFile.h"
+
+#include <gtest/gtest.h>
+
+TEST(CityFile, DecodesLongitudeTexts)
+{
+    struct Case { const char* text; bool ok; int degrees; bool east; int minutes; };
+    const Case cases[] = {
+        {"74W00", true, 74, false, 0},
+        {"118E15", true, 118, true, 15},
+        {"118W15 ", true, 118, false, 15},   // trailing blank ignored
+        {"03W41", true, 3, false, 41},
+        {"74e00", true, 74, false, 0},       // only a capital E means East
+        {"151e12", true, 151, false, 12},
+        {"74W0", true, 74, false, 0},        // four characters: the six-character rule
+        {"7W", false, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto d = core::DecodeCityLongitude(QString::fromLatin1(c.text));
+        ASSERT_EQ(d.has_value(), c.ok);
+        if (!c.ok)
+            continue;
+        EXPECT_EQ(d->degrees, c.degrees);
+        EXPECT_EQ(d->eastOrSouth, c.east);
+        EXPECT_EQ(d->minutes, c.minutes);
+    }
+}
+
+TEST(CityFile, DecodesLatitudeTexts)
+{
+    struct Case { const char* text; int degrees; bool south; int minutes; };
+    const Case cases[] = {
+        {"33S52", 33, true, 52},
+        {"40N43", 40, false, 43},
+        {"33s52", 33, false, 52},   // only a capital S means South
+        {"05N30  ", 5, false, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto d = core::DecodeCityLatitude(QString::fromLatin1(c.text));
+        ASSERT_TRUE(d.has_value());
+        EXPECT_EQ(d->degrees, c.degrees);
+        EXPECT_EQ(d->eastOrSouth, c.south);
+        EXPECT_EQ(d->minutes, c.minutes);
+    }
+    EXPECT_FALSE(core::DecodeCityLatitude(QStringLiteral("4N")).has_value());
+}

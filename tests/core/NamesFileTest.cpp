@@ -1,0 +1,311 @@
+#include "core/NamesFile.h"
+
+#include "common/TestSupport.h"
+#include "platform/TextFile.h"
+
+#include <QFile>
+#include <QLocale>
+#include <gtest/gtest.h>
+
+using core::BirthRecord;
+
+namespace {
+
+core::NatalInputSnapshot Typed()
+{
+    core::NatalInputSnapshot s;
+    s.txtName = QStringLiteral("Grace Whitfield");
+    s.txtMonth = QStringLiteral("3");
+    s.txtDay = QStringLiteral("14");
+    s.txtYear = QStringLiteral("1951");
+    s.txtBirthHour = QStringLiteral("10");
+    s.txtBirthMinute = QStringLiteral("43");
+    s.txtTZ = QStringLiteral("5");
+    s.txtLongDeg = QStringLiteral("74");
+    s.txtLongMin = QStringLiteral("5");
+    s.txtLatDeg = QStringLiteral("40");
+    s.txtLatMin = QStringLiteral("43");
+    s.txtEmail = QStringLiteral("grace@example.com");
+    return s;
+}
+
+BirthRecord Record(const QString& name, const QString& zone = QStringLiteral("5"))
+{
+    return BirthRecord::FromFields(
+        {name, "14 Mar 1951", "10.43", "A", zone, "74.05", "40.43", "grace@example.com"});
+}
+
+class LocaleGuard {
+public:
+    explicit LocaleGuard(const QLocale& l) : saved_(QLocale()) { QLocale::setDefault(l); }
+    ~LocaleGuard() { QLocale::setDefault(saved_); }
+
+private:
+    QLocale saved_;
+};
+
+} // namespace
+
+TEST(NamesFile, ParsesDatesInEveryOrderAndCase)
+{
+    struct Case { const char* text; int order; QDate expected; };
+    const Case cases[] = {
+        {"12 May 1959", 0, QDate(1959, 5, 12)},
+        {"12 May 1959", 1, QDate(1959, 5, 12)},
+        {"12 May 1959", 2, QDate(1959, 5, 12)},
+        {"1959 May 12", 2, QDate(1959, 5, 12)},
+        {"12 MAY 1959", 0, QDate(1959, 5, 12)},
+        {"03 sep. 2001", 0, QDate(2001, 9, 3)},
+        {"3 September 2001", 1, QDate(2001, 9, 3)},
+        {"5/12/1959", 0, QDate(1959, 5, 12)},
+        {"12/5/1959", 1, QDate(1959, 5, 12)},
+        {"1959/5/12", 2, QDate(1959, 5, 12)},
+        {"31 Feb 1959", 0, QDate()},
+        {"12 Foo 1959", 0, QDate()},
+        {"12 May", 0, QDate()},
+        {"", 0, QDate()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(core::ParseRecordDate(QString::fromLatin1(c.text), c.order), c.expected);
+    }
+}
+
+TEST(NamesFile, YearFirstRewriteKeepsTheDateReadable)
+{
+    EXPECT_EQ(core::YearFirstDateText("12 May 1959"), QStringLiteral("1959 May 12"));
+    EXPECT_EQ(core::YearFirstDateText("1959 May 12"), QStringLiteral("1959 May 12"));
+    EXPECT_EQ(core::YearFirstDateText("5 May 1959"), QStringLiteral("1959 May 05"));
+    EXPECT_EQ(core::ParseRecordDate(core::YearFirstDateText("12 May 1959"), 2), QDate(1959, 5, 12));
+}
+
+TEST(NamesFile, DecodesTimeAndCoordinateFields)
+{
+    const auto t = core::DecodeRecordTime("10.43");
+    EXPECT_EQ(t.hour, 10);
+    EXPECT_EQ(t.minute, 43);
+    struct Case { const char* text; int degrees; int minutes; bool positive; };
+    const Case cases[] = {
+        {"-74.05", 74, 5, false}, {"75.23", 75, 23, true}, {"  39.45", 39, 45, true},
+        {"-0.30", 0, 30, false},  {"0", 0, 0, true},        {"-139.46", 139, 46, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto d = core::DecodeRecordCoordinate(QString::fromLatin1(c.text));
+        EXPECT_EQ(d.degrees, c.degrees);
+        EXPECT_EQ(d.minutes, c.minutes);
+        EXPECT_EQ(d.positive, c.positive);
+    }
+}
+
+TEST(NamesFile, BuildsTheNewRecordWithPointsAndEnglishMonthsInAnyLocale)
+{
+    LocaleGuard german(QLocale(QLocale::German, QLocale::Germany));
+    auto in = Typed();
+    in.optEast = true;
+    in.optWest = false;
+    in.optNorth = false;
+    in.optSouth = true;
+    in.optAM = false;
+    in.optPM = true;
+    in.txtTZ = QStringLiteral("5,5");   // a decimal comma from elsewhere
+    QString message;
+    const auto r = core::BuildRecordFromInput(in, 1, &message);
+    ASSERT_TRUE(r.has_value()) << message.toStdString();
+    EXPECT_EQ(r->Fields(), (QStringList{"Grace Whitfield", "14 Mar 1951", "10.43", "P", "5.5", "-074.05", "-40.43",
+                                        "grace@example.com"}));
+
+    in = Typed();
+    in.txtLongDeg = QStringLiteral("0");
+    in.txtLongMin = QStringLiteral("0");
+    in.optEast = true;
+    in.optWest = false;
+    EXPECT_EQ(core::BuildRecordFromInput(in, 0, &message)->longitude, QStringLiteral("000.00"));
+    // Written in English, read back whatever the locale.
+    EXPECT_EQ(core::ParseRecordDate(r->date, 1), QDate(1951, 3, 14));
+    in = Typed();
+    in.txtBirthHour = QStringLiteral("0");
+    in.txtBirthMinute = QStringLiteral("5");
+    in.txtLatDeg = QStringLiteral("5");
+    in.txtLatMin = QStringLiteral("3");
+    const auto small = core::BuildRecordFromInput(in, 0, &message);
+    EXPECT_EQ(small->time, QStringLiteral(".05"));
+    EXPECT_EQ(small->latitude, QStringLiteral("05.03"));
+    // Whatever the padding, the values read back as typed.
+    EXPECT_EQ(core::DecodeRecordTime(small->time).minute, 5);
+    EXPECT_EQ(core::DecodeRecordCoordinate(small->latitude).degrees, 5);
+    EXPECT_EQ(core::DecodeRecordCoordinate(small->latitude).minutes, 3);
+}
+
+TEST(NamesFile, RefusesWhatTheFileCannotHold)
+{
+    struct Case { const char* what; std::function<void(core::NatalInputSnapshot&)> change; const char* text; };
+    const Case cases[] = {
+        {"comma in the name", [](auto& s) { s.txtName = "Smith, John"; },
+         "You cannot have a comma in the name. Please remove the comma and try again."},
+        {"quote in the name", [](auto& s) { s.txtName = "\"Jack"; }, "double quote in the name"},
+        {"comma in the e-mail", [](auto& s) { s.txtEmail = "a@b.com,c@d.com"; }, "e-mail address"},
+        {"quote in the e-mail", [](auto& s) { s.txtEmail = "\"a\"@b.com"; }, "e-mail address"},
+        {"empty name", [](auto& s) { s.txtName = "  "; }, "Please fill in a name"},
+        {"invalid date", [](auto& s) { s.txtDay = "31"; s.txtMonth = "2"; }, "not a valid date"},
+        {"no hour", [](auto& s) { s.txtBirthHour = ""; }, "must be numbers"},
+        {"letters in the zone", [](auto& s) { s.txtTZ = "EST"; }, "must be numbers"},
+        {"two commas in the zone", [](auto& s) { s.txtTZ = "5,5,5"; }, "must be numbers"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto in = Typed();
+        c.change(in);
+        QString message;
+        EXPECT_FALSE(core::BuildRecordFromInput(in, 0, &message).has_value());
+        EXPECT_TRUE(message.contains(QString::fromLatin1(c.text))) << message.toStdString();
+    }
+}
+
+TEST(NamesFile, BackupNameReplacesAThreeLetterExtension)
+{
+    EXPECT_EQ(core::NamesBackupPath("/d/NAMES.FIL"), QStringLiteral("/d/NAMES.OLD"));
+    EXPECT_EQ(core::NamesBackupPath("/d/mine.fil"), QStringLiteral("/d/mine.OLD"));
+    EXPECT_EQ(core::NamesBackupPath("/d.x/NAMES"), QStringLiteral("/d.x/NAMES.OLD"));
+    EXPECT_EQ(core::NamesBackupPath("/d/A.FILE"), QStringLiteral("/d/A.FILE.OLD"));
+    EXPECT_EQ(core::NamesBackupPath("/d/A.OLD"), QStringLiteral("/d/A.OLD.OLD"));
+}
+
+TEST(NamesFile, ReplaceQuestionShowsTheStoredRecord)
+{
+    const auto r = Record("Smith");
+    EXPECT_EQ(core::ReplaceQuestionTitle(r), QStringLiteral("Smith already exists"));
+    EXPECT_EQ(core::ReplaceQuestionText(r),
+              QStringLiteral("There is already a name on file matching your current name with the following "
+                             "associated data: \r\n\r\nDate =  14 Mar 1951\r\nTime =  10.43 A\r\nTime zone =  5\r\n"
+                             "Longitude =  74.05\r\nLatitude =  40.43\r\nE-mail address =  grace@example.com\r\n\r\n"
+                             "Do you want to replace it?\r\n\r\nAnswering 'NO' will append the current name and "
+                             "data to file, not replace the existing entry."));
+}
+
+class NamesSave : public ::testing::Test {
+protected:
+    const QByteArray kOld = "Ann,01 Jan 1960,1.00,A,0,0.10,51.30,\r\n"
+                            "Smith,02 Feb 1961,2.00,P,5,74.00,40.43,s@example.com\r\n"
+                            "\"Doe, Jane\",03 Mar 1962,3.00,A,-1,-13.24,52.31,\r\n"
+                            "SMITH,04 Apr 1963,4.00,A,6,87.39,41.51,\r\n"
+                            "Zed,05 May 1964,5.00,P,8,118.15,34.03,\r\n";
+    testing_support::TempProgramFolder folder{false};
+
+    QStringList NamesInFile(const QString& file)
+    {
+        QStringList out;
+        for (const auto& r : core::ReadNamesFile(folder.file(file)).records)
+            out << r.name + QLatin1Char('/') + r.date;
+        return out;
+    }
+};
+
+TEST_F(NamesSave, YesReplacesEachMatchAskedSeparatelyAndKeepsABackup)
+{
+    const QString path = folder.write("X.FIL", kOld);
+    folder.write("X.OLD", "an older backup");
+    QStringList asked;
+    const auto newRecord = BirthRecord::FromFields({"smith", "09 Sep 1999", "9.09", "A", "5", "74.00", "40.43", ""});
+    const auto result = core::SaveRecordToNamesFile(path, newRecord, [&](const BirthRecord& e) {
+        asked << e.name;
+        return true;
+    });
+    ASSERT_TRUE(result.saved) << result.message.toStdString();
+    EXPECT_EQ(asked, (QStringList{"Smith", "SMITH"}));
+    EXPECT_EQ(NamesInFile("X.FIL"),
+              (QStringList{"Ann/01 Jan 1960", "Doe, Jane/03 Mar 1962", "Zed/05 May 1964", "smith/09 Sep 1999"}));
+    EXPECT_EQ(folder.read("X.OLD"), kOld);
+    EXPECT_TRUE(folder.read("X.FIL").endsWith("smith,09 Sep 1999,9.09,A,5,74.00,40.43,\r\n"));
+}
+
+TEST_F(NamesSave, NoKeepsBothRecords)
+{
+    const QString path = folder.write("X.FIL", kOld);
+    std::vector<bool> answers = {false, true};   // keep Smith, replace SMITH
+    size_t k = 0;
+    const auto result = core::SaveRecordToNamesFile(path, Record("Smith"), [&](const BirthRecord&) {
+        return answers[k++];
+    });
+    ASSERT_TRUE(result.saved);
+    EXPECT_EQ(NamesInFile("X.FIL"), (QStringList{"Ann/01 Jan 1960", "Smith/02 Feb 1961", "Doe, Jane/03 Mar 1962",
+                                                 "Zed/05 May 1964", "Smith/14 Mar 1951"}));
+}
+
+TEST_F(NamesSave, BadOldFileAbortsAndChangesNothing)
+{
+    struct Case { const char* name; QByteArray bytes; };
+    const Case cases[] = {
+        {"short last record", "Ann,01 Jan 1960,1.00,A,0,0.10,51.30,\r\nBob,02 Feb 1961,2.00\r\n"},
+        {"empty line inside", "Ann,01 Jan 1960,1.00,A,0,0.10,51.30,\r\n\r\nBob,02 Feb 1961,2.00,P,5,1,2,\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.write("X.FIL", c.bytes);
+        QFile::remove(folder.file("X.OLD"));
+        bool asked = false;
+        const auto result = core::SaveRecordToNamesFile(path, Record("Ann"), [&](const BirthRecord&) {
+            asked = true;
+            return true;
+        });
+        EXPECT_FALSE(result.saved);
+        EXPECT_EQ(result.message, core::NamesFileErrorText());
+        EXPECT_FALSE(asked);
+        EXPECT_EQ(folder.read("X.FIL"), c.bytes);
+        EXPECT_FALSE(QFile::exists(folder.file("X.OLD")));
+    }
+}
+
+TEST_F(NamesSave, BlankLinesAtTheEndAreFine)
+{
+    const QString path = folder.write("X.FIL", kOld + "\r\n\r\n");
+    EXPECT_TRUE(core::SaveRecordToNamesFile(path, Record("New"), [](const BirthRecord&) { return true; }).saved);
+    EXPECT_EQ(NamesInFile("X.FIL").size(), 6);
+}
+
+TEST_F(NamesSave, FailedWriteLeavesFileAndBackupUnchanged)
+{
+    const QString path = folder.write("X.FIL", kOld);
+    folder.write("X.OLD", "an older backup");
+    platform::ScopedWriteFailure fail;
+    const auto result = core::SaveRecordToNamesFile(path, Record("New"), [](const BirthRecord&) { return true; });
+    EXPECT_FALSE(result.saved);
+    EXPECT_FALSE(result.message.isEmpty());
+    EXPECT_EQ(folder.read("X.FIL"), kOld);
+    EXPECT_EQ(folder.read("X.OLD"), QByteArray("an older backup"));
+}
+
+TEST_F(NamesSave, MissingFileIsCreatedWithTheOneRecord)
+{
+    const QString path = folder.file("NEW.FIL");
+    ASSERT_TRUE(core::SaveRecordToNamesFile(path, Record("Only"), [](const BirthRecord&) { return true; }).saved);
+    EXPECT_EQ(folder.read("NEW.FIL"), QByteArray("Only,14 Mar 1951,10.43,A,5,74.05,40.43,grace@example.com\r\n"));
+}
+
+TEST_F(NamesSave, Latin1FileStaysLatin1)
+{
+    const QByteArray old = QString::fromUtf8("Zoë,01 Jan 1960,1.00,A,0,0.10,51.30,\r\n").toLatin1();
+    const QString path = folder.write("X.FIL", old);
+    ASSERT_TRUE(core::SaveRecordToNamesFile(path, Record("Bo"), [](const BirthRecord&) { return true; }).saved);
+    EXPECT_TRUE(folder.read("X.FIL").startsWith(old));
+}
+
+TEST(NamesFile, NewFileHoldsExactlyTheSampleLine)
+{
+    testing_support::TempProgramFolder folder(false);
+    QString error;
+    ASSERT_TRUE(core::WriteNewNamesFile(folder.file("NEW.FIL"), &error));
+    EXPECT_EQ(folder.read("NEW.FIL"), QByteArray("Example,12 May 1959,10.43,A,6,75.23,39.45,example@example.com\r\n"));
+}
+
+TEST(NamesFile, ShippedNamesFileReadsCleanly)
+{
+    testing_support::TempProgramFolder folder;
+    const auto c = core::ReadNamesFile(folder.file("NAMES.FIL"));
+    ASSERT_TRUE(c.opened);
+    EXPECT_FALSE(c.shortRecord);
+    EXPECT_FALSE(c.dataAfterEnd);
+    EXPECT_GE(c.records.size(), 5u);
+    for (const auto& r : c.records)
+        EXPECT_TRUE(core::ParseRecordDate(r.date, 0).isValid()) << r.date.toStdString();
+}

@@ -1,0 +1,46 @@
+#include "core/Records.h"
+
+#include <gtest/gtest.h>
+
+using core::ReadRecords;
+
+TEST(Records, ReadsFieldsAcrossCommasLineEndsQuotesAndBlanks)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        int fields;
+        std::vector<QStringList> expected;
+        bool shortRecord;
+        bool dataAfterEnd;
+    };
+    const Case cases[] = {
+        {"CR LF lines", "a,b,c\r\nd,e,f\r\n", 3, {{"a", "b", "c"}, {"d", "e", "f"}}, false, false},
+        {"LF lines, no last line end", "a,b,c\nd,e,f", 3, {{"a", "b", "c"}, {"d", "e", "f"}}, false, false},
+        {"leading blanks skipped, trailing kept", "  a,  b ,c\r\n", 3, {{"a", "b ", "c"}}, false, false},
+        {"a quoted field holds commas", "\"Smith, John\",b,c\r\n", 3, {{"Smith, John", "b", "c"}}, false, false},
+        {"a record need not be one line", "a,b\r\nc\r\nd,e,f\r\n", 3, {{"a", "b", "c"}, {"d", "e", "f"}}, false,
+         false},
+        {"an empty line ends the list", "a,b,c\r\n\r\nd,e,f\r\n", 3, {{"a", "b", "c"}}, false, true},
+        {"blank lines at the very end are no data", "a,b,c\r\n\r\n  \r\n", 3, {{"a", "b", "c"}}, false, false},
+        {"a short last record", "a,b,c\r\nd,e\r\n", 3, {{"a", "b", "c"}}, true, false},
+        {"empty fields count", "a,,\r\n", 3, {{"a", "", ""}}, false, false},
+        {"empty text", "", 3, {}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = ReadRecords(QString::fromUtf8(c.text), c.fields);
+        EXPECT_EQ(r.records, c.expected);
+        EXPECT_EQ(r.shortRecord, c.shortRecord);
+        EXPECT_EQ(r.dataAfterEnd, c.dataAfterEnd);
+    }
+}
+
+TEST(Records, WritesFieldsJoinedByCommasWithCrLf)
+{
+    EXPECT_EQ(core::RecordLine({"a", "12 May 1959", ""}), QStringLiteral("a,12 May 1959,\r\n"));
+    const QString line = core::RecordLine({"x", "y z", "1.5"});
+    const auto back = ReadRecords(line, 3);
+    ASSERT_EQ(back.records.size(), 1u);
+    EXPECT_EQ(back.records[0], (QStringList{"x", "y z", "1.5"}));
+}

@@ -1,0 +1,133 @@
+#include "ListWindowFixture.h"
+
+#include "core/Config.h"
+#include "core/CoreState.h"
+#include "core/windows/Geograph.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+using inputs::On;
+using inputs::Text;
+
+namespace {
+const QString D = QStringLiteral("InputD");
+const QString D1 = QStringLiteral("InputD1");
+const QByteArray kCities = "New York,NY,74W00,40N43,5\r\n"
+                           "Perth,WA,115E51,31S57,-8\r\n"
+                           "Madrid,Spain,03W41,40N24,-1\r\n"
+                           "Lower,Case,118e15,33s52,8\r\n"
+                           "Sydney,NSW,151E13,33S52,-10\r\n"
+                           "New York,NY,73W59,40N42,5\r\n";
+} // namespace
+
+class GeographWindow : public ListWindowTest {
+protected:
+    Geograph* Load(const QByteArray& bytes)
+    {
+        core::Config().CityFilePath = folder->write("MY.LL", bytes);
+        return platform::Form<Geograph>();
+    }
+};
+
+TEST_F(GeographWindow, ListsCityAndRegionKeys)
+{
+    Geograph* g = Load(kCities);
+    EXPECT_EQ(g->CitiesOnFile->count(), 6);
+    EXPECT_EQ(g->CitiesOnFile->item(0)->text(), QStringLiteral("Lower,Case"));
+    EXPECT_EQ(g->lblCitiesOnFile->text(), QStringLiteral("MY.LL"));
+    EXPECT_EQ(g->windowTitle(), QStringLiteral("Cities"));
+    EXPECT_TRUE(capture.messages.empty());
+}
+
+TEST_F(GeographWindow, ClickDecodesCoordinatesDirectionBeforeZone)
+{
+    Geograph* g = Load(kCities);
+    struct Case { const char* key; const char* deg; const char* min; bool east; const char* zone;
+                  const char* latDeg; const char* latMin; bool south; };
+    const Case cases[] = {
+        {"New York,NY", "74", "0", false, "5", "40", "43", false},   // the first of two in file order
+        {"Perth,WA", "115", "51", true, "-8", "31", "57", true},
+        {"Madrid,Spain", "3", "41", false, "-1", "40", "24", false},  // west of Greenwich on an eastern zone
+        {"Sydney,NSW", "151", "13", true, "-10", "33", "52", true},
+        {"Lower,Case", "118", "15", false, "8", "33", "52", false},   // lower-case letters: West and North
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Choose(g->CitiesOnFile, QString::fromLatin1(c.key));
+        EXPECT_EQ(Text(D, "txtLongDeg"), QString::fromLatin1(c.deg));
+        EXPECT_EQ(Text(D, "txtLongMin"), QString::fromLatin1(c.min));
+        EXPECT_EQ(On(D, "optEast"), c.east);
+        EXPECT_EQ(On(D, "optWest"), !c.east);
+        EXPECT_EQ(Text(D, "txtTZ"), QString::fromLatin1(c.zone));
+        EXPECT_EQ(Text(D, "txtLatDeg"), QString::fromLatin1(c.latDeg));
+        EXPECT_EQ(Text(D, "txtLatMin"), QString::fromLatin1(c.latMin));
+        EXPECT_EQ(On(D, "optSouth"), c.south);
+    }
+    EXPECT_EQ(Text(D, "txtName"), QStringLiteral("Now"));
+    // "Use natal data" is ticked: the diurnal window takes the place too.
+    EXPECT_EQ(Text(D1, "txtDiurnalLongDeg"), QStringLiteral("118"));
+    EXPECT_EQ(Text(D1, "txtDiurnalTZ"), QStringLiteral("8"));
+}
+
+TEST_F(GeographWindow, SecondPersonGetsThePlace)
+{
+    inputs::Check(QStringLiteral("chk2ndPerson"))->setChecked(true);
+    Geograph* g = Load(kCities);
+    Choose(g->CitiesOnFile, QStringLiteral("Sydney,NSW"));
+    EXPECT_EQ(Text(D1, "txtDiurnalLongDeg"), QStringLiteral("151"));
+    EXPECT_TRUE(On(D1, "optDiurnalEast"));
+    EXPECT_EQ(Text(D1, "txtDiurnalTZ"), QStringLiteral("-10"));
+    EXPECT_TRUE(On(D1, "optDiurnalSouth"));
+    EXPECT_EQ(Text(D, "txtLongDeg"), QStringLiteral("0"));   // the home place of the load
+}
+
+TEST_F(GeographWindow, BadFilesAndPlacesShowTheirMessages)
+{
+    Geograph* g = Load("A,B,74W00,40N43,5\r\nC,D,74W00\r\n");
+    EXPECT_EQ(g->CitiesOnFile->count(), 1);
+    ASSERT_EQ(capture.messages.size(), 1u);
+    EXPECT_EQ(capture.messages[0].text, core::CityFileErrorText());
+    EXPECT_EQ(capture.messages[0].title, QStringLiteral("Error!"));
+    Flush();
+
+    capture.clear();
+    g = Load("A,B,7W,40N43,5\r\nX,Y,74W00,40N00,1\r\n\r\nZ,Z,1W00,01N00,0\r\n");
+    EXPECT_EQ(g->CitiesOnFile->count(), 2);   // the empty line ends the list
+    Choose(g->CitiesOnFile, QStringLiteral("A,B"));
+    ASSERT_EQ(capture.messages.size(), 1u);
+    EXPECT_EQ(capture.messages[0].text, core::CityRecordFormatErrorText());
+}
+
+TEST_F(GeographWindow, ShippedCityListDecodes)
+{
+    core::Config().CityFilePath.clear();
+    Geograph* g = platform::Form<Geograph>();
+    EXPECT_GT(g->CitiesOnFile->count(), 200);
+    EXPECT_TRUE(capture.messages.empty());
+    const auto& st = core::State();
+    for (qsizetype i = 0; i + 1 < st.CityList.size(); ++i) {
+        SCOPED_TRACE(st.CityList[i].toStdString());
+        const auto lon = core::DecodeCityLongitude(st.CityLongitudeText[i]);
+        const auto lat = core::DecodeCityLatitude(st.CityLatitudeText[i]);
+        ASSERT_TRUE(lon && lat);
+        EXPECT_LE(lon->degrees, 180);
+        EXPECT_LE(lat->degrees, 90);
+        EXPECT_LT(lon->minutes, 60);
+        EXPECT_LT(lat->minutes, 60);
+    }
+    Choose(g->CitiesOnFile, QStringLiteral("New York,United States"));
+    EXPECT_EQ(Text(D, "txtLongDeg"), QStringLiteral("74"));
+    EXPECT_EQ(Text(D, "txtTZ"), QStringLiteral("5"));
+}
+
+TEST_F(GeographWindow, ChangeAndEditAreDisabledWithoutTheirServices)
+{
+    Geograph* g = Load(kCities);
+    EXPECT_FALSE(g->cmdNewFileList->isEnabled());
+    EXPECT_FALSE(g->cmdEditList->isEnabled());
+    g->ShowCityFile(folder->write("B.LL", "Only,One,10E00,10N00,-1\r\n"));
+    EXPECT_EQ(g->CitiesOnFile->count(), 1);
+    EXPECT_EQ(g->lblCitiesOnFile->text(), QStringLiteral("B.LL"));
+}

@@ -1,0 +1,309 @@
+#include "ListWindowFixture.h"
+
+#include "core/Config.h"
+#include "core/CoreState.h"
+#include "core/windows/Geograph.h"
+#include "pages/PageState.h"
+#include "platform/TextFile.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QApplication>
+#include <QTest>
+
+using inputs::On;
+using inputs::Text;
+
+namespace {
+const QString D = QStringLiteral("InputD");
+const QString D1 = QStringLiteral("InputD1");
+
+const QByteArray kThree = "Grace,14 Mar 1951,10.43,P,5,-74.05,40.43,grace@example.com\r\n"
+                          "Ann,12 May 1959,1.07,A,-1,3.41,-33.52,\r\n"
+                          "Grace,01 Jan 2000,2.00,A,0,0.10,51.30,second@example.com\r\n";
+} // namespace
+
+class NamesWindow : public ListWindowTest {
+protected:
+    Names* Load(const QByteArray& bytes, const QString& file = QStringLiteral("NAMES.FIL"))
+    {
+        core::Config().NamesFilePath = folder->write(file, bytes);
+        platform::Unload(QStringLiteral("Names"));   // the input windows show it when they load
+        return platform::Form<Names>();
+    }
+    static QStringList Items(QListWidget* list)
+    {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out << list->item(i)->text();
+        return out;
+    }
+};
+
+TEST_F(NamesWindow, ListsSortedNamesAndShowsTheFileName)
+{
+    Names* w = Load(kThree, QStringLiteral("mine.fil"));
+    EXPECT_EQ(Items(w->NamesOnFile), (QStringList{"Ann", "Grace", "Grace"}));
+    EXPECT_EQ(w->lblNamesOnFile->text(), QStringLiteral("MINE.FIL"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Names"));
+    EXPECT_TRUE(capture.messages.empty());
+}
+
+TEST_F(NamesWindow, AnEmptyThirdLineEndsTheList)
+{
+    Names* w = Load("A,12 May 1959,1.00,A,0,1.00,1.00,\r\nB,12 May 1959,1.00,A,0,1.00,1.00,\r\n\r\n"
+                    "C,12 May 1959,1.00,A,0,1.00,1.00,\r\n");
+    EXPECT_EQ(Items(w->NamesOnFile), (QStringList{"A", "B"}));
+    EXPECT_TRUE(capture.messages.empty());
+}
+
+TEST_F(NamesWindow, AShortLastRecordShowsTheErrorAndKeepsTheRecordsBefore)
+{
+    Names* w = Load("A,12 May 1959,1.00,A,0,1.00,1.00,\r\nB,12 May 1959,1.00,A,0,1.00,1.00,\r\nC,12 May 1959\r\n");
+    EXPECT_EQ(Items(w->NamesOnFile), (QStringList{"A", "B"}));
+    ASSERT_EQ(capture.messages.size(), 1u);
+    EXPECT_EQ(capture.messages[0].text, core::NamesFileErrorText());
+    EXPECT_EQ(capture.messages[0].title, QStringLiteral("Error!"));
+    EXPECT_EQ(capture.messages[0].icon, platform::MsgIcon::Stop);
+}
+
+TEST_F(NamesWindow, AMissingFileFallsBackToTheDefaultAndThenToAnEmptyList)
+{
+    core::Config().NamesFilePath = folder->file("gone.fil");
+    Names* w = platform::Form<Names>();
+    EXPECT_TRUE(core::Config().NamesFilePath.isEmpty());
+    EXPECT_EQ(w->lblNamesOnFile->text(), QString());
+    EXPECT_GT(w->NamesOnFile->count(), 0);   // the shipped NAMES.FIL
+    Flush();
+
+    QFile::remove(folder->file("NAMES.FIL"));
+    core::Config().NamesFilePath = folder->file("gone.fil");
+    EXPECT_EQ(platform::Form<Names>()->NamesOnFile->count(), 0);
+}
+
+TEST_F(NamesWindow, ClickFillsTheNatalWindowDirectionBeforeZone)
+{
+    Names* w = Load(kThree);
+    inputs::Select(D, QStringLiteral("optWest"));   // the record is East: the zone must still end as 5
+    Choose(w->NamesOnFile, QStringLiteral("Grace"));
+    EXPECT_EQ(Text(D, "txtName"), QStringLiteral("Grace"));
+    EXPECT_EQ(Text(D, "txtMonth"), QStringLiteral("3"));
+    EXPECT_EQ(Text(D, "txtDay"), QStringLiteral("14"));
+    EXPECT_EQ(Text(D, "txtYear"), QStringLiteral("1951"));
+    EXPECT_EQ(Text(D, "txtBirthHour"), QStringLiteral("10"));
+    EXPECT_EQ(Text(D, "txtBirthMinute"), QStringLiteral("43"));
+    EXPECT_TRUE(On(D, "optPM"));
+    EXPECT_EQ(Text(D, "txtLongDeg"), QStringLiteral("74"));
+    EXPECT_EQ(Text(D, "txtLongMin"), QStringLiteral("5"));
+    EXPECT_TRUE(On(D, "optEast"));
+    EXPECT_EQ(Text(D, "txtTZ"), QStringLiteral("5"));
+    EXPECT_EQ(Text(D, "txtLatDeg"), QStringLiteral("40"));
+    EXPECT_EQ(Text(D, "txtLatMin"), QStringLiteral("43"));
+    EXPECT_TRUE(On(D, "optNorth"));
+    // The duplicate name fills from the first record in file order.
+    EXPECT_EQ(Text(D, "txtEmail"), QStringLiteral("grace@example.com"));
+    // "Use natal data" is ticked: the diurnal window takes the natal time and place.
+    EXPECT_EQ(Text(D1, "txtDiurnalHour"), QStringLiteral("10"));
+    EXPECT_EQ(Text(D1, "txtDiurnalLongDeg"), QStringLiteral("74"));
+    EXPECT_EQ(Text(D1, "txtDiurnalTZ"), QStringLiteral("5"));
+    EXPECT_TRUE(On(D1, "optDiurnalEast"));
+
+    Choose(w->NamesOnFile, QStringLiteral("Ann"));
+    EXPECT_TRUE(On(D, "optAM"));
+    EXPECT_TRUE(On(D, "optWest"));
+    EXPECT_EQ(Text(D, "txtTZ"), QStringLiteral("-1"));
+    EXPECT_EQ(Text(D, "txtLongDeg"), QStringLiteral("3"));
+    EXPECT_EQ(Text(D, "txtLongMin"), QStringLiteral("41"));
+    EXPECT_TRUE(On(D, "optSouth"));
+    EXPECT_EQ(Text(D, "txtBirthHour"), QStringLiteral("1"));
+    EXPECT_EQ(Text(D, "txtBirthMinute"), QStringLiteral("7"));
+
+    inputs::Check(QStringLiteral("chkNatOrNow"))->setChecked(false);
+    const auto second = w->NamesOnFile->findItems(QStringLiteral("Grace"), Qt::MatchExactly);
+    w->NamesOnFile->setCurrentItem(second.last());
+    EXPECT_EQ(Text(D, "txtEmail"), QStringLiteral("grace@example.com"));
+    // Without "Use natal data" the diurnal window goes back to the current moment.
+    EXPECT_EQ(Text(D1, "txtDiurnalHour"), QStringLiteral("2"));
+    EXPECT_EQ(Text(D1, "txtDiurnalMinute"), QStringLiteral("5"));
+    EXPECT_EQ(Text(D, "txtBirthHour"), QStringLiteral("10"));
+}
+
+TEST_F(NamesWindow, AMouseClickCopiesOnce)
+{
+    Names* w = Load("Bad,31 Foo 1959,1.00,A,0,1.00,1.00,\r\n" + kThree);
+    w->show();
+    QApplication::processEvents();
+    auto click = [w](const QString& name) {
+        QListWidgetItem* item = w->NamesOnFile->findItems(name, Qt::MatchExactly).first();
+        QTest::mouseClick(w->NamesOnFile->viewport(), Qt::LeftButton, {},
+                          w->NamesOnFile->visualItemRect(item).center());
+    };
+    click(QStringLiteral("Ann"));
+    EXPECT_EQ(Text(D, "txtName"), QStringLiteral("Ann"));
+    click(QStringLiteral("Bad"));   // each copy of this record shows one message
+    EXPECT_EQ(capture.messages.size(), 1u);
+    click(QStringLiteral("Bad"));   // a click on the selected item copies again
+    EXPECT_EQ(capture.messages.size(), 2u);
+}
+
+TEST_F(NamesWindow, YearFirstOrderKeepsTheRewrittenDate)
+{
+    core::Config().DateOrder = 2;
+    Names* w = Load(kThree);
+    Choose(w->NamesOnFile, QStringLiteral("Ann"));
+    EXPECT_EQ(core::State().NameDate[1], QStringLiteral("1959 May 12"));
+    EXPECT_EQ(Text(D, "txtMonth"), QStringLiteral("5"));
+    EXPECT_EQ(Text(D, "txtDay"), QStringLiteral("12"));
+    EXPECT_EQ(Text(D, "txtYear"), QStringLiteral("1959"));
+    Choose(w->NamesOnFile, QStringLiteral("Grace"));
+    Choose(w->NamesOnFile, QStringLiteral("Ann"));   // the kept text reads again
+    EXPECT_EQ(core::State().NameDate[1], QStringLiteral("1959 May 12"));
+    EXPECT_EQ(Text(D, "txtDay"), QStringLiteral("12"));
+}
+
+TEST_F(NamesWindow, ABadDateShowsTheFormatError)
+{
+    Names* w = Load("Bad,31 Foo 1959,1.00,A,0,1.00,1.00,\r\n");
+    Choose(w->NamesOnFile, QStringLiteral("Bad"));
+    ASSERT_EQ(capture.messages.size(), 1u);
+    EXPECT_EQ(capture.messages[0].text, core::NameRecordFormatErrorText());
+    EXPECT_EQ(capture.messages[0].title, QStringLiteral("Error!"));
+    EXPECT_EQ(Text(D, "txtName"), QStringLiteral("Bad"));
+    EXPECT_EQ(Text(D, "txtMonth"), QStringLiteral("7"));   // as the window was loaded
+
+    // A double-click on it computes nothing from the half-filled window.
+    w->NamesOnFile_DblClick();
+    EXPECT_EQ(computeCalls, 0);
+    EXPECT_TRUE(platform::IsLoaded(QStringLiteral("Names")));
+}
+
+TEST_F(NamesWindow, LockedListComesBackScrolledToTheLockedEntry)
+{
+    QByteArray many;
+    for (int i = 0; i < 40; ++i)
+        many += QStringLiteral("Person %1,12 May 1959,1.00,A,0,1.00,1.00,p%1@example.com\r\n")
+                    .arg(i, 2, 10, QLatin1Char('0'))
+                    .toLatin1();
+    struct Case { int locked; int selected; int top; };
+    const Case cases[] = {{20, 20, 8}, {5, 5, 0}, {100, 39, -2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locked);
+        Flush();
+        auto& st = core::State();
+        st.NameListLocked = 1;
+        st.LockedNameIndex = c.locked;
+        st.KeepNameListPosition = 0;
+        core::Config().NamesFilePath = folder->write("NAMES.FIL", many);
+        Names* w = platform::Form<Names>();
+        w->show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w->Check1->isChecked());
+        EXPECT_EQ(w->NamesOnFile->currentRow(), c.selected);
+        EXPECT_EQ(st.LockedNameIndex, c.selected);
+        if (c.top >= 0) {
+            EXPECT_EQ(w->TopIndex(), c.top);
+        }
+        EXPECT_EQ(Text(D, "txtName"), w->NamesOnFile->item(c.selected)->text());
+    }
+
+    // After a save the reload keeps the input window as it is.
+    Flush();
+    core::State().KeepNameListPosition = 1;
+    inputs::SetText(D, "txtName", QStringLiteral("typed"));   // loading it shows the list
+    Names* w = platform::Form<Names>();
+    EXPECT_EQ(w->NamesOnFile->currentRow(), -1);
+    EXPECT_EQ(Text(D, "txtName"), QStringLiteral("typed"));
+}
+
+TEST_F(NamesWindow, LockListTogglesAndRemembersTheSelection)
+{
+    Names* w = Load(kThree);
+    Choose(w->NamesOnFile, QStringLiteral("Grace"));
+    w->Check1->setChecked(true);
+    EXPECT_EQ(core::State().NameListLocked, 1);
+    EXPECT_EQ(core::State().LockedNameIndex, 1);
+    w->Check1->setChecked(false);
+    EXPECT_EQ(core::State().NameListLocked, 0);
+}
+
+TEST_F(NamesWindow, SecondPersonFillsTheDiurnalWindowAndDoubleClickComputesNothing)
+{
+    inputs::Check(QStringLiteral("chk2ndPerson"))->setChecked(true);
+    Names* w = Load("Tom & Jerry,12 May 1959,10.43,A,6,75.23,39.45,tj@example.com\r\n");
+    Choose(w->NamesOnFile, QStringLiteral("Tom & Jerry"));
+    EXPECT_EQ(inputs::Check(QStringLiteral("chk2ndPerson"))->text(), QStringLiteral("Tom && Jerry"));
+    EXPECT_EQ(Text(D1, "txtDiurnalLongDeg"), QStringLiteral("75"));
+    EXPECT_EQ(Text(D1, "txtDiurnalTZ"), QStringLiteral("6"));
+    EXPECT_EQ(Text(D1, "txtDiurnalEmail"), QStringLiteral("tj@example.com"));
+    EXPECT_TRUE(On(D1, "optDiurnalWest"));
+    EXPECT_EQ(Text(D, "txtName"), QStringLiteral("Now"));
+    EXPECT_EQ(Text(D1, "txtDiurnalMonth"), QStringLiteral("5"));
+    EXPECT_EQ(Text(D1, "txtDiurnalYear"), QStringLiteral("1959"));
+    EXPECT_EQ(Text(D1, "txtDiurnalHour"), QStringLiteral("10"));
+
+    w->NamesOnFile_DblClick();
+    EXPECT_EQ(computeCalls, 0);
+    EXPECT_TRUE(platform::IsLoaded(QStringLiteral("Names")));
+}
+
+TEST_F(NamesWindow, DoubleClickEmptiesTheDataBuffersAndRunsTheChartRequest)
+{
+    auto& page = pages::Page();
+    page.DataLines = QStringList{"", "old", "lines"};
+    page.DataLineCount = 2;
+    page.PageLines = QStringList{"", "old"};
+    page.PageLineCount = 1;
+    Names* w = Load(kThree);
+    w->NamesOnFile->setCurrentRow(0);
+    int seenDataLines = -1;
+    platform::RegisterService(QStringLiteral("ComputeCharts"), [&] {
+        ++computeCalls;
+        seenDataLines = pages::Page().DataLineCount;
+    });
+    w->NamesOnFile_DblClick();
+    EXPECT_EQ(computeCalls, 1);
+    EXPECT_EQ(seenDataLines, 0);
+    EXPECT_EQ(page.PageLineCount, 0);
+    EXPECT_FALSE(platform::IsLoaded(QStringLiteral("Names")));
+    EXPECT_EQ(Text(D, "txtName"), QStringLiteral("Ann"));
+}
+
+TEST_F(NamesWindow, ButtonsOfMissingServicesAreDisabled)
+{
+    Names* w = Load(kThree);
+    EXPECT_FALSE(w->cmdNewFileList->isEnabled());
+    EXPECT_FALSE(w->cmdEditList->isEnabled());
+    Flush();
+    int runs = 0;
+    platform::RegisterService(QStringLiteral("Names.cmdEditList_Click"), [&] { ++runs; });
+    w = platform::Form<Names>();
+    EXPECT_TRUE(w->cmdEditList->isEnabled());
+    w->cmdEditList->click();
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(NamesWindow, ChangingTheFileShowsTheNewList)
+{
+    core::State().LockedNameIndex = 7;
+    Names* w = Load(kThree);
+    w->ShowNamesFile(folder->write("other.FIL", "Zoe,12 May 1959,1.00,A,0,1.00,1.00,\r\n"));
+    EXPECT_EQ(Items(w->NamesOnFile), QStringList{"Zoe"});
+    EXPECT_EQ(w->lblNamesOnFile->text(), QStringLiteral("OTHER.FIL"));
+    EXPECT_EQ(core::State().LockedNameIndex, 0);
+    EXPECT_EQ(core::Config().NamesFilePath, folder->file("other.FIL"));
+}
+
+TEST_F(NamesWindow, SwapsWithTheCityList)
+{
+    Names* w = Load(kThree);
+    w->Command1->click();
+    EXPECT_FALSE(platform::IsLoaded(QStringLiteral("Names")));
+    ASSERT_TRUE(platform::IsLoaded(QStringLiteral("Geograph")));
+    auto* g = static_cast<Geograph*>(platform::Window(QStringLiteral("Geograph")));
+    EXPECT_TRUE(g->isVisible());
+    g->Command1->click();
+    EXPECT_FALSE(platform::IsLoaded(QStringLiteral("Geograph")));
+    EXPECT_TRUE(platform::Window(QStringLiteral("Names"))->isVisible());
+}
