@@ -1,7 +1,9 @@
 // Birth data typed into the real input windows, OK pressed: the charts are
 // computed and the first page reaches the Data window and the last-page file.
 #include "common/TestSupport.h"
+#include "core/windows/KestruneTestSupport.h"
 #include "core/CoreState.h"
+#include "core/Ephemeris.h"
 #include "core/EphemerisReferenceMoments.h"
 #include "core/InputSnapshot.h"
 #include "core/windows/InputD.h"
@@ -9,6 +11,7 @@
 #include "core/windows/Registration.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
+#include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/TextFile.h"
 #include "platform/WindowRegistry.h"
@@ -16,6 +19,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -38,6 +42,27 @@ void Click(const char* window, const char* button)
     auto* b = platform::Control<QAbstractButton>(QLatin1String(window), QLatin1String(button));
     ASSERT_NE(b, nullptr) << button;
     QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+}
+
+void TypeBirthData()
+{
+    Type("InputD", "txtName", "Ann Example");
+    Click("InputD", "optWest");
+    Click("InputD", "optNorth");
+    for (auto [box, text] : {std::pair{"txtMonth", "5"}, {"txtDay", "12"}, {"txtYear", "1959"},
+                             {"txtBirthHour", "10"}, {"txtBirthMinute", "43"}, {"txtTZ", "6"},
+                             {"txtLongDeg", "87"}, {"txtLongMin", "39"}, {"txtLatDeg", "41"}, {"txtLatMin", "51"}})
+        Type("InputD", box, text);
+    Click("InputD", "optAM");
+
+    Click("InputD1", "optDiurnalWest");
+    Click("InputD1", "optDiurnalNorth");
+    for (auto [box, text] : {std::pair{"txtDiurnalMonth", "2"}, {"txtDiurnalDay", "29"}, {"txtDiurnalYear", "2000"},
+                             {"txtDiurnalHour", "11"}, {"txtDiurnalMinute", "50"}, {"txtDiurnalTZ", "5"},
+                             {"txtDiurnalLongDeg", "74"}, {"txtDiurnalLongMin", "00"},
+                             {"txtDiurnalLatDeg", "40"}, {"txtDiurnalLatMin", "43"}})
+        Type("InputD1", box, text);
+    Click("InputD1", "optDiurnalPM");
 }
 
 class ChartRequestEndToEnd : public ::testing::Test {
@@ -69,23 +94,7 @@ TEST_F(ChartRequestEndToEnd, TypedBirthDataAndOkShowTheNatalPage)
     natal->show();
     QApplication::processEvents();
 
-    Type("InputD", "txtName", "Ann Example");
-    Click("InputD", "optWest");
-    Click("InputD", "optNorth");
-    for (auto [box, text] : {std::pair{"txtMonth", "5"}, {"txtDay", "12"}, {"txtYear", "1959"},
-                             {"txtBirthHour", "10"}, {"txtBirthMinute", "43"}, {"txtTZ", "6"},
-                             {"txtLongDeg", "87"}, {"txtLongMin", "39"}, {"txtLatDeg", "41"}, {"txtLatMin", "51"}})
-        Type("InputD", box, text);
-    Click("InputD", "optAM");
-
-    Click("InputD1", "optDiurnalWest");
-    Click("InputD1", "optDiurnalNorth");
-    for (auto [box, text] : {std::pair{"txtDiurnalMonth", "2"}, {"txtDiurnalDay", "29"}, {"txtDiurnalYear", "2000"},
-                             {"txtDiurnalHour", "11"}, {"txtDiurnalMinute", "50"}, {"txtDiurnalTZ", "5"},
-                             {"txtDiurnalLongDeg", "74"}, {"txtDiurnalLongMin", "00"},
-                             {"txtDiurnalLatDeg", "40"}, {"txtDiurnalLatMin", "43"}})
-        Type("InputD1", box, text);
-    Click("InputD1", "optDiurnalPM");
+    TypeBirthData();
 
     capture.clear();
     Click("InputD", "cmdOK");
@@ -112,4 +121,45 @@ TEST_F(ChartRequestEndToEnd, TypedBirthDataAndOkShowTheNatalPage)
                              .join(QLatin1Char('\n'));
     EXPECT_TRUE(page.contains(QStringLiteral("Ann Example"))) << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("12 May 1959"))) << page.toStdString();
+}
+
+TEST(ChartRequestWholeProgram, OkShowsTheChartMenusAndTheHousesMenuRecomputes)
+{
+    kestrune_test::MainWindowRun run;
+    core::RegisterAllWindowsAndServices();
+    run.Start();
+    for (const char* menu : {"mnuData", "mnuReport", "mnuWheels", "mnuInputData"})
+        ASSERT_FALSE(run.Item(QLatin1String(menu))->isVisible()) << menu;
+
+    TypeBirthData();
+    run.boxes.clear();
+    Click("InputD", "cmdOK");
+    QApplication::processEvents();
+    EXPECT_TRUE(run.boxes.messages.empty()) << run.boxes.texts().join(QLatin1Char('|')).toStdString();
+    for (const char* menu : {"mnuData", "mnuReport", "mnuWheels", "mnuInputData"})
+        EXPECT_TRUE(run.Item(QLatin1String(menu))->isVisible()) << menu;
+    EXPECT_TRUE(platform::Window(QStringLiteral("OutputD1"))->isVisible());
+    EXPECT_TRUE(QFileInfo::exists(platform::ResolvePath(run.folder.path(), QStringLiteral("REPORTS\\LASTPAGE.TXT"))));
+    EXPECT_EQ(core::State().HouseSystem, QStringLiteral("P"));
+    const auto& chicago = ephemeris_reference::kMoments[0];
+    EXPECT_NEAR(core::State().NatalCusps[1], chicago.cusps[10], 1e-5);
+    EXPECT_NEAR(core::State().NatalCusps[2], chicago.cusps[11], 1e-5);
+
+    // Houses > Koch computes the charts again, from what the input windows
+    // then hold (the Input menu it runs reloads the names list), with Koch cusps.
+    run.Item(QStringLiteral("mnuHouseKoch"))->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(run.boxes.messages.empty()) << run.boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(core::State().HouseSystem, QStringLiteral("K"));
+    const core::CoreState& s = core::State();
+    const core::CuspArray koch = s.NatalCusps;
+    core::State().CalcPlaceLongitude = s.NatalPlaceLongDecimal;
+    core::State().CalcPlaceLatitude = s.NatalPlaceLatDecimal;
+    core::State().ChartKind = 1;
+    core::State().ProgJulianDay = s.NatalJulianDay;
+    core::State().HouseSystem = QStringLiteral("K");
+    core::ComputePlanetsAndHouses();
+    for (int k = 1; k <= 12; ++k)
+        EXPECT_NEAR(koch[k], s.WorkCusps[k], 1e-4) << k;
+    EXPECT_TRUE(platform::Window(QStringLiteral("OutputD1"))->isVisible());
 }
