@@ -2,17 +2,17 @@
 
 #include "core/Config.h"
 #include "core/CoreState.h"
+#include "core/Formatting.h"
+#include "core/InputSnapshot.h"
 #include "pages/PageState.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
-#include "platform/WindowRegistry.h"
 
-#include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <cmath>
+#include <algorithm>
 #include <new>
 
 namespace pages {
@@ -20,52 +20,30 @@ namespace {
 
 int g_appendFailures = 0;
 
-const QString kDataWindow = QStringLiteral("OutputD1");
+DataWindowAccess g_access;
 
-// A number with a fixed count of decimals, "." as the point, halves away
-// from zero, never a negative zero.
-QString FixedDecimals(double value, int decimals)
+void TrimToCount(QStringList& lines, int count)
 {
-    const double scale = std::pow(10.0, decimals);
-    double r = std::round(std::abs(value) * scale) / scale;
-    QString t = QString::number(r, 'f', decimals);
-    if (value < 0 && r != 0)
-        t.prepend(QLatin1Char('-'));
-    return t;
-}
-
-QString FormatPageCoordinate(double value, const QString& direction)
-{
-    QString t = FixedDecimals(std::abs(value), 2);
-    const QString letter = direction.left(1).toLower();
-    const int dot = t.indexOf(QLatin1Char('.'));
-    if (dot >= 0)
-        t.replace(dot, 1, letter);
-    return t;
-}
-
-QString DataLineFor(const QString& dateText, double zone, double time, const QString& amPm, double longitude,
-                    const QString& longDir, double latitude, const QString& latDir)
-{
-    QString line = QStringLiteral("  ");
-    line += FormatPageDate(dateText);
-    line += QStringLiteral("    TZ = ") + FixedDecimals(zone, 1);
-    line += QStringLiteral("      ") + FixedDecimals(time, 2) + QLatin1Char(' ') + amPm;
-    line += QStringLiteral("   ") + FormatPageCoordinate(longitude, longDir);
-    line += QStringLiteral("    ") + FormatPageCoordinate(latitude, latDir);
-    return line;
+    const qsizetype keep = std::max(0, count);
+    if (lines.size() > keep)
+        lines.resize(keep);
 }
 
 } // namespace
 
+void SetDataWindowAccess(DataWindowAccess access)
+{
+    g_access = std::move(access);
+}
+
 DataView* DataWindow()
 {
-    return dynamic_cast<DataView*>(platform::Window(kDataWindow));
+    return g_access ? g_access(true) : nullptr;
 }
 
 DataView* LoadedDataWindow()
 {
-    return dynamic_cast<DataView*>(platform::LoadedWindow(kDataWindow));
+    return g_access ? g_access(false) : nullptr;
 }
 
 void BeginDataPage()
@@ -100,11 +78,21 @@ void BeginSynastryDataPage()
     BeginDataPage();
     AppendNatalDataLines();
     AppendBlankLine();
-    QString secondName;
-    if (auto* box = platform::Control<QAbstractButton>(QStringLiteral("InputD1"), QStringLiteral("chk2ndPerson")))
-        secondName = box->text();
-    AppendLine(QStringLiteral("  ") + secondName);
+    // The second person's name is the caption of the "2nd Person" box.
+    AppendLine(QStringLiteral("  ") + core::TakeInputSnapshot().diurnal.chk2ndPersonCaption);
     AppendDiurnalDataLine();
+}
+
+QString DataLineFor(const QString& dateText, double zone, double time, const QString& amPm, double longitude,
+                    const QString& longDir, double latitude, const QString& latDir)
+{
+    QString line = QStringLiteral("  ");
+    line += FormatPageDate(dateText);
+    line += QStringLiteral("    TZ = ") + core::FormatNumberPattern(zone, QStringLiteral("##0.0"));
+    line += QStringLiteral("      ") + core::FormatNumberPattern(time, QStringLiteral("#0.00")) + QLatin1Char(' ') + amPm;
+    line += QStringLiteral("   ") + core::FormatCoordinate(longitude, longDir);
+    line += QStringLiteral("    ") + core::FormatCoordinate(latitude, latDir);
+    return line;
 }
 
 QString NatalDataLine()
@@ -142,6 +130,10 @@ void AppendDiurnalDataLine()
 void AppendOutputLine()
 {
     PageState& p = Page();
+    // The counts rule: a count set back (as the Input menu sets the data
+    // count to 0) drops the lines beyond it before the next line is added.
+    TrimToCount(p.DataLines, p.DataLineCount);
+    TrimToCount(p.PageLines, p.PageLineCount);
     bool grown = false;
     try {
         if (g_appendFailures > 0) {
@@ -178,6 +170,18 @@ void AppendLine(const QString& text)
     AppendOutputLine();
 }
 
+QStringList CurrentDataLines()
+{
+    const PageState& p = Page();
+    return p.DataLines.mid(0, std::max(0, p.DataLineCount));
+}
+
+QStringList CurrentPageLines()
+{
+    const PageState& p = Page();
+    return p.PageLines.mid(0, std::max(0, p.PageLineCount));
+}
+
 void EmptyDataLines()
 {
     Page().DataLines.clear();
@@ -202,13 +206,13 @@ void ShowDataPage()
     const QString path = LastPagePath();
     QString error;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!platform::WriteTextFileSafely(path, platform::JoinCrLf(p.PageLines), &error)) {
+    if (!platform::WriteTextFileSafely(path, platform::JoinCrLf(CurrentPageLines()), &error)) {
         platform::ShowMessage(QStringLiteral("The page could not be written to %1 (%2). It is shown, but the file "
                                              "holds no copy of it.")
                                   .arg(QDir::toNativeSeparators(path), error),
                               QStringLiteral("Warning!"), platform::MsgIcon::Exclamation);
     }
-    view->ShowPageText(p.PageLines);
+    view->ShowPageText(CurrentPageLines());
     view->ShowWindow(core::State().CaptionPrefix + QStringLiteral("Data"));
 }
 

@@ -4,11 +4,11 @@
 // appended line goes into the page buffer and the data buffer alike.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace pages {
 
-// The Data window as the protocol drives it. OutputD1 implements it; the
-// protocol finds the window by name, so it needs no window header.
+// The Data window as the protocol drives it. OutputD1 implements it.
 class DataView {
 public:
     virtual ~DataView() = default;
@@ -20,6 +20,12 @@ public:
     // Shows the window (not modal) with this caption.
     virtual void ShowWindow(const QString& caption) = 0;
 };
+
+// How the protocol reaches the Data window: create is true when the
+// window is to be created and loaded if it does not exist. The Data
+// window's registration sets it.
+using DataWindowAccess = std::function<DataView*(bool create)>;
+void SetDataWindowAccess(DataWindowAccess access);
 
 // The Data window, created and loaded when it does not exist yet;
 // nullptr when no Data window is built into the program.
@@ -46,6 +52,13 @@ void ShowDataPage();
 // Appends text as the next line (sets OutputLine first).
 void AppendLine(const QString& text);
 
+// A data line: two blanks, the date as "dd mmm yyyy", "    TZ = " and the
+// zone ("##0.0"), six blanks, the clock time ("#0.00"), a blank and
+// A.M./P.M., three blanks and the longitude, four blanks and the latitude
+// (both as "75w23"). The progressed page uses it with its own date.
+QString DataLineFor(const QString& dateText, double zone, double time, const QString& amPm, double longitude,
+                    const QString& longDir, double latitude, const QString& latDir);
+
 // The header's data lines of the natal and the diurnal chart.
 QString NatalDataLine();
 QString DiurnalDataLine();
@@ -54,6 +67,11 @@ QString DiurnalDataLine();
 // order) written as "dd mmm yyyy" ("12 May 1959"); a text that is no date
 // is returned unchanged.
 QString FormatPageDate(const QString& dateText);
+
+// The lines the counts hold: the first DataLineCount of DataLines, the
+// first PageLineCount of PageLines.
+QStringList CurrentDataLines();
+QStringList CurrentPageLines();
 
 // "Clear all data": the data buffer only.
 void EmptyDataLines();

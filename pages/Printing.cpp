@@ -23,12 +23,6 @@ double PrintFontPoints(int printFontChoice)
     }
 }
 
-QString FixedPitchFamily()
-{
-    // The metric twin of Courier New.
-    return QStringLiteral("Liberation Mono");
-}
-
 std::vector<QStringList> PaginatePrintLines(const QStringList& lines, int linesPerPage, int linesThatFit)
 {
     const QString formFeed(QChar(12));

@@ -13,8 +13,6 @@ namespace pages {
 int ChoosePrintFont(const QStringList& lines, int longerThanFor10, int longerThanFor8);
 double PrintFontPoints(int printFontChoice);
 
-// The font family the fixed-pitch texts are shown and printed in.
-QString FixedPitchFamily();
 
 // The printed pages. A line that is a lone form feed is not printed and
 // starts a new page; after linesPerPage printed lines a new page starts

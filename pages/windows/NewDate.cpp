@@ -2,6 +2,8 @@
 
 #include "core/Config.h"
 #include "core/CoreState.h"
+#include "core/DayNumbers.h"
+#include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 
@@ -11,18 +13,13 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTimer>
-#include <QDate>
-#include <cmath>
 
 namespace pages {
 namespace {
 
 QFont SansBold()
 {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    return f;
+    return platform::MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true);
 }
 
 QLabel* NewLabel(QWidget* parent, const QString& name, const QString& caption, int top)
@@ -46,23 +43,6 @@ QLineEdit* NewBox(QWidget* parent, const QString& name, int top)
     return t;
 }
 
-struct DayDate {
-    int year = 0, month = 0, day = 0;
-};
-
-// Interim: to be replaced by the day-number routines of core.
-DayDate DateOfDayNumber(double dayNumber)
-{
-    const QDate d = QDate::fromJulianDay(static_cast<qint64>(std::floor(dayNumber + 0.5)));
-    return {d.year(), d.month(), d.day()};
-}
-
-double DayNumberOfDate(double year, double month, double day)
-{
-    return static_cast<double>(QDate(static_cast<int>(year), 1, 1).addMonths(static_cast<int>(month) - 1)
-                                   .addDays(static_cast<int>(day) - 1).toJulianDay());
-}
-
 } // namespace
 
 } // namespace pages
@@ -73,7 +53,7 @@ NewDate::NewDate()
 {
     setObjectName(QStringLiteral("NewDate"));
     setWindowTitle(QStringLiteral("New Transit Date"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(platform::TwipsToPixels(2520), platform::TwipsToPixels(2175));
     move(platform::TwipsToPixels(3210), platform::TwipsToPixels(2985));
 
@@ -97,10 +77,13 @@ NewDate::NewDate()
 
 void NewDate::Form_Load()
 {
-    const DayDate d = DateOfDayNumber(core::State().TransitDayNumber);
-    txtMonth->setText(QString::number(d.month));
-    txtDay->setText(QString::number(d.day));
-    txtYear->setText(QString::number(d.year));
+    core::CoreState& s = core::State();
+    s.DateText = core::JulianDayToDateText(s.TransitDayNumber, core::Config().DateOrder);
+    // The boxes take the same date as numbers, without leading zeros.
+    const core::CalendarDate d = core::JulianDayToDate(s.TransitDayNumber);
+    txtMonth->setText(QString::number(d.Month));
+    txtDay->setText(QString::number(d.Day));
+    txtYear->setText(QString::number(d.Year));
 }
 
 bool NewDate::eventFilter(QObject* watched, QEvent* event)
@@ -124,6 +107,6 @@ void NewDate::cmdOK_Click()
         }
     }
     core::State().TransitDayNumber =
-        DayNumberOfDate(txtYear->text().toDouble(), txtMonth->text().toDouble(), txtDay->text().toDouble());
+        core::DateToJulianDay(txtYear->text().toDouble(), txtMonth->text().toDouble(), txtDay->text().toDouble());
     accept();
 }

@@ -9,6 +9,7 @@
 #include "pages/windows/NewDate.h"
 #include "pages/windows/PrntFile.h"
 #include "platform/BusyPointer.h"
+#include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
@@ -93,7 +94,7 @@ OutputD1::OutputD1()
 {
     setObjectName(QStringLiteral("OutputD1"));
     setWindowTitle(QStringLiteral("Data"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
     resize(platform::TwipsToPixels(9480), platform::TwipsToPixels(5850));
 
@@ -200,13 +201,9 @@ void OutputD1::Form_Unload() {}
 void OutputD1::ApplyFont()
 {
     const core::ConfigState& c = core::Config();
-    QFont f(FixedPitchFamily());
+    QFont f = platform::MakeFont(core::State().DataFontName, c.DataFontSize,
+                                 c.DataFontBold != 0, c.DataFontItalic != 0);
     f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    if (c.DataFontSize > 0)
-        f.setPointSizeF(c.DataFontSize);
-    f.setBold(c.DataFontBold != 0);
-    f.setItalic(c.DataFontItalic != 0);
     RichText1->setFont(f);
     // Any fixed-pitch face will do; a proportional one would break the
     // columns of every page.
@@ -323,7 +320,7 @@ bool OutputD1::eventFilter(QObject* watched, QEvent* event)
 bool OutputD1::WriteSavedData(const QString& path)
 {
     QString error;
-    if (WriteDocFile(path, Page().DataLines, static_cast<int>(core::Option(45)), &error))
+    if (WriteDocFile(path, CurrentDataLines(), static_cast<int>(core::Option(45)), &error))
         return true;
     platform::ShowMessage(QStringLiteral("The data could not be written to %1 (%2).")
                               .arg(QDir::toNativeSeparators(path), error),
@@ -430,7 +427,7 @@ void OutputD1::mnuPrint_Click()
 {
     if (Page().PageLineCount == 0)
         return;
-    ShowPrintPreview(Page().PageLines);
+    ShowPrintPreview(CurrentPageLines());
 }
 
 void OutputD1::mnuPrintData_Click()
@@ -440,7 +437,7 @@ void OutputD1::mnuPrintData_Click()
                               platform::MsgIcon::Exclamation);
         return;
     }
-    ShowPrintPreview(Page().DataLines);
+    ShowPrintPreview(CurrentDataLines());
 }
 
 void OutputD1::ListTransitDay()

@@ -6,6 +6,7 @@
 #include "pages/Printing.h"
 #include "pages/windows/OutputD1.h"
 #include "platform/BusyPointer.h"
+#include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
@@ -27,19 +28,14 @@ QString g_printTarget;
 
 QFont PrintFont(int printFontChoice)
 {
-    QFont f(FixedPitchFamily());
+    QFont f = platform::MakeFont(QStringLiteral("Courier New"), PrintFontPoints(printFontChoice));
     f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    f.setPointSizeF(PrintFontPoints(printFontChoice));
     return f;
 }
 
 QFont SansBold()
 {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    return f;
+    return platform::MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true);
 }
 
 } // namespace
@@ -91,14 +87,12 @@ PrntFile::PrntFile()
 {
     setObjectName(QStringLiteral("PrntFile"));
     setWindowTitle(QStringLiteral("Data To Be Printed"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(platform::TwipsToPixels(9480), platform::TwipsToPixels(6795));
     move(platform::TwipsToPixels(45), platform::TwipsToPixels(345));
 
-    QFont courier(FixedPitchFamily());
+    QFont courier = platform::MakeFont(QStringLiteral("Courier New"), 9, true);
     courier.setStyleHint(QFont::TypeWriter);
-    courier.setPointSizeF(9);
-    courier.setBold(true);
 
     RichtxtContent = new QPlainTextEdit(this);
     RichtxtContent->setObjectName(QStringLiteral("RichtxtContent"));

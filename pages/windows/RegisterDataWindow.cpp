@@ -6,6 +6,7 @@
 #include "pages/windows/OutputD1.h"
 #include "pages/windows/PrntFile.h"
 #include "platform/Services.h"
+#include "platform/WindowRegistry.h"
 
 namespace pages {
 
@@ -14,6 +15,10 @@ void RegisterDataWindowAndServices()
     platform::RegisterForm<OutputD1>();
     platform::RegisterForm<PrntFile>();
     platform::RegisterForm<NewDate>();
+    SetDataWindowAccess([](bool create) -> DataView* {
+        const QString name = platform::FormName<OutputD1>();
+        return dynamic_cast<DataView*>(create ? platform::Window(name) : platform::LoadedWindow(name));
+    });
 
     platform::RegisterService(QStringLiteral("BeginDataPage"), [] { BeginDataPage(); });
     platform::RegisterService(QStringLiteral("BeginNatalDataPage"), [] { BeginNatalDataPage(); });

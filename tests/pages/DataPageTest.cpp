@@ -3,6 +3,7 @@
 
 #include "core/Config.h"
 #include "core/CoreState.h"
+#include "core/InputSnapshot.h"
 #include "pages/DataPage.h"
 #include "pages/PageState.h"
 #include "pages/windows/OutputD1.h"
@@ -98,10 +99,17 @@ TEST_F(PagesTest, BeginFormsAppendTheirHeaders)
     ASSERT_EQ(Page().PageLineCount, 4);
     EXPECT_EQ(Page().PageLines[3], "  Diurnal date = 01 Mar 2023");
 
+    core::SetInputSnapshotProvider([] {
+        core::InputSnapshot snap;
+        snap.diurnal.chk2ndPerson = true;
+        snap.diurnal.chk2ndPersonCaption = "John Smith";
+        return snap;
+    });
     BeginSynastryDataPage();
+    core::SetInputSnapshotProvider({});
     ASSERT_EQ(Page().PageLineCount, 6);
     EXPECT_EQ(Page().PageLines[3], "");
-    EXPECT_EQ(Page().PageLines[4].left(2), "  ");   // the second person's name (input window not built here)
+    EXPECT_EQ(Page().PageLines[4], "  John Smith");
     EXPECT_EQ(Page().PageLines[5], "  01 Mar 2023    TZ = 1.0      8.30 P.M.   13e24    52n31");
     // Every header line also went into the data buffer.
     EXPECT_EQ(Page().DataLineCount, 10);
@@ -248,4 +256,18 @@ TEST_F(PagesTest, PageServicesAreRegistered)
         EXPECT_TRUE(platform::HasService(name)) << name;
     ASSERT_TRUE(platform::CallService("BeginNatalDataPage"));
     EXPECT_EQ(Page().PageLineCount, 3);
+}
+
+TEST_F(PagesTest, ACountSetBackDropsTheLinesBeyondIt)
+{
+    BeginDataPage();
+    AppendLines({"old 1", "old 2"});
+    ShowDataPage();
+    // The Input menu sets the data count to 0 and leaves the lines.
+    Page().DataLineCount = 0;
+    EXPECT_TRUE(CurrentDataLines().isEmpty());
+    BeginDataPage();
+    AppendLines({"new"});
+    EXPECT_EQ(Page().DataLines, QStringList({"new"}));
+    EXPECT_EQ(Page().DataLineCount, 1);
 }

@@ -5,6 +5,7 @@
 #include "pages/windows/OutputD1.h"
 #include "pages/windows/PrntFile.h"
 #include "pages/windows/RegisterDataWindow.h"
+#include "platform/Services.h"
 #include "platform/WindowRegistry.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,8 @@ void PagesTest::TearDown()
     pages::SetSaveAsChooserForTests({});
     pages::SetModalRunnerForTests({});
     pages::SetPrintTargetForTests(QString());
+    // A stand-in transit listing never outlives its test.
+    platform::UnregisterService(QStringLiteral("ListTransitInterpretations"));
     platform::UnloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     folder.reset();
