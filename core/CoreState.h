@@ -150,6 +150,17 @@ struct CoreState {
     int AcsAtlasPresent = 0;
     int ShowIndividualAspects = 0;   // cosmodynes: 1 only while its item runs
 
+    // Atlas lookups: the window the atlas takes its date from, the DOS
+    // atlas's work folder and the last answer
+    int AtlasTargetForm = 1;         // 1 InputD, any other value InputD1
+    QString AcsDataDir;
+    int ProcessStarted = 0;
+    QString AtlasLongitudeText;      // 74W0, 118E15
+    QString AtlasLatitudeText;       // 40N43
+    float AtlasZone = 0;             // hours, west positive
+    int AtlasResultOk = 0;
+    int AtlasAnswer = 0;             // 6 accepted, 7 rejected
+
     // Input windows
     int ZoneTargetForm = 0;   // window the time-zone list writes into: 0 natal, -1 diurnal
 

@@ -4,6 +4,7 @@
 #include "core/ChartRequest.h"
 #include "core/windows/InputD1.h"
 #include "core/windows/Names.h"
+#include "core/windows/AtlasFilesEditors.h"
 
 #include "core/windows/Kestrune.h"
 
@@ -15,6 +16,7 @@ void RegisterAllWindowsAndServices()
     pages::RegisterDataWindowAndServices();
     RegisterInputWindows();
     RegisterNameAndPlaceLists();
+    RegisterAtlasSelectorAndEditors();
     RegisterChartRequestServices();
     RegisterMainWindows();
 }

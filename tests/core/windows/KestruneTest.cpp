@@ -50,7 +50,7 @@ TEST(KestruneStartup, PreparesTheProgramFolderAndTheSharedState)
     EXPECT_EQ(s.KeepNameListPosition, 1);
     EXPECT_EQ(pages::Page().DataLineCount, 0);
     EXPECT_EQ(wheels::Wheel().WheelTestMode, 0);
-    EXPECT_EQ(s.AcsAtlasPresent, 0);
+    EXPECT_EQ(s.AcsAtlasPresent, 1);   // the program folder ships acsatlas.ini
     EXPECT_EQ(QFileInfo(s.OrbFilePath).fileName().toUpper(), "NATAL.ORB");
     EXPECT_EQ(QFileInfo(s.OrbFilePath).absolutePath(), QFileInfo(run.folder.path()).absoluteFilePath());
     EXPECT_TRUE(s.SaveFilePath.isEmpty());

@@ -51,6 +51,9 @@ protected:
     void SetUp() override
     {
         Flush();
+        // Services an earlier test registered (the whole program's, say)
+        // must not answer here.
+        UnregisterOwnServices();
         folder = std::make_unique<testing_support::TempProgramFolder>();
         core::Config().Clock24 = 1;
         platform::SetClockForTests([] { return QDateTime(QDate(2009, 7, 3), QTime(14, 5)); });
@@ -60,12 +63,16 @@ protected:
     }
     void TearDown() override
     {
-        for (const char* s : {"ComputeCharts", "PickNamesFile", "Names.cmdNewFileList_Click",
-                              "Names.cmdEditList_Click"})
-            platform::UnregisterService(QString::fromLatin1(s));
+        UnregisterOwnServices();
         core::SetNewNamesFileChooser({});
         Flush();
         platform::SetClockForTests({});
+    }
+    static void UnregisterOwnServices()
+    {
+        for (const char* s : {"ComputeCharts", "PickNamesFile", "PickCitiesFile", "Names.cmdNewFileList_Click",
+                              "Names.cmdEditList_Click", "Geograph.cmdNewFileList_Click", "Geograph.cmdEditList_Click"})
+            platform::UnregisterService(QString::fromLatin1(s));
     }
     static void Flush()
     {

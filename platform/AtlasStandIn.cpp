@@ -1,0 +1,220 @@
+#include "platform/AtlasStandIn.h"
+
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimeZone>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+AtlasControlFactory& Factory()
+{
+    static AtlasControlFactory f;
+    return f;
+}
+
+// A whole number from a box's text; 0 when there is none.
+int BoxNumber(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Double)
+        return v.toInt();
+    bool ok = false;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    return ok ? static_cast<int>(std::floor(d)) : 0;
+}
+
+} // namespace
+
+std::unique_ptr<AtlasControl> CreateAtlasControl(QWidget* parent)
+{
+    if (Factory())
+        return Factory()(parent);
+    return std::make_unique<StandInAtlas>(parent);
+}
+
+void SetAtlasControlFactory(AtlasControlFactory factory)
+{
+    Factory() = std::move(factory);
+}
+
+QVector<AtlasPlace> ReadAtlasPlaces(const QString& path)
+{
+    QVector<AtlasPlace> out;
+    const auto lines = ReadTextLines(path);
+    if (!lines)
+        return out;
+    for (const QString& line : *lines) {
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList f = line.split(QLatin1Char('\t'));
+        if (f.size() < 5)
+            continue;
+        bool okLat = false, okLon = false;
+        AtlasPlace p;
+        p.city = f[0].trimmed();
+        p.region = f[1].trimmed();
+        p.latitudeSeconds = f[2].trimmed().toLongLong(&okLat);
+        p.longitudeSeconds = f[3].trimmed().toLongLong(&okLon);
+        p.zoneName = f[4].trimmed().toLatin1();
+        if (okLat && okLon && !p.city.isEmpty())
+            out.push_back(p);
+    }
+    return out;
+}
+
+AtlasZoneState AtlasZoneAt(const QByteArray& zoneName, const QDate& date, const QTime& time)
+{
+    AtlasZoneState st;
+    const QTimeZone tz(zoneName);
+    if (!tz.isValid())
+        return st;
+    const QDate d = date.isValid() ? date : QDate::currentDate();
+    const QTime t = time.isValid() ? time : QTime(12, 0);
+    const QDateTime local(d, t, tz);
+    const QTimeZone::OffsetData od = tz.offsetData(local.isValid() ? local : QDateTime(d, QTime(12, 0), tz));
+    const int offset = od.offsetFromUtc;           // east positive, seconds
+    const int daylight = od.offsetFromUtc - od.standardTimeOffset;
+    int standard = od.standardTimeOffset;
+    if (od.abbreviation == QLatin1String("LMT")) {
+        st.clockCode = 9;                          // local mean time, no zone yet
+        standard = offset;
+    } else if (daylight == 3600) {
+        // The war time of the 1940s is a daylight hour kept all year.
+        const bool war = od.abbreviation.endsWith(QLatin1String("WT")) || od.abbreviation.endsWith(QLatin1String("PT"));
+        st.clockCode = war ? 2 : 1;
+    } else if (daylight == 7200) {
+        st.clockCode = 3;
+    } else {
+        // Standard time, or a shift the codes cannot express (half an hour,
+        // a "negative" summer time): the actual offset as the zone.
+        st.clockCode = 0;
+        standard = offset;
+    }
+    st.zoneUnits = static_cast<int>(std::lround(-standard / 4.0));
+    return st;
+}
+
+StandInAtlas::StandInAtlas(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ACSAtlas1"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(QStringLiteral("City:"), this);
+    search_ = new QLineEdit(this);
+    search_->setObjectName(QStringLiteral("txtPlace"));
+    label->setBuddy(search_);
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("lstPlaces"));
+    layout->addWidget(label);
+    layout->addWidget(search_);
+    layout->addWidget(list_, 1);
+    connect(search_, &QLineEdit::textChanged, this, [this] { refill(); });
+}
+
+void StandInAtlas::loadTable()
+{
+    places_ = ReadAtlasPlaces(ResolvePath(dataPath_, QStringLiteral("PLACES.TXT")));
+    refill();
+}
+
+void StandInAtlas::refill()
+{
+    const QString wanted = search_->text().trimmed();
+    list_->setUpdatesEnabled(false);
+    list_->clear();
+    for (int i = 0; i < places_.size(); ++i) {
+        const AtlasPlace& p = places_[i];
+        // The search text begins the city's name or one of its words.
+        if (!wanted.isEmpty() && !p.city.startsWith(wanted, Qt::CaseInsensitive)
+            && !p.city.contains(QLatin1Char(' ') + wanted, Qt::CaseInsensitive))
+            continue;
+        auto* item = new QListWidgetItem(p.city + QStringLiteral(", ") + p.region, list_);
+        item->setData(Qt::UserRole, i);
+    }
+    if (places_.isEmpty()) {
+        // Say why the list is empty rather than show nothing.
+        auto* item = new QListWidgetItem(QStringLiteral("No place table (PLACES.TXT) in ")
+                                             + (dataPath_.isEmpty() ? QStringLiteral("the atlas folder") : dataPath_),
+                                         list_);
+        item->setFlags(Qt::NoItemFlags);
+        item->setData(Qt::UserRole, -1);
+    } else if (!wanted.isEmpty() && list_->count() > 0) {
+        list_->setCurrentRow(0);
+    }
+    list_->setUpdatesEnabled(true);
+    list_->viewport()->update();
+}
+
+const AtlasPlace* StandInAtlas::chosen() const
+{
+    const QListWidgetItem* item = list_->currentItem();
+    if (!item)
+        return nullptr;
+    const int i = item->data(Qt::UserRole).toInt();
+    return (i >= 0 && i < places_.size()) ? &places_[i] : nullptr;
+}
+
+bool StandInAtlas::PlaceChosen() const
+{
+    return chosen() != nullptr;
+}
+
+int StandInAtlas::duplicateValue(const AtlasPlace& p) const
+{
+    int same = 0, rank = 0;
+    for (const AtlasPlace& q : places_) {
+        if (q.city.compare(p.city, Qt::CaseInsensitive) != 0)
+            continue;
+        if (&q == &p)
+            rank = same;
+        ++same;
+    }
+    return same > 1 ? 1000 + rank : 0;
+}
+
+void StandInAtlas::SetProperty(int number, const QVariant& value)
+{
+    switch (number) {
+    case AtlasProperty::DataPath:
+        dataPath_ = value.toString();
+        loadTable();
+        break;
+    case AtlasProperty::Month: month_ = value; break;
+    case AtlasProperty::Day: day_ = value; break;
+    case AtlasProperty::Year: year_ = value; break;
+    case AtlasProperty::Hour: hour_ = value; break;
+    case AtlasProperty::Minute: minute_ = value; break;
+    default: break;
+    }
+}
+
+QVariant StandInAtlas::Property(int number) const
+{
+    if (number == AtlasProperty::Hour)
+        return BoxNumber(hour_);
+    const AtlasPlace* p = chosen();
+    if (!p)
+        return 0;
+    switch (number) {
+    case AtlasProperty::Latitude: return p->latitudeSeconds;
+    case AtlasProperty::Longitude: return p->longitudeSeconds;
+    case AtlasProperty::ClockCode:
+    case AtlasProperty::Zone: {
+        const QDate date(BoxNumber(year_), BoxNumber(month_), BoxNumber(day_));
+        const QTime time(BoxNumber(hour_), BoxNumber(minute_));
+        const AtlasZoneState st = AtlasZoneAt(p->zoneName, date, time);
+        return number == AtlasProperty::Zone ? st.zoneUnits : st.clockCode;
+    }
+    case AtlasProperty::DuplicateCity: return duplicateValue(*p);
+    default: return 0;
+    }
+}
+
+} // namespace platform
