@@ -1,4 +1,5 @@
 #include "core/windows/Registration.h"
+#include "pages/DataMenu.h"
 #include "pages/windows/RegisterDataWindow.h"
 
 #include "core/ChartRequest.h"
@@ -19,6 +20,7 @@ void RegisterAllWindowsAndServices()
     RegisterAtlasSelectorAndEditors();
     RegisterChartRequestServices();
     RegisterMainWindows();
+    pages::RegisterPositionAndAspectPages();
 }
 
 } // namespace core

@@ -85,7 +85,9 @@ TEST_F(FileSelector, ListsThePatternWithoutRegardToCase)
 
     WhileShown([](SelectFIle* w) { w->cmdCancel->click(); });
     PickFile(QStringLiteral("*.ORB"), QString());
-    EXPECT_EQ(listed, QStringList{"NATAL.ORB"});
+    // The program folder ships five orb files.
+    EXPECT_EQ(listed,
+              (QStringList{"NAT2TRAN.ORB", "NATAL.ORB", "PROG2TRAN.ORB", "SYNASTRY.ORB", "TRANSIT.ORB"}));
 }
 
 TEST_F(FileSelector, PreselectsTheFileWhoseNameEndsTheCurrentPath)
