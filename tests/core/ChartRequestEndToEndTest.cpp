@@ -121,6 +121,10 @@ TEST_F(ChartRequestEndToEnd, TypedBirthDataAndOkShowTheNatalPage)
                              .join(QLatin1Char('\n'));
     EXPECT_TRUE(page.contains(QStringLiteral("Ann Example"))) << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("12 May 1959"))) << page.toStdString();
+    // The natal positions and cusps follow the header: the Sun at 21 TAU 12, the MC at 05 TAU 05.
+    EXPECT_TRUE(page.contains(QStringLiteral("HOUSE CUSPS - Placidus"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("21 TAU 12m"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("10TH house = 05 TAU 05"))) << page.toStdString();
 }
 
 TEST(ChartRequestWholeProgram, OkShowsTheChartMenusAndTheHousesMenuRecomputes)
