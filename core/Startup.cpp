@@ -25,26 +25,6 @@ void CreateWorkingFolders(const QString& appPath)
         QDir().mkpath(QDir(appPath).filePath(name));
 }
 
-QString EphemerisPathList(const QString& appPath)
-{
-    const QString debian = QStringLiteral("/usr/share/libswe/ephe");
-    const QString own = QDir(appPath).filePath(QStringLiteral("ephems"));
-    const QString list = own + QLatin1Char(':') + debian;
-    // The library splits its list at ":" and ";" and takes at most 255
-    // bytes; a program folder it cannot name is left out.
-    if (own.contains(QLatin1Char(':')) || own.contains(QLatin1Char(';')) || list.toLocal8Bit().size() >= AS_MAXCH)
-        return debian;
-    return list;
-}
-
-QString SetEphemerisPath(const QString& appPath)
-{
-    const QString list = EphemerisPathList(appPath);
-    QByteArray bytes = list.toLocal8Bit();
-    swe_set_ephe_path(bytes.data());
-    return list;
-}
-
 ScreenClass ClassifyScreen(int screenWidthPixels, int twipsPerPixel)
 {
     ScreenClass c;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/Ephemeris.h"
+
 namespace core {
 
 // The folders start-up creates below the program folder.
@@ -12,11 +14,8 @@ QStringList WorkingFolderNames();   // "ephems", "reports", "n_report"
 // Creates them; one that exists or cannot be created is passed over.
 void CreateWorkingFolders(const QString& appPath);
 
-// The ephemeris data path: the program folder's ephems, then Debian's
-// folder, as the library's path list.
-QString EphemerisPathList(const QString& appPath);
-// Hands that list to the ephemeris library; returns what it handed over.
-QString SetEphemerisPath(const QString& appPath);
+// The ephemeris data path (EphemerisPathList, SetEphemerisPath) is the
+// ephemeris run's own, in core/Ephemeris.h.
 
 // Screen classes: the printer page's logical size for full-page prints
 // and the Data window's font step.

@@ -3,6 +3,7 @@
 #include "pages/DataMenu.h"
 #include "pages/windows/RegisterDataWindow.h"
 
+#include "core/ChartRequest.h"
 #include "core/windows/InputD1.h"
 #include "core/windows/Names.h"
 #include "core/windows/AtlasFilesEditors.h"
@@ -18,6 +19,7 @@ void RegisterAllWindowsAndServices()
     RegisterInputWindows();
     RegisterNameAndPlaceLists();
     RegisterAtlasSelectorAndEditors();
+    RegisterChartRequestServices();
     RegisterMainWindows();
     pages::RegisterPositionAndAspectPages();
     pages::RegisterSynastryAndCosmicStateServices();

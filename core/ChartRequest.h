@@ -1,0 +1,22 @@
+#pragma once
+// The chart request: from the data of the two input windows (or the wheel's
+// stepped data in update mode) to the natal, diurnal and progressed charts
+// and the first page.
+#include <QString>
+
+namespace core {
+
+// The house-system letter of the main window's Houses menu: the first
+// checked of Regiomontanus, Koch, Campanus, Porphyry, Alcabitus and
+// Topocentric, else "P" (Placidus).
+QString HouseSystemFromMenu();
+
+// Checks and reads the input, computes the three charts and shows the
+// first page. Windows, menus and page services it reaches by name are
+// passed over when they are not there.
+void ComputeCharts();
+
+// Registers "ComputeCharts" (the natal window's OK runs it).
+void RegisterChartRequestServices();
+
+} // namespace core

@@ -1,0 +1,268 @@
+#include "core/Ephemeris.h"
+
+#include "core/AngleMath.h"
+#include "core/Config.h"
+#include "core/CoreState.h"
+#include "platform/MessageBox.h"
+
+#include <swephexp.h>
+
+#include <QDir>
+#include <QFile>
+#include <cmath>
+#include <optional>
+
+namespace core {
+namespace {
+
+constexpr int32 kFlagsLongitudeSpeed = SEFLG_SWIEPH | SEFLG_SPEED;             // 258
+constexpr int32 kFlagsEquatorial = SEFLG_SWIEPH | SEFLG_SPEED | SEFLG_EQUATORIAL; // 2306
+static_assert(kFlagsLongitudeSpeed == 258 && kFlagsEquatorial == 2306);
+
+const char* const kSystemEphemerisFolder = "/usr/share/libswe/ephe";
+
+// The program folder whose path list the runs last handed to the library.
+std::optional<QString> g_appPathInUse;
+
+// The point each library body fills; 0 for the bodies that fill none.
+int PointOfBody(int body)
+{
+    switch (body) {
+    case SE_SUN: return 1;
+    case SE_MOON: return 10;
+    case SE_MEAN_APOG:
+    case SE_OSCU_APOG: return 13;
+    case SE_CHIRON: return 16;
+    default: return (body >= SE_MERCURY && body <= SE_PLUTO) ? body : 0;
+    }
+}
+
+QString BodyName(int body)
+{
+    switch (body) {
+    case SE_SUN: return QStringLiteral("the Sun");
+    case SE_MOON: return QStringLiteral("the Moon");
+    case SE_MERCURY: return QStringLiteral("Mercury");
+    case SE_VENUS: return QStringLiteral("Venus");
+    case SE_MARS: return QStringLiteral("Mars");
+    case SE_JUPITER: return QStringLiteral("Jupiter");
+    case SE_SATURN: return QStringLiteral("Saturn");
+    case SE_URANUS: return QStringLiteral("Uranus");
+    case SE_NEPTUNE: return QStringLiteral("Neptune");
+    case SE_PLUTO: return QStringLiteral("Pluto");
+    case SE_MEAN_NODE: return QStringLiteral("the mean lunar node");
+    case SE_TRUE_NODE: return QStringLiteral("the true lunar node");
+    case SE_MEAN_APOG: return QStringLiteral("the mean lunar apogee");
+    case SE_OSCU_APOG: return QStringLiteral("the osculating lunar apogee");
+    case SE_CHIRON: return QStringLiteral("Chiron");
+    default: return QStringLiteral("body %1").arg(body);
+    }
+}
+
+// "15 Mar 1750" for the (Gregorian) date of a Julian day.
+QString DateOfJulianDay(double jd)
+{
+    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    int year = 0, month = 1, day = 1;
+    double hour = 0;
+    swe_revjul(jd, SE_GREG_CAL, &year, &month, &day, &hour);
+    return QStringLiteral("%1 %2 %3").arg(day).arg(QLatin1String(kMonths[(month - 1) % 12])).arg(year);
+}
+
+void EnsureEphemerisPath()
+{
+    if (g_appPathInUse != State().AppPath) {
+        SetEphemerisPath(State().AppPath);
+        g_appPathInUse = State().AppPath;
+    }
+}
+
+} // namespace
+
+QString EphemerisPathList(const QString& appPath)
+{
+    const QString system = QLatin1String(kSystemEphemerisFolder);
+    const QString own = QDir(appPath.isEmpty() ? QStringLiteral(".") : appPath).filePath(QStringLiteral("ephems"));
+    const QString list = own + QLatin1Char(':') + system;
+    // The library splits its list at ":" and ";" and keeps fewer than
+    // AS_MAXCH bytes of it.
+    if (own.contains(QLatin1Char(':')) || own.contains(QLatin1Char(';')) ||
+        QFile::encodeName(list).size() >= AS_MAXCH)
+        return system;
+    return list;
+}
+
+QString SetEphemerisPath(const QString& appPath)
+{
+    const QString list = EphemerisPathList(appPath);
+    const QByteArray bytes = QFile::encodeName(list);
+    swe_set_ephe_path(bytes.constData());
+    return list;
+}
+
+QStringList ComputePlanetsAndHouses()
+{
+    CoreState& s = State();
+    EnsureEphemerisPath();
+    QStringList problems;
+    char serr[AS_MAXCH] = {};
+
+    s.CalcHour = static_cast<double>(s.CalcUtHour) + static_cast<double>(s.CalcMinute) / 60.0;
+    s.CalcJulianDay = swe_julday(s.CalcYear, s.CalcMonth, s.CalcDay, s.CalcHour, SE_GREG_CAL);
+    double t = s.CalcJulianDay + swe_deltat(s.CalcJulianDay);
+    if (s.ChartKind == 1) {
+        s.CalcJulianDay = s.ProgJulianDay;
+        t = s.ProgJulianDay + swe_deltat(s.ProgJulianDay);
+    }
+    const QString date = DateOfJulianDay(s.CalcJulianDay);
+
+    const bool oscillatingApogee = Option(16) != 0;
+    for (int body = SE_SUN; body <= SE_CHIRON; ++body) {
+        if (body == SE_EARTH)
+            continue;
+        if (body == SE_OSCU_APOG && !oscillatingApogee)
+            continue;
+        if (body == SE_MEAN_APOG && oscillatingApogee)
+            continue;
+
+        double ecl[6] = {};
+        double equ[6] = {};
+        const int32 rc1 = swe_calc(t, body, kFlagsLongitudeSpeed, ecl, serr);
+        const int32 rc2 = (rc1 < 0) ? rc1 : swe_calc(t, body, kFlagsEquatorial, equ, serr);
+        const bool known = rc1 >= 0 && rc2 >= 0;
+        if (!known) {
+            ecl[0] = ecl[3] = equ[1] = 0;
+            problems << QStringLiteral("The position of %1 is not known for %2; it is shown as 0.")
+                            .arg(BodyName(body), date);
+        }
+
+        if (body == SE_MEAN_NODE) {
+            s.CalcMeanNode = ecl[0];
+            s.CalcMeanNodeDecl = equ[1];
+        } else if (body == SE_TRUE_NODE) {
+            s.CalcTrueNode = ecl[0];
+            s.CalcTrueNodeDecl = equ[1];
+        } else if (const int p = PointOfBody(body); p > 0) {
+            s.WorkLongitude[p] = ecl[0];
+            s.WorkSpeed[p] = ecl[3];
+            s.WorkDeclination[p] = equ[1];
+        }
+    }
+
+    double cusps[13] = {};
+    double ascmc[10] = {};
+    const int hsys = s.HouseSystem.isEmpty() ? 'P' : s.HouseSystem.at(0).toLatin1();
+    if (swe_houses(s.CalcJulianDay, s.CalcPlaceLatitude, s.CalcPlaceLongitude, hsys, cusps, ascmc) < 0) {
+        // The library has put its fallback (Porphyry) cusps in place.
+        problems << QStringLiteral("The house cusps of the chosen house system cannot be computed for %1 at "
+                                   "this latitude; the chart shows Porphyry cusps.")
+                        .arg(date);
+    }
+    s.CalcArmc = ascmc[SE_ARMC];
+    s.CalcSiderealTime = FormatSiderealTime(s.CalcArmc);
+    for (int h = 1; h <= 12; ++h)
+        s.HouseOrderCusps[static_cast<size_t>(h)] = cusps[h];
+    for (int k = 1; k <= 12; ++k)
+        s.WorkCusps[static_cast<size_t>(k)] = cusps[((k + 8) % 12) + 1];
+
+    double nut[6] = {};
+    if (swe_calc(t, SE_ECL_NUT, 0, nut, serr) < 0) {
+        nut[0] = 0;
+        problems << QStringLiteral("The obliquity of the ecliptic is not known for %1; it is taken as 0.").arg(date);
+    }
+    s.CalcObliquity = nut[0];
+
+    swe_close();
+
+    if (Option(15) == 0)
+        s.WorkLongitude[13] = NormalizeDegrees(s.WorkLongitude[10] + s.WorkCusps[4] - s.WorkLongitude[1]);
+
+    s.WorkLongitude[14] = s.WorkCusps[4];
+    s.WorkLongitude[15] = s.WorkCusps[1];
+    for (int p : {11, 12, 14, 15})
+        s.WorkSpeed[static_cast<size_t>(p)] = 0;
+
+    s.WorkRetroFlags = QString(kPointCount, QLatin1Char(' '));
+    for (int p = 1; p <= kPointCount; ++p) {
+        if (s.WorkSpeed[static_cast<size_t>(p)] < 0)
+            s.WorkRetroFlags[p - 1] = QLatin1Char('R');
+    }
+    return problems;
+}
+
+QString FormatSiderealTime(double armc)
+{
+    const double hours = armc / 15.0;
+    const double wholeHours = std::floor(hours);
+    const double minutes = 60.0 * (hours - wholeHours);
+    const double wholeMinutes = std::floor(minutes);
+    const double seconds = std::floor(60.0 * (minutes - wholeMinutes));
+    auto two = [](double v) { return QString::number(static_cast<long long>(v)).rightJustified(2, QLatin1Char('0')); };
+    return two(wholeHours) + QStringLiteral("h ") + two(wholeMinutes) + QStringLiteral("m ") + two(seconds) +
+           QStringLiteral("s");
+}
+
+void AssignPlanetHouses()
+{
+    CoreState& s = State();
+    const int count = s.PointCount;
+    const qsizetype needed = static_cast<qsizetype>(count) * 10;
+    if (s.WorkHouseText.size() < needed)
+        s.WorkHouseText = s.WorkHouseText.leftJustified(needed, QLatin1Char(' '));
+
+    for (int j = 1; j <= count; ++j) {
+        const qsizetype field = static_cast<qsizetype>(j - 1) * 10;
+        s.WorkHouseText.replace(field + 4, 6, QStringLiteral(" HOUSE"));
+
+        double x = s.WorkLongitude[static_cast<size_t>(j)] + 1.0 / 36000.0;
+        // A point a hair below 360 would otherwise fall outside every house.
+        if (x >= 360.0)
+            x -= 360.0;
+
+        for (int k = 1; k <= 12; ++k) {
+            const double c = s.WorkCusps[static_cast<size_t>(k)];
+            const double n = s.WorkCusps[static_cast<size_t>(k < 12 ? k + 1 : 1)];
+            const bool inside = (c > n) ? ((c <= x && x < 360.0) || (0.0 <= x && x < n)) : (c <= x && x < n);
+            if (inside) {
+                const QString ordinal = TableField(s.HouseNamesText, k, 4).leftJustified(4, QLatin1Char(' '), true);
+                s.WorkHouseText.replace(field, 4, ordinal);
+            }
+        }
+    }
+}
+
+double ConvertRectangularToPolar(double x, double y, double z)
+{
+    const double rho = std::sqrt(x * x + y * y);
+    if (rho == 0.0)
+        return z > 0 ? 90.0 : (z < 0 ? -90.0 : 0.0);
+    return RadToDeg(std::atan(z / rho));
+}
+
+void ComputeAngleDeclinations()
+{
+    CoreState& s = State();
+    const double e = s.CalcObliquity;
+    for (int p : {13, 14, 15}) {
+        const double lambda = s.WorkLongitude[static_cast<size_t>(p)];
+        const double x = CosDeg(lambda);
+        const double y = SinDeg(lambda) * CosDeg(e);
+        const double z = SinDeg(lambda) * SinDeg(e);
+        s.WorkDeclination[static_cast<size_t>(p)] = ConvertRectangularToPolar(x, y, z);
+    }
+}
+
+void ShowEphemerisWarning(const QStringList& lines)
+{
+    QStringList unique;
+    for (const QString& line : lines) {
+        if (!unique.contains(line))
+            unique << line;
+    }
+    if (unique.isEmpty())
+        return;
+    platform::ShowMessage(unique.join(QLatin1Char('\n')), QStringLiteral("Warning!"), platform::MsgIcon::Exclamation);
+}
+
+} // namespace core

@@ -1,0 +1,46 @@
+#pragma once
+// One ephemeris run: the planets, nodes, apogee, Chiron, obliquity, house
+// cusps and sidereal time of one moment and place into the Work and Calc
+// families, through the Swiss Ephemeris; and the later steps the chart
+// calculation runs on the Work family (houses of the points, declinations
+// of the computed angles).
+#include <QString>
+#include <QStringList>
+
+namespace core {
+
+// The folders the ephemeris reads its data files from, as the library's
+// path list: the program's "ephems" folder first, then the system's data
+// folder (that one alone when the program folder cannot be named in the
+// list).
+QString EphemerisPathList(const QString& appPath);
+// Hands that list to the library and returns it. Start-up calls it, and
+// every run makes sure the list of the current AppPath is in use.
+QString SetEphemerisPath(const QString& appPath);
+
+// One run from the Calc inputs (CalcYear, CalcMonth, CalcDay, CalcUtHour,
+// CalcMinute, CalcPlaceLatitude, CalcPlaceLongitude), HouseSystem,
+// ChartKind (1: the progressed run at ProgJulianDay) and options 15 and 16.
+// Returns one line for every value the library could not give for this
+// moment (the value is left at 0); empty when everything was computed.
+QStringList ComputePlanetsAndHouses();
+
+// The sidereal time text of an ARMC in degrees: "07h 05m 12s", every part
+// truncated.
+QString FormatSiderealTime(double armc);
+
+// WorkHouseText from WorkLongitude and WorkCusps.
+void AssignPlanetHouses();
+
+// WorkDeclination of points 13, 14 and 15 from their longitudes and
+// CalcObliquity, as points on the ecliptic.
+void ComputeAngleDeclinations();
+
+// The latitude (degrees) of a point given in rectangular coordinates.
+double ConvertRectangularToPolar(double x, double y, double z);
+
+// Shows the one "Warning!" box for the lines a chart request or a report
+// run collected from its ephemeris runs; nothing when there are none.
+void ShowEphemerisWarning(const QStringList& lines);
+
+} // namespace core

@@ -1,0 +1,169 @@
+// Birth data typed into the real input windows, OK pressed: the charts are
+// computed and the first page reaches the Data window and the last-page file.
+#include "common/TestSupport.h"
+#include "core/windows/KestruneTestSupport.h"
+#include "core/CoreState.h"
+#include "core/Ephemeris.h"
+#include "core/EphemerisReferenceMoments.h"
+#include "core/InputSnapshot.h"
+#include "core/windows/InputD.h"
+#include "core/windows/InputD1.h"
+#include "core/windows/Registration.h"
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "platform/Paths.h"
+#include "platform/Services.h"
+#include "platform/TextFile.h"
+#include "platform/WindowRegistry.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Type(const char* window, const char* box, const char* text)
+{
+    auto* edit = platform::Control<QLineEdit>(QLatin1String(window), QLatin1String(box));
+    ASSERT_NE(edit, nullptr) << box;
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, QLatin1String(text));
+}
+
+void Click(const char* window, const char* button)
+{
+    auto* b = platform::Control<QAbstractButton>(QLatin1String(window), QLatin1String(button));
+    ASSERT_NE(b, nullptr) << button;
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+}
+
+void TypeBirthData()
+{
+    Type("InputD", "txtName", "Ann Example");
+    Click("InputD", "optWest");
+    Click("InputD", "optNorth");
+    for (auto [box, text] : {std::pair{"txtMonth", "5"}, {"txtDay", "12"}, {"txtYear", "1959"},
+                             {"txtBirthHour", "10"}, {"txtBirthMinute", "43"}, {"txtTZ", "6"},
+                             {"txtLongDeg", "87"}, {"txtLongMin", "39"}, {"txtLatDeg", "41"}, {"txtLatMin", "51"}})
+        Type("InputD", box, text);
+    Click("InputD", "optAM");
+
+    Click("InputD1", "optDiurnalWest");
+    Click("InputD1", "optDiurnalNorth");
+    for (auto [box, text] : {std::pair{"txtDiurnalMonth", "2"}, {"txtDiurnalDay", "29"}, {"txtDiurnalYear", "2000"},
+                             {"txtDiurnalHour", "11"}, {"txtDiurnalMinute", "50"}, {"txtDiurnalTZ", "5"},
+                             {"txtDiurnalLongDeg", "74"}, {"txtDiurnalLongMin", "00"},
+                             {"txtDiurnalLatDeg", "40"}, {"txtDiurnalLatMin", "43"}})
+        Type("InputD1", box, text);
+    Click("InputD1", "optDiurnalPM");
+}
+
+class ChartRequestEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::SetClockForTests([] { return QDateTime(QDate(2009, 7, 3), QTime(14, 5)); });
+        core::State().HouseNamesText = QStringLiteral("10TH11TH12TH 1ST 2ND 3RD 4TH 5TH 6TH 7TH 8TH 9TH    ");
+        core::State().CaptionPrefix = QStringLiteral("Kestrune (Tropical zodiac) - ");
+        core::RegisterAllWindowsAndServices();
+    }
+    void TearDown() override
+    {
+        platform::UnloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform::SetClockForTests({});
+        core::SetInputSnapshotProvider(nullptr);
+    }
+    testing_support::TempProgramFolder folder;
+};
+
+} // namespace
+
+TEST_F(ChartRequestEndToEnd, TypedBirthDataAndOkShowTheNatalPage)
+{
+    platform::MessageCapture capture;
+    QWidget* natal = platform::Window(QStringLiteral("InputD"));
+    ASSERT_NE(natal, nullptr);
+    natal->show();
+    QApplication::processEvents();
+
+    TypeBirthData();
+
+    capture.clear();
+    Click("InputD", "cmdOK");
+    QApplication::processEvents();
+    EXPECT_TRUE(capture.messages.empty()) << capture.texts().join(QLatin1Char('|')).toStdString();
+
+    // The charts of the typed moments (the reference values of swetest).
+    const auto& chicago = ephemeris_reference::kMoments[0];
+    const auto& newYork = ephemeris_reference::kMoments[6];
+    EXPECT_NEAR(core::State().NatalLongitude[1], chicago.body[0][0], 1e-5);
+    EXPECT_NEAR(core::State().NatalLongitude[10], chicago.body[1][0], 1e-5);
+    EXPECT_NEAR(core::State().TransitLongitude[1], newYork.body[0][0], 1e-5);
+    EXPECT_EQ(core::State().NatalName, QStringLiteral("Ann Example"));
+
+    EXPECT_FALSE(platform::Window(QStringLiteral("InputD"))->isVisible());
+    EXPECT_FALSE(platform::Window(QStringLiteral("InputD1"))->isVisible());
+    QWidget* data = platform::Window(QStringLiteral("OutputD1"));
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->isVisible());
+    EXPECT_FALSE(platform::FindMenuItem(QStringLiteral("OutputD1"), QStringLiteral("mnuMore"))->isVisible());
+
+    const QString page = platform::ReadTextLines(folder.file(QStringLiteral("REPORTS/LASTPAGE.TXT")))
+                             .value_or(QStringList())
+                             .join(QLatin1Char('\n'));
+    EXPECT_TRUE(page.contains(QStringLiteral("Ann Example"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("12 May 1959"))) << page.toStdString();
+    // The natal positions and cusps follow the header: the Sun at 21 TAU 12, the MC at 05 TAU 05.
+    EXPECT_TRUE(page.contains(QStringLiteral("HOUSE CUSPS - Placidus"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("21 TAU 12m"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("10TH house = 05 TAU 05"))) << page.toStdString();
+}
+
+TEST(ChartRequestWholeProgram, OkShowsTheChartMenusAndTheHousesMenuRecomputes)
+{
+    kestrune_test::MainWindowRun run;
+    core::RegisterAllWindowsAndServices();
+    run.Start();
+    for (const char* menu : {"mnuData", "mnuReport", "mnuWheels", "mnuInputData"})
+        ASSERT_FALSE(run.Item(QLatin1String(menu))->isVisible()) << menu;
+
+    TypeBirthData();
+    run.boxes.clear();
+    Click("InputD", "cmdOK");
+    QApplication::processEvents();
+    EXPECT_TRUE(run.boxes.messages.empty()) << run.boxes.texts().join(QLatin1Char('|')).toStdString();
+    for (const char* menu : {"mnuData", "mnuReport", "mnuWheels", "mnuInputData"})
+        EXPECT_TRUE(run.Item(QLatin1String(menu))->isVisible()) << menu;
+    EXPECT_TRUE(platform::Window(QStringLiteral("OutputD1"))->isVisible());
+    EXPECT_TRUE(QFileInfo::exists(platform::ResolvePath(run.folder.path(), QStringLiteral("REPORTS\\LASTPAGE.TXT"))));
+    EXPECT_EQ(core::State().HouseSystem, QStringLiteral("P"));
+    const auto& chicago = ephemeris_reference::kMoments[0];
+    EXPECT_NEAR(core::State().NatalCusps[1], chicago.cusps[10], 1e-5);
+    EXPECT_NEAR(core::State().NatalCusps[2], chicago.cusps[11], 1e-5);
+
+    // Houses > Koch computes the charts again, from what the input windows
+    // then hold (the Input menu it runs reloads the names list), with Koch cusps.
+    run.Item(QStringLiteral("mnuHouseKoch"))->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(run.boxes.messages.empty()) << run.boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(core::State().HouseSystem, QStringLiteral("K"));
+    const core::CoreState& s = core::State();
+    const core::CuspArray koch = s.NatalCusps;
+    core::State().CalcPlaceLongitude = s.NatalPlaceLongDecimal;
+    core::State().CalcPlaceLatitude = s.NatalPlaceLatDecimal;
+    core::State().ChartKind = 1;
+    core::State().ProgJulianDay = s.NatalJulianDay;
+    core::State().HouseSystem = QStringLiteral("K");
+    core::ComputePlanetsAndHouses();
+    for (int k = 1; k <= 12; ++k)
+        EXPECT_NEAR(koch[k], s.WorkCusps[k], 1e-4) << k;
+    EXPECT_TRUE(platform::Window(QStringLiteral("OutputD1"))->isVisible());
+}
