@@ -153,7 +153,12 @@ bool SecondPersonTicked()
 QString SecondPersonCaption()
 {
     auto* box = platform::Control<QCheckBox>(QStringLiteral("InputD1"), QStringLiteral("chk2ndPerson"));
-    return box ? box->text() : QString();
+    if (!box)
+        return QString();
+    // The caption doubles a "&" so that it shows as typed; pages print the name.
+    QString name = box->text();
+    name.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    return name;
 }
 
 QString PositionFooterLine()

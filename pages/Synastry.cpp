@@ -7,6 +7,7 @@
 #include "pages/DataPage.h"
 #include "pages/OrbFiles.h"
 #include "pages/PageState.h"
+#include "pages/PositionPages.h"
 #include "platform/Services.h"
 #include "platform/WindowRegistry.h"
 
@@ -152,13 +153,7 @@ QString SynastryGridHeader()
 
 QString SecondPersonName()
 {
-    auto* box = platform::Control<QAbstractButton>(QStringLiteral("InputD1"), QStringLiteral("chk2ndPerson"));
-    if (!box)
-        return QString();
-    // The caption doubles a "&" so that it shows as typed.
-    QString name = box->text();
-    name.replace(QStringLiteral("&&"), QStringLiteral("&"));
-    return name;
+    return SecondPersonCaption();
 }
 
 QString NatalNameBoxText()

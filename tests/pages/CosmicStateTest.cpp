@@ -143,8 +143,9 @@ TEST(CosmicStateTables, TermsAtEveryInnerBoundAndAtBothEndsOfEachSign)
             const double a = f[2 * k + 1].toDouble();
             SCOPED_TRACE(std::string(kSigns[s]) + " term " + std::to_string(k + 1));
             EXPECT_EQ(TermRuler(start + a), ruler);   // lower bound included
-            if (k > 0)
+            if (k > 0) {
                 EXPECT_EQ(TermRuler(start + a - 0.0001), PointOf(f[2 * k - 2]));   // upper bound excluded
+            }
         }
         EXPECT_EQ(TermRuler(start + 29.99999), PointOf(f[8])) << kSigns[s];
     }

@@ -93,8 +93,9 @@ TEST_F(DataWindowTest, MenusCarryTheirNamesCaptionsAndShortcuts)
         ASSERT_NE(a, nullptr) << i.name;
         EXPECT_EQ(a->text(), QString(i.caption)) << i.name;
         EXPECT_EQ(a->shortcut(), i.key) << i.name;
-        if (!i.key.isEmpty())
+        if (!i.key.isEmpty()) {
             EXPECT_EQ(a->shortcutContext(), Qt::WidgetWithChildrenShortcut) << i.name;
+        }
     }
     EXPECT_NE(w->findChild<QPlainTextEdit*>("RichText1"), nullptr);
 }

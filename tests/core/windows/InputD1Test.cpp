@@ -287,8 +287,9 @@ TEST_F(DiurnalWindowTest, LinksWithoutTheirServiceAreGreyed)
     WithoutService(QStringLiteral("ComputeCharts"));
     InputD1* d = Diurnal();
     EXPECT_FALSE(d->Label2->isEnabled());
-    if (!platform::IsWindowRegistered(QStringLiteral("TimeZone")))
+    if (!platform::IsWindowRegistered(QStringLiteral("TimeZone"))) {
         EXPECT_FALSE(d->Label1->isEnabled());
+    }
     // Without a chart calculation the background click has nothing to press.
     QTest::mouseClick(d, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
 }
@@ -350,8 +351,9 @@ void ExpectPlacements(QWidget* window, const Placement (&table)[N])
         ASSERT_NE(c, nullptr) << p.name;
         const QRect expected = platform::TwipsRect(p.left, p.top, p.width, p.height);
         EXPECT_EQ(c->pos(), expected.topLeft()) << p.name;
-        if (p.width)
+        if (p.width) {
             EXPECT_EQ(c->size(), expected.size()) << p.name;
+        }
     }
 }
 

@@ -346,8 +346,9 @@ TEST_F(NatalWindowTest, ButtonsAndLinksWithoutTheirServiceAreGreyedAndDoNothing)
     EXPECT_FALSE(w->cmdOK->isEnabled());
     EXPECT_FALSE(w->cmdSave->isEnabled());
     EXPECT_FALSE(w->Label2->isEnabled());
-    if (!platform::IsWindowRegistered(QStringLiteral("TimeZone")))
+    if (!platform::IsWindowRegistered(QStringLiteral("TimeZone"))) {
         EXPECT_FALSE(w->Label1->isEnabled());
+    }
     QTest::mouseClick(w->Label2, Qt::LeftButton);   // nothing to call, nothing breaks
 
     int* saved = CountingService(QStringLiteral("InputD.cmdSave_Click"));

@@ -99,8 +99,9 @@ TEST_F(SaveToDisk, RefusalsAndFailuresChangeNoFile)
         ASSERT_EQ(capture.messages.size(), 1u);
         EXPECT_EQ(capture.messages[0].title, QString::fromLatin1(c.title));
         EXPECT_EQ(capture.messages[0].icon, platform::MsgIcon::Stop);
-        if (!c.text.isEmpty())
+        if (!c.text.isEmpty()) {
             EXPECT_EQ(capture.messages[0].text, c.text);
+        }
         EXPECT_EQ(folder->read("X.FIL"), before);
         EXPECT_EQ(folder->read("X.OLD"), QByteArray("older"));
     }
