@@ -3,6 +3,7 @@
 #include "core/Formatting.h"
 
 #include <cmath>
+#include <limits>
 
 namespace core {
 
@@ -98,6 +99,17 @@ SolsticeResult ComputeSolsticePoint(double SplitAngle, double option167)
         r.SignOrAspect = 1;
     }
     return r;
+}
+
+int ToInt(double v)
+{
+    if (!(v == v))
+        return 0;
+    if (v >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (v <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
 }
 
 } // namespace core

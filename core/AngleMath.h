@@ -58,4 +58,8 @@ struct SolsticeResult {
 // prints as 00 ARI 00.
 SolsticeResult ComputeSolsticePoint(double SplitAngle, double option167);
 
+// A whole-valued double as an int; values outside the int range (or not a
+// number) are pinned instead of overflowing.
+int ToInt(double v);
+
 } // namespace core

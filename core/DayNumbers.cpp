@@ -29,17 +29,6 @@ double GregorianCorrection(double a)
     return std::floor(a / 4800.0) - std::floor(a / 1200.0) + 38.0;
 }
 
-int ToInt(double v)
-{
-    if (!(v == v))
-        return 0;
-    if (v >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (v <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
-}
-
 } // namespace
 
 double DateToJulianDay(double JdnYear, double JdnMonth, double JdnDay)

@@ -13,19 +13,6 @@ namespace core {
 
 namespace {
 
-// A whole-valued double as an int; values outside the int range (or not a
-// number) are pinned instead of overflowing.
-int ToInt(double v)
-{
-    if (!(v == v))
-        return 0;
-    if (v >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (v <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
-}
-
 // Steps 1 to 4 shared by both splitters.
 SplitResult SplitCommon(double SplitAngle)
 {
