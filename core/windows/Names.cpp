@@ -18,6 +18,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFocusEvent>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -83,6 +85,7 @@ Names::Names()
     NamesOnFile->setObjectName(QStringLiteral("NamesOnFile"));
     NamesOnFile->setGeometry(platform::TwipsRect(120, 980, 2175, 4545));
     NamesOnFile->viewport()->installEventFilter(this);
+    NamesOnFile->installEventFilter(this);
 
     cmdNewFileList = new QPushButton(QStringLiteral("Change List"), this);
     cmdNewFileList->setObjectName(QStringLiteral("cmdNewFileList"));
@@ -113,6 +116,17 @@ Names::Names()
 
 bool Names::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == NamesOnFile && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason && NamesOnFile->currentRow() < 0 &&
+        NamesOnFile->count() > 0) {
+        // The list makes its first entry current when it gets the focus;
+        // that is no choice of the user's, so it copies nothing.
+        const bool wasFilling = filling_;
+        filling_ = true;
+        NamesOnFile->selectionModel()->setCurrentIndex(NamesOnFile->model()->index(0, 0),
+                                                  QItemSelectionModel::NoUpdate);
+        filling_ = wasFilling;
+    }
     if (watched == NamesOnFile->viewport()) {
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
             mouseDown_ = true;

@@ -6,6 +6,8 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QPushButton>
 
 using inputs::On;
@@ -130,4 +132,17 @@ TEST_F(GeographWindow, ChangeAndEditAreDisabledWithoutTheirServices)
     g->ShowCityFile(folder->write("B.LL", "Only,One,10E00,10N00,-1\r\n"));
     EXPECT_EQ(g->CitiesOnFile->count(), 1);
     EXPECT_EQ(g->lblCitiesOnFile->text(), QStringLiteral("B.LL"));
+}
+
+TEST_F(GeographWindow, FocusingTheListCopiesNothing)
+{
+    Geograph* g = Load(kCities);
+    ASSERT_LT(g->CitiesOnFile->currentRow(), 0);
+    inputs::SetText(D, "txtLongDeg", QStringLiteral("99"));
+    inputs::SetText(D, "txtTZ", QStringLiteral("7"));
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(g->CitiesOnFile, &focusIn);
+    EXPECT_EQ(Text(D, "txtLongDeg"), QStringLiteral("99"));
+    EXPECT_EQ(Text(D, "txtTZ"), QStringLiteral("7"));
+    EXPECT_TRUE(capture.messages.empty());
 }

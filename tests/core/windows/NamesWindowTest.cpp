@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QTest>
 
 using inputs::On;
@@ -306,4 +307,20 @@ TEST_F(NamesWindow, SwapsWithTheCityList)
     g->Command1->click();
     EXPECT_FALSE(platform::IsLoaded(QStringLiteral("Geograph")));
     EXPECT_TRUE(platform::Window(QStringLiteral("Names"))->isVisible());
+}
+
+TEST_F(NamesWindow, FocusingTheListCopiesNothing)
+{
+    Names* w = Load(kThree);
+    ASSERT_LT(w->NamesOnFile->currentRow(), 0);
+    inputs::SetText(D, "txtName", QStringLiteral("Mine"));
+    for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::ActiveWindowFocusReason, Qt::OtherFocusReason}) {
+        w->NamesOnFile->setCurrentRow(-1);
+        QFocusEvent focusIn(QEvent::FocusIn, reason);
+        QApplication::sendEvent(w->NamesOnFile, &focusIn);
+        EXPECT_EQ(Text(D, "txtName"), QStringLiteral("Mine")) << reason;
+    }
+    EXPECT_TRUE(capture.messages.empty());
+    QTest::keyClick(w->NamesOnFile, Qt::Key_Down);   // keys still choose and copy
+    EXPECT_NE(Text(D, "txtName"), QStringLiteral("Mine"));
 }

@@ -4,6 +4,8 @@
 #include "core/windows/TimeZone.h"
 
 #include <QFile>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QPushButton>
 
 using inputs::On;
@@ -136,5 +138,16 @@ TEST_F(TimeZoneWindow, ShippedTableGivesUniqueChoosableItems)
         tz->lstTimeZones->setCurrentRow(i);
         EXPECT_FALSE(Text(D, "txtTZ").isEmpty());
     }
+    EXPECT_TRUE(capture.messages.empty());
+}
+
+TEST_F(TimeZoneWindow, FocusingTheListCopiesNothing)
+{
+    TimeZone* tz = Load(kZones);
+    ASSERT_LT(tz->lstTimeZones->currentRow(), 0);
+    inputs::SetText(D, "txtTZ", QStringLiteral("7"));
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(tz->lstTimeZones, &focusIn);
+    EXPECT_EQ(Text(D, "txtTZ"), QStringLiteral("7"));
     EXPECT_TRUE(capture.messages.empty());
 }
