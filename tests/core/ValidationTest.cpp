@@ -1,4 +1,5 @@
 #include "core/Validation.h"
+#include "common/ExampleBirthData.h"
 
 #include "common/TestSupport.h"
 #include "core/Config.h"
@@ -23,18 +24,7 @@ const QString kLatitude =
 InputSnapshot ValidInput()
 {
     InputSnapshot in;
-    auto& n = in.natal;
-    n.txtName = QStringLiteral("Ann Example");
-    n.txtMonth = QStringLiteral("5");
-    n.txtDay = QStringLiteral("12");
-    n.txtYear = QStringLiteral("1959");
-    n.txtBirthHour = QStringLiteral("10");
-    n.txtBirthMinute = QStringLiteral("43");
-    n.txtTZ = QStringLiteral("6");
-    n.txtLongDeg = QStringLiteral("87");
-    n.txtLongMin = QStringLiteral("39");
-    n.txtLatDeg = QStringLiteral("41");
-    n.txtLatMin = QStringLiteral("51");
+    in.natal = testing_support::ExampleNatalInput();
     auto& d = in.diurnal;
     d.txtDiurnalMonth = QStringLiteral("3");
     d.txtDiurnalDay = QStringLiteral("2");
