@@ -14,8 +14,6 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QFocusEvent>
-#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -81,17 +79,7 @@ Geograph::Geograph()
 
 bool Geograph::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == CitiesOnFile && event->type() == QEvent::FocusIn &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason && CitiesOnFile->currentRow() < 0 &&
-        CitiesOnFile->count() > 0) {
-        // The list makes its first entry current when it gets the focus;
-        // that is no choice of the user's, so it copies nothing.
-        const bool wasFilling = filling_;
-        filling_ = true;
-        CitiesOnFile->selectionModel()->setCurrentIndex(CitiesOnFile->model()->index(0, 0),
-                                                  QItemSelectionModel::NoUpdate);
-        filling_ = wasFilling;
-    }
+    core::KeepFocusFromChoosing(CitiesOnFile, watched, event, &filling_);
     if (watched == CitiesOnFile->viewport()) {
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
             mouseDown_ = true;

@@ -77,10 +77,24 @@ void RefreshDiurnalWindow()
 } // namespace core
 
 #include "platform/Twips.h"
+#include <QFocusEvent>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <algorithm>
 
 namespace core {
+
+void KeepFocusFromChoosing(QListWidget* list, QObject* watched, QEvent* event, bool* filling)
+{
+    if (watched != list || event->type() != QEvent::FocusIn ||
+        static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason || list->currentRow() >= 0 ||
+        list->count() == 0)
+        return;
+    const bool wasFilling = *filling;
+    *filling = true;
+    list->selectionModel()->setCurrentIndex(list->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    *filling = wasFilling;
+}
 
 void FillSortedList(QListWidget* list, QStringList items)
 {

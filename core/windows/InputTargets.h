@@ -37,9 +37,17 @@ void RefreshDiurnalWindow();
 
 } // namespace core
 
+class QEvent;
 class QListWidget;
+class QObject;
 class QWidget;
 namespace core {
+// A list given the keyboard focus with nothing selected makes its first
+// entry current; that is no choice of the user's. Called from the list
+// window's event filter: when `event` is that focus on `list`, the first
+// entry is made current without selecting it, while *filling is set so the
+// window's change handling copies nothing.
+void KeepFocusFromChoosing(QListWidget* list, QObject* watched, QEvent* event, bool* filling);
 // Fills a list with the items sorted (capitals ignored), with redrawing
 // switched off meanwhile, then repaints it whole.
 void FillSortedList(QListWidget* list, QStringList items);

@@ -18,8 +18,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QFocusEvent>
-#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -116,17 +114,7 @@ Names::Names()
 
 bool Names::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == NamesOnFile && event->type() == QEvent::FocusIn &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason && NamesOnFile->currentRow() < 0 &&
-        NamesOnFile->count() > 0) {
-        // The list makes its first entry current when it gets the focus;
-        // that is no choice of the user's, so it copies nothing.
-        const bool wasFilling = filling_;
-        filling_ = true;
-        NamesOnFile->selectionModel()->setCurrentIndex(NamesOnFile->model()->index(0, 0),
-                                                  QItemSelectionModel::NoUpdate);
-        filling_ = wasFilling;
-    }
+    core::KeepFocusFromChoosing(NamesOnFile, watched, event, &filling_);
     if (watched == NamesOnFile->viewport()) {
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
             mouseDown_ = true;

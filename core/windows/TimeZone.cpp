@@ -10,8 +10,6 @@
 #include "platform/Twips.h"
 
 #include <QEvent>
-#include <QFocusEvent>
-#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -56,17 +54,7 @@ TimeZone::TimeZone()
 
 bool TimeZone::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == lstTimeZones && event->type() == QEvent::FocusIn &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason && lstTimeZones->currentRow() < 0 &&
-        lstTimeZones->count() > 0) {
-        // The list makes its first entry current when it gets the focus;
-        // that is no choice of the user's, so it copies nothing.
-        const bool wasFilling = filling_;
-        filling_ = true;
-        lstTimeZones->selectionModel()->setCurrentIndex(lstTimeZones->model()->index(0, 0),
-                                                  QItemSelectionModel::NoUpdate);
-        filling_ = wasFilling;
-    }
+    core::KeepFocusFromChoosing(lstTimeZones, watched, event, &filling_);
     if (watched == lstTimeZones->viewport()) {
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
             mouseDown_ = true;
