@@ -104,7 +104,7 @@ const OptionEntry kRows[] = {
     {97, 9.0f, OptionReader::WheelsAspectLines, "Screen colour: sextile and trine lines and glyphs"},
     {98, 12.0f, OptionReader::WheelsAspectLines, "Screen colour: square and opposition lines and glyphs"},
     {99, 2.0f, OptionReader::WheelsAspectLines, "Screen colour: quincunx lines and glyphs"},
-    {100, 15.0f, OptionReader::WheelsWindow | OptionReader::WheelsFrames | OptionReader::Dial, "Screen colour: background"},
+    {100, 7.0f, OptionReader::WheelsWindow | OptionReader::WheelsFrames | OptionReader::Dial, "Screen colour: background"},
     {101, 0.0f, OptionReader::WheelsFrames | OptionReader::Dial, "Screen colour: circles"},
     {102, 8.0f, OptionReader::WheelsFrames | OptionReader::Dial, "Screen colour: spokes (and the dial's fine ticks)"},
     {103, 0.0f, OptionReader::WheelsHeaders | OptionReader::Dial, "Printer colour: chart headers"},

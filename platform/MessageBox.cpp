@@ -40,18 +40,29 @@ MsgResult ShowMessage(const QString& text, const QString& title, MsgIcon icon, M
         if (buttons == MsgButtons::Ok)
             return MsgResult::Ok;
         if (g_capture->answers.empty())
-            return MsgResult::Yes;
+            return buttons == MsgButtons::YesNoCancel ? MsgResult::Cancel : MsgResult::Yes;
         MsgResult r = g_capture->answers.front();
         g_capture->answers.pop_front();
         return r;
     }
-    QMessageBox box(ToQtIcon(icon), title, text,
-                    buttons == MsgButtons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox::StandardButtons qtButtons = QMessageBox::Ok;
+    if (buttons == MsgButtons::YesNo)
+        qtButtons = QMessageBox::Yes | QMessageBox::No;
+    else if (buttons == MsgButtons::YesNoCancel)
+        qtButtons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    QMessageBox box(ToQtIcon(icon), title, text, qtButtons, QApplication::activeWindow());
+    if (buttons == MsgButtons::YesNoCancel) {
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+    }
     int r = box.exec();
     if (buttons == MsgButtons::Ok)
         return MsgResult::Ok;
-    return r == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
+    if (r == QMessageBox::Yes)
+        return MsgResult::Yes;
+    if (r == QMessageBox::No)
+        return MsgResult::No;
+    return buttons == MsgButtons::YesNoCancel ? MsgResult::Cancel : MsgResult::No;
 }
 
 QString ShowInputBox(const QString& prompt, const QString& title, const QString& defaultText)

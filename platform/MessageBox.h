@@ -9,8 +9,8 @@
 namespace platform {
 
 enum class MsgIcon { None, Stop, Exclamation, Question, Information };
-enum class MsgButtons { Ok, YesNo };
-enum class MsgResult { Ok, Yes, No };
+enum class MsgButtons { Ok, YesNo, YesNoCancel };
+enum class MsgResult { Ok, Yes, No, Cancel };
 
 struct MessageRecord {
     QString text;
@@ -27,7 +27,8 @@ MsgResult ShowMessage(const QString& text, const QString& title, MsgIcon icon,
 QString ShowInputBox(const QString& prompt, const QString& title, const QString& defaultText = QString());
 
 // While one of these exists, boxes are recorded instead of shown. Yes/No
-// boxes take the next queued answer (Yes when none is queued); input
+// boxes take the next queued answer (Yes when none is queued), Yes/No/Cancel
+// boxes too (Cancel, their default button, when none is queued); input
 // boxes take the next queued text (the default text when none is queued).
 class MessageCapture {
 public:

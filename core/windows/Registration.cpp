@@ -10,6 +10,11 @@
 
 #include "core/windows/Kestrune.h"
 
+#include "cosmodynes/Registration.h"
+#include "dial/Registration.h"
+#include "reports/Registration.h"
+#include "wheels/Registration.h"
+
 namespace core {
 
 void RegisterAllWindowsAndServices()
@@ -23,6 +28,10 @@ void RegisterAllWindowsAndServices()
     RegisterMainWindows();
     pages::RegisterPositionAndAspectPages();
     pages::RegisterSynastryAndCosmicStateServices();
+    wheels::RegisterWheelWindowsAndServices();
+    cosmodynes::RegisterCosmodynesServices();
+    reports::RegisterReportWindowsAndServices();
+    dial::RegisterDialWindowsAndServices();
 }
 
 } // namespace core

@@ -8,6 +8,7 @@
 #include "platform/BusyPointer.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
+#include "platform/PrintTarget.h"
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
 
@@ -23,8 +24,6 @@
 
 namespace pages {
 namespace {
-
-QString g_printTarget;
 
 QFont PrintFont(int printFontChoice)
 {
@@ -42,7 +41,7 @@ QFont SansBold()
 
 void SetPrintTargetForTests(const QString& pdfPath)
 {
-    g_printTarget = pdfPath;
+    platform::SetPrintTargetForTests(pdfPath);
 }
 
 bool PrintPages(QPrinter& printer, const QStringList& lines, int printFontChoice, int linesPerPage, QString* error)
@@ -165,19 +164,8 @@ void PrntFile::btnPrint_Click()
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(false);
     printer.setPageMargins(QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch);
-    if (!g_printTarget.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(g_printTarget);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-    } else {
-        QPrintDialog dialog(&printer, this);
-        dialog.setWindowTitle(QStringLiteral("Print"));
-        platform::RestorePointer();
-        const bool accepted = dialog.exec() == QDialog::Accepted;
-        platform::ShowBusyPointer();
-        if (!accepted)
-            return;
-    }
+    if (!platform::ChoosePrinter(printer, this))
+        return;
     if (!PrintPages(printer, *readBack, choice, static_cast<int>(core::Option(30)), &error)) {
         platform::ShowMessage(QStringLiteral("The text could not be printed: %1").arg(error),
                               QStringLiteral("Warning!"), platform::MsgIcon::Exclamation);

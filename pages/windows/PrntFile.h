@@ -15,6 +15,7 @@ namespace pages {
 
 // Where Print sends the pages: empty for the printer chosen in the print
 // dialog, else a PDF file of that path (tests; nothing then is modal).
+// The same as platform::SetPrintTargetForTests, which every print shares.
 void SetPrintTargetForTests(const QString& pdfPath);
 
 // Prints the pages on printer in the given font; false with *error when

@@ -2,8 +2,10 @@
 
 #include "core/Config.h"
 #include "core/CoreState.h"
+#include "cosmodynes/CosmoState.h"
 #include "dial/DialState.h"
 #include "pages/PageState.h"
+#include "reports/ReportsState.h"
 #include "wheels/WheelState.h"
 #include "platform/Twips.h"
 
@@ -21,6 +23,8 @@ void ResetAllState()
     pages::ResetPageState();
     wheels::ResetWheelState();
     dial::ResetDialState();
+    cosmodynes::ResetCosmoState();
+    reports::ResetReportsState();
     platform::SetTwipsPerPixel(0);
 }
 

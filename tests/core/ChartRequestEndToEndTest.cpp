@@ -1,7 +1,7 @@
 // Birth data typed into the real input windows, OK pressed: the charts are
 // computed and the first page reaches the Data window and the last-page file.
 #include "common/TestSupport.h"
-#include "core/windows/KestruneTestSupport.h"
+#include "common/KestruneTestSupport.h"
 #include "core/CoreState.h"
 #include "core/Ephemeris.h"
 #include "core/EphemerisReferenceMoments.h"

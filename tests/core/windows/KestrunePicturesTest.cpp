@@ -1,5 +1,5 @@
 // Pictures of the main window and the splash for a person to look at.
-#include "KestruneTestSupport.h"
+#include "common/KestruneTestSupport.h"
 
 #include "core/windows/About.h"
 #include "core/windows/StatusDlg.h"

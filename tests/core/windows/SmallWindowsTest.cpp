@@ -1,4 +1,4 @@
-#include "KestruneTestSupport.h"
+#include "common/KestruneTestSupport.h"
 
 #include "core/CoreState.h"
 #include "core/windows/About.h"

@@ -1,4 +1,4 @@
-#include "KestruneTestSupport.h"
+#include "common/KestruneTestSupport.h"
 
 #include "core/windows/Title.h"
 #include "platform/Clock.h"

@@ -1,0 +1,9 @@
+#include "cosmodynes/Registration.h"
+
+namespace cosmodynes {
+
+void RegisterCosmodynesServices()
+{
+}
+
+} // namespace cosmodynes

@@ -1,0 +1,9 @@
+#include "dial/Registration.h"
+
+namespace dial {
+
+void RegisterDialWindowsAndServices()
+{
+}
+
+} // namespace dial

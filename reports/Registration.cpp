@@ -1,0 +1,9 @@
+#include "reports/Registration.h"
+
+namespace reports {
+
+void RegisterReportWindowsAndServices()
+{
+}
+
+} // namespace reports

@@ -1,0 +1,9 @@
+#include "wheels/Registration.h"
+
+namespace wheels {
+
+void RegisterWheelWindowsAndServices()
+{
+}
+
+} // namespace wheels
