@@ -4,7 +4,6 @@
 #include "platform/Services.h"
 #include "platform/WindowRegistry.h"
 #include "wheels/WheelSetup.h"
-#include "wheels/WheelState.h"
 #include "wheels/windows/Wheels.h"
 
 #include <functional>
@@ -48,14 +47,8 @@ void RegisterWheelWindowsAndServices()
 
     Offer("mnuWheelsSingleNatal", [] { SetUpSingleNatalWheel(CurrentSecondPerson()); });
     Offer("mnuWheelsSingleTransits", [] { SetUpSingleTransitWheel(CurrentSecondPerson()); });
-    Offer("mnuWheelsDualNatProg", [] {
-        Wheel().WheelTestMode = 0;
-        ShowNatalProgressedWheel();
-    });
-    Offer("mnuWheelsDualNatTran", [] {
-        Wheel().WheelTestMode = 0;
-        ShowNatalTransitWheel(CurrentSecondPerson());
-    });
+    Offer("mnuWheelsDualNatProg", [] { SetUpProgressedVsNatalWheel(); });
+    Offer("mnuWheelsDualNatTran", [] { SetUpNatalVsTransitWheel(CurrentSecondPerson()); });
     Offer("mnuWheelsTestSingleWheel", [] { SetUpTestSingleWheel(); });
     Offer("mnuWheelsTestDualWheel", [] { SetUpTestDualWheel(); });
 }
