@@ -14,11 +14,23 @@
 namespace platform {
 namespace {
 int g_writeFailures = 0;
+int g_failingStep = -1;
+
+bool StepFails(WriteStep step)
+{
+    return g_failingStep == static_cast<int>(step);
 }
+} // namespace
 
 ScopedWriteFailure::ScopedWriteFailure() { ++g_writeFailures; }
 ScopedWriteFailure::~ScopedWriteFailure() { --g_writeFailures; }
 bool WriteFailureSimulated() { return g_writeFailures > 0; }
+
+ScopedWriteFailureAt::ScopedWriteFailureAt(WriteStep step) : previous_(g_failingStep)
+{
+    g_failingStep = static_cast<int>(step);
+}
+ScopedWriteFailureAt::~ScopedWriteFailureAt() { g_failingStep = previous_; }
 
 std::optional<TextFileContent> ReadTextFile(const QString& path, QString* error)
 {
@@ -160,6 +172,17 @@ bool WriteTemporary(const QString& target, const QByteArray& bytes, mode_t mode,
     return true;
 }
 
+void Unlink(const QString& path)
+{
+    if (!path.isEmpty())
+        ::unlink(QFile::encodeName(path).constData());
+}
+
+QString BackupError(const QString& backupPath, const QString& why)
+{
+    return QStringLiteral("The backup copy %1 could not be written (%2).").arg(backupPath, why);
+}
+
 bool RenameOver(const QString& from, const QString& to, QString* error)
 {
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
@@ -294,9 +317,14 @@ bool WriteFileBytesSafely(const QString& path, const QByteArray& bytes, QString*
     if (!WriteTemporary(target, bytes, ModeFor(target), &newTemp, error))
         return false;
 
+    // The backup is copied under a temporary name first and renamed over
+    // the old backup only once the new file is in place: a failure (or a
+    // kill) at any step leaves the file and a whole backup.
+    QString backupTemp;
+    QString backupTarget;
     if (!backupPath.isEmpty() && fi.exists()) {
-        // The backup is written the same way and renamed over the previous
-        // backup, so a backup is always a whole file.
+        backupTarget = WrittenPath(backupPath);
+        RemoveStrayTemporaryFiles(backupTarget);
         QString why;
         QFile old(target);
         QByteArray oldBytes;
@@ -305,25 +333,44 @@ bool WriteFileBytesSafely(const QString& path, const QByteArray& bytes, QString*
             oldBytes = old.readAll();
             ok = old.error() == QFileDevice::NoError;
         }
-        if (!ok) {
+        if (!ok)
             why = old.errorString();
-        } else {
-            const QString backupTarget = WrittenPath(backupPath);
-            RemoveStrayTemporaryFiles(backupTarget);
-            QString backupTemp;
-            ok = WriteTemporary(backupTarget, oldBytes, ModeFor(target), &backupTemp, &why)
-                 && RenameOver(backupTemp, backupTarget, &why);
-        }
-        if (!ok) {
-            ::unlink(QFile::encodeName(newTemp).constData());
+        else if (StepFails(WriteStep::BackupCopy))
+            why = SystemReason(ENOSPC);
+        else
+            ok = WriteTemporary(backupTarget, oldBytes, ModeFor(target), &backupTemp, &why);
+        if (!ok || StepFails(WriteStep::BackupCopy)) {
+            Unlink(backupTemp);
+            Unlink(newTemp);
             if (error)
-                *error = QStringLiteral("the backup copy %1 could not be written: %2").arg(backupPath, why);
+                *error = BackupError(backupPath, why);
             return false;
         }
     }
 
-    if (!RenameOver(newTemp, target, error))
+    if (StepFails(WriteStep::Commit)) {
+        Unlink(newTemp);
+        Unlink(backupTemp);
+        if (error)
+            *error = SystemReason(ENOSPC);
         return false;
+    }
+    if (!RenameOver(newTemp, target, error)) {
+        Unlink(backupTemp);
+        return false;
+    }
+    if (!backupTemp.isEmpty()) {
+        // The new file is in place; only the fresh backup may be missing.
+        QString why;
+        if (StepFails(WriteStep::BackupRename)) {
+            Unlink(backupTemp);
+            why = SystemReason(ENOSPC);
+        } else {
+            RenameOver(backupTemp, backupTarget, &why);
+        }
+        if (!why.isEmpty() && error)
+            *error = BackupError(backupPath, why);
+    }
     SyncFolder(fi.absolutePath());
     return true;
 }
