@@ -5,6 +5,7 @@
 #include "platform/WindowRegistry.h"
 #include "wheels/WheelSetup.h"
 #include "wheels/WheelState.h"
+#include "wheels/WheelUpdate.h"
 #include "wheels/windows/KestLine.h"
 #include "wheels/windows/Wheels.h"
 
@@ -45,6 +46,7 @@ void ReopenWheelWindow()
 void RegisterWheelWindowsAndServices()
 {
     RegisterSynastryLinesWindow();
+    RegisterWheelUpdateServices();
     platform::RegisterForm<::Wheels>();
     platform::RegisterService(QStringLiteral("ReopenWheelWindow"), [] { ReopenWheelWindow(); });
 
