@@ -6,6 +6,7 @@
 #include "wheels/WheelSetup.h"
 #include "wheels/WheelState.h"
 #include "wheels/WheelUpdate.h"
+#include "wheels/windows/CWAspect.h"
 #include "wheels/windows/KestLine.h"
 #include "wheels/windows/Wheels.h"
 
@@ -47,6 +48,7 @@ void RegisterWheelWindowsAndServices()
 {
     RegisterSynastryLinesWindow();
     RegisterWheelUpdateServices();
+    RegisterAspectListWindow();
     platform::RegisterForm<::Wheels>();
     platform::RegisterService(QStringLiteral("ReopenWheelWindow"), [] { ReopenWheelWindow(); });
 

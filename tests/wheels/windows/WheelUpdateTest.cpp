@@ -9,10 +9,12 @@
 #include "platform/WindowRegistry.h"
 #include "wheels/WheelState.h"
 #include "wheels/WheelUpdate.h"
+#include "wheels/windows/CWAspect.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -116,6 +118,39 @@ TEST_F(WheelUpdate, AnEmptyBoxOrAMonthOutOfRangeStepsNothing)
         EXPECT_EQ(core::State().NatalJulianDay, start);
         edit->setText(kept);
     }
+}
+
+} // namespace
+
+namespace {
+
+class WheelAspectListWindow : public WheelUpdate {};
+
+TEST_F(WheelAspectListWindow, AspectsOpensTheListAndANewOrbFileRebuildsIt)
+{
+    Open("mnuWheelsSingleNatal");
+    Step("mnuAspects");
+    auto* list = qobject_cast<CWAspect*>(platform::LoadedWindow(QStringLiteral("CWAspect")));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->windowTitle(), QStringLiteral("Aspects"));
+    EXPECT_TRUE(list->windowFlags().testFlag(Qt::Tool));
+    EXPECT_TRUE(list->Text1->isReadOnly());
+    const QString withShippedOrbs = list->ListCodes();
+    EXPECT_TRUE(withShippedOrbs.startsWith(QStringLiteral("\r\n  ")));
+    EXPECT_GT(withShippedOrbs.count(QStringLiteral("\r\n")), 4);
+    list->grab().save(testing_support::TestOutputDir() + QStringLiteral("/cwaspect.png"));
+
+    // F11 in the wheel window: an orb file of zero orbs lists no aspect at once.
+    const QString zero = run.folder.write(QStringLiteral("ZERO.ORB"), QByteArray("0      \r\n").repeated(16));
+    run.standIns.Service(QStringLiteral("PickOrbFile"), [zero] { core::State().SelectedFilePath = zero; });
+    Step("mnuOrbsChange");
+    list = qobject_cast<CWAspect*>(platform::LoadedWindow(QStringLiteral("CWAspect")));
+    ASSERT_NE(list, nullptr);
+    EXPECT_LT(list->ListCodes().size(), withShippedOrbs.size());
+    // A new wheel closes the list.
+    Open("mnuWheelsSingleNatal");
+    EXPECT_FALSE(platform::IsLoaded(QStringLiteral("CWAspect")));
 }
 
 } // namespace
