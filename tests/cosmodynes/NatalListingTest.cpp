@@ -12,9 +12,16 @@
 #include "cosmodynes/Registration.h"
 #include "pages/DataPage.h"
 #include "pages/PageState.h"
+#include "pages/windows/RegisterDataWindow.h"
 #include "platform/Clipboard.h"
 #include "platform/MessageBox.h"
 #include "platform/Services.h"
+#include "platform/TextFile.h"
+#include "platform/WindowRegistry.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -391,7 +398,12 @@ protected:
         core::FillNameTables(core::State(), 0);
         pages::BeginDataPage();
     }
-    void TearDown() override { pages::SimulateAppendFailuresForTests(0); }
+    void TearDown() override
+    {
+        pages::SimulateAppendFailuresForTests(0);
+        platform::UnloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     testing_support::TempProgramFolder folder;
 };
 
@@ -560,11 +572,17 @@ TEST_F(NatalCosmoListing, MenuHandlerBeginsTheNatalPageListsAndShowsIt)
     c.NatalLatDir = in.NatalLatDir;
     c.NatalPlaceLongitude = in.NatalPlaceLongitude;
     c.NatalLongDir = in.NatalLongDir;
+    pages::RegisterDataWindowAndServices();
     RegisterCosmodynesServices();
     ASSERT_TRUE(platform::CallService(QStringLiteral("Kestrune.mnuDataCosmodynes_Click")));
+    // The natal heading, the listing and the blank line that ends a shown page.
     const QStringList page = pages::Page().PageLines;
-    ASSERT_EQ(page.size(), 3 + 133);
+    ASSERT_EQ(page.size(), 3 + 133 + 1);
     EXPECT_EQ(page[1], QStringLiteral("  Fixture One"));
-    EXPECT_EQ(page.mid(3), Lines(kFixtureOnePage));
+    EXPECT_EQ(page.mid(3, 133), Lines(kFixtureOnePage));
+    EXPECT_EQ(platform::ReadTextLines(pages::LastPagePath()).value_or(QStringList()), page);
+    QWidget* data = platform::Window(QStringLiteral("OutputD1"));
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->isVisible());
     EXPECT_EQ(ClipboardLines(platform::ClipboardText()), Lines(kFixtureOneClipboard));
 }
