@@ -165,8 +165,9 @@ TEST_F(WheelsThroughTheProgram, TypeMenuAndItsKeysActOnlyInTheWheelWindow)
     wheels_test::PressKey(main, Qt::Key_F9);
     Wheels* w = WheelWindow();
     ASSERT_NE(w, nullptr);
-    EXPECT_FALSE(w->mnuUpdateAddDay->isEnabled());
-    EXPECT_FALSE(w->mnuAspects->isEnabled());
+    // Update and Aspects act through their services, enabled when they exist.
+    EXPECT_EQ(w->mnuUpdateAddDay->isEnabled(), platform::HasService(QStringLiteral("Wheels.mnuUpdateAddDay_Click")));
+    EXPECT_EQ(w->mnuAspects->isEnabled(), platform::HasService(QStringLiteral("Wheels.mnuAspects_Click")));
     EXPECT_EQ(w->mnuUpdate->title(), QStringLiteral("&Update"));
     EXPECT_EQ(w->mnuOptionAspectLines->text(), QStringLiteral("&3 Degree Orbs for Wheel Aspect Lines"));
     EXPECT_EQ(w->mnuOptions230Toggle->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
