@@ -225,6 +225,7 @@ RingLayout LayOutRing(const RingInput& in)
         double off = core::NormalizeDegrees(x.key - in.cusps[static_cast<size_t>(ce)]);
         if (off >= 360.0 - 1.0 / 36000.0)
             off = 0;
+        r.cuspOffset = off;
         const double size = in.houseSize[static_cast<size_t>(ce)];
         long long slot = 0;
         if (size > 0) {

@@ -78,6 +78,7 @@ struct RingEntry {
     double longitude = 0;
     int house = 0;           // 1..12, or 0 when the house text gives none
     int ordinal = 0;         // HouseOrdinal k among its house's points
+    double cuspOffset = 0;   // CuspOffset: the longitude past its house's cusp
     int slot = -1;           // the slot in its house (may run past S - 1), -1 when not placed
     int slotEntry = -1;      // its entry of the ring slot table
     double GlyphAngle = 0;   // not reduced to 0..360 on the American ring
