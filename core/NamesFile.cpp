@@ -373,6 +373,8 @@ NamesSaveResult SaveRecordToNamesFile(const QString& path, const BirthRecord& re
         return result;
     }
     result.saved = true;
+    if (!error.isEmpty())
+        result.message = QStringLiteral("The record was saved in %1, but %2").arg(path, error);
     return result;
 }
 

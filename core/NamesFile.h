@@ -70,7 +70,8 @@ QString NamesBackupPath(const QString& path);
 
 struct NamesSaveResult {
     bool saved = false;
-    QString message;        // what went wrong (empty when saved)
+    QString message;        // what went wrong; when saved, what the user must
+                            // still be told (the backup could not be made)
 };
 // Asks whether an existing record of the same name is replaced (true) or
 // kept (false).

@@ -5,14 +5,57 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <memory>
+
 namespace platform {
 namespace {
 int g_writeFailures = 0;
+int g_failingStep = -1;
+
+bool StepFails(WriteStep step)
+{
+    return g_failingStep == static_cast<int>(step);
 }
+
+// The first half of a backup: a copy of the file at path, written whole
+// under a temporary name beside backupPath. Committing the result renames
+// it over the old backup in one step.
+std::unique_ptr<QSaveFile> PrepareBackupCopy(const QString& path, const QString& backupPath, QString* error)
+{
+    auto fail = [&](const QString& reason) {
+        if (error)
+            *error = QStringLiteral("The backup copy %1 could not be written (%2).").arg(backupPath, reason);
+        return nullptr;
+    };
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        return fail(source.errorString());
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        return fail(source.errorString());
+    auto copy = std::make_unique<QSaveFile>(backupPath);
+    copy->setDirectWriteFallback(false);
+    if (!copy->open(QIODevice::WriteOnly))
+        return fail(copy->errorString());
+    if (copy->write(bytes) != bytes.size() || !copy->flush() || StepFails(WriteStep::BackupCopy)) {
+        const QString reason = StepFails(WriteStep::BackupCopy) ? QStringLiteral("No space left on device")
+                                                                 : copy->errorString();
+        copy->cancelWriting();
+        return fail(reason);
+    }
+    return copy;
+}
+} // namespace
 
 ScopedWriteFailure::ScopedWriteFailure() { ++g_writeFailures; }
 ScopedWriteFailure::~ScopedWriteFailure() { --g_writeFailures; }
 bool WriteFailureSimulated() { return g_writeFailures > 0; }
+
+ScopedWriteFailureAt::ScopedWriteFailureAt(WriteStep step) : previous_(g_failingStep)
+{
+    g_failingStep = static_cast<int>(step);
+}
+ScopedWriteFailureAt::~ScopedWriteFailureAt() { g_failingStep = previous_; }
 
 std::optional<TextFileContent> ReadTextFile(const QString& path, QString* error)
 {
@@ -98,19 +141,44 @@ bool WriteTextFileSafely(const QString& path, const QString& text, QString* erro
         out.cancelWriting();
         return false;
     }
+    // The backup is copied under a temporary name first and renamed over
+    // the old backup only once the new file is in place: a failure at any
+    // step leaves the file and its previous backup whole.
+    std::unique_ptr<QSaveFile> backup;
     if (!backupPath.isEmpty() && QFileInfo::exists(path)) {
-        QFile::remove(backupPath);
-        if (!QFile::copy(path, backupPath)) {
-            if (error)
-                *error = QStringLiteral("The backup copy %1 could not be written.").arg(backupPath);
+        backup = PrepareBackupCopy(path, backupPath, error);
+        if (!backup) {
             out.cancelWriting();
             return false;
         }
     }
+    if (StepFails(WriteStep::Commit)) {
+        out.cancelWriting();
+        if (backup)
+            backup->cancelWriting();
+        if (error)
+            *error = QStringLiteral("No space left on device");
+        return false;
+    }
     if (!out.commit()) {
         if (error)
             *error = out.errorString();
+        if (backup)
+            backup->cancelWriting();
         return false;
+    }
+    if (backup) {
+        const bool renamed = !StepFails(WriteStep::BackupRename) && backup->commit();
+        if (!renamed) {
+            // The new file is in place; only the fresh backup is missing.
+            if (StepFails(WriteStep::BackupRename))
+                backup->cancelWriting();
+            if (error)
+                *error = QStringLiteral("The backup copy %1 could not be written (%2).")
+                             .arg(backupPath, StepFails(WriteStep::BackupRename)
+                                                  ? QStringLiteral("No space left on device")
+                                                  : backup->errorString());
+        }
     }
     return true;
 }

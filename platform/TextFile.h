@@ -24,8 +24,12 @@ std::optional<QStringList> ReadTextLines(const QString& path, QString* error = n
 QStringList SplitLines(const QString& text);
 
 // Writes text (line ends as given) safely: temporary file, then rename.
-// When backupPath is not empty and the old file exists, it is copied there
-// first. false on any failure, the old file untouched; *error says why.
+// When backupPath is not empty and the old file exists, a copy of the old
+// file replaces the backup: it is written under a temporary name and
+// renamed over the backup once the new file is in place. false on any
+// failure, the old file and the old backup untouched; *error says why.
+// When only the last step, renaming the fresh backup, fails, the result is
+// true (the file was written) and *error names the missing backup.
 bool WriteTextFileSafely(const QString& path, const QString& text, QString* error = nullptr,
                          TextEncoding encoding = TextEncoding::Utf8, const QString& backupPath = QString());
 // Joins lines with CR LF, each line ended (also the last).
@@ -40,5 +44,23 @@ public:
     ScopedWriteFailure& operator=(const ScopedWriteFailure&) = delete;
 };
 bool WriteFailureSimulated();
+
+// For tests: while one exists, the safe write fails at that step, after the
+// steps before it have really been done.
+enum class WriteStep {
+    BackupCopy,     // writing the copy of the old file under its temporary name
+    Commit,         // renaming the new file over the old one
+    BackupRename,   // renaming the fresh copy over the old backup
+};
+class ScopedWriteFailureAt {
+public:
+    explicit ScopedWriteFailureAt(WriteStep step);
+    ~ScopedWriteFailureAt();
+    ScopedWriteFailureAt(const ScopedWriteFailureAt&) = delete;
+    ScopedWriteFailureAt& operator=(const ScopedWriteFailureAt&) = delete;
+
+private:
+    int previous_;
+};
 
 } // namespace platform

@@ -186,7 +186,7 @@ double InterceptedSignAngle(int h, const core::CuspArray& cusps, bool europeanSi
 void DrawInterceptedSigns(platform::Surface& s, const core::CuspArray& cusps, int ChartStyle, int WheelChartCount,
                           WheelTarget target, const OptionValues& o)
 {
-    const bool printer = target == WheelTarget::Printer;
+    const bool printer = target == WheelTarget::FullPage;
     const std::array<int, 13> marked = FindInterceptedSigns(cusps);
     s.SetFontName(QString::fromLatin1(kWheelSymbolFont));
     s.SetFontSize(Opt(o, printer ? 80 : 70));

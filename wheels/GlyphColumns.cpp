@@ -51,7 +51,7 @@ void BoldDigit(platform::Surface& s, QChar c, bool printer)
 
 void Step(platform::Surface& s, WheelState& w, WheelTarget target, int stepX, int stepY)
 {
-    const double f = target == WheelTarget::Printer ? 600.0 / 480.0 : 640.0 / 480.0;
+    const double f = target == WheelTarget::FullPage ? 600.0 / 480.0 : 640.0 / 480.0;
     w.TextCursorX = w.TextCursorX - core::CosDeg(w.GlyphAngle) * stepX;
     w.TextCursorY = w.TextCursorY - core::SinDeg(w.GlyphAngle) * stepY / f;
     s.MoveTo(w.TextCursorX, w.TextCursorY);
@@ -69,7 +69,7 @@ constexpr ColumnOptions kPrinterColumn{82, 83, 84, 85, 86, 107, 108, 109, 110, 1
 void Column(platform::Surface& s, WheelState& w, const ColumnInput& in, const ColumnWheel& wheel,
             const OptionValues& o, WheelTarget target)
 {
-    const bool printer = target == WheelTarget::Printer;
+    const bool printer = target == WheelTarget::FullPage;
     const ColumnOptions& k = printer ? kPrinterColumn : kScreenColumn;
     auto colour = [&](int opt) { s.SetForeColor(platform::PaletteColor(Opt(o, opt))); };
     auto size = [&](int opt) { s.SetFontSize(Opt(o, opt)); };
@@ -234,9 +234,9 @@ void MeasureDigitStep(platform::Surface& s, WheelState& w, const QString& charac
     w.DigitStepY = RoundHalfEven(std::fabs(s.TextHeight(character)) + padY);
 }
 
-void MeasureGlyphSteps(platform::Surface& s, WheelState& w, const OptionValues& o, WheelTarget target)
+void MeasureGlyphStepsAt(platform::Surface& s, WheelState& w, const OptionValues& o, WheelTarget target)
 {
-    const bool printer = target == WheelTarget::Printer;
+    const bool printer = target == WheelTarget::FullPage;
     s.SetFontName(QString::fromLatin1(kWheelSymbolFont));
     s.SetFontSize(Opt(o, printer ? 82 : 72));
     const QString glyph(QChar(static_cast<char16_t>(236)));
@@ -264,7 +264,7 @@ void DrawPlanetColumn(platform::Surface& s, WheelState& w, const ColumnInput& in
 void PrintPlanetColumn(platform::Surface& s, WheelState& w, const ColumnInput& in, const ColumnWheel& wheel,
                        const OptionValues& o)
 {
-    Column(s, w, in, wheel, o, WheelTarget::Printer);
+    Column(s, w, in, wheel, o, WheelTarget::FullPage);
 }
 
 } // namespace wheels

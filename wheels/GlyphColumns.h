@@ -12,6 +12,7 @@
 // coordinates (origin at the centre, y up) and keep the text cursor and
 // the measured steps in the WheelState they are given.
 #include "core/Config.h"
+#include "wheels/WheelPaint.h"
 
 #include <QString>
 #include <array>
@@ -25,10 +26,6 @@ namespace wheels {
 struct WheelState;
 
 using OptionValues = std::array<float, core::kOptionCount>;
-
-// Where a paint goes: the window (or the half-page image), or the
-// full-page print (WheelFullPagePrint = 1).
-enum class WheelTarget { Screen, Printer };
 
 // The symbol font of every wheel symbol.
 inline constexpr char kWheelSymbolFont[] = "Kestro123";
@@ -72,7 +69,7 @@ void MeasureDigitStep(platform::Surface& s, WheelState& w, const QString& charac
 // The glyph and digit steps every paint sets before the rings: font
 // Kestro123 at option 72 (82 printed), character 236 and "0" with the pads
 // 60-63 (64-67 printed).
-void MeasureGlyphSteps(platform::Surface& s, WheelState& w, const OptionValues& o, WheelTarget target);
+void MeasureGlyphStepsAt(platform::Surface& s, WheelState& w, const OptionValues& o, WheelTarget target);
 
 // --- The column ---
 struct ColumnInput {
@@ -101,7 +98,7 @@ void PrintPlanetColumn(platform::Surface& s, WheelState& w, const ColumnInput& i
 inline void DrawColumn(WheelTarget target, platform::Surface& s, WheelState& w, const ColumnInput& in,
                        const ColumnWheel& wheel, const OptionValues& o)
 {
-    if (target == WheelTarget::Printer)
+    if (target == WheelTarget::FullPage)
         PrintPlanetColumn(s, w, in, wheel, o);
     else
         DrawPlanetColumn(s, w, in, wheel, o);

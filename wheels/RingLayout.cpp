@@ -322,12 +322,12 @@ double StartupRandom()
     return std::rand() / (static_cast<double>(RAND_MAX) + 1.0);
 }
 
-std::vector<TestRingColumn> LayOutTestRing(Ring ring, int slotsPerHouse, const RandomSource& random)
+std::vector<TestRingColumn> LayOutTestRing(Ring ring, int slotsPerHouse, const UnitRandom& random)
 {
     const RingTables& tables = ring == Ring::Outer ? OuterRingTables() : InnerRingTables();
     const int S = std::clamp(slotsPerHouse, 1, kMaxSlots);
     const double w = RingSlotWidth(S, ring);
-    const RandomSource& rnd = random ? random : RandomSource(StartupRandom);
+    const UnitRandom& rnd = random ? random : UnitRandom(StartupRandom);
     std::vector<TestRingColumn> out;
     out.reserve(static_cast<size_t>(12 * S));
     double point = rnd() * kPoints + 1;

@@ -122,7 +122,7 @@ struct EuropeanPlacementInput {
 double EuropeanColumnAngle(const EuropeanPlacementInput& in);
 
 // Random numbers from 0 up to (not including) 1.
-using RandomSource = std::function<double()>;
+using UnitRandom = std::function<double()>;
 // The program's generator, seeded at start-up.
 double StartupRandom();
 
@@ -137,6 +137,6 @@ struct TestRingColumn {
 
 // The test layout: every slot of every house, in house and slot order, a
 // column of points 1..10 in turn from a random start at random longitudes.
-std::vector<TestRingColumn> LayOutTestRing(Ring ring, int slotsPerHouse, const RandomSource& random = StartupRandom);
+std::vector<TestRingColumn> LayOutTestRing(Ring ring, int slotsPerHouse, const UnitRandom& random = StartupRandom);
 
 } // namespace wheels

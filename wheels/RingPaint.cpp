@@ -65,7 +65,7 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
 
 void PlaceTestRingGlyphs(platform::Surface& s, WheelState& w, Ring ring, const ColumnWheel& wheel,
                          const QString& retroFlags, WheelTarget target, const OptionValues& o,
-                         const RandomSource& random)
+                         const UnitRandom& random)
 {
     SetUpRing(w, ring, o);
     for (const TestRingColumn& t : LayOutTestRing(ring, w.SlotsPerHouse, random)) {

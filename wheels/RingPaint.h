@@ -40,6 +40,6 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
 // from a random start, random longitudes); records no attach angles.
 void PlaceTestRingGlyphs(platform::Surface& s, WheelState& w, Ring ring, const ColumnWheel& wheel,
                          const QString& retroFlags, WheelTarget target, const OptionValues& o,
-                         const RandomSource& random = StartupRandom);
+                         const UnitRandom& random = StartupRandom);
 
 } // namespace wheels

@@ -419,6 +419,7 @@ void Kestrune::mnuInputData_Click()
     if (s.NatalName != QLatin1String("Now"))
         s.KeepNameListPosition = 0;
     s.SaveFilePath.clear();
+    platform::CallService(QStringLiteral("ClearReportSavePath"));
 
     auto* secondPerson = platform::IsWindowRegistered(QStringLiteral("InputD1"))
                              ? platform::Control<QCheckBox>(QStringLiteral("InputD1"), QStringLiteral("chk2ndPerson"))

@@ -342,6 +342,8 @@ void SaveNatalRecordToDisk()
         ShowError(result.message);
         return;
     }
+    if (!result.message.isEmpty())
+        platform::ShowMessage(result.message, kTitleWarning, platform::MsgIcon::Exclamation);
     State().KeepNameListPosition = 1;
     platform::Unload(QStringLiteral("Names"));
     platform::Form<Names>()->show();

@@ -3,6 +3,7 @@
 #include "common/TestSupport.h"
 #include "platform/TextFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -263,16 +264,46 @@ TEST_F(NamesSave, BlankLinesAtTheEndAreFine)
     EXPECT_EQ(NamesInFile("X.FIL").size(), 6);
 }
 
-TEST_F(NamesSave, FailedWriteLeavesFileAndBackupUnchanged)
+TEST_F(NamesSave, AFailureAtAnyStepOfTheWriteLeavesFileAndBackupWhole)
 {
+    // The write really runs up to the failing step: the new file and the
+    // copy of the old one are written under temporary names before it.
+    using platform::WriteStep;
+    struct Case {
+        const char* what;
+        WriteStep step;
+        bool saved;
+        QByteArray file, backup;
+    };
+    const QByteArray older = "an older backup\r\n";
+    const QByteArray saved = kOld + "New,14 Mar 1951,10.43,A,5,74.05,40.43,grace@example.com\r\n";
+    const Case cases[] = {
+        {"copying the old file", WriteStep::BackupCopy, false, kOld, older},
+        {"renaming the new file into place", WriteStep::Commit, false, kOld, older},
+        {"renaming the fresh copy over the backup", WriteStep::BackupRename, true, saved, older},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = folder.write("X.FIL", kOld);
+        folder.write("X.OLD", older);
+        core::NamesSaveResult result;
+        {
+            platform::ScopedWriteFailureAt fail(c.step);
+            result = core::SaveRecordToNamesFile(path, Record("New"), [](const BirthRecord&) { return true; });
+        }
+        EXPECT_EQ(result.saved, c.saved);
+        EXPECT_FALSE(result.message.isEmpty());   // told either way
+        EXPECT_EQ(folder.read("X.FIL"), c.file);
+        EXPECT_EQ(folder.read("X.OLD"), c.backup);
+        // No temporary file is left behind.
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                  (QStringList{"X.FIL", "X.OLD"}));
+    }
+    // Without a failure the backup is the file as it was.
     const QString path = folder.write("X.FIL", kOld);
-    folder.write("X.OLD", "an older backup");
-    platform::ScopedWriteFailure fail;
-    const auto result = core::SaveRecordToNamesFile(path, Record("New"), [](const BirthRecord&) { return true; });
-    EXPECT_FALSE(result.saved);
-    EXPECT_FALSE(result.message.isEmpty());
-    EXPECT_EQ(folder.read("X.FIL"), kOld);
-    EXPECT_EQ(folder.read("X.OLD"), QByteArray("an older backup"));
+    ASSERT_TRUE(core::SaveRecordToNamesFile(path, Record("New"), [](const BirthRecord&) { return true; }).saved);
+    EXPECT_EQ(folder.read("X.OLD"), kOld);
+    EXPECT_EQ(folder.read("X.FIL"), saved);
 }
 
 TEST_F(NamesSave, MissingFileIsCreatedWithTheOneRecord)

@@ -1,5 +1,5 @@
 // Cusp labels and intercepted signs on a recording surface.
-#include "WheelsTestSupport.h"
+#include "RingTestSupport.h"
 
 #include "platform/RecordingSurface.h"
 #include "wheels/CuspLabels.h"
@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace wheels;
-using namespace wheels_test;
+using namespace ring_test;
 using platform::RecordingSurface;
 using platform::SurfaceOp;
 
@@ -20,7 +20,7 @@ class CuspLabel : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        o = ShippedOptions();
+        o = ShippedOptionArray();
         o[69] = 8;
         o[70] = 10;
         o[71] = 7;
@@ -39,7 +39,7 @@ protected:
     QList<SurfaceOp> Labels(const CuspLabelInput& in, WheelTarget target = WheelTarget::Screen)
     {
         s.ops.clear();
-        if (target == WheelTarget::Printer)
+        if (target == WheelTarget::FullPage)
             PrintCuspLabels(s, w, in, o);
         else
             DrawCuspLabels(s, w, in, o);
@@ -165,7 +165,7 @@ TEST_F(CuspLabel, EuropeanHalvesAtTheirBounds)
         const QList<SurfaceOp> t = Labels(in);
         EXPECT_NEAR(t[5].x1, x0 + b.screenShift - 2, 1e-9);
         EXPECT_NEAR(t[7].x1, x0 + b.screenShift + 16, 1e-9);
-        const QList<SurfaceOp> p = Labels(in, WheelTarget::Printer);
+        const QList<SurfaceOp> p = Labels(in, WheelTarget::FullPage);
         const double offsets[] = {-2, 5, 12, 26, 30};
         for (int c = 0; c < 5; ++c)
             EXPECT_NEAR(p[5 + c].x1, x0 + b.printerShift + offsets[c], 1e-9);
@@ -203,7 +203,7 @@ TEST(InterceptedSigns, HouseFiveFrom28AriesTo2GeminiMarksTaurus)
     const std::array<int, 13> i = FindInterceptedSigns(c);
     for (int h = 1; h <= 12; ++h)
         EXPECT_EQ(i[static_cast<size_t>(h)], h == 5 ? 2 : 0) << h;
-    OptionValues o = ShippedOptions();
+    OptionValues o = ShippedOptionArray();
     o[70] = 10;
     o[90] = 4;
     o[80] = 12;
@@ -219,7 +219,7 @@ TEST(InterceptedSigns, HouseFiveFrom28AriesTo2GeminiMarksTaurus)
     EXPECT_EQ(t[0].fontSize, 10);
     EXPECT_EQ(t[0].color, platform::PaletteColor(4));
     s.ops.clear();
-    DrawInterceptedSigns(s, c, 0, 1, WheelTarget::Printer, o);
+    DrawInterceptedSigns(s, c, 0, 1, WheelTarget::FullPage, o);
     t = s.OpsOf(SurfaceOp::Text);
     ASSERT_EQ(t.size(), 1);
     EXPECT_EQ(t[0].fontSize, 12);
@@ -281,7 +281,7 @@ TEST(InterceptedSigns, MidHouseAngles)
 
 TEST(InterceptedSigns, LeftHalfShiftsAndAnExactVerticalDoesNot)
 {
-    OptionValues o = ShippedOptions();
+    OptionValues o = ShippedOptionArray();
     RecordingSurface s;
     s.SetScale(-250, 250, 250, -250);
     // European, Descendant at 0: house 11 from 105 (Cancer) to 150 (Virgo)

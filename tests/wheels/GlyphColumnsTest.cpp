@@ -2,7 +2,7 @@
 // 1.0 x size for symbol codes, height 1.25 x size): the order A and B
 // sequences, the steps and their shortening, the printed differences, the
 // retrograde mark and the test wheel.
-#include "WheelsTestSupport.h"
+#include "RingTestSupport.h"
 
 #include "platform/RecordingSurface.h"
 #include "wheels/RingPaint.h"
@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace wheels;
-using namespace wheels_test;
+using namespace ring_test;
 using platform::RecordingSurface;
 using platform::SurfaceOp;
 
@@ -24,7 +24,7 @@ class GlyphColumn : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        o = ShippedOptions();
+        o = ShippedOptionArray();
         o[15] = 0;
         o[28] = 0;
         o[72] = 12;
@@ -46,7 +46,7 @@ protected:
 
     QList<SurfaceOp> Draw(const ColumnInput& in, const ColumnWheel& wheel, WheelTarget target = WheelTarget::Screen)
     {
-        MeasureGlyphSteps(s, w, o, target);
+        MeasureGlyphStepsAt(s, w, o, target);
         s.ops.clear();
         DrawColumn(target, s, w, in, wheel, o);
         return s.OpsOf(SurfaceOp::Text);
@@ -170,10 +170,10 @@ TEST_F(GlyphColumn, RetrogradeChironMarkedOnScreenOnly)
     EXPECT_EQ(screen.last().color, platform::PaletteColor(4));
     EXPECT_EQ(s.ForeColor(), platform::PaletteColor(2));   // the colour before the mark is back
     // Printed: no mark above point 10; point 10 keeps its mark.
-    EXPECT_EQ(Draw(c, americanSingle, WheelTarget::Printer).size(), 6);
+    EXPECT_EQ(Draw(c, americanSingle, WheelTarget::FullPage).size(), 6);
     ColumnInput moon = At(90, 211, 10, kLeo5o07, 10);
     moon.retroFlags[9] = QLatin1Char('R');
-    EXPECT_EQ(Draw(moon, americanSingle, WheelTarget::Printer).size(), 7);
+    EXPECT_EQ(Draw(moon, americanSingle, WheelTarget::FullPage).size(), 7);
     EXPECT_EQ(Draw(At(90, 211, 10), americanSingle).size(), 6);   // not retrograde: no mark
 }
 
@@ -185,7 +185,7 @@ TEST_F(GlyphColumn, PrintedColumnStartsInsideTheRingWithItsOwnOptions)
     o[85] = 7;
     o[195] = 7;
     o[196] = 3;
-    const QList<SurfaceOp> t = Draw(At(90, 211, 10), americanSingle, WheelTarget::Printer);
+    const QList<SurfaceOp> t = Draw(At(90, 211, 10), americanSingle, WheelTarget::FullPage);
     ASSERT_EQ(t.size(), 6);
     EXPECT_NEAR(t[0].y1, 211 * 0.9875, 1e-9);
     EXPECT_EQ(t[0].fontSize, 16);
@@ -193,12 +193,12 @@ TEST_F(GlyphColumn, PrintedColumnStartsInsideTheRingWithItsOwnOptions)
     // Glyph step 20 / 1.25 = 16 (the printer's y factor).
     EXPECT_NEAR(t[1].y1, 211 * 0.9875 - 16, 1e-9);
     // Order B at 60 degrees (house 8): the printer shortening applies below 75.
-    const QList<SurfaceOp> b = Draw(At(60, 208, 8), americanSingle, WheelTarget::Printer);
+    const QList<SurfaceOp> b = Draw(At(60, 208, 8), americanSingle, WheelTarget::FullPage);
     ASSERT_EQ(b.size(), 6);
     // The first step is a digit step in the glyph size: 20 - 3 = 17.
     EXPECT_NEAR(b[1].y1 - b[0].y1, -core::SinDeg(60) * 17 / 1.25, 1e-9);
     // At 100 degrees (house 9) no shortening.
-    const QList<SurfaceOp> c = Draw(At(100, 211, 9), americanSingle, WheelTarget::Printer);
+    const QList<SurfaceOp> c = Draw(At(100, 211, 9), americanSingle, WheelTarget::FullPage);
     EXPECT_NEAR(c[1].y1 - c[0].y1, -core::SinDeg(100) * 20 / 1.25, 1e-9);
 }
 
@@ -228,23 +228,23 @@ TEST_F(GlyphColumn, GlyphStepsOfThePaint)
     o[61] = 2;
     o[62] = 3;
     o[63] = -1;
-    MeasureGlyphSteps(s, w, o, WheelTarget::Screen);
+    MeasureGlyphStepsAt(s, w, o, WheelTarget::Screen);
     EXPECT_EQ(w.GlyphStepX, 13);   // 12 wide + 1
     EXPECT_EQ(w.GlyphStepY, 18);   // 15 high + 3
     EXPECT_EQ(w.DigitStepX, 8);    // 6 + 2
     EXPECT_EQ(w.DigitStepY, 14);   // 15 - 1
     o[72] = 10;                    // 12.5 high: half to even
     o[62] = 0;
-    MeasureGlyphSteps(s, w, o, WheelTarget::Screen);
+    MeasureGlyphStepsAt(s, w, o, WheelTarget::Screen);
     EXPECT_EQ(w.GlyphStepY, 12);
 }
 
 TEST_F(GlyphColumn, ScreenTestWheelFillsEverySlotAndMarksEachColumn)
 {
     int n = 0;
-    const RandomSource rnd = [&] { return (n++ % 7) / 7.0; };   // seeded: start 0 x 16 + 1
+    const UnitRandom rnd = [&] { return (n++ % 7) / 7.0; };   // seeded: start 0 x 16 + 1
     const ColumnWheel test{0, 1, 1};
-    MeasureGlyphSteps(s, w, o, WheelTarget::Screen);
+    MeasureGlyphStepsAt(s, w, o, WheelTarget::Screen);
     s.ops.clear();
     PlaceTestRingGlyphs(s, w, Ring::Outer, test, QString(16, QLatin1Char(' ')), WheelTarget::Screen, o, rnd);
     const QList<SurfaceOp> t = s.OpsOf(SurfaceOp::Text);
@@ -262,7 +262,7 @@ TEST_F(GlyphColumn, ScreenTestWheelFillsEverySlotAndMarksEachColumn)
         EXPECT_EQ(glyphs[i], static_cast<int>((i + 1) % 10) + 1) << i;   // 2, 3 .. 10, 1, 2 ..
     // Printed, the test wheel shows no marks (the flags are blank).
     s.ops.clear();
-    PlaceTestRingGlyphs(s, w, Ring::Inner, test, QString(16, QLatin1Char(' ')), WheelTarget::Printer, o, rnd);
+    PlaceTestRingGlyphs(s, w, Ring::Inner, test, QString(16, QLatin1Char(' ')), WheelTarget::FullPage, o, rnd);
     int printedMarks = 0;
     for (const SurfaceOp& op : s.OpsOf(SurfaceOp::Text))
         printedMarks += op.text == QString(QChar(156)) ? 1 : 0;
@@ -287,7 +287,7 @@ TEST_F(GlyphColumn, RingPaintDrawsPlacedEntriesAndRecordsAttachAngles)
     in.retroFlags = QString(16, QLatin1Char(' '));
     w.RingAttachAngle[12] = 77;   // left from an earlier paint
     w.RingPlaced[12] = 1;
-    MeasureGlyphSteps(s, w, o, WheelTarget::Screen);
+    MeasureGlyphStepsAt(s, w, o, WheelTarget::Screen);
     s.ops.clear();
     const RingLayout l = PlaceRingGlyphs(s, w, in, o);
     int columns = 0;

@@ -2,7 +2,7 @@
 // counts 1 to 16, both styles, both rings, points bunched in random houses,
 // uneven and empty houses, house texts that sometimes disagree with the
 // cusps. Run once by hand under -fsanitize=address,undefined as well.
-#include "WheelsTestSupport.h"
+#include "RingTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <set>
 
 using namespace wheels;
-using namespace wheels_test;
+using namespace ring_test;
 
 namespace {
 

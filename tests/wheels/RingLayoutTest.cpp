@@ -1,6 +1,6 @@
 // The ring layout as pure functions: the worked cases in one table, the
 // European placement, the nudges, the tables and the crowded rings.
-#include "WheelsTestSupport.h"
+#include "RingTestSupport.h"
 
 #include "wheels/WheelState.h"
 
@@ -11,7 +11,7 @@
 #include <set>
 
 using namespace wheels;
-using namespace wheels_test;
+using namespace ring_test;
 
 namespace {
 
@@ -494,7 +494,7 @@ TEST(TestRing, FillsEverySlotWithPointsOneToTenInTurn)
 {
     std::vector<double> values = {0.5};   // start 0.5 x 16 + 1 = 9
     int n = 0;
-    const RandomSource rnd = [&] { return n++ == 0 ? 0.5 : 0.25; };
+    const UnitRandom rnd = [&] { return n++ == 0 ? 0.5 : 0.25; };
     const std::vector<TestRingColumn> cols = LayOutTestRing(Ring::Outer, 10, rnd);
     ASSERT_EQ(cols.size(), 120u);
     EXPECT_DOUBLE_EQ(cols[0].point, 10);

@@ -109,14 +109,32 @@ TEST_F(SaveToDisk, RefusalsAndFailuresChangeNoFile)
 
 TEST_F(SaveToDisk, AFailedWriteIsReportedAndLeavesFileAndBackup)
 {
+    for (platform::WriteStep step : {platform::WriteStep::BackupCopy, platform::WriteStep::Commit}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        capture.clear();
+        folder->write("X.FIL", kOld);
+        folder->write("X.OLD", "older");
+        capture.answers.push_back(platform::MsgResult::Yes);
+        platform::ScopedWriteFailureAt fail(step);
+        Save();
+        ASSERT_EQ(capture.messages.size(), 2u);   // the question, then the failure
+        EXPECT_EQ(capture.messages[1].title, QStringLiteral("Error!"));
+        EXPECT_TRUE(capture.messages[1].text.contains(QStringLiteral("could not be saved")));
+        EXPECT_EQ(folder->read("X.FIL"), kOld);
+        EXPECT_EQ(folder->read("X.OLD"), QByteArray("older"));
+    }
+}
+
+TEST_F(SaveToDisk, AMissingFreshBackupIsToldThoughTheRecordIsSaved)
+{
     folder->write("X.OLD", "older");
-    capture.answers.push_back(platform::MsgResult::Yes);
-    platform::ScopedWriteFailure fail;
+    capture.answers.push_back(platform::MsgResult::No);
+    platform::ScopedWriteFailureAt fail(platform::WriteStep::BackupRename);
     Save();
-    ASSERT_EQ(capture.messages.size(), 2u);   // the question, then the failure
-    EXPECT_EQ(capture.messages[1].title, QStringLiteral("Error!"));
-    EXPECT_TRUE(capture.messages[1].text.contains(QStringLiteral("could not be saved")));
-    EXPECT_EQ(folder->read("X.FIL"), kOld);
+    ASSERT_EQ(capture.messages.size(), 2u);
+    EXPECT_EQ(capture.messages[1].title, QStringLiteral("Warning!"));
+    EXPECT_TRUE(capture.messages[1].text.contains(QStringLiteral("X.OLD"))) << capture.messages[1].text.toStdString();
+    EXPECT_EQ(folder->read("X.FIL"), kOld + kNewLine);
     EXPECT_EQ(folder->read("X.OLD"), QByteArray("older"));
 }
 
