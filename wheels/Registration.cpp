@@ -5,6 +5,7 @@
 #include "platform/WindowRegistry.h"
 #include "wheels/WheelSetup.h"
 #include "wheels/WheelState.h"
+#include "wheels/windows/KestLine.h"
 #include "wheels/windows/Wheels.h"
 
 #include <functional>
@@ -43,6 +44,7 @@ void ReopenWheelWindow()
 
 void RegisterWheelWindowsAndServices()
 {
+    RegisterSynastryLinesWindow();
     platform::RegisterForm<::Wheels>();
     platform::RegisterService(QStringLiteral("ReopenWheelWindow"), [] { ReopenWheelWindow(); });
 
