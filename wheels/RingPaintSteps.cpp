@@ -49,7 +49,8 @@ Ring CurrentRing()
 
 // The ring's set-up and LoadRingBodies' share of the shared chart state:
 // the outer ring puts chart 1's house text and flags into the Work chart,
-// the inner ring chart 2 with its houses among chart 1's cusps.
+// the inner ring chart 2 (the window's copy) with its houses among chart
+// 1's cusps.
 void LoadRingWork(Ring ring)
 {
     core::CoreState& c = core::State();
@@ -60,11 +61,11 @@ void LoadRingWork(Ring ring)
         return;
     }
     for (int i = 1; i <= core::kPointCount; ++i)
-        c.WorkLongitude[size_t(i)] = c.InnerLongitude[size_t(i)];
+        c.WorkLongitude[size_t(i)] = w.WheelInnerLongitude[size_t(i)];
     for (int k = 1; k <= 12; ++k)
         c.WorkCusps[size_t(k)] = w.WheelCusps[size_t(k)];
     core::AssignPlanetHouses();
-    c.WorkRetroFlags = c.InnerRetroFlags;
+    c.WorkRetroFlags = w.WheelInnerRetroFlags;
 }
 
 } // namespace
@@ -97,7 +98,7 @@ void PlaceRingGlyphs(WheelPaintContext& p)
     in.target = p.target;
     in.wheel = CurrentColumnWheel();
     in.ring = ring;
-    const std::vector<double>& lon = ring == Ring::Outer ? w.OuterLongitude : c.InnerLongitude;
+    const std::vector<double>& lon = ring == Ring::Outer ? w.OuterLongitude : w.WheelInnerLongitude;
     for (int i = 1; i <= core::kPointCount && i < int(lon.size()); ++i)
         in.longitude[size_t(i)] = lon[size_t(i)];
     in.houseText = c.WorkHouseText;

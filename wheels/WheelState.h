@@ -92,6 +92,10 @@ struct WheelState {
     std::vector<int> RingPlaced = std::vector<int>(33, 0);
     std::vector<int> OuterPlaced = std::vector<int>(33, 0);
     std::vector<int> InnerPlaced = std::vector<int>(33, 0);
+    // Chart 2 of a dual wheel as the window copied it when it loaded (the
+    // 90-degree dial overwrites the chart core's InnerLongitude).
+    std::vector<double> WheelInnerLongitude = std::vector<double>(17, 0.0);
+    QString WheelInnerRetroFlags;
     // --- end of ring layout block ----------------------------------------
 };
 
