@@ -14,6 +14,7 @@
 #include "platform/Glyphs.h"
 #include "platform/Paths.h"
 #include "platform/PrintTarget.h"
+#include "platform/RecordingSurface.h"
 #include "platform/TextFile.h"
 
 #include <QAbstractButton>
@@ -416,4 +417,44 @@ TEST_F(DialWindow, PointerInputBoxesTakeWholeNumbersInRange)
                              .value_or(QStringList())
                              .join('\n');
     EXPECT_TRUE(page.contains(QStringLiteral("90-DEG DIAL WINDOW"))) << page.toStdString() << run->boxes.texts().join('|').toStdString();
+}
+
+TEST_F(DialWindow, PaintsAndPointerStepsGoThroughTheSurfaceTestsChoose)
+{
+    wheels_90* w = Open("mnuWheels_90_natal", QSize(900, 800));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(core::Config().DialScaleHalf, 253);
+    QList<platform::SurfaceOp> last;
+    dial::SetDialSurfaceFactoryForTests([&](QImage&) {
+        struct Keeper : platform::RecordingSurface {
+            explicit Keeper(QList<platform::SurfaceOp>& out) : RecordingSurface(QSizeF(900, 800)), out_(out) {}
+            ~Keeper() override { out_ = ops; }
+            QList<platform::SurfaceOp>& out_;
+        };
+        return std::unique_ptr<platform::Surface>(new Keeper(last));
+    });
+    w->Form_Paint();
+    ASSERT_FALSE(last.isEmpty());
+    EXPECT_EQ(last.first().kind, platform::SurfaceOp::Clear);
+    EXPECT_EQ(last.first().color, platform::PaletteColor(7));
+    bool header = false;
+    for (const auto& op : last)
+        header = header || op.text == QStringLiteral("Ann Example - 90 degree wheel");
+    EXPECT_TRUE(header);
+    core::Config().DialPointerOrb = 100;
+    w->Form_KeyDown(38);
+    QList<platform::SurfaceOp> pies;
+    for (const auto& op : last)
+        if (op.kind == platform::SurfaceOp::Pie)
+            pies << op;
+    ASSERT_EQ(pies.size(), 3);
+    EXPECT_EQ(pies[0].startDeg, 190);
+    EXPECT_EQ(pies[0].endDeg, 350);
+    dial::SetDialSurfaceFactoryForTests({});
+    // Minimized, the window paints nothing and a key changes no picture.
+    w->showMinimized();
+    QApplication::processEvents();
+    const QImage before = w->DialImage();
+    w->Form_KeyDown(38);
+    EXPECT_EQ(w->DialImage(), before);
 }
