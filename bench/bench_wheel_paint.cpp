@@ -79,19 +79,26 @@ void BareLines(platform::Surface& s)
     }
 }
 
-// Mean milliseconds of one call, over enough calls to take a tenth of a second.
+// Milliseconds of one call: the best mean of five rounds of at least 30 ms
+// each, so that a busy machine disturbs the figure less.
 double MeanMs(const std::function<void()>& fn)
 {
     using Clock = std::chrono::steady_clock;
-    int calls = 0;
-    const auto start = Clock::now();
-    Clock::duration spent{};
-    do {
-        fn();
-        ++calls;
-        spent = Clock::now() - start;
-    } while (spent < std::chrono::milliseconds(100));
-    return std::chrono::duration<double, std::milli>(spent).count() / calls;
+    double best = 0;
+    for (int round = 0; round < 5; ++round) {
+        int calls = 0;
+        const auto start = Clock::now();
+        Clock::duration spent{};
+        do {
+            fn();
+            ++calls;
+            spent = Clock::now() - start;
+        } while (spent < std::chrono::milliseconds(30));
+        const double mean = std::chrono::duration<double, std::milli>(spent).count() / calls;
+        if (round == 0 || mean < best)
+            best = mean;
+    }
+    return best;
 }
 
 void Report(benchmark::State& state, double paintMs, double linesMs, double goalMs)
