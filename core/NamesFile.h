@@ -46,16 +46,19 @@ QDate ParseRecordDate(const QString& text, int dateOrder);
 // a text whose 5th character is a blank is left alone.
 QString YearFirstDateText(const QString& text);
 
-// A record's time and coordinates as the input boxes show them.
+// A record's time and coordinates as the input boxes show them. ok is
+// false when the number is too large for the boxes (a malformed record).
 struct HourMinute {
     int hour = 0;
     int minute = 0;
+    bool ok = true;
 };
 HourMinute DecodeRecordTime(const QString& text);
 struct DegreesMinutes {
     int degrees = 0;
     int minutes = 0;
     bool positive = true;    // west / north
+    bool ok = true;
 };
 DegreesMinutes DecodeRecordCoordinate(const QString& text);
 

@@ -23,13 +23,27 @@ AtlasControlFactory& Factory()
 }
 
 // A whole number from a box's text; 0 when there is none.
+// A number too large for an int counts as none.
 int BoxNumber(const QVariant& v)
 {
-    if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Double)
+    if (v.typeId() == QMetaType::Int)
         return v.toInt();
     bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    return ok ? static_cast<int>(std::floor(d)) : 0;
+    const double d = v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Double
+                         ? v.toDouble(&ok)
+                         : v.toString().trimmed().toDouble(&ok);
+    if (!ok || !(d > -2147483648.0 && d < 2147483648.0))
+        return 0;
+    return static_cast<int>(std::floor(d));
+}
+
+constexpr qint64 kMaxLatitudeSeconds = 90 * 3600;
+constexpr qint64 kMaxLongitudeSeconds = 180 * 3600;
+constexpr int kMaxOffsetSeconds = 18 * 3600;   // the widest offset a zone can have
+
+bool SoundOffset(int seconds)
+{
+    return seconds >= -kMaxOffsetSeconds && seconds <= kMaxOffsetSeconds;
 }
 
 } // namespace
@@ -65,22 +79,43 @@ QVector<AtlasPlace> ReadAtlasPlaces(const QString& path)
         p.latitudeSeconds = f[2].trimmed().toLongLong(&okLat);
         p.longitudeSeconds = f[3].trimmed().toLongLong(&okLon);
         p.zoneName = f[4].trimmed().toLatin1();
+        // A coordinate outside the globe makes the line unusable.
+        okLat = okLat && p.latitudeSeconds >= -kMaxLatitudeSeconds && p.latitudeSeconds <= kMaxLatitudeSeconds;
+        okLon = okLon && p.longitudeSeconds >= -kMaxLongitudeSeconds && p.longitudeSeconds <= kMaxLongitudeSeconds;
         if (okLat && okLon && !p.city.isEmpty())
             out.push_back(p);
     }
     return out;
 }
 
-AtlasZoneState AtlasZoneAt(const QByteArray& zoneName, const QDate& date, const QTime& time)
+AtlasZoneState AtlasZoneAt(const QByteArray& zoneName, const QDate& date, const QTime& time,
+                           qint64 longitudeSeconds)
 {
     AtlasZoneState st;
+    // Without a usable zone: the hour of the longitude (15 degrees an hour,
+    // west positive), in standard time.
+    const qint64 lon = std::clamp<qint64>(longitudeSeconds, -kMaxLongitudeSeconds, kMaxLongitudeSeconds);
+    st.zoneUnits = static_cast<int>(std::lround(static_cast<double>(lon) / 54000.0) * 900);
     const QTimeZone tz(zoneName);
     if (!tz.isValid())
         return st;
     const QDate d = date.isValid() ? date : QDate::currentDate();
     const QTime t = time.isValid() ? time : QTime(12, 0);
     const QDateTime local(d, t, tz);
-    const QTimeZone::OffsetData od = tz.offsetData(local.isValid() ? local : QDateTime(d, QTime(12, 0), tz));
+    const QDateTime moment = local.isValid() ? local : QDateTime(d, QTime(12, 0), tz);
+    QTimeZone::OffsetData od = tz.offsetData(moment);
+    // Some zones ("UTC", "UTC+05:30") give no offset data: their offsets
+    // are asked for one by one, and what is still unknown is standard time.
+    if (!SoundOffset(od.offsetFromUtc))
+        od.offsetFromUtc = tz.offsetFromUtc(moment);
+    if (!SoundOffset(od.standardTimeOffset))
+        od.standardTimeOffset = tz.standardTimeOffset(moment);
+    if (!SoundOffset(od.standardTimeOffset))
+        od.standardTimeOffset = od.offsetFromUtc;
+    if (!SoundOffset(od.offsetFromUtc))
+        od.offsetFromUtc = od.standardTimeOffset;
+    if (!SoundOffset(od.offsetFromUtc))
+        return st;
     const int offset = od.offsetFromUtc;           // east positive, seconds
     const int daylight = od.offsetFromUtc - od.standardTimeOffset;
     int standard = od.standardTimeOffset;
@@ -105,16 +140,13 @@ AtlasZoneState AtlasZoneAt(const QByteArray& zoneName, const QDate& date, const 
 
 AtlasZoneState AtlasPlaceZoneAt(const AtlasPlace& place, const QDate& date, const QTime& time)
 {
-    if (QTimeZone(place.zoneName).isValid())
-        return AtlasZoneAt(place.zoneName, date, time);
-    // A zone the system's database does not know: the mean time of the
-    // longitude, 15 degrees an hour, and a clock code that makes the lookup
-    // say that local mean time is used. Never a zone of 0 passed off as
-    // real.
-    AtlasZoneState st;
-    st.clockCode = 9;
-    const double lon = std::clamp(static_cast<double>(place.longitudeSeconds), -180.0 * 3600, 180.0 * 3600);
-    st.zoneUnits = static_cast<int>(std::lround(lon / 15.0 / 4.0));
+    AtlasZoneState st = AtlasZoneAt(place.zoneName, date, time, place.longitudeSeconds);
+    // A zone name the system's database does not know: AtlasZoneAt answered
+    // the standard zone of the longitude (15 degrees an hour); the clock
+    // code makes the lookup say that LMT is used, so that a guessed zone is
+    // never passed off as a real answer.
+    if (!QTimeZone(place.zoneName).isValid())
+        st.clockCode = 9;
     return st;
 }
 

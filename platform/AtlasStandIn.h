@@ -7,7 +7,8 @@
 //
 // PLACES.TXT: lines "city<TAB>region<TAB>latitude<TAB>longitude<TAB>zone name",
 // coordinates in arc seconds (north and west positive); "#" starts a
-// comment line. A missing file means no places of the user's own.
+// comment line. A line with a coordinate outside the globe is left out. A
+// missing file means no places of the user's own.
 #include "platform/AtlasControl.h"
 
 #include <QDate>
@@ -38,15 +39,18 @@ struct AtlasPlace {
 QVector<AtlasPlace> ReadAtlasPlaces(const QString& path);
 
 // Zone answer of a place for a local moment: the standard zone in the
-// atlas's units (seconds / 4, west positive) and the clock code.
+// atlas's units (seconds / 4, west positive) and the clock code. A zone
+// the system does not know, or one without usable offsets, gives the hour
+// of the place's longitude (arc seconds, west positive) in standard time.
 struct AtlasZoneState {
     int zoneUnits = 0;
     int clockCode = 0;
 };
-AtlasZoneState AtlasZoneAt(const QByteArray& zoneName, const QDate& date, const QTime& time);
-// The zone answer of a place: as AtlasZoneAt for a zone the system knows;
-// for any other zone name the mean time of the place's longitude (15
-// degrees an hour) with clock code 9, for which the lookup says "LMT is
+AtlasZoneState AtlasZoneAt(const QByteArray& zoneName, const QDate& date, const QTime& time,
+                           qint64 longitudeSeconds = 0);
+// The zone answer of a place: AtlasZoneAt with the place's longitude; for
+// a zone name the system does not know, the standard zone of the longitude
+// (15 degrees an hour) with clock code 9, for which the lookup says "LMT is
 // used".
 AtlasZoneState AtlasPlaceZoneAt(const AtlasPlace& place, const QDate& date, const QTime& time);
 

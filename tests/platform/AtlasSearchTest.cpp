@@ -120,7 +120,8 @@ TEST(AtlasSearch, AZoneTheSystemDoesNotKnowAnswersFromTheLongitude)
     struct Case {
         qint64 longitudeSeconds;
         int zoneUnits;
-    } cases[] = {{90 * 3600, 5400}, {-15 * 3600 - 30 * 60, -930}, {0, 0}, {1LL << 40, 180 * 60}};
+    } cases[] = {{90 * 3600, 5400}, {-15 * 3600 - 30 * 60, -900}, {-22 * 3600 - 40 * 60, -1800}, {0, 0},
+                 {1LL << 40, 10800}};   // the nearest whole hour; beyond 180 degrees, 180
     for (const Case& c : cases) {
         p.longitudeSeconds = c.longitudeSeconds;
         const AtlasZoneState st = AtlasPlaceZoneAt(p, QDate(1990, 6, 10), QTime(13, 0));
