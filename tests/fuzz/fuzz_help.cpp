@@ -1,0 +1,12 @@
+// Help texts (*.HLP): any bytes become a page of the Data window's buffer
+// without harm.
+#include "FuzzSupport.h"
+#include "pages/HelpTexts.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzzing::Init();
+    fuzzing::WriteInput(QStringLiteral("NAMES.HLP"), data, size);
+    fuzzing::Check(pages::ShowHelpFile(QStringLiteral("\\NAMES.HLP")), "the help file reads");
+    return 0;
+}
