@@ -6,6 +6,7 @@
 // option table.
 #include "pages/Aspects.h"
 #include "platform/Surface.h"
+#include "wheels/WheelPaint.h"
 
 #include <array>
 #include <span>
@@ -22,8 +23,6 @@ std::span<const pages::AspectWindow> WheelLineWindows(bool threeDegreeOrbs, bool
 // The code a pair of longitudes gets for the lines: 3, 4, 5, 6, 11 or 1.
 int ClassifyWheelLine(double longitude1, double longitude2, const pages::OrbTable& orbs, bool threeDegreeOrbs,
                       bool displaySextiles);
-
-enum class WheelTarget { Screen, HalfPage, FullPage };
 
 struct AspectLineInputs {
     bool dual = false;

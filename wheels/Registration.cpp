@@ -5,6 +5,8 @@
 #include "platform/WindowRegistry.h"
 #include "wheels/WheelSetup.h"
 #include "wheels/WheelState.h"
+#include "wheels/WheelUpdate.h"
+#include "wheels/windows/CWAspect.h"
 #include "wheels/windows/KestLine.h"
 #include "wheels/windows/Wheels.h"
 
@@ -45,6 +47,8 @@ void ReopenWheelWindow()
 void RegisterWheelWindowsAndServices()
 {
     RegisterSynastryLinesWindow();
+    RegisterWheelUpdateServices();
+    RegisterAspectListWindow();
     platform::RegisterForm<::Wheels>();
     platform::RegisterService(QStringLiteral("ReopenWheelWindow"), [] { ReopenWheelWindow(); });
 

@@ -85,6 +85,11 @@ void DrawInterceptedSigns(WheelPaintContext& p);
 void PlaceRingGlyphs(WheelPaintContext& p);
 void PlaceTestRingGlyphs(WheelPaintContext& p);
 
+// Reads what a paint needs from files (the orb file) before any painter
+// starts, so that a message about a missing file never opens while
+// drawing. The window calls it before each paint and print.
+void PreparePaint();
+
 // Aspect lines and the printed aspect grid (AspectPaintSteps.cpp).
 void DrawAspectLines(WheelPaintContext& p);
 void PrintAspectGrid(WheelPaintContext& p);

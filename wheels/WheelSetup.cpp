@@ -4,7 +4,9 @@
 #include "core/Formatting.h"
 #include "pages/DataPage.h"
 #include "pages/PositionPages.h"
+#include "platform/BusyPointer.h"
 #include "platform/Paths.h"
+#include "platform/Services.h"
 #include "wheels/WheelState.h"
 
 #include <cmath>
@@ -332,6 +334,38 @@ void CopyWheelChart()
     for (int k = 1; k <= 12; ++k)
         w.WheelCusps[size_t(k)] = s.WorkCusps[size_t(k)];
     w.OuterRetroFlags = s.WorkRetroFlags;
+}
+
+void RedisplayWheels(const SecondPerson& person)
+{
+    platform::BusyPointer busy;
+    core::CoreState& s = core::State();
+    WheelState& w = Wheel();
+    // The natal chart is drawn outside whatever the wheel showed before, so
+    // the Switch item starts from the unswitched order.
+    w.DualWheelSwitched = 0;
+    SetNatalWheelHeader();
+    if (w.WheelChartCount == 2) {
+        SetDiurnalWheelHeader();
+        QStringList& h2 = w.WheelHeader2;
+        if (person.ticked) {
+            h2[1] = person.caption;
+            h2[6] = s.TransitSiderealTime;
+            h2[7] = QStringLiteral("Inner - natal");
+        } else {
+            h2[1] = QStringLiteral("Diurnal data");
+            h2[6] = QStringLiteral("Inner = transits");
+        }
+        ChartOneFromNatal();
+    } else {
+        w.WheelChartCount = 1;
+        s.OrbFilePath = WheelOrbFile(QStringLiteral("NATAL.ORB"));
+        ChartOneFromNatal();
+        w.WheelDual = 0;
+        s.ChartKind = 0;
+        w.WheelDrawingOuter = 1;
+    }
+    platform::CallService(QStringLiteral("ReopenWheelWindow"));
 }
 
 } // namespace wheels

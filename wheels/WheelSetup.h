@@ -45,6 +45,12 @@ void ShowNatalTransitWheel(const SecondPerson& person);
 void SetUpTestSingleWheel();
 void SetUpTestDualWheel();
 
+// The wheel drawn again for the charts the Update menu recomputed: the
+// natal chart outside, the diurnal window's chart inside on a dual wheel
+// (the orb file kept); a single wheel becomes the natal wheel. Reopens the
+// wheel window.
+void RedisplayWheels(const SecondPerson& person);
+
 // The wheel window's load: chart 1 (the Work chart) into OuterLongitude,
 // WheelCusps and OuterRetroFlags.
 void CopyWheelChart();

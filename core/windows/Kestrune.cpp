@@ -242,6 +242,7 @@ void Kestrune::BuildMenus()
     AddServiceItem(mnuHelpKestrune, "mnuMainMenuHelp", QStringLiteral("&Kestrune Main Menu"));
     AddServiceItem(mnuHelpKestrune, "mnuDataNatalTransitsHelp", QStringLiteral("DATA - &Transits/2nd Person"));
     AddServiceItem(mnuHelp, "mnuPhilosophyHelp", QStringLiteral("&Philosophy"));
+    mnuHelp->addSeparator();
     AddServiceItem(mnuHelp, "mnuHelpInputD", QStringLiteral("Natal &Input Data Window"));
     AddServiceItem(mnuHelp, "mnuHelpInputD1", QStringLiteral("&Diurnal Input Data Window"));
     AddServiceItem(mnuHelp, "mnuHelpNames", QStringLiteral("&Names Window"));
@@ -254,6 +255,7 @@ void Kestrune::BuildMenus()
     AddServiceItem(mnuHelp, "mnuHelpLongLat", QStringLiteral("Edit A Cit&y File Window"));
     AddServiceItem(mnuHelp, "mnuHelpSelect", QStringLiteral("&Select A File Window"));
     AddServiceItem(mnuHelp, "mnuHelpPrntfile", QStringLiteral("&File To Print  Window"));
+    mnuHelp->addSeparator();
     QMenu* mnuHelpHints = mnuHelp->addMenu(QStringLiteral("&Hints"));
     mnuHelpHints->setObjectName(QStringLiteral("mnuHelpHints"));
     AddServiceItem(mnuHelpHints, "mnuHintsHow", QStringLiteral("&How Do I...?"), Ctrl(Qt::Key_H));
@@ -261,6 +263,7 @@ void Kestrune::BuildMenus()
     AddServiceItem(mnuHelpHints, "mnuHintsTips", QStringLiteral("&Tips"));
     AddServiceItem(mnuHelp, "mnuShortcutKeys", QStringLiteral("Shortcut &Keys"));
     AddServiceItem(mnuHelp, "mnuHelpLicense", QStringLiteral("&License Agreement"));
+    mnuHelp->addSeparator();
     AddServiceItem(mnuHelp, "mnuHelpTransitInterpretations", QStringLiteral("Transit Interpretations"));
     AddServiceItem(mnuHelp, "mnuHelpRevisions", QStringLiteral("Re&vision History"));
     mnuHelpAbout = AddItem(mnuHelp, "mnuHelpAbout", QStringLiteral("Abo&ut"));

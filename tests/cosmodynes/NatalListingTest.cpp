@@ -12,9 +12,17 @@
 #include "cosmodynes/Registration.h"
 #include "pages/DataPage.h"
 #include "pages/PageState.h"
+#include "pages/windows/RegisterDataWindow.h"
+#include "platform/BusyPointer.h"
 #include "platform/Clipboard.h"
 #include "platform/MessageBox.h"
 #include "platform/Services.h"
+#include "platform/TextFile.h"
+#include "platform/WindowRegistry.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -391,7 +399,12 @@ protected:
         core::FillNameTables(core::State(), 0);
         pages::BeginDataPage();
     }
-    void TearDown() override { pages::SimulateAppendFailuresForTests(0); }
+    void TearDown() override
+    {
+        pages::SimulateAppendFailuresForTests(0);
+        platform::UnloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     testing_support::TempProgramFolder folder;
 };
 
@@ -433,7 +446,13 @@ TEST_F(NatalCosmoListing, FixtureOneGivesThePageAndTheCopyWorkedOutByHand)
     for (int p = 1; p <= 10; ++p)
         EXPECT_EQ(NatalHouseOf(in, p), houses[p]) << p;
 
+    // The rankings keep nothing in the shared sort buffers.
+    core::State().SortKey.assign(79, -7.0);
+    core::State().SortPoint.assign(79, -7.0);
     ListNatalCosmodynes(in);
+    EXPECT_EQ(core::State().SortKey, std::vector<double>(79, -7.0));
+    EXPECT_EQ(core::State().SortPoint, std::vector<double>(79, -7.0));
+    EXPECT_FALSE(platform::BusyPointerShown());
     const QStringList page = pages::Page().PageLines;
     const QStringList expected = Lines(kFixtureOnePage);
     ASSERT_EQ(page.size(), 133);
@@ -560,11 +579,17 @@ TEST_F(NatalCosmoListing, MenuHandlerBeginsTheNatalPageListsAndShowsIt)
     c.NatalLatDir = in.NatalLatDir;
     c.NatalPlaceLongitude = in.NatalPlaceLongitude;
     c.NatalLongDir = in.NatalLongDir;
+    pages::RegisterDataWindowAndServices();
     RegisterCosmodynesServices();
     ASSERT_TRUE(platform::CallService(QStringLiteral("Kestrune.mnuDataCosmodynes_Click")));
+    // The natal heading, the listing and the blank line that ends a shown page.
     const QStringList page = pages::Page().PageLines;
-    ASSERT_EQ(page.size(), 3 + 133);
+    ASSERT_EQ(page.size(), 3 + 133 + 1);
     EXPECT_EQ(page[1], QStringLiteral("  Fixture One"));
-    EXPECT_EQ(page.mid(3), Lines(kFixtureOnePage));
+    EXPECT_EQ(page.mid(3, 133), Lines(kFixtureOnePage));
+    EXPECT_EQ(platform::ReadTextLines(pages::LastPagePath()).value_or(QStringList()), page);
+    QWidget* data = platform::Window(QStringLiteral("OutputD1"));
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->isVisible());
     EXPECT_EQ(ClipboardLines(platform::ClipboardText()), Lines(kFixtureOneClipboard));
 }

@@ -13,7 +13,7 @@ namespace reports_test {
 
 void ReportsTest::SetUp()
 {
-    folder = std::make_unique<testing_support::TempProgramFolder>();
+    folder = std::make_unique<testing_support::TempProgramFolder>(copyShippedFiles);
     QDir(folder->path()).mkpath(QStringLiteral("n_report"));
     QDir(folder->path()).mkpath(QStringLiteral("reports"));
     core::State().CaptionPrefix = QStringLiteral("Kestrune - ");

@@ -24,6 +24,8 @@ protected:
     static void SetOption(int k, float value) { core::Config().OptionValue[static_cast<size_t>(k)] = value; }
 
     std::unique_ptr<testing_support::TempProgramFolder> folder;
+    // False for a folder holding only what a test writes.
+    bool copyShippedFiles = true;
 };
 
 // Records what the store puts into the Report window.

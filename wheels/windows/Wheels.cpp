@@ -252,6 +252,7 @@ void Wheels::Form_Paint()
     const QSize client = ClientArea->size();
     if (client.width() <= 0 || client.height() <= 0)
         return;
+    wheels::PreparePaint();
     QImage image(client, QImage::Format_RGB32);
     {
         platform::QtSurface surface(image);
@@ -417,6 +418,7 @@ void Wheels::PrintFullPage()
         PrintFailed(QStringLiteral("the printer has no printable area."));
         return;
     }
+    wheels::PreparePaint();
     platform::QtSurface surface(printer, area);
     if (!surface.IsActive()) {
         PrintFailed(QStringLiteral("the printer could not be started."));
@@ -444,6 +446,7 @@ void Wheels::PrintHalfPage()
     core::ConfigState& c = core::Config();
     const int keptScale = c.WheelScaleHalf;
     c.WheelScaleHalf = wheels::WheelScaleFor(client.width(), client.height());
+    wheels::PreparePaint();
     {
         platform::QtSurface surface(image);
         wheels::PaintWheel(surface, wheels::WheelTarget::HalfPage);
