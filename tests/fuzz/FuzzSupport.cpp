@@ -24,6 +24,14 @@ void Init(bool widgets)
 {
     if (g_folder)
         return;
+    // Qt's warnings about odd input ("Broken filename passed to function")
+    // are expected here and would only slow the run down.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtFatalMsg) {
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+            std::abort();
+        }
+    });
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;

@@ -3,6 +3,7 @@
 // Data page without harm.
 #include "FuzzSupport.h"
 #include "pages/DataPage.h"
+#include "pages/PageState.h"
 #include "reports/ReportStore.h"
 #include "reports/ReportsState.h"
 #include "reports/TextReaders.h"
@@ -19,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)reports::ReportPageText();
     reports::Reports().TextFilePath = path;
     reports::Reports().TextSectionKey = QStringLiteral("SUN in");
+    pages::EmptyDataBuffers();   // the Data window's buffer keeps every page of a session
     pages::BeginDataPage();
     reports::AppendTextFileToDataPage();
     reports::AppendKeyedSectionToDataPage();
