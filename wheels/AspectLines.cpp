@@ -2,6 +2,7 @@
 
 #include "core/AngleMath.h"
 #include "core/Config.h"
+#include "core/OptionReaders.h"
 #include "platform/Glyphs.h"
 
 #include <cmath>
@@ -207,7 +208,7 @@ void PrintAspectGrid(platform::Surface& s, const AspectGridInputs& in)
             s.Line(L + k * w, Bt, L + k * w, top, black);
     }
 
-    const int labelRule = static_cast<int>(core::Option(15));
+    const int labelRule = core::OptionInt(15);
     const bool labels = labelRule == 0 || labelRule == 1;
     auto label = [&](int p) { return (p == 13 && labelRule == 1) ? QStringLiteral("B") : Chr(p + 223); };
     if (labels) {
