@@ -196,7 +196,10 @@ void ScoreDualCosmodynes(const DualCosmoInput& in, CosmoState& s, const DualScor
     ClearDualScores(s);
     const std::vector<std::pair<int, int>> pairs = DualPairs();
     for (size_t n = 0; n < pairs.size(); ++n) {
-        const auto [i, j] = pairs[n];
+        // Plain names, not a structured binding: clang 14 (the checked
+        // build) cannot capture a binding in a lambda.
+        const int i = pairs[n].first;
+        const int j = pairs[n].second;
         DualPairResult r;
         r.i = i;
         r.j = j;
