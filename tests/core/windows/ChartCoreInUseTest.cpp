@@ -1,0 +1,149 @@
+// The chart core as a user meets it: start-up with a damaged names file,
+// message boxes whose windows go away, large hours, saving without a
+// names file, window placements under a window manager.
+#include "common/KestruneTestSupport.h"
+
+#include "core/CoreState.h"
+#include "core/windows/Names.h"
+#include "core/windows/Registration.h"
+#include "core/windows/Title.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using kestrune_test::MainWindowRun;
+
+namespace {
+
+// Answers every real message box that opens, as a user pressing its
+// default button would, and remembers what each said.
+class BoxAnswerer {
+public:
+    BoxAnswerer()
+    {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (!box || !box->isVisible() || answered_.contains(box))
+                    continue;
+                answered_ << box;
+                texts << box->text();
+                parents << (box->parentWidget() ? box->parentWidget()->objectName() : QString());
+                // The user reads the box for a while: the program's
+                // pending work runs meanwhile.
+                QPointer<QMessageBox> guard(box);
+                QTimer::singleShot(300, [guard] {
+                    if (guard)
+                        guard->accept();
+                });
+            }
+        });
+        timer_.start();
+    }
+    QStringList texts;
+    QStringList parents;
+
+private:
+    QTimer timer_;
+    QList<QPointer<QMessageBox>> answered_;
+};
+
+// Runs its work from inside the delivery of an event, as a click from the
+// window system arrives.
+class WindowSystemEvent : public QObject {
+public:
+    explicit WindowSystemEvent(std::function<void()> work) : work_(std::move(work))
+    {
+        QEvent e(QEvent::User);
+        QCoreApplication::sendEvent(this, &e);
+    }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        work_();
+        return true;
+    }
+
+private:
+    std::function<void()> work_;
+};
+
+} // namespace
+
+TEST(StartUpWithADamagedNamesFile, ShowsTheErrorListsTheRecordsBeforeItAndStarts)
+{
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        MainWindowRun start;
+        start.boxes.showForReal = true;
+        core::RegisterAllWindowsAndServices();
+        QByteArray names = start.folder.read(QStringLiteral("NAMES.FIL"));
+        ASSERT_FALSE(names.isEmpty());
+        const int shipped = static_cast<int>(core::ReadNamesFile(start.folder.file(QStringLiteral("NAMES.FIL"))).records.size());
+        start.folder.write(QStringLiteral("NAMES.FIL"), names + "Short Record,12 May 1959,10.43,A,6,75.23\r\n");
+
+        BoxAnswerer answerer;
+        // As a window manager does, the splash is the active window when
+        // Continue is clicked.
+        // Continue is clicked as the window system delivers a click: from
+        // inside the delivery of the window system's event.
+        QTimer::singleShot(0, [] {
+            auto* splash = qobject_cast<TITLE*>(platform::LoadedWindow(QStringLiteral("TITLE")));
+            ASSERT_NE(splash, nullptr);
+            QApplication::setActiveWindow(splash);
+            WindowSystemEvent click([splash] { QTest::mouseClick(splash->cmdOK, Qt::LeftButton); });
+        });
+        start.window = platform::Form<Kestrune>();
+        Kestrune* k = start.window;
+        kestrune_test::FlushDeletes();
+        ASSERT_NE(k, nullptr);
+        EXPECT_TRUE(k->isVisible());
+        ASSERT_EQ(answerer.texts.size(), 1) << answerer.texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(answerer.texts[0], core::NamesFileErrorText());
+        EXPECT_TRUE(answerer.parents[0].isEmpty());   // no window owns a box
+        auto* list = platform::Control<QListWidget>(QStringLiteral("Names"), QStringLiteral("NamesOnFile"));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->count(), shipped);
+        EXPECT_TRUE(platform::Window(QStringLiteral("Names"))->isVisible());
+        EXPECT_TRUE(platform::Window(QStringLiteral("InputD"))->isVisible());
+    }
+}
+
+TEST(MessageBoxes, AWindowUnloadedWhileTheBoxIsOpenDoesNotTakeTheBoxAlong)
+{
+    // The names list is unloaded by a double-click just before the chart
+    // request may show its messages; the same for any window.
+    MainWindowRun run;
+    run.boxes.showForReal = true;
+    core::RegisterAllWindowsAndServices();
+    run.Start();
+    QPointer<QWidget> names = platform::Window(QStringLiteral("Names"));
+    ASSERT_NE(names, nullptr);
+    names->show();
+    QApplication::setActiveWindow(names);
+    ASSERT_EQ(QApplication::activeWindow(), names.data());
+    platform::Unload(QStringLiteral("Names"));
+    // The window manager's news of the focus leaving comes later.
+    QApplication::setActiveWindow(names);
+    ASSERT_EQ(QApplication::activeWindow(), names.data());
+    EXPECT_NE(platform::DialogAnchor(), names.data());
+
+    BoxAnswerer answerer;
+    EXPECT_EQ(platform::ShowMessage(QStringLiteral("Read me"), QStringLiteral("Warning!"),
+                                    platform::MsgIcon::Information),
+              platform::MsgResult::Ok);
+    EXPECT_TRUE(names.isNull());   // gone while the box was open
+    ASSERT_EQ(answerer.texts, QStringList{QStringLiteral("Read me")});
+    EXPECT_TRUE(answerer.parents[0].isEmpty());
+}
