@@ -68,6 +68,7 @@ struct CoreState {
     CuspArray HouseOrderCusps{};   // house order, as the ephemeris returns them
     QString WorkRetroFlags = QString(16, QLatin1Char(' '));
     QString WorkHouseText = HouseTextPlaceholder();
+    QString WorkLongDir, WorkLatDir;   // direction words of the chart drawn (wheel and dial set-ups)
 
     // The wheel's inner ring (the calculation leaves the transit chart here)
     PointArray InnerLongitude = NewPointArray();

@@ -215,21 +215,36 @@ void AssignPlanetHouses()
         const qsizetype field = static_cast<qsizetype>(j - 1) * 10;
         s.WorkHouseText.replace(field + 4, 6, QStringLiteral(" HOUSE"));
 
-        double x = s.WorkLongitude[static_cast<size_t>(j)] + 1.0 / 36000.0;
-        // A point a hair below 360 would otherwise fall outside every house.
-        if (x >= 360.0)
-            x -= 360.0;
-
-        for (int k = 1; k <= 12; ++k) {
-            const double c = s.WorkCusps[static_cast<size_t>(k)];
-            const double n = s.WorkCusps[static_cast<size_t>(k < 12 ? k + 1 : 1)];
-            const bool inside = (c > n) ? ((c <= x && x < 360.0) || (0.0 <= x && x < n)) : (c <= x && x < n);
-            if (inside) {
-                const QString ordinal = TableField(s.HouseNamesText, k, 4).leftJustified(4, QLatin1Char(' '), true);
-                s.WorkHouseText.replace(field, 4, ordinal);
-            }
+        const int k = CuspElementHolding(s.WorkLongitude[static_cast<size_t>(j)], s.WorkCusps);
+        if (k != 0) {
+            const QString ordinal = TableField(s.HouseNamesText, k, 4).leftJustified(4, QLatin1Char(' '), true);
+            s.WorkHouseText.replace(field, 4, ordinal);
         }
     }
+}
+
+int CuspElementHolding(double longitude, const CuspArray& cusps)
+{
+    double x = longitude + 1.0 / 36000.0;
+    // A point a hair below 360 would otherwise fall outside every house.
+    if (x >= 360.0)
+        x -= 360.0;
+
+    int found = 0;
+    for (int k = 1; k <= 12; ++k) {
+        const double c = cusps[static_cast<size_t>(k)];
+        const double n = cusps[static_cast<size_t>(k < 12 ? k + 1 : 1)];
+        const bool inside = (c > n) ? ((c <= x && x < 360.0) || (0.0 <= x && x < n)) : (c <= x && x < n);
+        if (inside)
+            found = k;
+    }
+    return found;
+}
+
+int HouseHolding(double longitude, const CuspArray& cusps)
+{
+    const int k = CuspElementHolding(longitude, cusps);
+    return k == 0 ? 0 : (k + 8) % 12 + 1;
 }
 
 double ConvertRectangularToPolar(double x, double y, double z)

@@ -4,6 +4,8 @@
 // families, through the Swiss Ephemeris; and the later steps the chart
 // calculation runs on the Work family (houses of the points, declinations
 // of the computed angles).
+#include "core/CoreState.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +33,14 @@ QString FormatSiderealTime(double armc);
 
 // WorkHouseText from WorkLongitude and WorkCusps.
 void AssignPlanetHouses();
+
+// The house of a longitude by the chart's rule: the house whose arc (from
+// its cusp up to, not including, the next cusp) holds L + 1/36000, reduced
+// below 360. Cusps in cusp order (element 1 the MC's). CuspElementHolding
+// gives the cusp element of that house, HouseHolding the house number
+// (1 the first house); both give 0 when no arc holds it.
+int CuspElementHolding(double longitude, const CuspArray& cusps);
+int HouseHolding(double longitude, const CuspArray& cusps);
 
 // WorkDeclination of points 13, 14 and 15 from their longitudes and
 // CalcObliquity, as points on the ecliptic.

@@ -1,5 +1,7 @@
 #include "core/OptionReaders.h"
 
+#include <cmath>
+
 namespace core {
 namespace {
 // One row per option; the shipped OPTIONS.OPT and OPTIONS.MST hold the same
@@ -315,6 +317,35 @@ bool IsReadBy(int option, OptionReader module)
     if (option < 1 || option > kLastOption)
         return false;
     return OptionTable()[static_cast<size_t>(option)].Readers & module;
+}
+
+OptionIntRange OptionIntegerRange(int k)
+{
+    // Counts of lines and line lengths: 0 (or less) already means "none",
+    // and no page or line is longer than a 16-bit count.
+    struct Row { int Number; OptionIntRange Range; };
+    static const Row rows[] = {
+        {opt::PrintPreviewPageLines, {0, 32767}},
+        {opt::SavedPageLines, {0, 32767}},
+        {opt::PrintPreview10Points, {0, 32767}},
+        {opt::PrintPreview8Points, {0, 32767}},
+    };
+    for (const Row& r : rows) {
+        if (r.Number == k)
+            return r.Range;
+    }
+    return {-32768, 32767};
+}
+
+int OptionInt(int k)
+{
+    const OptionIntRange range = OptionIntegerRange(k);
+    const double v = std::trunc(static_cast<double>(Option(k)));
+    if (!(v >= range.Min))   // below the range, or not a number
+        return range.Min;
+    if (v > range.Max)
+        return range.Max;
+    return static_cast<int>(v);
 }
 
 QStringList BasicDialPointList()

@@ -64,6 +64,20 @@ std::array<float, kOptionCount> ShippedOptionValues();
 QStringList OptionReaderNames(OptionReader readers);
 bool IsReadBy(int option, OptionReader module);
 
+// An option used as a whole number (a count, a length, an index, a
+// choice): the value rounded toward zero and clamped to the range its
+// readers can use, so that no value in OPTIONS.OPT, however large, is
+// converted out of range. A value that is not a number reads as the low
+// end. Every reader that turns an option into an integer goes through it.
+struct OptionIntRange {
+    int Min = 0;
+    int Max = 0;
+};
+// The whole-number range of option k: the readers' own where one is
+// listed, else that of a 16-bit integer (-32768 to 32767).
+OptionIntRange OptionIntegerRange(int k);
+int OptionInt(int k);
+
 // The dial's basic point list (Sun to Pluto and the true node), as shipped
 // in OPTIONS_90.OPT, OPTIONS_90.MST and planet_list2.txt; the start-up
 // falls back to it when neither file can be read. Each entry is the Swiss

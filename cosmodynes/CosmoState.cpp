@@ -15,4 +15,34 @@ void ResetCosmoState()
     g_state = CosmoState();
 }
 
+void ClearNatalScores(CosmoState& s)
+{
+    const QStringList lines = s.CosmoReportLines;
+    const int count = s.CosmoReportCount;
+    s = CosmoState();
+    s.CosmoReportLines = lines;
+    s.CosmoReportCount = count;
+}
+
+void ClearReportLines(CosmoState& s)
+{
+    s.CosmoReportLines = QStringList(kReportLineCapacity, QString());
+    s.CosmoReportCount = 0;
+}
+
+void StoreReportLine(CosmoState& s, const QString& line, int step)
+{
+    if (s.CosmoReportCount >= 0 && s.CosmoReportCount < s.CosmoReportLines.size())
+        s.CosmoReportLines[s.CosmoReportCount] = line;
+    s.CosmoReportCount += step;
+}
+
+QString ReportClipboardText(const CosmoState& s)
+{
+    QString text;
+    for (int k = 0; k < s.CosmoReportCount; ++k)
+        text += s.CosmoReportLines.value(k) + QStringLiteral("\r\n");
+    return text;
+}
+
 } // namespace cosmodynes

@@ -3,6 +3,7 @@
 #include "core/Config.h"
 #include "core/CoreState.h"
 #include "core/Formatting.h"
+#include "core/NameTables.h"
 #include "pages/Aspects.h"
 #include "pages/DataPage.h"
 #include "pages/OrbFiles.h"
@@ -25,11 +26,9 @@ QString RowLabel(int position, float option15)
     case 11: return QStringLiteral("  N.N  ");
     case 12: return QStringLiteral("  S.N  ");
     case 13:
-        if (option15 == 0)
-            return QStringLiteral("  P.F  ");
-        if (option15 == 1)
-            return QStringLiteral("  BML  ");
-        return QString();
+        // The apogee for every value but 0, as the name tables and the
+        // calculation take option 15.
+        return core::PointThirteenIsApogee(option15) ? QStringLiteral("  BML  ") : QStringLiteral("  P.F  ");
     case 15: return QStringLiteral("  MC   ");
     default:
         return QStringLiteral("  ") + core::State().GridPointName.value(position).left(3).leftJustified(3) +
@@ -40,11 +39,9 @@ QString RowLabel(int position, float option15)
 QString Header(float option15)
 {
     const QString tail = QStringLiteral("  S.N  N.N  Plu  Nep  Ura  Sat  Jup  Mar  Ven  Mer  Moo  Sun");
-    if (option15 == 0)
-        return QString(8, QLatin1Char(' ')) + QStringLiteral("Chi  MC  Asc  P.F") + tail;
-    if (option15 == 1)
-        return QString(8, QLatin1Char(' ')) + QStringLiteral("Chi  MC  Asc  BML") + tail;
-    return QString();
+    return QString(8, QLatin1Char(' ')) +
+        (core::PointThirteenIsApogee(option15) ? QStringLiteral("Chi  MC  Asc  BML") : QStringLiteral("Chi  MC  Asc  P.F")) +
+        tail;
 }
 
 } // namespace
@@ -106,9 +103,7 @@ void ListNatalAspectGrid()
 
     const float parallelOrb = orbs[6];
     for (int i = 1; i < kGridPositions; ++i) {
-        // Row 13 has no label of its own under an option 15 other than 0
-        // or 1: its cells go on after the row before it.
-        QString row = (i == 13 && option15 != 0 && option15 != 1) ? page.OutputLine : RowLabel(i, option15);
+        QString row = RowLabel(i, option15);
         for (int j = kGridPositions - 1; j >= 1; --j) {
             if (j == i) {
                 row += QStringLiteral("***  ");

@@ -59,6 +59,7 @@ void BeginDataPage()
         view->SetNewDateVisible(false);
     p.PageLines.clear();
     p.PageLineCount = 0;
+    p.DataLineCountShown = p.DataLineCount;
 }
 
 void BeginNatalDataPage()
@@ -197,8 +198,16 @@ void ShowDataPage()
 {
     PageState& p = Page();
     DataView* view = DataWindow();
-    if (!view || !view->HasClientHeight() || p.DataLineCount == 0)
+    if (!view || p.DataLineCount == 0)
         return;
+    // A minimized window would swallow the page: it comes back first.
+    view->RestoreWindow();
+    if (!view->HasClientHeight()) {
+        // Not shown, so not kept: the lines of this page leave the data.
+        p.DataLineCount = std::min(p.DataLineCount, std::max(0, p.DataLineCountShown));
+        TrimToCount(p.DataLines, p.DataLineCount);
+        return;
+    }
     AppendBlankLine();
 
     // The file holds the page as shown; the window shows the page in hand,
@@ -214,6 +223,7 @@ void ShowDataPage()
     }
     view->ShowPageText(CurrentPageLines());
     view->ShowWindow(core::State().CaptionPrefix + QStringLiteral("Data"));
+    p.DataLineCountShown = p.DataLineCount;
 }
 
 QString FormatPageDate(const QString& dateText)

@@ -19,6 +19,9 @@ public:
     virtual void ShowPageText(const QStringList& lines) = 0;
     // Shows the window (not modal) with this caption.
     virtual void ShowWindow(const QString& caption) = 0;
+    // Brings a minimized window back to its normal state and raises it,
+    // so that the page about to be shown is seen.
+    virtual void RestoreWindow() {}
 };
 
 // How the protocol reaches the Data window: create is true when the
@@ -45,8 +48,10 @@ void AppendOutputLine();
 void AppendBlankLine();
 
 // Ends the page with one empty line, writes it to REPORTS/LASTPAGE.TXT and
-// shows it in the Data window. Does nothing when the data buffer is empty
-// or the Data window has no client height.
+// shows it in the Data window, restoring a minimized window first. Does
+// nothing when the data buffer is empty. When the Data window still has no
+// client height the page is not shown, and its lines leave the data buffer
+// again: the data never holds a page the user did not see.
 void ShowDataPage();
 
 // Appends text as the next line (sets OutputLine first).

@@ -15,6 +15,9 @@ struct PageState {
     QStringList DataLines;
     int DataLineCount = 0;
     int MoreMenuShown = 0;
+    // The data count when the page in hand was begun or last shown: the
+    // lines after it have not been seen yet.
+    int DataLineCountShown = 0;
 
     // Help, printing and the Data window's load
     QString HelpFileName;       // "\\NAME.HLP", read below AppPath

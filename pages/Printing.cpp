@@ -1,5 +1,7 @@
 #include "pages/Printing.h"
 
+#include <algorithm>
+
 namespace pages {
 
 int ChoosePrintFont(const QStringList& lines, int longerThanFor10, int longerThanFor8)
@@ -49,8 +51,13 @@ std::vector<QStringList> PaginatePrintLines(const QStringList& lines, int linesP
         }
         ++counter;
     }
-    if (pages.size() == 1 && pages.front().isEmpty())
-        pages.clear();
+    // A page of nothing but empty lines would come out as a blank sheet (the
+    // empty line that ends every page can spill over on its own): such a
+    // page is not printed.
+    const auto blank = [](const QStringList& page) {
+        return std::all_of(page.begin(), page.end(), [](const QString& l) { return l.trimmed().isEmpty(); });
+    };
+    pages.erase(std::remove_if(pages.begin(), pages.end(), blank), pages.end());
     return pages;
 }
 

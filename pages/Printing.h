@@ -18,7 +18,8 @@ double PrintFontPoints(int printFontChoice);
 // starts a new page; after linesPerPage printed lines a new page starts
 // (none when linesPerPage is 0 or less); a page also ends when the next
 // line would not fit (linesThatFit, none when 0 or less). A new page is
-// only started for a line that follows, so no page is ever blank.
+// only started for a line that follows, and a page that would hold only
+// empty (or blank) lines is left out, so no printed sheet is ever blank.
 std::vector<QStringList> PaginatePrintLines(const QStringList& lines, int linesPerPage, int linesThatFit);
 
 } // namespace pages

@@ -49,6 +49,19 @@ QtSurface::QtSurface(QPrinter& printer) : printer_(&printer), screenLike_(false)
     SetScalePixels();
 }
 
+QtSurface::QtSurface(QPrinter& printer, const QRectF& area) : printer_(&printer), screenLike_(false)
+{
+    painter_.begin(&printer);
+    size_ = area.size();
+    dpiX_ = printer.logicalDpiX();
+    dpiY_ = printer.logicalDpiY();
+    if (painter_.isActive()) {
+        painter_.translate(area.topLeft());
+        painter_.setClipRect(QRectF(QPointF(0, 0), size_));
+    }
+    SetScalePixels();
+}
+
 QtSurface::~QtSurface()
 {
     End();

@@ -24,6 +24,9 @@ public:
     explicit QtSurface(QWidget& widget);
     // A printer page: the printable area, origin at its top-left corner.
     explicit QtSurface(QPrinter& printer);
+    // A rectangle of the printer page (device pixels of the printable
+    // area): the surface's device is that rectangle alone.
+    QtSurface(QPrinter& printer, const QRectF& area);
     ~QtSurface() override;
     QtSurface(const QtSurface&) = delete;
     QtSurface& operator=(const QtSurface&) = delete;

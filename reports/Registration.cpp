@@ -1,9 +1,29 @@
 #include "reports/Registration.h"
 
+#include "platform/Services.h"
+#include "platform/WindowRegistry.h"
+#include "reports/NatalReport.h"
+#include "reports/ReportProgress.h"
+#include "reports/ReportStore.h"
+#include "reports/ReportsState.h"
+#include "reports/windows/Report.h"
+#include "reports/windows/StatusProgress.h"
+
 namespace reports {
 
 void RegisterReportWindowsAndServices()
 {
+    platform::RegisterForm<Report>();
+    SetReportWindowAccess([](bool create) -> ReportView* {
+        if (!create && !platform::IsLoaded(platform::FormName<Report>()))
+            return nullptr;
+        return platform::Form<Report>();
+    });
+    SetReportProgress(&StatusWindowProgress());
+    platform::RegisterService(QStringLiteral("Kestrune.mnuReportNatal_Click"), mnuReportNatal_Click);
+    // New chart input and the keyword texts window: the next Save in the
+    // Report window asks for a file.
+    platform::RegisterService(QStringLiteral("ClearReportSavePath"), [] { Reports().ReportSaveFilePath.clear(); });
 }
 
 } // namespace reports

@@ -241,6 +241,7 @@ void Kestrune::BuildMenus()
     AddServiceItem(mnuHelpKestrune, "mnuMainMenuHelp", QStringLiteral("&Kestrune Main Menu"));
     AddServiceItem(mnuHelpKestrune, "mnuDataNatalTransitsHelp", QStringLiteral("DATA - &Transits/2nd Person"));
     AddServiceItem(mnuHelp, "mnuPhilosophyHelp", QStringLiteral("&Philosophy"));
+    mnuHelp->addSeparator();
     AddServiceItem(mnuHelp, "mnuHelpInputD", QStringLiteral("Natal &Input Data Window"));
     AddServiceItem(mnuHelp, "mnuHelpInputD1", QStringLiteral("&Diurnal Input Data Window"));
     AddServiceItem(mnuHelp, "mnuHelpNames", QStringLiteral("&Names Window"));
@@ -253,6 +254,7 @@ void Kestrune::BuildMenus()
     AddServiceItem(mnuHelp, "mnuHelpLongLat", QStringLiteral("Edit A Cit&y File Window"));
     AddServiceItem(mnuHelp, "mnuHelpSelect", QStringLiteral("&Select A File Window"));
     AddServiceItem(mnuHelp, "mnuHelpPrntfile", QStringLiteral("&File To Print  Window"));
+    mnuHelp->addSeparator();
     QMenu* mnuHelpHints = mnuHelp->addMenu(QStringLiteral("&Hints"));
     mnuHelpHints->setObjectName(QStringLiteral("mnuHelpHints"));
     AddServiceItem(mnuHelpHints, "mnuHintsHow", QStringLiteral("&How Do I...?"), Ctrl(Qt::Key_H));
@@ -260,6 +262,7 @@ void Kestrune::BuildMenus()
     AddServiceItem(mnuHelpHints, "mnuHintsTips", QStringLiteral("&Tips"));
     AddServiceItem(mnuHelp, "mnuShortcutKeys", QStringLiteral("Shortcut &Keys"));
     AddServiceItem(mnuHelp, "mnuHelpLicense", QStringLiteral("&License Agreement"));
+    mnuHelp->addSeparator();
     AddServiceItem(mnuHelp, "mnuHelpTransitInterpretations", QStringLiteral("Transit Interpretations"));
     AddServiceItem(mnuHelp, "mnuHelpRevisions", QStringLiteral("Re&vision History"));
     mnuHelpAbout = AddItem(mnuHelp, "mnuHelpAbout", QStringLiteral("Abo&ut"));
@@ -419,6 +422,7 @@ void Kestrune::mnuInputData_Click()
     if (s.NatalName != QLatin1String("Now"))
         s.KeepNameListPosition = 0;
     s.SaveFilePath.clear();
+    platform::CallService(QStringLiteral("ClearReportSavePath"));
 
     auto* secondPerson = platform::IsWindowRegistered(QStringLiteral("InputD1"))
                              ? platform::Control<QCheckBox>(QStringLiteral("InputD1"), QStringLiteral("chk2ndPerson"))

@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "core/CoreState.h"
+#include "core/OptionReaders.h"
 #include "pages/DocWriter.h"
 #include "pages/HelpTexts.h"
 #include "pages/PageState.h"
@@ -25,6 +26,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QWindow>
 #include <cmath>
 
 namespace pages {
@@ -94,8 +96,10 @@ OutputD1::OutputD1()
 {
     setObjectName(QStringLiteral("OutputD1"));
     setWindowTitle(QStringLiteral("Data"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    // A tool window of the main window: no task-bar entry of its own and no
+    // minimize button (a minimized Data window would hide every page).
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     resize(platform::TwipsToPixels(9480), platform::TwipsToPixels(5850));
 
     RichText1 = new QPlainTextEdit(this);
@@ -250,9 +254,28 @@ void OutputD1::ShowPageText(const QStringList& lines)
     RichText1->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
+void OutputD1::RestoreWindow()
+{
+    // A window manager may still offer to minimize it; a page brings the
+    // window back.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (isVisible())
+        raise();
+}
+
 void OutputD1::ShowWindow(const QString& caption)
 {
     setWindowTitle(caption);
+    // The main window is the Data window's owner: the window manager keeps
+    // it with the main window and out of the task bar.
+    QWidget* main = platform::LoadedWindow(QStringLiteral("Kestrune"));
+    if (main && main != this && main->windowHandle()) {
+        winId();
+        if (windowHandle() && windowHandle()->transientParent() != main->windowHandle())
+            windowHandle()->setTransientParent(main->windowHandle());
+    }
+    RestoreWindow();
     show();
     raise();
 }
@@ -320,7 +343,7 @@ bool OutputD1::eventFilter(QObject* watched, QEvent* event)
 bool OutputD1::WriteSavedData(const QString& path)
 {
     QString error;
-    if (WriteDocFile(path, CurrentDataLines(), static_cast<int>(core::Option(45)), &error))
+    if (WriteDocFile(path, CurrentDataLines(), core::OptionInt(45), &error))
         return true;
     platform::ShowMessage(QStringLiteral("The data could not be written to %1 (%2).")
                               .arg(QDir::toNativeSeparators(path), error),
@@ -355,8 +378,10 @@ void OutputD1::mnuFileSaveAs_Click()
     const QString chosen = g_saveAsChooser ? g_saveAsChooser(folder, proposed) : ChooseWithDialog(this, folder, proposed);
     if (chosen.isEmpty())
         return;   // Cancel: quiet, the save path as it was
-    core::State().SaveFilePath = chosen;
-    WriteSavedData(chosen);
+    // Only a file that was written becomes the save path: a failed Save As
+    // leaves Save writing where it wrote before.
+    if (WriteSavedData(chosen))
+        core::State().SaveFilePath = chosen;
 }
 
 void OutputD1::mnuFontsIncrease_Click()

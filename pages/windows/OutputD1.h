@@ -45,6 +45,7 @@ public:
     void SetNewDateVisible(bool visible) override;
     void ShowPageText(const QStringList& lines) override;
     void ShowWindow(const QString& caption) override;
+    void RestoreWindow() override;
 
     void RefreshPageAndFontMenus();
 

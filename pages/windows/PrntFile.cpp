@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "core/CoreState.h"
+#include "core/OptionReaders.h"
 #include "pages/PageState.h"
 #include "pages/Printing.h"
 #include "pages/windows/OutputD1.h"
@@ -130,8 +131,8 @@ void PrntFile::Form_Load()
     // a missing file opens an empty preview.
     const auto lines = platform::ReadTextLines(PrintFilePath());
     const QStringList content = lines.value_or(QStringList());
-    Page().PrintFontChoice = ChoosePrintFont(content, static_cast<int>(core::Option(117)),
-                                             static_cast<int>(core::Option(118)));
+    Page().PrintFontChoice = ChoosePrintFont(content, core::OptionInt(117),
+                                             core::OptionInt(118));
     RichtxtContent->setPlainText(platform::JoinCrLf(content).replace(QLatin1String("\r\n"), QLatin1String("\n")));
 }
 
@@ -166,7 +167,7 @@ void PrntFile::btnPrint_Click()
     printer.setPageMargins(QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch);
     if (!platform::ChoosePrinter(printer, this))
         return;
-    if (!PrintPages(printer, *readBack, choice, static_cast<int>(core::Option(30)), &error)) {
+    if (!PrintPages(printer, *readBack, choice, core::OptionInt(30), &error)) {
         platform::ShowMessage(QStringLiteral("The text could not be printed: %1").arg(error),
                               QStringLiteral("Warning!"), platform::MsgIcon::Exclamation);
         return;   // the preview stays open with the text

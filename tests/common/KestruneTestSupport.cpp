@@ -4,8 +4,14 @@
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "platform/Screen.h"
+#include "platform/WindowRegistry.h"
 
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
@@ -68,10 +74,36 @@ void Stand_ins::NoService(const QString& name)
     platform::UnregisterService(name);
 }
 
+void WriteShippedOptionsWith(const testing_support::TempProgramFolder& folder, const QMap<int, float>& changes)
+{
+    QList<QByteArray> lines = folder.read(QStringLiteral("OPTIONS.OPT")).split('\n');
+    for (auto it = changes.begin(); it != changes.end(); ++it) {
+        const int k = it.key();
+        if (k < 1 || k > static_cast<int>(lines.size()))
+            continue;
+        QByteArray& line = lines[k - 1];
+        line = QByteArray::number(it.value()).leftJustified(7, ' ') + line.mid(7);
+    }
+    folder.write(QStringLiteral("OPTIONS.OPT"), lines.join('\n'));
+    core::LoadOptions();
+}
+
 MainWindowRun::MainWindowRun(const QMap<int, float>& options)
 {
     core::RegisterMainWindows();
     WriteOptions(folder, options);
+    Kestrune::ResetExitActions();
+    Kestrune::Exit().saveSettings = [this](const core::MainWindowPlacement&) {
+        ++saves;
+        return true;
+    };
+    Kestrune::Exit().endProgram = [this] { ++ends; };
+}
+
+MainWindowRun::MainWindowRun(const ShippedOptions& shipped)
+{
+    core::RegisterMainWindows();
+    WriteShippedOptionsWith(folder, shipped.changes);
     Kestrune::ResetExitActions();
     Kestrune::Exit().saveSettings = [this](const core::MainWindowPlacement&) {
         ++saves;
@@ -110,6 +142,52 @@ void FlushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+void Type(const char* window, const char* box, const char* text)
+{
+    auto* edit = platform::Control<QLineEdit>(QLatin1String(window), QLatin1String(box));
+    ASSERT_NE(edit, nullptr) << box;
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, QLatin1String(text));
+}
+
+void Click(const char* window, const char* button)
+{
+    auto* b = platform::Control<QAbstractButton>(QLatin1String(window), QLatin1String(button));
+    ASSERT_NE(b, nullptr) << button;
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+}
+
+void TypeExampleBirthData()
+{
+    Type("InputD", "txtName", "Ann Example");
+    Click("InputD", "optWest");
+    Click("InputD", "optNorth");
+    for (auto [box, text] : {std::pair{"txtMonth", "5"}, {"txtDay", "12"}, {"txtYear", "1959"},
+                             {"txtBirthHour", "10"}, {"txtBirthMinute", "43"}, {"txtTZ", "6"},
+                             {"txtLongDeg", "87"}, {"txtLongMin", "39"}, {"txtLatDeg", "41"}, {"txtLatMin", "51"}})
+        Type("InputD", box, text);
+    Click("InputD", "optAM");
+
+    Click("InputD1", "optDiurnalWest");
+    Click("InputD1", "optDiurnalNorth");
+    for (auto [box, text] : {std::pair{"txtDiurnalMonth", "2"}, {"txtDiurnalDay", "29"}, {"txtDiurnalYear", "2000"},
+                             {"txtDiurnalHour", "11"}, {"txtDiurnalMinute", "50"}, {"txtDiurnalTZ", "5"},
+                             {"txtDiurnalLongDeg", "74"}, {"txtDiurnalLongMin", "00"},
+                             {"txtDiurnalLatDeg", "40"}, {"txtDiurnalLatMin", "43"}})
+        Type("InputD1", box, text);
+    Click("InputD1", "optDiurnalPM");
+}
+
+void ComputeExampleChart(MainWindowRun& run)
+{
+    TypeExampleBirthData();
+    run.boxes.clear();
+    Click("InputD", "cmdOK");
+    QApplication::processEvents();
 }
 
 } // namespace kestrune_test

@@ -41,10 +41,21 @@ private:
     QHash<QString, std::function<void()>> services_;
 };
 
+// Keeps the shipped OPTIONS.OPT (colours, fonts, sizes as a user has them),
+// with only the given options changed.
+void WriteShippedOptionsWith(const testing_support::TempProgramFolder& folder, const QMap<int, float>& changes);
+
+struct ShippedOptions {
+    QMap<int, float> changes;
+};
+
 // The started main window; settings saves are counted instead of written.
+// Its OPTIONS.OPT holds the given options and 0 for every other, or the
+// shipped options with a few changed.
 class MainWindowRun {
 public:
     explicit MainWindowRun(const QMap<int, float>& options = {});
+    explicit MainWindowRun(const ShippedOptions& shipped);
     ~MainWindowRun();
     // Builds the main window and runs its start-up (clicking Continue).
     Kestrune* Start();
@@ -60,5 +71,18 @@ public:
 
 // Lets deferred deletions of unloaded windows happen.
 void FlushDeletes();
+
+// Typing into the loaded input windows as a user does: the box is focused,
+// emptied and typed into key by key; a button is clicked with the mouse.
+void Type(const char* window, const char* box, const char* text);
+void Click(const char* window, const char* button);
+// The example birth (Ann Example, 12 May 1959, 10:43 A.M., zone 6, 87W39
+// 41N51) into the natal window and a diurnal moment (29 Feb 2000, 11:50
+// P.M., zone 5, 74W00 40N43) into the diurnal window.
+void TypeExampleBirthData();
+// Types the example birth data, forgets the boxes that emptying the hour
+// boxes showed, and presses OK: the charts are computed and the natal page
+// is shown; run.boxes then holds what the request itself showed.
+void ComputeExampleChart(MainWindowRun& run);
 
 } // namespace kestrune_test

@@ -27,43 +27,8 @@
 
 namespace {
 
-void Type(const char* window, const char* box, const char* text)
-{
-    auto* edit = platform::Control<QLineEdit>(QLatin1String(window), QLatin1String(box));
-    ASSERT_NE(edit, nullptr) << box;
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, QLatin1String(text));
-}
-
-void Click(const char* window, const char* button)
-{
-    auto* b = platform::Control<QAbstractButton>(QLatin1String(window), QLatin1String(button));
-    ASSERT_NE(b, nullptr) << button;
-    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-}
-
-void TypeBirthData()
-{
-    Type("InputD", "txtName", "Ann Example");
-    Click("InputD", "optWest");
-    Click("InputD", "optNorth");
-    for (auto [box, text] : {std::pair{"txtMonth", "5"}, {"txtDay", "12"}, {"txtYear", "1959"},
-                             {"txtBirthHour", "10"}, {"txtBirthMinute", "43"}, {"txtTZ", "6"},
-                             {"txtLongDeg", "87"}, {"txtLongMin", "39"}, {"txtLatDeg", "41"}, {"txtLatMin", "51"}})
-        Type("InputD", box, text);
-    Click("InputD", "optAM");
-
-    Click("InputD1", "optDiurnalWest");
-    Click("InputD1", "optDiurnalNorth");
-    for (auto [box, text] : {std::pair{"txtDiurnalMonth", "2"}, {"txtDiurnalDay", "29"}, {"txtDiurnalYear", "2000"},
-                             {"txtDiurnalHour", "11"}, {"txtDiurnalMinute", "50"}, {"txtDiurnalTZ", "5"},
-                             {"txtDiurnalLongDeg", "74"}, {"txtDiurnalLongMin", "00"},
-                             {"txtDiurnalLatDeg", "40"}, {"txtDiurnalLatMin", "43"}})
-        Type("InputD1", box, text);
-    Click("InputD1", "optDiurnalPM");
-}
+using kestrune_test::Click;
+using kestrune_test::TypeExampleBirthData;
 
 class ChartRequestEndToEnd : public ::testing::Test {
 protected:
@@ -94,7 +59,7 @@ TEST_F(ChartRequestEndToEnd, TypedBirthDataAndOkShowTheNatalPage)
     natal->show();
     QApplication::processEvents();
 
-    TypeBirthData();
+    TypeExampleBirthData();
 
     capture.clear();
     Click("InputD", "cmdOK");
@@ -135,7 +100,7 @@ TEST(ChartRequestWholeProgram, OkShowsTheChartMenusAndTheHousesMenuRecomputes)
     for (const char* menu : {"mnuData", "mnuReport", "mnuWheels", "mnuInputData"})
         ASSERT_FALSE(run.Item(QLatin1String(menu))->isVisible()) << menu;
 
-    TypeBirthData();
+    TypeExampleBirthData();
     run.boxes.clear();
     Click("InputD", "cmdOK");
     QApplication::processEvents();

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <limits>
 
 using core::Config;
 using core::Option;
@@ -373,4 +374,37 @@ TEST(OptionTable, NamedOptionsAreReadByTheirModules)
         EXPECT_EQ(unused, QString::fromUtf8(e.Meaning) == QStringLiteral("Not used")) << "option " << k;
         EXPECT_EQ(unused, core::OptionReaderNames(e.Readers).isEmpty()) << "option " << k;
     }
+}
+
+TEST(OptionInt, EveryWholeNumberOptionIsClampedToItsReadersRange)
+{
+    namespace opt = core::opt;
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        int option;
+        float value;
+        int expected;
+    };
+    const Case cases[] = {
+        // The counts and lengths of the print preview and the saved data.
+        {opt::PrintPreviewPageLines, 1e30f, 32767},  {opt::PrintPreviewPageLines, -1e30f, 0},
+        {opt::PrintPreviewPageLines, 56.9f, 56},     {opt::PrintPreviewPageLines, -3.7f, 0},
+        {opt::SavedPageLines, 1e30f, 32767},         {opt::SavedPageLines, 60, 60},
+        {opt::PrintPreview10Points, 1e30f, 32767},   {opt::PrintPreview10Points, nan, 0},
+        {opt::PrintPreview8Points, 1e30f, 32767},    {opt::PrintPreview8Points, inf, 32767},
+        {opt::PrintPreview8Points, 9999999, 32767},  // the largest a 7-character field holds
+        // Any other option: a 16-bit integer's range.
+        {opt::DialFace, 1e30f, 32767},               {opt::DialFace, -1e30f, -32768},
+        {opt::DialFace, -inf, -32768},               {opt::DialFace, nan, -32768},
+        {opt::DialFace, -2.5f, -2},                  {opt::DialFace, 2, 2},
+    };
+    for (const Case& c : cases) {
+        core::ResetConfig();
+        Config().OptionValue[static_cast<size_t>(c.option)] = c.value;
+        EXPECT_EQ(core::OptionInt(c.option), c.expected) << c.option << " = " << c.value;
+    }
+    core::ResetConfig();
+    EXPECT_EQ(core::OptionInt(0), 0);
+    EXPECT_EQ(core::OptionInt(245), 0);
 }

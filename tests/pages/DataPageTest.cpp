@@ -7,6 +7,7 @@
 #include "pages/DataPage.h"
 #include "pages/PageState.h"
 #include "pages/windows/OutputD1.h"
+#include "pages/windows/RegisterDataWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
 #include "platform/Services.h"
@@ -163,7 +164,7 @@ TEST_F(PagesTest, EmptyPageAfterEarlierPagesIsOneEmptyLine)
     EXPECT_EQ(platform::Form<OutputD1>()->RichText1->toPlainText(), QString(""));
 }
 
-TEST_F(PagesTest, NothingIsShownWithAnEmptyDataBufferOrAMinimizedWindow)
+TEST_F(PagesTest, NothingIsShownWithAnEmptyDataBufferAndAMinimizedWindowComesBack)
 {
     BeginDataPage();
     ShowDataPage();
@@ -171,12 +172,52 @@ TEST_F(PagesTest, NothingIsShownWithAnEmptyDataBufferOrAMinimizedWindow)
     EXPECT_FALSE(QFile::exists(folder->file("REPORTS/LASTPAGE.TXT")));
     EXPECT_FALSE(platform::Form<OutputD1>()->isVisible());
 
+    // A minimized window is brought back and shows the page.
     auto* w = platform::Form<OutputD1>();
     w->showMinimized();
     AppendLines({"x"});
     ShowDataPage();
-    EXPECT_EQ(Page().PageLineCount, 1);
-    EXPECT_FALSE(QFile::exists(folder->file("REPORTS/LASTPAGE.TXT")));
+    EXPECT_FALSE(w->isMinimized());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(Page().PageLineCount, 2);
+    EXPECT_EQ(ReadAll(folder->file("REPORTS/LASTPAGE.TXT")), QByteArray("x\r\n\r\n"));
+}
+
+namespace {
+// A Data window that never gets a client area.
+class HeightlessView : public DataView {
+public:
+    bool HasClientHeight() const override { return false; }
+    void SetMoreMenuVisible(bool) override {}
+    void SetNewDateVisible(bool) override {}
+    void ShowPageText(const QStringList&) override { ++shown; }
+    void ShowWindow(const QString&) override { ++shown; }
+    void RestoreWindow() override { ++restored; }
+    int shown = 0, restored = 0;
+};
+} // namespace
+
+TEST_F(PagesTest, APageThatCannotBeShownLeavesTheDataAsItWas)
+{
+    BeginDataPage();
+    AppendLines({"seen"});
+    ShowDataPage();
+    const QStringList seen = CurrentDataLines();
+    ASSERT_EQ(seen, QStringList({"seen", ""}));
+
+    HeightlessView view;
+    SetDataWindowAccess([&](bool) -> DataView* { return &view; });
+    BeginDataPage();
+    AppendLines({"never", "seen"});
+    ShowDataPage();
+    EXPECT_EQ(view.restored, 1);
+    EXPECT_EQ(view.shown, 0);
+    EXPECT_EQ(CurrentDataLines(), seen);
+    EXPECT_EQ(ReadAll(folder->file("REPORTS/LASTPAGE.TXT")), QByteArray("seen\r\n\r\n"));
+    // The next append lands right after the page that was seen.
+    AppendLines({"next"});
+    EXPECT_EQ(Page().DataLines, QStringList({"seen", "", "next"}));
+    pages::RegisterDataWindowAndServices();
 }
 
 TEST_F(PagesTest, ExistingLowerCaseReportsFolderReceivesThePage)

@@ -4,6 +4,7 @@
 #include "pages/Printing.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 using namespace pages;
 
@@ -116,5 +117,41 @@ TEST(PrintLayout, NoBlankPagesAndNoLineLost)
             printed += p.size();
         }
         EXPECT_EQ(printed, c.lines.size() - c.lines.count(FF));
+    }
+}
+
+TEST(PrintLayout, NoPageHoldsOnlyEmptyLines)
+{
+    const auto withEnd = [](QStringList lines, const QStringList& end) { return lines << end; };
+    struct Case {
+        const char* what;
+        QStringList lines;
+        int linesPerPage, fit;
+        QStringList firsts;
+        int printed;   // lines on the printed pages
+    };
+    const Case cases[] = {
+        // A help page: its lines, the help text's empty line and the page's.
+        {"55 lines and two empty ones, 55 a page", withEnd(Numbered(55), {"", ""}), 55, 0, {"L1"}, 55},
+        {"56 lines and two empty ones, 55 a page", withEnd(Numbered(56), {"", ""}), 55, 0, {"L1", "L56"}, 58},
+        {"the paper full after 55 lines", withEnd(Numbered(55), {"", ""}), 0, 55, {"L1"}, 55},
+        {"a text ending in a form feed", withEnd(Numbered(3), {FF, "", ""}), 60, 0, {"L1"}, 3},
+        {"blank lines only between two form feeds", QStringList{"L1", FF, "", "  ", FF, "L2"}, 60, 0,
+         {"L1", "L2"}, 2},
+        {"empty lines before the first text", withEnd({"", "", FF}, {"L1"}), 60, 0, {"L1"}, 1},
+        {"nothing but empty lines", QStringList{"", "", ""}, 60, 0, {}, 0},
+        // Empty lines that share a page with text stay where they are.
+        {"empty lines inside a page", QStringList{"L1", "", "", "L2"}, 2, 0, {"L1", ""}, 4},
+    };
+    for (const Case& c : cases) {
+        const auto pages = PaginatePrintLines(c.lines, c.linesPerPage, c.fit);
+        EXPECT_EQ(Firsts(pages), c.firsts) << c.what;
+        int printed = 0;
+        for (const QStringList& p : pages) {
+            printed += p.size();
+            EXPECT_TRUE(std::any_of(p.begin(), p.end(), [](const QString& l) { return !l.trimmed().isEmpty(); }))
+                << c.what;
+        }
+        EXPECT_EQ(printed, c.printed) << c.what;
     }
 }

@@ -196,15 +196,22 @@ TEST_F(GridTest, PointThirteenFollowsOptionFifteen)
     EXPECT_EQ(page[6], "        Chi  MC  Asc  BML  S.N  N.N  Plu  Nep  Ura  Sat  Jup  Mar  Ven  Mer  Moo  Sun");
     EXPECT_EQ(Row(page, 13).left(7), "  BML  ");
 
-    // Any other value: no header and no label of its own for row 13, whose
-    // cells follow on the row before it.
-    core::Config().OptionValue[15] = 2;
-    page = ShowGrid();
-    EXPECT_EQ(page[6], "");
-    EXPECT_EQ(Row(page, 13).size(), 87 + 80);
-    EXPECT_EQ(Row(page, 13).left(87), Row(page, 12));
-    EXPECT_EQ(Row(page, 13).mid(87 + 5 * (16 - 13), 5), "***  ");
-    EXPECT_EQ(Row(page, 14).left(7), "  Asc  ");
+    // Any other value makes point 13 the apogee, as the positions and the
+    // name tables call it: the header and row 13 name it "BML" too.
+    for (int option15 : {2, -1, 7}) {
+        SCOPED_TRACE(option15);
+        pages_test::FillTestNameTables(option15);
+        ASSERT_EQ(core::State().PointName[13], "BML");
+        page = ShowGrid();
+        EXPECT_EQ(page[6], "        Chi  MC  Asc  BML  S.N  N.N  Plu  Nep  Ura  Sat  Jup  Mar  Ven  Mer  Moo  Sun");
+        EXPECT_EQ(Row(page, 12).left(7), "  S.N  ");
+        EXPECT_EQ(Row(page, 13).size(), 87);
+        EXPECT_EQ(Row(page, 13).left(7), "  BML  ");
+        EXPECT_EQ(Cell(page, 13, 13), "***  ");
+        EXPECT_EQ(Row(page, 14).left(7), "  Asc  ");
+        for (const QString& line : List(page))
+            EXPECT_FALSE(line.contains("PART") || line.contains("P.F")) << line.toStdString();
+    }
 }
 
 TEST_F(GridTest, FirstPageOfAChartRequestShowsPositionsAndGrid)

@@ -12,8 +12,10 @@
 #include "platform/TextFile.h"
 #include "platform/WindowRegistry.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 
 using namespace pages;
 using pages_test::PagesTest;
@@ -107,4 +109,36 @@ TEST_F(PagesTest, MissingHelpFileIsReportedAndThePageStays)
     EXPECT_EQ(Page().PageLines, QStringList({"the page", ""}));
     EXPECT_EQ(Page().DataLineCount, 2);
     EXPECT_EQ(platform::Form<OutputD1>()->RichText1->toPlainText(), QString("the page\n"));
+}
+
+TEST_F(PagesTest, ShippedHelpTextsReadAsAUserReadsThem)
+{
+    // Every help file: CR LF lines that fit the Data window's 80 columns,
+    // and no line of a paragraph broken off short while its sentence goes
+    // on in the next line (as a lost window name once left it).
+    const QStringList files = QDir(QStringLiteral(KESTRUNE_SOURCE_DIR "/data"))
+                                  .entryList({"*.HLP", "TRANSIT.INX"}, QDir::Files);
+    ASSERT_GE(files.size(), 21);
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        QFile f(QStringLiteral(KESTRUNE_SOURCE_DIR "/data/") + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        EXPECT_TRUE(bytes.endsWith("\r\n"));
+        EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
+        const QStringList lines = QString::fromUtf8(bytes).split("\r\n");
+        for (int i = 0; i < lines.size(); ++i) {
+            EXPECT_LE(lines[i].size(), 79) << lines[i].toStdString();
+            const QString line = lines[i], next = lines.value(i + 1);
+            const auto indent = [](const QString& l) { return l.size() - QString(l).remove(QRegularExpression("^ +")).size(); };
+            const bool continues = !line.trimmed().isEmpty() && line.back().isLetterOrNumber() &&
+                !next.trimmed().isEmpty() && next.trimmed()[0].isLower() && indent(line) == indent(next);
+            if (continues && line.size() < 50)
+                ADD_FAILURE() << "broken line " << i + 1 << ": " << lines[i].toStdString();
+        }
+    }
+    // The transits answer names the window to type the moment into.
+    const QString how = QString::fromUtf8(platform::ReadTextLines(folder->file("HOW_DO_I.HLP"))
+                                              .value_or(QStringList()).join('\n').toUtf8());
+    EXPECT_TRUE(how.contains("into that\n  window") || how.contains("Diurnal Input Data window")) << how.toStdString();
 }

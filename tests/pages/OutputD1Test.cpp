@@ -5,6 +5,7 @@
 #include "core/Config.h"
 #include "core/CoreState.h"
 #include "pages/DataPage.h"
+#include "pages/HelpTexts.h"
 #include "pages/PageState.h"
 #include "pages/windows/OutputD1.h"
 #include "pages/windows/PrntFile.h"
@@ -24,6 +25,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 using namespace pages;
 using pages_test::PagesTest;
@@ -234,6 +236,37 @@ TEST_F(DataWindowTest, FailedSaveIsReportedAndLeavesTheOldFile)
     w->mnuFileSaveAs_Click();
     ASSERT_EQ(capture.messages.size(), 1u);
     EXPECT_TRUE(capture.messages[0].text.contains("x.DOC"));
+}
+
+TEST_F(DataWindowTest, FailedSaveAsKeepsTheSavePathForTheNextSave)
+{
+    const QString good = folder->file("good.DOC");
+    SetSaveAsChooserForTests([&](const QString&, const QString&) { return good; });
+    auto* w = ShowLines({"first"});
+    w->mnuFileSaveAs_Click();
+    ASSERT_EQ(core::State().SaveFilePath, good);
+
+    // Save As into a folder that does not exist: reported, and the bad path
+    // does not become the save path.
+    platform::MessageCapture capture;
+    SetSaveAsChooserForTests([&](const QString&, const QString&) { return folder->file("missing/bad.DOC"); });
+    w->mnuFileSaveAs_Click();
+    ASSERT_EQ(capture.messages.size(), 1u);
+    EXPECT_TRUE(capture.messages[0].text.contains("bad.DOC"));
+    EXPECT_EQ(core::State().SaveFilePath, good);
+
+    // The next Save writes where the last good Save As wrote, quietly.
+    capture.clear();
+    AppendLines({"second"});
+    w->mnuFileSave_Click();
+    EXPECT_TRUE(capture.messages.empty()) << capture.texts().join('|').toStdString();
+    EXPECT_TRUE(ReadAll(good).contains("second\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(folder->file("missing")));
+
+    // A failed Save As with no earlier path leaves none: Save asks again.
+    core::State().SaveFilePath.clear();
+    w->mnuFileSaveAs_Click();
+    EXPECT_TRUE(core::State().SaveFilePath.isEmpty());
 }
 
 TEST_F(DataWindowTest, PrintPageWritesThePrintFileAndAFailedWriteIsReported)
@@ -473,4 +506,89 @@ TEST_F(DataWindowTest, ShippedPageLengthFitsOnA4In12Points)
     // 120 lines: as many pages as the page length gives, each full but the last.
     EXPECT_EQ(PdfPageCount(pdf), (120 + perPage - 1) / perPage);
     EXPECT_TRUE(PdfPageText(pdf, 2).trimmed().startsWith(QString("Line %1").arg(perPage + 1, 3, 10, QChar('0'))));
+}
+
+TEST_F(DataWindowTest, PrintedHelpPagesNeverEndOnASheetOfEmptyLines)
+{
+    core::Config().OptionValue[117] = 80;
+    core::Config().OptionValue[118] = 96;
+    struct Case {
+        int linesPerPage;     // option 30
+        int helpLines;
+        bool endsInFormFeed;
+        int sheets;
+    };
+    const Case cases[] = {
+        {55, 55, false, 1}, {55, 56, false, 2},   // the help page ends with two empty lines
+        {56, 56, false, 1}, {56, 57, false, 2},   // the shipped page length
+        {56, 20, true, 1},                        // the form feed's new page holds only the empty lines
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.linesPerPage << " a page, " << c.helpLines << " lines"
+                                        << (c.endsInFormFeed ? " and a form feed" : ""));
+        core::Config().OptionValue[30] = static_cast<float>(c.linesPerPage);
+        QByteArray help;
+        for (int i = 1; i <= c.helpLines; ++i)
+            help += QString("Help line %1\r\n").arg(i, 3, 10, QChar('0')).toUtf8();
+        if (c.endsInFormFeed)
+            help += "\f\r\n";
+        folder->write("LONG.HLP", help);
+        ASSERT_TRUE(ShowHelpFile("\\LONG.HLP"));
+        auto* w = platform::Form<OutputD1>();
+        w->mnuPrint_Click();
+        const QString pdf = folder->file(QString("help%1.pdf").arg(++n));
+        SetPrintTargetForTests(pdf);
+        platform::Form<PrntFile>()->btnPrint_Click();
+        ASSERT_TRUE(QFileInfo::exists(pdf));
+        ASSERT_EQ(PdfPageCount(pdf), c.sheets);
+        for (int sheet = 1; sheet <= c.sheets; ++sheet)
+            EXPECT_TRUE(PdfPageText(pdf, sheet).contains("Help line")) << "sheet " << sheet;
+        EXPECT_TRUE(PdfPageText(pdf, c.sheets).contains(QString("Help line %1").arg(c.helpLines, 3, 10, QChar('0'))));
+    }
+}
+
+TEST_F(DataWindowTest, IsAToolWindowOfTheMainWindowWithoutAMinimizeButton)
+{
+    auto* main = new QWidget;
+    main->setObjectName("Kestrune");
+    platform::AdoptWindow("Kestrune", main);
+    main->show();
+    auto* w = ShowLines({"page"});
+    // A tool window has no task-bar entry; the window manager is asked for
+    // no minimize button.
+    EXPECT_EQ(w->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
+    ASSERT_NE(w->windowHandle(), nullptr);
+    EXPECT_EQ(w->windowHandle()->transientParent(), main->windowHandle());
+}
+
+TEST_F(DataWindowTest, HugeHandEditedOptionsActAsTheLargestUsableValue)
+{
+    // 1e30 lines a page and line lengths: no breaks but the paper's, and
+    // no line long enough for a smaller font.
+    for (int k : {30, 45, 117, 118})
+        core::Config().OptionValue[static_cast<size_t>(k)] = 1e30f;
+    QStringList lines;
+    for (int i = 1; i <= 119; ++i)
+        lines << QString("Line %1").arg(i, 3, 10, QChar('0'));
+    auto* w = ShowLines(lines);
+
+    const QString saved = folder->file("huge.DOC");
+    SetSaveAsChooserForTests([&](const QString&, const QString&) { return saved; });
+    w->mnuFileSaveAs_Click();
+    const QByteArray doc = ReadAll(saved);
+    EXPECT_EQ(doc.count('\f'), 1);
+    EXPECT_TRUE(doc.endsWith("Line 119\r\n\r\n\f\r\n"));
+
+    w->mnuPrint_Click();
+    EXPECT_EQ(Page().PrintFontChoice, 0);
+    const QString pdf = folder->file("huge.pdf");
+    SetPrintTargetForTests(pdf);
+    platform::Form<PrntFile>()->btnPrint_Click();
+    const int sheets = PdfPageCount(pdf);
+    EXPECT_GE(sheets, 2);   // where the A4 paper is full, at 12 points
+    EXPECT_LE(sheets, 3);
+    EXPECT_TRUE(PdfPageText(pdf, sheets).contains("Line 119"));
 }

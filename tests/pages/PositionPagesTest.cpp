@@ -8,10 +8,13 @@
 #include "pages/DataPage.h"
 #include "pages/PageState.h"
 #include "pages/PositionPages.h"
+#include "pages/windows/OutputD1.h"
 #include "platform/Services.h"
 #include "platform/TextFile.h"
+#include "platform/WindowRegistry.h"
 
 #include <QFile>
+#include <QPlainTextEdit>
 #include <cmath>
 
 using namespace pages;
@@ -259,6 +262,32 @@ TEST_F(PositionPagesTest, SummaryHeadingRuleAndRows)
 } // namespace
 
 namespace {
+
+TEST_F(PositionPagesTest, AMinimizedDataWindowComesBackForEveryPage)
+{
+    ASSERT_TRUE(platform::CallService("Kestrune.mnuDataNatalData_Click"));
+    auto* w = platform::Form<OutputD1>();
+    ASSERT_TRUE(w->isVisible());
+    // Data menu items and a Help item, each run while the window is minimized.
+    for (const char* item : {"Kestrune.mnuDataSummary_Click", "Kestrune.mnuDataNatalData_Click",
+                             "Kestrune.mnuDataNatalAspects_Click", "Kestrune.mnuHelpOutputD1_Click"}) {
+        SCOPED_TRACE(item);
+        w->showMinimized();
+        ASSERT_TRUE(w->isMinimized());
+        ASSERT_TRUE(QFile::remove(folder->file("REPORTS/LASTPAGE.TXT")));
+        const int before = Page().DataLineCount;
+        ASSERT_TRUE(platform::CallService(item));
+        EXPECT_FALSE(w->isMinimized());
+        EXPECT_TRUE(w->isVisible());
+        const QStringList page = CurrentPageLines();
+        ASSERT_GT(page.size(), 3);
+        EXPECT_EQ(ShownPage().mid(0, 3), page.mid(0, 3));
+        EXPECT_TRUE(w->RichText1->toPlainText().startsWith(page.mid(0, 3).join('\n')));
+        // The data gained exactly the page that was shown.
+        EXPECT_EQ(Page().DataLineCount, before + page.size());
+        EXPECT_EQ(CurrentDataLines().mid(before), page);
+    }
+}
 
 TEST_F(PositionPagesTest, DataMenuItemsFindTheirHandlersByTheItemNames)
 {

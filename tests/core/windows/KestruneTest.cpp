@@ -251,6 +251,22 @@ TEST(KestruneWindow, EveryItemHasItsCaptionShortcutAndName)
                                  "mnuHelpRevisions", "mnuHelpAbout"}));
 }
 
+TEST(KestruneWindow, HelpMenuHasItsThreeSeparators)
+{
+    MainWindowRun run;
+    run.Start();
+    // The Help menu with "-" for each separator.
+    QStringList help;
+    for (QAction* a : platform::LoadedWindow("Kestrune")->findChild<QMenu*>("mnuHelp")->actions())
+        help << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + (a->menu() ? a->menu()->objectName() : QString()));
+    EXPECT_EQ(help, (QStringList{"mnuHelpTipoftheDay", "mnuHelpKestrune", "mnuPhilosophyHelp", "-", "mnuHelpInputD",
+                                 "mnuHelpInputD1", "mnuHelpNames", "mnuHelpCities", "mnuHelpOptions",
+                                 "mnuHelpOutputD1", "mnuHelpWheels", "mnuHelp90_DegDial", "mnuHelpNameedit",
+                                 "mnuHelpLongLat", "mnuHelpSelect", "mnuHelpPrntfile", "-", "mnuHelpHints",
+                                 "mnuShortcutKeys", "mnuHelpLicense", "-", "mnuHelpTransitInterpretations",
+                                 "mnuHelpRevisions", "mnuHelpAbout"}));
+}
+
 TEST(KestruneWindow, ItemsOfOtherSubsystemsActOnlyThroughTheirServices)
 {
     MainWindowRun run;

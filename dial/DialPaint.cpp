@@ -1,0 +1,478 @@
+#include "dial/DialPaint.h"
+
+#include "core/AngleMath.h"
+#include "core/Config.h"
+#include "core/CoreState.h"
+#include "core/Formatting.h"
+#include "dial/DialData.h"
+#include "dial/DialRings.h"
+#include "dial/DialState.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dial {
+namespace {
+
+const QString kDialFont = QStringLiteral("Kestro_90");
+
+QColor Palette(int option)
+{
+    return platform::PaletteColor(core::Option(option));
+}
+
+double Pi()
+{
+    return core::State().Pi;
+}
+
+double Cos(double deg)
+{
+    return std::cos(deg * Pi() / 180.0);
+}
+
+double Sin(double deg)
+{
+    return std::sin(deg * Pi() / 180.0);
+}
+
+int RoundHalfEven(double v)
+{
+    if (!std::isfinite(v))
+        return 0;
+    return static_cast<int>(std::clamp(std::nearbyint(v), -2147483648.0, 2147483647.0));
+}
+
+bool DialFace()
+{
+    return core::Option(50) >= 1;
+}
+
+// A radial line from radius r1 to r2 at screen angle t, y squashed by f.
+void Radial(platform::Surface& s, double t, double r1, double r2, double f, const QColor& c)
+{
+    s.Line(r1 * Cos(t), f * r1 * Sin(t), r2 * Cos(t), f * r2 * Sin(t), c);
+}
+
+// One tick per dial degree (90 in all) and one per five (18), counted in
+// whole steps from the top.
+void FineTicks(platform::Surface& s, double f, const QColor& c)
+{
+    for (int k = 0; k < 90; ++k) {
+        const double t = 90 + 4 * k;
+        Dial().FrameSliceAngle = t * Pi() / 180.0;
+        Radial(s, t, 215, 217, f, c);
+    }
+}
+
+void FiveDegreeTicks(platform::Surface& s, double f, const QColor& c)
+{
+    for (int k = 0; k < 18; ++k) {
+        const double t = 90 + 20 * k;
+        Dial().FrameSliceAngle = t * Pi() / 180.0;
+        Radial(s, t, 213, 217, f, c);
+    }
+}
+
+void Spokes(platform::Surface& s, double r1, double f, const QColor& c)
+{
+    for (int k = 0; k < 12; ++k) {
+        const double t = 30 * k;
+        Dial().FrameSliceAngle = t * Pi() / 180.0;
+        Radial(s, t, r1, kDialRadius, f, c);
+    }
+}
+
+// Screen tick and spoke colours: black while the window is printed.
+QColor ScreenLineColor(int option)
+{
+    return Dial().DialHalfPagePrint == 1 ? platform::PaletteColor(0) : Palette(option);
+}
+
+QColor ScreenBackground()
+{
+    return Dial().DialHalfPagePrint == 1 ? platform::PaletteColor(15) : Palette(100);
+}
+
+struct HouseDigit {
+    char digit;
+    double x, y;
+};
+
+constexpr HouseDigit kHouseDigits[] = {
+    {'1', -52, -6}, {'2', -40, -30}, {'3', -16, -44}, {'4', 10, -44}, {'5', 32, -30}, {'6', 46, -6},
+    {'7', 46, 18},  {'8', 32, 40},   {'9', 10, 52},   {'1', -20, 52}, {'0', -12, 52}, {'1', -44, 40},
+    {'1', -36, 40}, {'1', -56, 18},  {'2', -48, 18},
+};
+
+void HouseNumbers(platform::Surface& s, bool printer)
+{
+    if (DialFace())
+        return;
+    for (const HouseDigit& d : kHouseDigits) {
+        if (printer)
+            s.SetTransparentText(true);
+        s.MoveTo(d.x, d.y);
+        s.Print(QString(QLatin1Char(d.digit)));
+    }
+}
+
+void HeaderBlocks(platform::Surface& s, const DialPageFrame& f, double margin, double top, double block2Lines,
+                  bool printer)
+{
+    const DialState& d = Dial();
+    const auto block = [&](const QStringList& lines, double y) {
+        s.MoveTo(f.Left + margin, y);
+        for (int i = 1; i <= 7; ++i) {
+            if (printer)
+                s.SetTransparentText(true);
+            s.PrintLine(i < lines.size() ? lines[i] : QString());
+            s.SetCurrentX(f.Left + margin);
+        }
+    };
+    block(d.DialHeader1, top);
+    const double th = std::abs(s.TextHeight(d.DialHeader2.size() > 1 ? d.DialHeader2[1] : QString()));
+    block(d.DialHeader2, block2Lines * th + f.Height / 2);
+}
+
+void PersonalLines(platform::Surface& s, const DialPageFrame& f)
+{
+    s.SetFont(kDialFont, core::Option(175));
+    s.SetForeColor(Palette(176));
+    s.MoveTo(s.CurrentX(), f.Top - core::Option(244));
+    const QString path = platform::ResolvePath(core::State().AppPath, QStringLiteral("PERSONAL.NAM"));
+    const auto lines = platform::ReadTextLines(path);
+    if (!lines)
+        return;   // a missing or unreadable file: no lines, no message
+    for (const QString& line : *lines) {
+        s.SetCurrentX(f.Width / 2 - core::Option(177) - s.TextWidth(line));
+        s.SetTransparentText(true);
+        const double x = s.CurrentX();
+        s.PrintLine(line);
+        s.SetCurrentX(x);
+    }
+}
+
+} // namespace
+
+int DialScaleForArea(double widthPixels, double heightPixels)
+{
+    const double w = std::abs(widthPixels), h = std::abs(heightPixels);
+    if (w < h || w <= 0 || h <= 0)
+        return 244;
+    return RoundHalfEven(225.0 / (h / w));
+}
+
+void SetDialScale(DialPaintTarget& t)
+{
+    platform::Surface& s = t.surface;
+    const double S = core::Config().DialScaleHalf;
+    const QSizeF px = s.DeviceSize();
+    const double ratio = px.width() > 0 ? std::abs(px.height() / px.width()) : 1.0;
+    if (!t.printer) {
+        s.SetScale(-S, S * ratio, S, -S * ratio);
+        t.frame = {-S, S * ratio, 2 * S, -2 * S * ratio};
+        return;
+    }
+    // The page as the dial lays it out: the dial high on it, room below.
+    const double k = 0.9475;
+    const double left = -k * S, right = k * S;
+    const double top = k * (S / 0.8 - 56), bottom = k * (-S / 0.8 - 56);
+    t.frame = {left, top, right - left, bottom - top};
+    // Square units on paper: the page's own shape decides how far it runs
+    // below (or, on a page wider than that, to each side of) the dial.
+    const double wantRatio = (top - bottom) / (right - left);
+    if (ratio >= wantRatio) {
+        s.SetScale(left, top, right, top - (right - left) * ratio);
+    } else {
+        const double half = (top - bottom) / ratio / 2;
+        s.SetScale(-half, top, half, bottom);
+    }
+}
+
+void DialPaint(DialPaintTarget& t)
+{
+    platform::Surface& s = t.surface;
+    DialState& d = Dial();
+    const bool dual = d.DialDual == 1;
+    // 1. Prepare, 3. colours
+    if (t.printer) {
+        core::Config().DialScaleHalf = 265;
+        s.SetForeColor(platform::PaletteColor(0));
+        s.SetBackColor(platform::PaletteColor(15));
+    } else {
+        s.SetBackColor(ScreenBackground());
+        s.Clear(ScreenBackground());
+        s.SetForeColor(platform::PaletteColor(0));
+    }
+    s.SetDrawMode(platform::DrawMode::CopyPen);
+    s.SetFillStyle(platform::FillStyle::Transparent);
+    s.SetTransparentText(true);
+    // 2. Scale
+    SetDialScale(t);
+    // 4. Frame
+    if (t.printer)
+        dual ? DialPrintDualFrame(s) : DialPrintSingleFrame(s);
+    else
+        dual ? DialDrawDualFrame(s) : DialDrawSingleFrame(s);
+    // 5. Font
+    if (t.printer)
+        s.SetFont(kDialFont, core::Option(79), false);
+    else
+        s.SetFont(kDialFont, core::Option(69));
+    // 6. House numbers (dual dial)
+    if (dual)
+        t.printer ? DialPrintHouseNumbers(s) : DialDrawHouseNumbers(s);
+    // 7. House sizes
+    DialMeasureHouseSizes();
+    // 8 to 12: scale labels, glyph font and metrics, the rings
+    DialScaleLabelsStep(t);
+    DialGlyphFontStep(t);
+    DialGlyphMetricsStep(t);
+    DialRing1Step(t);
+    if (dual)
+        DialRing2Step(t);
+    // 13. Headers, 14. legend (paper only)
+    if (t.printer) {
+        DialPrintChartHeaders(s, t.frame);
+        DialPrintNumberedLegend(s, t.frame);
+    } else {
+        DialDrawChartHeaders(s, t.frame);
+    }
+}
+
+void DialDrawDualFrame(platform::Surface& s)
+{
+    const double f = kDialScreenSquash;
+    const QColor circles = Palette(101);
+    if (DialFace()) {
+        FineTicks(s, f, ScreenLineColor(102));
+        FiveDegreeTicks(s, f, ScreenLineColor(122));
+    } else {
+        // The spokes that twelve pie outlines of radius 217 show.
+        Spokes(s, 0, 1.0, ScreenLineColor(102));
+    }
+    s.Circle(0, 0, 217, circles);
+    s.Circle(0, 0, 138, circles);
+    if (!DialFace()) {
+        s.Circle(0, 0, 62, circles);
+        s.Circle(0, 0, 40, circles);
+        // The hub covers the spokes inside radius 40.
+        s.SetFillColor(ScreenBackground());
+        s.SetFillStyle(platform::FillStyle::Solid);
+        s.Circle(0, 0, 40, s.ForeColor());
+        s.SetFillStyle(platform::FillStyle::Transparent);
+        s.Circle(0, 0, 40, circles);
+    }
+}
+
+void DialPrintDualFrame(platform::Surface& s)
+{
+    const double f = kDialPrinterSquash;
+    const QColor circles = Palette(115);
+    s.Circle(0, 0, 217, circles);
+    s.Circle(0, 0, 138, circles);
+    if (!DialFace()) {
+        s.Circle(0, 0, 62, circles);
+        s.Circle(0, 0, 40, circles);
+    }
+    if (DialFace()) {
+        FiveDegreeTicks(s, f, Palette(116));
+        FineTicks(s, f, Palette(135));
+    } else {
+        Spokes(s, 40, f, Palette(116));
+    }
+}
+
+void DialDrawSingleFrame(platform::Surface& s)
+{
+    const double f = kDialScreenSquash;
+    if (DialFace()) {
+        FineTicks(s, f, ScreenLineColor(102));
+        FiveDegreeTicks(s, f, ScreenLineColor(122));
+    } else {
+        Spokes(s, 120, f, ScreenLineColor(102));
+    }
+    s.Circle(0, 0, 217, Palette(101));
+    s.Circle(0, 0, 120, Palette(101));
+}
+
+void DialPrintSingleFrame(platform::Surface& s)
+{
+    const double f = kDialPrinterSquash;
+    s.Circle(0, 0, 217, Palette(115));
+    s.Circle(0, 0, 120, Palette(115));
+    if (DialFace()) {
+        // The printer's single frame swaps the two tick colours.
+        FiveDegreeTicks(s, f, Palette(135));
+        FineTicks(s, f, Palette(116));
+    } else {
+        Spokes(s, 120, f, Palette(116));
+    }
+}
+
+void DialDrawHouseNumbers(platform::Surface& s)
+{
+    HouseNumbers(s, false);
+}
+
+void DialPrintHouseNumbers(platform::Surface& s)
+{
+    HouseNumbers(s, true);
+}
+
+void DialMeasureHouseSizes()
+{
+    DialState& d = Dial();
+    for (int k = 1; k <= 12; ++k)
+        d.DrawCusps[static_cast<size_t>(k)] = d.DialCusps[static_cast<size_t>(k)];
+    const auto size = [](double from, double to) {
+        const double v = core::NormalizeDegrees(to - from);
+        // The last pseudo-house closes at the dial's own 90-degree wrap.
+        return v == 277.5 ? 7.5 : v;
+    };
+    for (int k = 1; k <= 11; ++k)
+        d.DrawHouseSize[static_cast<size_t>(k)] =
+            size(d.DrawCusps[static_cast<size_t>(k)], d.DrawCusps[static_cast<size_t>(k + 1)]);
+    d.DrawHouseSize[12] = size(d.DrawCusps[12], d.DrawCusps[1]);
+}
+
+void DialDrawChartHeaders(platform::Surface& s, const DialPageFrame& f)
+{
+    s.SetFont(kDialFont, core::Option(68));
+    s.SetForeColor(Palette(88));
+    HeaderBlocks(s, f, 10, f.Top, 8, false);
+}
+
+void DialPrintChartHeaders(platform::Surface& s, const DialPageFrame& f)
+{
+    s.SetFont(kDialFont, core::Option(78), false);
+    s.SetForeColor(Palette(103));
+    HeaderBlocks(s, f, 30, f.Top - core::Option(243), core::Option(191), true);
+    if (core::Option(174) != 0)
+        PersonalLines(s, f);
+}
+
+void DialPrintNumberedLegend(platform::Surface& s, const DialPageFrame& f)
+{
+    const DialState& d = Dial();
+    s.SetFont(QStringLiteral("Arial"), core::Option(200), false);
+    s.SetForeColor(platform::PaletteColor(0));
+    const int xo = RoundHalfEven(core::Option(203));
+    const int yo = RoundHalfEven(core::Option(204));
+    const bool dual = d.DialChartCount == 2;
+    double columnOffset = 0, widest = 0;
+    int column = 0;
+    int row = dual ? 4 : 0;
+    for (int j = kDialGlyphEntries + 1; j <= d.DialSetupCount && j < d.DialSetupList.size(); ++j) {
+        const double x = f.Left + xo + columnOffset;
+        const double y = f.Top + yo - core::Option(202) * row;
+        const QString name = PrintedLegendName(d.DialSetupList[j]);
+        widest = std::max(widest, std::abs(s.TextWidth(name)));
+        s.SetTransparentText(true);
+        s.MoveTo(x, y);
+        s.Print(core::TwoDigits(j - 27) + QStringLiteral(" = ") + name);
+        ++row;
+        if (static_cast<double>(row) == static_cast<double>(core::Option(205))) {
+            ++column;
+            row = (column == 1 && dual) ? 4 : 0;
+            columnOffset += widest + core::Option(201);
+            widest = 0;
+        }
+    }
+}
+
+// --- The pointer ---
+
+bool DialPointerKey(int key)
+{
+    DialState& d = Dial();
+    const int step = core::Config().DialPointerStep;
+    const auto turn = [&](int& a, int by) {
+        const long long v = (static_cast<long long>(a) + by) % 360;
+        a = static_cast<int>(v < 0 ? v + 360 : v);
+    };
+    switch (key) {
+    case 40:   // Down: hide and reset
+        d.DialPointerAngle1 = 90;
+        d.DialPointerAngle2 = 210;
+        d.DialPointerAngle3 = 330;
+        d.DialPointerShown = false;
+        return false;
+    case 39:   // Right: clockwise
+        for (int* a : {&d.DialPointerAngle1, &d.DialPointerAngle2, &d.DialPointerAngle3})
+            turn(*a, -(step % 360));
+        break;
+    case 37:   // Left: counter-clockwise
+        for (int* a : {&d.DialPointerAngle1, &d.DialPointerAngle2, &d.DialPointerAngle3})
+            turn(*a, step % 360);
+        break;
+    case 38:   // Up: home
+        d.DialPointerAngle1 = 90;
+        d.DialPointerAngle2 = 210;
+        d.DialPointerAngle3 = 330;
+        break;
+    default:
+        return false;
+    }
+    d.DialPointerShown = true;
+    return true;
+}
+
+int DialEffectiveOrb(int orb)
+{
+    return std::clamp(orb, 1, 179);
+}
+
+std::array<DialPointerSector, 3> DialPointerSectors(int angle1, int orb)
+{
+    orb = DialEffectiveOrb(orb);
+    int a = angle1 % 360;
+    if (a < 0)
+        a += 360;
+    int lo = a - orb;
+    if (lo <= 0)
+        lo += 360;
+    int hi = a + orb;
+    if (hi > 360)
+        hi -= 360;
+    std::array<DialPointerSector, 3> out{};
+    for (DialPointerSector& sec : out) {
+        if ((lo < hi && hi - lo < 180) || (lo > hi && lo - hi > 180))
+            sec = {lo, hi};
+        else
+            sec = {hi, lo};
+        lo += 120;
+        if (lo > 360)
+            lo -= 360;
+        hi += 120;
+        if (hi > 360)
+            hi -= 360;
+    }
+    return out;
+}
+
+void DrawDialPointerSectors(platform::Surface& s)
+{
+    const DialState& d = Dial();
+    const QColor yellow = platform::PaletteColor(14);
+    s.SetDrawMode(platform::DrawMode::MergeNotPen);
+    s.SetFillStyle(platform::FillStyle::Solid);
+    s.SetFillColor(yellow);
+    // The outline is invisible: drawn in the fill's own colour, which the
+    // merge leaves as the fill leaves it.
+    for (const DialPointerSector& sec : DialPointerSectors(d.DialPointerAngle1, core::Config().DialPointerOrb))
+        s.Pie(0, 0, kDialRadius, sec.start, sec.end, yellow);
+    s.SetDrawMode(platform::DrawMode::CopyPen);
+    s.SetFillColor(platform::PaletteColor(0));
+    s.SetFillStyle(platform::FillStyle::Transparent);
+}
+
+QPointF DialArmEnd(int angle)
+{
+    return {kDialRadius * Cos(angle), kDialScreenSquash * kDialRadius * Sin(angle)};
+}
+
+} // namespace dial

@@ -1,0 +1,80 @@
+#pragma once
+// The dial's paint pipeline on the screen and on the printer: clear, scale,
+// colours, frame, house numbers, house sizes, the ring steps (DialRings.h),
+// the header blocks and, on paper, the numbered legend; and the pointer's
+// turning and its three orb sectors.
+#include "platform/Surface.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+
+namespace dial {
+
+// The edges of the target the header blocks and the legend are placed
+// against, in the dial's logical units (y up, so Height is negative).
+struct DialPageFrame {
+    double Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+struct DialPaintTarget {
+    platform::Surface& surface;
+    // The printer path (a full-page print) instead of the screen path.
+    bool printer = false;
+    // The ring layout names the list in the window's caption.
+    std::function<void(const QString&)> setCaption;
+    // Set by the pipeline's scale step.
+    DialPageFrame frame;
+};
+
+// Half-extent S of the screen scale for a drawing area of this many pixels:
+// 244 when it is taller than wide, else 225 / |h / w| (halves to even).
+int DialScaleForArea(double widthPixels, double heightPixels);
+
+// The whole pipeline. The screen path draws with S = DialScaleHalf; the
+// printer path sets DialScaleHalf to 265 first.
+void DialPaint(DialPaintTarget& target);
+
+// Step 2: the logical scale (origin at the dial's centre, y up). On paper
+// the units stay square: the dial keeps the top of the page and its
+// width, and the page runs on below it.
+void SetDialScale(DialPaintTarget& target);
+
+// Frames, house numbers and house sizes.
+void DialDrawDualFrame(platform::Surface& s);
+void DialPrintDualFrame(platform::Surface& s);
+void DialDrawSingleFrame(platform::Surface& s);
+void DialPrintSingleFrame(platform::Surface& s);
+void DialDrawHouseNumbers(platform::Surface& s);
+void DialPrintHouseNumbers(platform::Surface& s);
+void DialMeasureHouseSizes();
+
+// Header blocks and the printed legend.
+void DialDrawChartHeaders(platform::Surface& s, const DialPageFrame& f);
+void DialPrintChartHeaders(platform::Surface& s, const DialPageFrame& f);
+void DialPrintNumberedLegend(platform::Surface& s, const DialPageFrame& f);
+
+// --- The pointer ---
+// Screen y of the arms and ticks is multiplied by this.
+constexpr double kDialScreenSquash = 0.9825;
+constexpr double kDialPrinterSquash = 0.9625;
+constexpr double kDialRadius = 217;
+
+// The pointer keys (key codes 37 Left, 38 Up, 39 Right, 40 Down): turns or
+// resets the three arms; true when the arms and sectors are to be shown.
+// Angles stay within 0 to 359 whatever the step.
+bool DialPointerKey(int key);
+// The orb as the sectors use it: within 1 to 179.
+int DialEffectiveOrb(int orb);
+
+struct DialPointerSector {
+    int start = 0;   // screen degrees, drawn counter-clockwise to end
+    int end = 0;
+};
+std::array<DialPointerSector, 3> DialPointerSectors(int angle1, int orb);
+// The three sectors in merge-not-pen yellow over what is drawn.
+void DrawDialPointerSectors(platform::Surface& s);
+// The end point of an arm at a screen angle.
+QPointF DialArmEnd(int angle);
+
+} // namespace dial

@@ -1,0 +1,440 @@
+#include "dial/windows/wheels_90.h"
+
+#include "core/Config.h"
+#include "core/CoreState.h"
+#include "core/NumberReader.h"
+#include "dial/DialData.h"
+#include "dial/DialPaint.h"
+#include "dial/DialState.h"
+#include "pages/HelpTexts.h"
+#include "platform/BusyPointer.h"
+#include "platform/MessageBox.h"
+#include "platform/PrintTarget.h"
+#include "platform/QtSurface.h"
+#include "platform/Twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QScreen>
+#include <cmath>
+
+namespace dial {
+namespace {
+DialSurfaceFactory g_surfaceFactory;
+} // namespace
+
+void SetDialSurfaceFactoryForTests(DialSurfaceFactory factory)
+{
+    g_surfaceFactory = std::move(factory);
+}
+} // namespace dial
+
+using namespace dial;
+
+// The drawing area: shows the kept image and draws the pointer's arms over
+// it, so a repaint of the area wipes nothing but what the image holds.
+class DialArea : public QWidget {
+public:
+    explicit DialArea(wheels_90* owner) : QWidget(owner), owner_(owner)
+    {
+        setObjectName(QStringLiteral("picDial"));
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { owner_->PaintAreaOnWidget(*this); }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QWidget::resizeEvent(e);
+        owner_->Form_Resize();
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Escape) {
+            owner_->GiveMainWindowFocus();
+            return;
+        }
+        int code = 0;
+        switch (e->key()) {
+        case Qt::Key_Left: code = 37; break;
+        case Qt::Key_Up: code = 38; break;
+        case Qt::Key_Right: code = 39; break;
+        case Qt::Key_Down: code = 40; break;
+        default: code = e->key() & 0xffff; break;
+        }
+        owner_->Form_KeyDown(code);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::RightButton)
+            owner_->GiveMainWindowFocus();
+        QWidget::mouseReleaseEvent(e);
+    }
+
+private:
+    wheels_90* owner_;
+};
+
+namespace {
+
+QAction* NewItem(QObject* parent, const QString& name, const QString& caption, const QKeySequence& key = {})
+{
+    auto* a = new QAction(caption, parent);
+    a->setObjectName(name);
+    if (!key.isEmpty()) {
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    }
+    return a;
+}
+
+// The answer of a pointer input box: a whole number above 0 (halves to
+// even) up to the limit, or 0 when the answer changes nothing.
+int PointerAnswer(const QString& answer, int limit)
+{
+    if (answer.trimmed().isEmpty())
+        return 0;
+    const double v = std::nearbyint(core::ReadNumber(answer));
+    if (!std::isfinite(v) || v <= 0 || v > limit)
+        return 0;
+    return static_cast<int>(v);
+}
+
+void Warn(const QString& text)
+{
+    platform::ShowMessage(text, QStringLiteral("Warning!"), platform::MsgIcon::Exclamation);
+}
+
+} // namespace
+
+wheels_90::wheels_90()
+{
+    setObjectName(QStringLiteral("wheels_90"));
+    setWindowTitle(QStringLiteral("90 deg Chartwheels"));
+    resize(platform::TwipsToPixels(8160), platform::TwipsToPixels(6225));
+
+    area_ = new DialArea(this);
+    setCentralWidget(area_);
+
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("menuBar"));
+    mnuDisplaySymbols = NewItem(bar, QStringLiteral("mnuDisplaySymbols"), QStringLiteral("&Display symbols"));
+    bar->addAction(mnuDisplaySymbols);
+
+    mnuChoosePlanetList = bar->addMenu(QStringLiteral("&Choose planet list"));
+    mnuChoosePlanetList->setObjectName(QStringLiteral("mnuChoosePlanetList"));
+    mnuChoosePlanetList->menuAction()->setObjectName(QStringLiteral("mnuChoosePlanetList"));
+    const QString captions[7] = {QString(),
+                                 QStringLiteral("Use planet list #1 (full list)"),
+                                 QStringLiteral("Use planet list #2 (basic list)"),
+                                 QStringLiteral("Use planet list #3 (basic plus big 5)"),
+                                 QStringLiteral("Use planet list #4 (#3 plus TNP's)"),
+                                 QStringLiteral("Use planet list #5"),
+                                 QStringLiteral("Use planet list #6")};
+    const Qt::Key keys[7] = {Qt::Key_unknown, Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6};
+    for (int i = 1; i <= 6; ++i) {
+        mnuUseList[i] = NewItem(this, QStringLiteral("mnuUseList%1").arg(i), captions[i], keys[i]);
+        mnuChoosePlanetList->addAction(mnuUseList[i]);
+        // F1 to F6 belong to this window only.
+        addAction(mnuUseList[i]);
+        connect(mnuUseList[i], &QAction::triggered, this, [this, i] { mnuUseList_Click(i); });
+    }
+
+    mnuChangePointerMovementAmount = NewItem(bar, QStringLiteral("mnuChangePointerMovementAmount"),
+                                             QStringLiteral("Change pointer &movement amount"));
+    bar->addAction(mnuChangePointerMovementAmount);
+    mnuChangePointerWidth =
+        NewItem(bar, QStringLiteral("mnuChangePointerWidth"), QStringLiteral("Change pointer &width"));
+    bar->addAction(mnuChangePointerWidth);
+    mnuPrintChartwheel = NewItem(bar, QStringLiteral("mnuPrintChartwheel"), QStringLiteral("&Print"));
+    bar->addAction(mnuPrintChartwheel);
+    mnuHelp = NewItem(bar, QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
+    bar->addAction(mnuHelp);
+
+    connect(mnuDisplaySymbols, &QAction::triggered, this, &wheels_90::mnuDisplaySymbols_Click);
+    connect(mnuChangePointerMovementAmount, &QAction::triggered, this,
+            &wheels_90::mnuChangePointerMovementAmount_Click);
+    connect(mnuChangePointerWidth, &QAction::triggered, this, &wheels_90::mnuChangePointerWidth_Click);
+    connect(mnuPrintChartwheel, &QAction::triggered, this, &wheels_90::mnuPrintChartwheel_Click);
+    connect(mnuHelp, &QAction::triggered, this, &wheels_90::mnuHelp_Click);
+}
+
+QWidget* wheels_90::DrawingArea() const
+{
+    return area_;
+}
+
+void wheels_90::Form_Load()
+{
+    DialState& d = Dial();
+    const core::ConfigState& c = core::Config();
+    const core::CoreState& s = core::State();
+    d.DialLoading = 1;
+    resize(platform::TwipsToPixels(c.DialWindowWidth), platform::TwipsToPixels(c.DialWindowHeight));
+    move(platform::TwipsToPixels(c.DialWindowLeft), platform::TwipsToPixels(c.DialWindowTop));
+    d.DialLoading = 0;
+
+    const int n = d.DialSetupCount;
+    if (static_cast<int>(d.DialOuterLongitude.size()) < n + 1)
+        d.DialOuterLongitude.resize(static_cast<size_t>(n + 1), 0.0);
+    for (int i = 1; i <= n && static_cast<size_t>(i) < s.WorkLongitude.size(); ++i)
+        d.DialOuterLongitude[static_cast<size_t>(i)] = s.WorkLongitude[static_cast<size_t>(i)];
+    for (int k = 1; k <= 12; ++k)
+        d.DialCusps[static_cast<size_t>(k)] = s.WorkCusps[static_cast<size_t>(k)];
+    d.OuterRetroFlags = d.DialRetroFlags;
+    d.DialSecondPassStart = kDialSecondPassStart;
+
+    d.DialPointerAngle1 = 90;
+    d.DialPointerAngle2 = 210;
+    d.DialPointerAngle3 = 330;
+    d.DialPointerShown = false;
+}
+
+void wheels_90::Form_Unload() {}
+
+void wheels_90::Form_Resize()
+{
+    core::Config().DialScaleHalf = DialScaleForArea(area_->width(), area_->height());
+    if (Dial().DialLoading != 1)
+        Form_Paint();
+}
+
+void wheels_90::Form_Paint()
+{
+    if (isMinimized() || area_->width() <= 0 || area_->height() <= 0)
+        return;
+    if (image_.size() != area_->size())
+        image_ = QImage(area_->size(), QImage::Format_RGB32);
+    {
+        std::unique_ptr<platform::Surface> surface;
+        if (g_surfaceFactory)
+            surface = g_surfaceFactory(image_);
+        else
+            surface = std::make_unique<platform::QtSurface>(image_);
+        DialPaintTarget t{*surface, false, [this](const QString& caption) { setWindowTitle(caption); }, {}};
+        DialPaint(t);
+    }
+    lastFullPaint_ = image_;
+    area_->update();
+}
+
+void wheels_90::Form_KeyDown(int keyCode)
+{
+    // The whole dial again (which wipes earlier sectors): the copy of the
+    // last full paint when it fits, else a new paint.
+    if (!g_surfaceFactory && !lastFullPaint_.isNull() && lastFullPaint_.size() == area_->size())
+        image_ = lastFullPaint_;
+    else
+        Form_Paint();
+    if (!DialPointerKey(keyCode)) {
+        area_->update();
+        return;
+    }
+    std::unique_ptr<platform::Surface> surface;
+    if (g_surfaceFactory)
+        surface = g_surfaceFactory(image_);
+    else
+        surface = std::make_unique<platform::QtSurface>(image_);
+    DialPaintTarget t{*surface, false, {}, {}};
+    SetDialScale(t);
+    DrawDialPointerSectors(*surface);
+    surface.reset();
+    area_->update();
+}
+
+void wheels_90::PaintAreaOnWidget(QWidget& area)
+{
+    if (image_.size() != area.size())
+        Form_Resize();
+    QPainter p(&area);
+    if (image_.isNull()) {
+        p.fillRect(area.rect(), Qt::white);
+        return;
+    }
+    p.drawImage(0, 0, image_);
+    const DialState& d = Dial();
+    if (!d.DialPointerShown)
+        return;
+    // The arms are drawn over the image in the screen scale.
+    const double S = core::Config().DialScaleHalf;
+    const double w = area.width(), h = area.height();
+    const double r = w > 0 ? h / w : 1;
+    const auto toDevice = [&](QPointF q) {
+        return QPointF((q.x() + S) / (2 * S) * w, (S * r - q.y()) / (2 * S * r) * h);
+    };
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(Qt::black, 1));
+    const QPointF c = toDevice({0, 0});
+    for (int a : {d.DialPointerAngle1, d.DialPointerAngle2, d.DialPointerAngle3})
+        p.drawLine(c, toDevice(DialArmEnd(a)));
+}
+
+void wheels_90::GiveMainWindowFocus()
+{
+    if (QWidget* main = platform::LoadedWindow(QStringLiteral("Kestrune"))) {
+        main->activateWindow();
+        main->setFocus();
+    }
+}
+
+void wheels_90::StorePlacement()
+{
+    if (isMinimized())
+        return;
+    core::ConfigState& c = core::Config();
+    c.DialWindowHeight = platform::PixelsToTwips(height());
+    c.DialWindowWidth = platform::PixelsToTwips(width());
+    c.DialWindowTop = platform::PixelsToTwips(y());
+    c.DialWindowLeft = platform::PixelsToTwips(x());
+}
+
+void wheels_90::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        StorePlacement();
+}
+
+void wheels_90::closeEvent(QCloseEvent* event)
+{
+    StorePlacement();
+    event->accept();
+    platform::Unload(objectName());
+}
+
+void wheels_90::mnuDisplaySymbols_Click()
+{
+    platform::Unload(QStringLiteral("display_symbols"));
+    if (QWidget* w = platform::Window(QStringLiteral("display_symbols"))) {
+        w->show();
+        w->raise();
+    }
+}
+
+void wheels_90::mnuUseList_Click(int index)
+{
+    platform::BusyPointer busy;
+    UseDialPlanetList(index);
+}
+
+void wheels_90::mnuChangePointerMovementAmount_Click()
+{
+    const QString answer = platform::ShowInputBox(
+        QStringLiteral("Enter a number for the amount you would like to move the pointer each time an arrow key is "
+                       "hit (1 degree is 4 units, so a value of 2 is movement of 1/2 degree):"),
+        QStringLiteral("Set pointer movement amount"), QStringLiteral("2"));
+    if (const int v = PointerAnswer(answer, 32767); v > 0)
+        core::Config().DialPointerStep = v;
+}
+
+void wheels_90::mnuChangePointerWidth_Click()
+{
+    const QString answer = platform::ShowInputBox(
+        QStringLiteral("Enter a number for the width you would like to use for your pointer (1 degree is 4 units, "
+                       "so a value of 12 is an orb of 3 degrees on each side of the pointer):"),
+        QStringLiteral("Set pointer width"), QStringLiteral("4"));
+    if (const int v = PointerAnswer(answer, 179); v > 0)
+        core::Config().DialPointerOrb = v;
+}
+
+bool wheels_90::PrintFullPage()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!platform::ChoosePrinter(printer, this))
+        return false;
+    DialState& d = Dial();
+    bool ok = false;
+    {
+        platform::QtSurface surface(printer);
+        if (!surface.IsActive()) {
+            const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+            Warn(QStringLiteral("The dial could not be printed: the printer %1 could not be started.").arg(where));
+            return false;
+        }
+        d.DialFullPagePrint = 1;
+        DialPaintTarget t{surface, true, [this](const QString& caption) { setWindowTitle(caption); }, {}};
+        DialPaint(t);
+        d.DialFullPagePrint = 0;
+        surface.End();
+        ok = printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
+    }
+    if (!ok)
+        Warn(QStringLiteral("The dial could not be printed: the printer reported an error while printing."));
+    return ok;
+}
+
+bool wheels_90::PrintHalfPage()
+{
+    DialState& d = Dial();
+    // The window's image as the maximized window would show it: the
+    // screen's available size, white background and black lines.
+    QScreen* scr = screen() ? screen() : QGuiApplication::primaryScreen();
+    QSize size = scr ? scr->availableGeometry().size() : QSize(1024, 768);
+    if (size.isEmpty())
+        size = QSize(1024, 768);
+    QImage image(size, QImage::Format_RGB32);
+    d.DialHalfPagePrint = 1;
+    d.DialFullPagePrint = 0;
+    core::Config().DialScaleHalf = DialScaleForArea(size.width(), size.height());
+    {
+        platform::QtSurface surface(image);
+        DialPaintTarget t{surface, false, [this](const QString& caption) { setWindowTitle(caption); }, {}};
+        DialPaint(t);
+    }
+    d.DialHalfPagePrint = 0;
+
+    QPrinter printer(QPrinter::HighResolution);
+    if (!platform::ChoosePrinter(printer, this))
+        return false;
+    QPainter p;
+    if (!p.begin(&printer)) {
+        const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+        Warn(QStringLiteral("The dial could not be printed: the printer %1 could not be started.").arg(where));
+        return false;
+    }
+    // Across the top half of the page, keeping the image's shape.
+    const double pw = printer.width(), ph = printer.height() / 2.0;
+    const double k = std::min(pw / image.width(), ph / image.height());
+    const QRectF target((pw - image.width() * k) / 2, 0, image.width() * k, image.height() * k);
+    p.drawImage(target, image);
+    p.end();
+    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
+        Warn(QStringLiteral("The dial could not be printed: the printer reported an error while printing."));
+        return false;
+    }
+    return true;
+}
+
+void wheels_90::mnuPrintChartwheel_Click()
+{
+    const platform::MsgResult answer = platform::ShowMessage(
+        QStringLiteral("Click 'YES' for full page chartwheel. Click 'NO' for half page chartwheel."),
+        QStringLiteral("Full page or half page chartwheel"), platform::MsgIcon::Question,
+        platform::MsgButtons::YesNoCancel);
+    {
+        platform::BusyPointer busy;
+        if (answer == platform::MsgResult::Yes)
+            PrintFullPage();
+        else if (answer == platform::MsgResult::No)
+            PrintHalfPage();
+        DialState& d = Dial();
+        d.DialFullPagePrint = 0;
+        d.DialHalfPagePrint = 0;
+        // Whatever the answer: the window at its normal size, drawn for the
+        // screen again.
+        if (isMaximized())
+            showNormal();
+        Form_Resize();
+    }
+}
+
+void wheels_90::mnuHelp_Click()
+{
+    pages::ShowHelpFile(QStringLiteral("\\wheel_90.HLP"));
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The dial window: the 90-degree dial drawn into a kept image of the
+// drawing area's pixel size, the three-armed pointer over it, the planet
+// list menu (F1 to F6), the pointer input boxes, printing and help.
+#include "platform/WindowRegistry.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+
+namespace platform {
+class Surface;
+}
+
+namespace dial {
+// Tests may draw the window's paints on a surface of their own (a
+// recording one) instead of the kept image; empty: the image.
+using DialSurfaceFactory = std::function<std::unique_ptr<platform::Surface>(QImage& image)>;
+void SetDialSurfaceFactoryForTests(DialSurfaceFactory factory);
+} // namespace dial
+
+class DialArea;
+
+// The window's class name is its name.
+class wheels_90 : public QMainWindow, public platform::FormBase {
+    Q_OBJECT
+public:
+    wheels_90();
+
+    void Form_Load() override;
+    void Form_Unload() override;
+
+    // The kept image of the last paint (pointer sectors included).
+    const QImage& DialImage() const { return image_; }
+    QWidget* DrawingArea() const;
+
+    QMenu* mnuChoosePlanetList = nullptr;
+    QAction* mnuDisplaySymbols = nullptr;
+    QAction* mnuUseList[7] = {};
+    QAction* mnuChangePointerMovementAmount = nullptr;
+    QAction* mnuChangePointerWidth = nullptr;
+    QAction* mnuPrintChartwheel = nullptr;
+    QAction* mnuHelp = nullptr;
+
+public slots:
+    void mnuDisplaySymbols_Click();
+    void mnuUseList_Click(int index);
+    void mnuChangePointerMovementAmount_Click();
+    void mnuChangePointerWidth_Click();
+    void mnuPrintChartwheel_Click();
+    void mnuHelp_Click();
+
+    void Form_Resize();
+    void Form_Paint();
+    void Form_KeyDown(int keyCode);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend class DialArea;
+    void PaintAreaOnWidget(QWidget& area);
+    void GiveMainWindowFocus();
+    bool PrintFullPage();
+    bool PrintHalfPage();
+    void StorePlacement();
+
+    DialArea* area_ = nullptr;
+    QImage image_;
+    QImage lastFullPaint_;
+};

@@ -1,0 +1,34 @@
+#include "reports/windows/StatusProgress.h"
+
+#include "core/windows/StatusDlg.h"
+#include "platform/WindowRegistry.h"
+
+#include <QCoreApplication>
+
+namespace reports {
+
+void StatusDlgProgress::Open()
+{
+    StatusDlg* dlg = platform::Form<StatusDlg>();
+    dlg->Picture2->Cls();
+    dlg->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void StatusDlgProgress::Show(qint32 done, qint32 total)
+{
+    core::ShowProgress(done, total);
+}
+
+void StatusDlgProgress::Close()
+{
+    platform::Unload(platform::FormName<StatusDlg>());
+}
+
+StatusDlgProgress& StatusWindowProgress()
+{
+    static StatusDlgProgress progress;
+    return progress;
+}
+
+} // namespace reports

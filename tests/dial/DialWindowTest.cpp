@@ -1,0 +1,419 @@
+// The dial through the running program: birth data typed and OK pressed,
+// then the Wheels menu's dial items, the dial window's pointer, list menu
+// and printing, and the symbols window.
+#include "common/KestruneTestSupport.h"
+#include "core/Config.h"
+#include "core/CoreState.h"
+#include "core/InputSnapshot.h"
+#include "core/NumberReader.h"
+#include "core/windows/Registration.h"
+#include "dial/DialData.h"
+#include "dial/DialState.h"
+#include "dial/windows/display_symbols.h"
+#include "dial/windows/wheels_90.h"
+#include "platform/Glyphs.h"
+#include "platform/Paths.h"
+#include "platform/PrintTarget.h"
+#include "platform/TextFile.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Type(const char* window, const char* box, const char* text)
+{
+    auto* edit = platform::Control<QLineEdit>(QLatin1String(window), QLatin1String(box));
+    ASSERT_NE(edit, nullptr) << box;
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, QLatin1String(text));
+}
+
+void Click(const char* window, const char* button)
+{
+    auto* b = platform::Control<QAbstractButton>(QLatin1String(window), QLatin1String(button));
+    ASSERT_NE(b, nullptr) << button;
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+}
+
+// The example: 12 May 1959, 10:43 A.M., zone 6, 87W39 41N51; the diurnal
+// moment 29 Feb 2000, 11:50 P.M., zone 5, 74W00 40N43.
+void TypeBirthData()
+{
+    Type("InputD", "txtName", "Ann Example");
+    Click("InputD", "optWest");
+    Click("InputD", "optNorth");
+    for (auto [box, text] : {std::pair{"txtMonth", "5"}, {"txtDay", "12"}, {"txtYear", "1959"},
+                             {"txtBirthHour", "10"}, {"txtBirthMinute", "43"}, {"txtTZ", "6"},
+                             {"txtLongDeg", "87"}, {"txtLongMin", "39"}, {"txtLatDeg", "41"}, {"txtLatMin", "51"}})
+        Type("InputD", box, text);
+    Click("InputD", "optAM");
+    Click("InputD1", "optDiurnalWest");
+    Click("InputD1", "optDiurnalNorth");
+    for (auto [box, text] : {std::pair{"txtDiurnalMonth", "2"}, {"txtDiurnalDay", "29"}, {"txtDiurnalYear", "2000"},
+                             {"txtDiurnalHour", "11"}, {"txtDiurnalMinute", "50"}, {"txtDiurnalTZ", "5"},
+                             {"txtDiurnalLongDeg", "74"}, {"txtDiurnalLongMin", "00"},
+                             {"txtDiurnalLatDeg", "40"}, {"txtDiurnalLatMin", "43"}})
+        Type("InputD1", box, text);
+    Click("InputD1", "optDiurnalPM");
+}
+
+// The shipped options, with changes.
+QMap<int, float> ShippedOptions(const QMap<int, float>& changes)
+{
+    QMap<int, float> o;
+    const auto lines = platform::ReadTextLines(QStringLiteral(KESTRUNE_PROGRAM_DIR) + QStringLiteral("/OPTIONS.OPT"));
+    for (int k = 1; lines && k <= 244 && k <= lines->size(); ++k)
+        o[k] = static_cast<float>(core::ReadNumber(lines->at(k - 1).left(7), core::NumberRule::SkipInnerBlanks));
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        o[it.key()] = it.value();
+    return o;
+}
+
+QString PdfText(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int PdfPages(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    p.waitForFinished(30000);
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
+        if (line.startsWith(QStringLiteral("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    }
+    return -1;
+}
+
+QImage PdfPicture(const QString& pdf, const QString& dir)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), pdf, dir + QStringLiteral("/page")});
+    p.waitForFinished(30000);
+    return QImage(dir + QStringLiteral("/page.png"));
+}
+
+class DialWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        run = std::make_unique<kestrune_test::MainWindowRun>(ShippedOptions({{49, 1}, {100, 7}, {174, 0}}));
+        core::RegisterAllWindowsAndServices();
+        run->Start();
+        TypeBirthData();
+        Click("InputD", "cmdOK");
+        QApplication::processEvents();
+        run->boxes.clear();
+    }
+    void TearDown() override
+    {
+        platform::SetPrintTargetForTests(QString());
+        run.reset();
+        core::SetInputSnapshotProvider(nullptr);
+    }
+
+    wheels_90* DialWindowNow() { return qobject_cast<wheels_90*>(platform::LoadedWindow(QStringLiteral("wheels_90"))); }
+
+    // Opens a dial by its main-window item and sizes its drawing area.
+    wheels_90* Open(const char* item, QSize area = QSize(1024, 768))
+    {
+        QAction* a = run->Item(QLatin1String(item));
+        EXPECT_NE(a, nullptr) << item;
+        if (!a)
+            return nullptr;
+        EXPECT_TRUE(a->isEnabled()) << item;
+        a->trigger();
+        kestrune_test::FlushDeletes();
+        wheels_90* w = DialWindowNow();
+        if (!w)
+            return nullptr;
+        for (int i = 0; i < 3 && w->DrawingArea()->size() != area; ++i) {
+            w->resize(w->width() + area.width() - w->DrawingArea()->width(),
+                      w->height() + area.height() - w->DrawingArea()->height());
+            QApplication::processEvents();
+        }
+        return w;
+    }
+
+    QAction* DialItem(const QString& name)
+    {
+        return platform::FindMenuItem(QStringLiteral("wheels_90"), name);
+    }
+
+    std::unique_ptr<kestrune_test::MainWindowRun> run;
+};
+
+} // namespace
+
+TEST_F(DialWindow, NatalDialOfTheExampleChart)
+{
+    wheels_90* w = Open("mnuWheels_90_natal");
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(run->boxes.messages.empty()) << run->boxes.texts().join('|').toStdString();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("90 deg Chartwheels"));
+    const dial::DialState& d = dial::Dial();
+    const core::CoreState& s = core::State();
+    const QStringList header = {QString(), "Ann Example - 90 degree wheel", "12 May 1959", "10.43 A.M. (6)", "87w39",
+                                "41n51", s.NatalSiderealTime, ""};
+    EXPECT_EQ(d.DialHeader1, header);
+    EXPECT_FALSE(s.NatalSiderealTime.isEmpty());
+    EXPECT_EQ(d.DialHeader2, QStringList(8, QString()));
+    // List 2: the Sun, the Moon, Mercury to Pluto and the true node, as the
+    // chart core computed them.
+    ASSERT_EQ(d.DialSetupCount, 11);
+    const int point[12] = {0, 1, 10, 2, 3, 4, 5, 6, 7, 8, 9, 11};
+    for (int i = 1; i <= 11; ++i)
+        EXPECT_NEAR(d.DialLongitude1[static_cast<size_t>(i)], s.NatalLongitude[static_cast<size_t>(point[i])], 1e-6)
+            << i;
+    // The outer ring reduced below 90, the pseudo-houses of chart 1.
+    EXPECT_NEAR(d.DialOuterLongitude[1], std::fmod(s.NatalLongitude[1], 90.0), 1e-9);
+    EXPECT_DOUBLE_EQ(d.DialCusps[12], 82.5);
+    EXPECT_EQ(d.DialHouseText.size(), 160);
+    EXPECT_EQ(core::Config().DialScaleHalf, 300);
+}
+
+TEST_F(DialWindow, DualDialPointerPictureAndPrinting)
+{
+    wheels_90* w = Open("mnuWheels_90_natal_transit");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->DrawingArea()->size(), QSize(1024, 768));
+    const dial::DialState& d = dial::Dial();
+    EXPECT_EQ(d.DialHeader2[1], QStringLiteral("Diurnal data"));
+    EXPECT_EQ(d.DialHeader2[6], QStringLiteral("Inner = transits"));
+    EXPECT_EQ(d.DialHeader2[2], QStringLiteral("29 Feb 2000"));
+    EXPECT_EQ(d.DialHeader2[3], QStringLiteral("11.50 P.M. (5)"));
+    EXPECT_EQ(core::Config().DialScaleHalf, 300);
+
+    // Up shows the pointer at home; a pixel inside the sector round arm 1
+    // (screen angle 88, radius 180) is the grey background merged with
+    // the sector's yellow.
+    core::Config().DialPointerOrb = 4;
+    QTest::keyClick(w->DrawingArea(), Qt::Key_Up);
+    EXPECT_TRUE(d.DialPointerShown);
+    const double S = 300, r = 0.75;
+    const auto pixelAt = [&](double angle, double radius) {
+        const double x = radius * std::cos(angle * M_PI / 180), y = radius * std::sin(angle * M_PI / 180);
+        return w->DialImage().pixelColor(static_cast<int>((x + S) / (2 * S) * 1024),
+                                         static_cast<int>((S * r - y) / (2 * S * r) * 768));
+    };
+    EXPECT_EQ(pixelAt(88, 180), QColor(192, 192, 255));
+    EXPECT_EQ(pixelAt(210 + 2, 180), QColor(192, 192, 255));
+    EXPECT_EQ(pixelAt(100, 180), QColor(192, 192, 192));
+    w->DrawingArea()->grab().save(testing_support::TestOutputDir() + QStringLiteral("/dial_window.png"));
+    // Another key repaints: the sectors go, the arms stay.
+    QTest::keyClick(w->DrawingArea(), Qt::Key_A);
+    EXPECT_EQ(pixelAt(88, 180), QColor(192, 192, 192));
+    EXPECT_TRUE(d.DialPointerShown);
+    QTest::keyClick(w->DrawingArea(), Qt::Key_Left);
+    EXPECT_EQ(d.DialPointerAngle1, 92);
+
+    // List 1, then Print > Yes: one page with the headers and the legend.
+    DialItem(QStringLiteral("mnuUseList1"))->trigger();
+    kestrune_test::FlushDeletes();
+    w = DialWindowNow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(dial::Dial().DialSetupCount, 48);
+    EXPECT_EQ(DialItem(QStringLiteral("mnuUseList3"))->shortcut(), QKeySequence(Qt::Key_F3));
+    const QString out = testing_support::TestOutputDir();
+    for (float opt174 : {0.0f, 1.0f}) {
+        const QString full =
+            out + (opt174 != 0 ? QStringLiteral("/dial_full_page_personal.pdf") : QStringLiteral("/dial_full_page.pdf"));
+        core::Config().OptionValue[174] = opt174;
+        QFile::remove(full);
+        platform::SetPrintTargetForTests(full);
+        run->boxes.answers = {platform::MsgResult::Yes};
+        run->boxes.clear();
+        DialItem(QStringLiteral("mnuPrintChartwheel"))->trigger();
+        ASSERT_EQ(run->boxes.messages.size(), 1u) << run->boxes.texts().join('|').toStdString();
+        EXPECT_EQ(run->boxes.messages[0].buttons, platform::MsgButtons::YesNoCancel);
+        EXPECT_EQ(run->boxes.messages[0].title, QStringLiteral("Full page or half page chartwheel"));
+        ASSERT_TRUE(QFileInfo::exists(full));
+        EXPECT_EQ(PdfPages(full), 1);
+        const QString text = PdfText(full);
+        for (const char* line : {"Ann Example - 90 degree wheel", "12 May 1959", "Diurnal data", "29 Feb 2000"})
+            EXPECT_TRUE(text.contains(QLatin1String(line))) << line << "\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("01 = Poseidon"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("21 = Mercury Elements"))) << text.toStdString();
+        const QString personal = platform::ReadTextLines(run->folder.file(QStringLiteral("PERSONAL.NAM")))->first();
+        EXPECT_EQ(text.contains(personal.trimmed()), opt174 != 0) << personal.toStdString();
+        EXPECT_EQ(core::Config().DialScaleHalf, 300);
+        EXPECT_EQ(dial::Dial().DialFullPagePrint, 0);
+    }
+
+    // No: the window's picture across the top half of one page.
+    const QString half = out + QStringLiteral("/dial_half_page.pdf");
+    QFile::remove(half);
+    platform::SetPrintTargetForTests(half);
+    run->boxes.answers = {platform::MsgResult::No};
+    DialItem(QStringLiteral("mnuPrintChartwheel"))->trigger();
+    ASSERT_TRUE(QFileInfo::exists(half));
+    EXPECT_EQ(PdfPages(half), 1);
+    QTemporaryDir tmp;
+    const QImage page = PdfPicture(half, tmp.path());
+    ASSERT_FALSE(page.isNull());
+    int darkTop = 0, darkBottom = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            (y < page.height() / 2 ? darkTop : darkBottom) += qGray(page.pixel(x, y)) < 200 ? 1 : 0;
+    EXPECT_GT(darkTop, 50);
+    EXPECT_EQ(darkBottom, 0);
+    EXPECT_EQ(core::Config().DialScaleHalf, 300);
+    EXPECT_EQ(dial::Dial().DialHalfPagePrint, 0);
+
+    // Cancel (also what nothing queued answers) prints nothing.
+    const QString none = out + QStringLiteral("/dial_cancel.pdf");
+    QFile::remove(none);
+    platform::SetPrintTargetForTests(none);
+    run->boxes.answers.clear();
+    DialItem(QStringLiteral("mnuPrintChartwheel"))->trigger();
+    EXPECT_FALSE(QFileInfo::exists(none));
+    EXPECT_FALSE(w->isMaximized());
+
+    // A printer that cannot be started is reported.
+    platform::SetPrintTargetForTests(QStringLiteral("/nonexistent-folder/x/dial.pdf"));
+    run->boxes.answers = {platform::MsgResult::Yes};
+    run->boxes.clear();
+    DialItem(QStringLiteral("mnuPrintChartwheel"))->trigger();
+    ASSERT_EQ(run->boxes.messages.size(), 2u);
+    EXPECT_EQ(run->boxes.messages[1].title, QStringLiteral("Warning!"));
+}
+
+TEST_F(DialWindow, TestDialsKeepTheEditedListFileAndTheListChoiceCopiesOne)
+{
+    // An edit through Option Settings > Planetary Option Settings.
+    run->Item(QStringLiteral("mnuOptionPlanetaryOptionSettings"))->trigger();
+    auto* editor = platform::Control<QPlainTextEdit>(QStringLiteral("options_90"), QStringLiteral("txtContent"));
+    ASSERT_NE(editor, nullptr);
+    editor->setPlainText(QStringLiteral("0     Sun\n1     Moon\n4     Mars (edited)\n"));
+    Click("options_90", "btnSave");
+    const QByteArray edited = run->folder.read(QStringLiteral("OPTIONS_90.OPT"));
+    ASSERT_TRUE(edited.contains("Mars (edited)"));
+    const int listNum = core::Config().PlanetListNum;
+
+    wheels_90* w = Open("mnuWheelsTest90d_SingleWheel");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(dial::Dial().DialHeader1[1], QStringLiteral("TEST - 90 degree wheel"));
+    w = Open("mnuWheelsTest90d_DualWheel");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(dial::Dial().DialHeader2[1], QStringLiteral("TEST data"));
+    EXPECT_EQ(dial::Dial().DialTestMode, 1);
+    EXPECT_EQ(run->folder.read(QStringLiteral("OPTIONS_90.OPT")), edited);
+    EXPECT_EQ(core::Config().PlanetListNum, listNum);
+    EXPECT_EQ(core::Config().DialPointList.mid(1).join('|').toStdString(),
+              "0     Sun|1     Moon|4     Mars (edited)");
+    EXPECT_EQ(dial::Dial().DialSetupCount, 48);
+    // The test dial's window keeps the design caption and the legend of list 1.
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("90 deg Chartwheels"));
+
+    // The symbols window of a test dial: every position 00 ARI 00.
+    DialItem(QStringLiteral("mnuDisplaySymbols"))->trigger();
+    kestrune_test::FlushDeletes();
+    auto* symbols = qobject_cast<display_symbols*>(platform::LoadedWindow(QStringLiteral("display_symbols")));
+    ASSERT_NE(symbols, nullptr);
+    symbols->mnuDisplayNatal->trigger();
+    const QStringList lines = symbols->Text1->toPlainText().split('\n');
+    ASSERT_GE(lines.size(), 49);
+    for (int i : {0, 26, 28, 47})
+        EXPECT_TRUE(lines[i].endsWith(QStringLiteral(" - 00 ARI 00"))) << i << lines[i].toStdString();
+
+    // F3 copies list 3 over the edited file, as the user asks.
+    DialItem(QStringLiteral("mnuUseList3"))->trigger();
+    kestrune_test::FlushDeletes();
+    EXPECT_EQ(run->folder.read(QStringLiteral("OPTIONS_90.OPT")), run->folder.read(QStringLiteral("planet_list3.txt")));
+    EXPECT_EQ(core::Config().PlanetListNum, 3);
+    EXPECT_FALSE(platform::IsLoaded(QStringLiteral("display_symbols")));   // a new set-up closes it
+    EXPECT_TRUE(core::SettingsFileText({}).contains(QStringLiteral("planet_list_num= 3")));
+    // With planet_list5.txt gone, F5 says so and changes nothing.
+    QFile::remove(run->folder.file(QStringLiteral("planet_list5.txt")));
+    const QByteArray before = run->folder.read(QStringLiteral("OPTIONS_90.OPT"));
+    run->boxes.clear();
+    DialItem(QStringLiteral("mnuUseList5"))->trigger();
+    ASSERT_EQ(run->boxes.messages.size(), 1u);
+    EXPECT_TRUE(run->boxes.messages[0].text.contains(QStringLiteral("planet_list5.txt")));
+    EXPECT_EQ(run->folder.read(QStringLiteral("OPTIONS_90.OPT")), before);
+    EXPECT_EQ(core::Config().PlanetListNum, 3);
+}
+
+TEST_F(DialWindow, SymbolsWindowShowsTheLegendAndPositions)
+{
+    wheels_90* w = Open("mnuWheels_90_natal");
+    ASSERT_NE(w, nullptr);
+    DialItem(QStringLiteral("mnuUseList1"))->trigger();
+    kestrune_test::FlushDeletes();
+    DialItem(QStringLiteral("mnuDisplaySymbols"))->trigger();
+    kestrune_test::FlushDeletes();
+    auto* symbols = qobject_cast<display_symbols*>(platform::LoadedWindow(QStringLiteral("display_symbols")));
+    ASSERT_NE(symbols, nullptr);
+    EXPECT_TRUE(symbols->isVisible());
+    EXPECT_EQ(symbols->windowTitle(), QStringLiteral("Symbols"));
+    EXPECT_EQ(symbols->parentWidget(), run->window);
+    EXPECT_TRUE(symbols->Text1->isReadOnly());
+    QStringList lines = symbols->Text1->toPlainText().split('\n');
+    EXPECT_EQ(lines[0], platform::SymbolText(platform::SymbolFont::Kestro_90, QString(QChar(224))) +
+                            QStringLiteral(" -     Sun"));
+    EXPECT_EQ(lines[27], QString());
+    EXPECT_EQ(lines[28], QStringLiteral("01 -    Poseidon"));
+
+    dial::Dial().DialLongitude1[2] = 95.5;
+    symbols->mnuDisplayNatal->trigger();
+    lines = symbols->Text1->toPlainText().split('\n');
+    EXPECT_EQ(lines[1].right(12), QStringLiteral(" - 05 CAN 30")) << lines[1].toStdString();
+    symbols->resize(420, 720);
+    QApplication::processEvents();
+    symbols->grab().save(testing_support::TestOutputDir() + QStringLiteral("/symbols_window.png"));
+
+    // Closed and reopened from the dial, it shows the long legend again.
+    platform::Unload(QStringLiteral("display_symbols"));
+    kestrune_test::FlushDeletes();
+    DialItem(QStringLiteral("mnuDisplaySymbols"))->trigger();
+    kestrune_test::FlushDeletes();
+    symbols = qobject_cast<display_symbols*>(platform::LoadedWindow(QStringLiteral("display_symbols")));
+    ASSERT_NE(symbols, nullptr);
+    EXPECT_TRUE(symbols->Text1->toPlainText().contains(QStringLiteral("05 CAN 30")));
+    // The transit item on a single dial shows chart 2 all the same.
+    symbols->mnuDisplayTransit->trigger();
+    EXPECT_FALSE(symbols->Text1->toPlainText().contains(QStringLiteral("05 CAN 30")));
+}
+
+TEST_F(DialWindow, PointerInputBoxesTakeWholeNumbersInRange)
+{
+    wheels_90* w = Open("mnuWheels_90_natal");
+    ASSERT_NE(w, nullptr);
+    const struct {
+        const char* answer;
+        int step, orb;
+    } cases[] = {{"6", 6, 6}, {"7.5", 8, 8}, {"0", 8, 8}, {"-3", 8, 8}, {"abc", 8, 8}, {"", 8, 8},
+                 {"32768", 8, 8}, {"180", 180, 8}, {"179", 179, 179}, {"32767", 32767, 179}};
+    for (const auto& c : cases) {
+        run->boxes.inputAnswers = {QLatin1String(c.answer), QLatin1String(c.answer)};
+        DialItem(QStringLiteral("mnuChangePointerMovementAmount"))->trigger();
+        DialItem(QStringLiteral("mnuChangePointerWidth"))->trigger();
+        EXPECT_EQ(core::Config().DialPointerStep, c.step) << c.answer;
+        EXPECT_EQ(core::Config().DialPointerOrb, c.orb) << c.answer;
+    }
+    // Help lists the dial's help text in the Data window.
+    DialItem(QStringLiteral("mnuHelp"))->trigger();
+    const QString page = platform::ReadTextLines(platform::ResolvePath(run->folder.path(), QStringLiteral("REPORTS\\LASTPAGE.TXT")))
+                             .value_or(QStringList())
+                             .join('\n');
+    EXPECT_TRUE(page.contains(QStringLiteral("90-DEG DIAL WINDOW"))) << page.toStdString() << run->boxes.texts().join('|').toStdString();
+}

@@ -1,0 +1,156 @@
+// The wheel window's Update menu through the program: each step moves the
+// natal moment, recomputes and redraws the wheel.
+#include "common/KestruneTestSupport.h"
+#include "common/TestSupport.h"
+#include "core/CoreState.h"
+#include "core/windows/Registration.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+#include "platform/WindowRegistry.h"
+#include "wheels/WheelState.h"
+#include "wheels/WheelUpdate.h"
+#include "wheels/windows/CWAspect.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+class WheelUpdate : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        core::RegisterAllWindowsAndServices();
+        run.Start();
+        kestrune_test::ComputeExampleChart(run);
+        for (const auto& m : run.boxes.messages)
+            ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+    }
+
+    void Open(const char* wheel)
+    {
+        run.Item(QLatin1String(wheel))->trigger();
+        kestrune_test::FlushDeletes();
+        ASSERT_TRUE(platform::IsLoaded(QStringLiteral("Wheels")));
+    }
+
+    static void Step(const char* item)
+    {
+        QAction* a = platform::FindMenuItem(QStringLiteral("Wheels"), QLatin1String(item));
+        ASSERT_NE(a, nullptr) << item;
+        ASSERT_TRUE(a->isEnabled()) << item;
+        a->trigger();
+        kestrune_test::FlushDeletes();
+    }
+
+    kestrune_test::MainWindowRun run{kestrune_test::ShippedOptions{}};
+};
+
+TEST_F(WheelUpdate, EachStepMovesTheNatalMomentAndRedrawsTheNatalWheel)
+{
+    Open("mnuWheelsSingleNatal");
+    const double start = core::State().NatalJulianDay;
+    run.boxes.clear();
+    Step("mnuUpdateAddDay");
+    EXPECT_TRUE(run.boxes.messages.empty()) << run.boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(core::State().UpdateMode, 1);
+    EXPECT_NEAR(core::State().NatalJulianDay - start, 1.0, 1e-7);
+    EXPECT_TRUE(wheels::Wheel().WheelHeader1[1].startsWith(QStringLiteral("Ann Example - in update mode - natal")))
+        << wheels::Wheel().WheelHeader1[1].toStdString();
+    const auto page = platform::ReadTextLines(platform::ResolvePath(run.folder.path(), QStringLiteral("REPORTS\\LASTPAGE.TXT")));
+    ASSERT_TRUE(page.has_value());
+    EXPECT_TRUE(page->join(QLatin1Char('\n')).contains(QStringLiteral("13 May 1959"))) << page->join('\n').toStdString();
+
+    struct {
+        const char* item;
+        double days;
+    } steps[] = {{"mnuUpdateSubDay", -1}, {"mnuUpdateAddHour", 1.0 / 24}, {"mnuUpdateSubHour", -1.0 / 24},
+                 {"mnuUpdateAddMinute", 1.0 / 1440}, {"mnuUpdateSubMinute", -1.0 / 1440}};
+    for (const auto& st : steps) {
+        const double before = core::State().NatalJulianDay;
+        Step(st.item);
+        EXPECT_NEAR(core::State().NatalJulianDay - before, st.days, 1e-7) << st.item;
+    }
+    // The natal window itself is not changed by stepping.
+    EXPECT_EQ(platform::Control<QLineEdit>(QStringLiteral("InputD"), QStringLiteral("txtDay"))->text(),
+              QStringLiteral("12"));
+}
+
+TEST_F(WheelUpdate, ASingleTransitWheelComesBackAsTheNatalWheel)
+{
+    Open("mnuWheelsSingleTransits");
+    Step("mnuUpdateAddMinute");
+    EXPECT_EQ(wheels::Wheel().WheelChartCount, 1);
+    EXPECT_TRUE(core::State().OrbFilePath.endsWith(QStringLiteral("NATAL.ORB")));
+    EXPECT_EQ(core::State().ChartKind, 0);
+    EXPECT_TRUE(wheels::Wheel().WheelHeader1[1].endsWith(QStringLiteral(" - natal")));
+}
+
+TEST_F(WheelUpdate, AProgressedWheelIsRedrawnNatalVersusTransitWithItsOrbFile)
+{
+    Open("mnuWheelsDualNatProg");
+    const QString orbs = core::State().OrbFilePath;
+    EXPECT_TRUE(orbs.endsWith(QStringLiteral("PROG2TRAN.ORB")));
+    Step("mnuUpdateAddHour");
+    EXPECT_EQ(core::State().OrbFilePath, orbs);
+    EXPECT_EQ(wheels::Wheel().WheelHeader2[1], QStringLiteral("Diurnal data"));
+    EXPECT_EQ(wheels::Wheel().WheelHeader2[6], QStringLiteral("Inner = transits"));
+    EXPECT_EQ(wheels::Wheel().DualWheelSwitched, 0);
+}
+
+TEST_F(WheelUpdate, AnEmptyBoxOrAMonthOutOfRangeStepsNothing)
+{
+    for (const char* box : {"txtDay", "txtMonth"}) {
+        SCOPED_TRACE(box);
+        Open("mnuWheelsSingleNatal");
+        const double start = core::State().NatalJulianDay;
+        auto* edit = platform::Control<QLineEdit>(QStringLiteral("InputD"), QLatin1String(box));
+        ASSERT_NE(edit, nullptr);
+        const QString kept = edit->text();
+        edit->setText(QLatin1String(box) == QLatin1String("txtMonth") ? QStringLiteral("13") : QString());
+        run.boxes.clear();
+        Step("mnuUpdateAddDay");
+        EXPECT_FALSE(run.boxes.messages.empty());
+        EXPECT_EQ(core::State().UpdateMode, 0);
+        EXPECT_EQ(core::State().NatalJulianDay, start);
+        edit->setText(kept);
+    }
+}
+
+} // namespace
+
+namespace {
+
+class WheelAspectListWindow : public WheelUpdate {};
+
+TEST_F(WheelAspectListWindow, AspectsOpensTheListAndANewOrbFileRebuildsIt)
+{
+    Open("mnuWheelsSingleNatal");
+    Step("mnuAspects");
+    auto* list = qobject_cast<CWAspect*>(platform::LoadedWindow(QStringLiteral("CWAspect")));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->windowTitle(), QStringLiteral("Aspects"));
+    EXPECT_TRUE(list->windowFlags().testFlag(Qt::Tool));
+    EXPECT_TRUE(list->Text1->isReadOnly());
+    const QString withShippedOrbs = list->ListCodes();
+    EXPECT_TRUE(withShippedOrbs.startsWith(QStringLiteral("\r\n  ")));
+    EXPECT_GT(withShippedOrbs.count(QStringLiteral("\r\n")), 4);
+    list->grab().save(testing_support::TestOutputDir() + QStringLiteral("/cwaspect.png"));
+
+    // F11 in the wheel window: an orb file of zero orbs lists no aspect at once.
+    const QString zero = run.folder.write(QStringLiteral("ZERO.ORB"), QByteArray("0      \r\n").repeated(16));
+    run.standIns.Service(QStringLiteral("PickOrbFile"), [zero] { core::State().SelectedFilePath = zero; });
+    Step("mnuOrbsChange");
+    list = qobject_cast<CWAspect*>(platform::LoadedWindow(QStringLiteral("CWAspect")));
+    ASSERT_NE(list, nullptr);
+    EXPECT_LT(list->ListCodes().size(), withShippedOrbs.size());
+    // A new wheel closes the list.
+    Open("mnuWheelsSingleNatal");
+    EXPECT_FALSE(platform::IsLoaded(QStringLiteral("CWAspect")));
+}
+
+} // namespace

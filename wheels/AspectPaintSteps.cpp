@@ -1,0 +1,66 @@
+// Paint steps of the aspect lines and the printed aspect grid. PaintWheel
+// (WheelPaint.cpp) calls DrawAspectLines after the rings are laid out
+// (OuterAttachAngle and InnerAttachAngle are set then): on a dual wheel
+// when option 230 is not 0 and it is no test wheel, on a single wheel when
+// option 47 is exactly 1 and it is no test wheel; on screen and on the
+// printed page. PrintAspectGrid runs last on a full printed page when
+// option 178 is not 0. Both use the orbs PreparePaint read before the
+// painter started.
+#include "wheels/WheelPaint.h"
+
+#include "core/CoreState.h"
+#include "pages/OrbFiles.h"
+#include "pages/PageState.h"
+#include "wheels/AspectLines.h"
+#include "wheels/WheelState.h"
+
+namespace wheels {
+namespace {
+
+template <class Array>
+PointValues Points(const Array& a)
+{
+    PointValues v{};
+    for (size_t p = 1; p < v.size() && p < a.size(); ++p)
+        v[p] = a[p];
+    return v;
+}
+
+} // namespace
+
+void PreparePaint()
+{
+    pages::LoadWheelOrbs();
+}
+
+void DrawAspectLines(WheelPaintContext& p)
+{
+    const WheelState& w = Wheel();
+    AspectLineInputs in;
+    in.dual = w.WheelDual != 0;
+    in.outerLongitude = Points(w.OuterLongitude);
+    in.innerLongitude = Points(core::State().InnerLongitude);
+    in.outerAttachAngle = Points(w.OuterAttachAngle);
+    in.innerAttachAngle = Points(w.InnerAttachAngle);
+    in.outerPlaced.fill(true);
+    in.innerPlaced.fill(true);
+    in.orbs = pages::Page().WheelOrb;
+    in.threeDegreeOrbs = w.OptionAspectLinesChecked != 0;
+    in.displaySextiles = w.OptionDisplaySextilesChecked != 0;
+    in.target = p.target;
+    DrawAspectLines(p.surface, in);
+}
+
+void PrintAspectGrid(WheelPaintContext& p)
+{
+    const WheelState& w = Wheel();
+    AspectGridInputs in;
+    in.dual = w.WheelChartCount != 1;
+    in.outerLongitude = Points(w.OuterLongitude);
+    in.innerLongitude = Points(core::State().InnerLongitude);
+    in.orbs = pages::Page().WheelOrb;
+    in.chart1Title = w.WheelHeader1.value(1);
+    PrintAspectGrid(p.surface, in);
+}
+
+} // namespace wheels

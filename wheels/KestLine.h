@@ -1,0 +1,46 @@
+#pragma once
+// The synastry aspect-lines drawing: the natal chart on an upper zodiac
+// strip, the second chart (the second person or the transits) on a lower
+// one, and lines between the points that aspect, one class of aspects per
+// view. Drawn on a Surface in twips (x right, y down from the top left of
+// the client area).
+#include "pages/OrbFiles.h"
+#include "platform/Surface.h"
+#include "wheels/AspectLines.h"
+
+#include <QString>
+
+namespace wheels {
+
+struct KestLineInputs {
+    PointValues natalLongitude{};
+    PointValues secondLongitude{};
+    QString natalRetroFlags;      // "R" or a blank per point, point p at character p
+    QString secondRetroFlags;
+    QString natalName;
+    QString secondName;           // the second person's name, or "2nd Person"
+    pages::OrbTable orbs{};       // SYNASTRY.ORB as loaded for this drawing
+    int view = 0;                 // 0 squares and oppositions, 1 sextiles and trines, 2 conjunctions
+};
+
+struct KestLineResult {
+    PointValues natalCentre{};    // glyph centres on the upper strip, by point
+    PointValues secondCentre{};   // and on the lower one
+    QString caption;              // the view's caption once an aspect is found, else empty
+};
+
+// Caption of a view.
+QString KestLineViewCaption(int view);
+
+// Where a strip point's glyph starts: its place x (from the window's left
+// edge), held back so that the points still to come fit before the strip's
+// right end, and pushed right of the previous glyph. remaining counts this
+// point and every later one in the sort, drawn or not.
+double PlaceStripGlyph(double x, int remaining, double stripRight, double sampleWidth, double glyphWidth,
+                       double previousStart);
+
+// The whole drawing on a surface already scaled to twips whose scale
+// width and height are the client area's.
+KestLineResult DrawKestLine(platform::Surface& s, const KestLineInputs& in);
+
+} // namespace wheels

@@ -1,0 +1,96 @@
+#include "wheels/windows/CWAspect.h"
+
+#include "core/Config.h"
+#include "core/CoreState.h"
+#include "pages/OrbFiles.h"
+#include "pages/PageState.h"
+#include "platform/BusyPointer.h"
+#include "platform/Glyphs.h"
+#include "platform/Services.h"
+#include "platform/Twips.h"
+#include "wheels/AspectList.h"
+#include "wheels/WheelState.h"
+
+#include <QPlainTextEdit>
+
+namespace {
+
+template <class Array>
+wheels::PointValues Points(const Array& a)
+{
+    wheels::PointValues v{};
+    for (size_t p = 1; p < v.size() && p < a.size(); ++p)
+        v[p] = a[p];
+    return v;
+}
+
+} // namespace
+
+CWAspect::CWAspect()
+{
+    setObjectName(QStringLiteral("CWAspect"));
+    setWindowTitle(QStringLiteral("Aspects"));
+    // No maximize or minimize button, no task-bar entry.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setGeometry(platform::TwipsRect(60, 1350, 1560, 5790));
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setReadOnly(true);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text1->setGeometry(rect());
+}
+
+void CWAspect::Form_Load()
+{
+    platform::BusyPointer busy;
+    show();
+    Text1->clear();
+    Text1->setFont(platform::SymbolControlFont(12));
+    pages::LoadWheelOrbs();
+    BuildWheelAspectList();
+}
+
+void CWAspect::BuildWheelAspectList()
+{
+    const core::CoreState& s = core::State();
+    const wheels::WheelState& w = wheels::Wheel();
+    wheels::WheelAspectListInputs in;
+    in.dual = w.WheelChartCount == 2;
+    in.outerLongitude = Points(w.OuterLongitude);
+    in.innerLongitude = Points(s.InnerLongitude);
+    in.orbs = pages::Page().WheelOrb;
+    in.option15 = core::Option(15);
+    const wheels::PointValues natal = Points(s.NatalDeclination);
+    const wheels::PointValues transit = Points(s.TransitDeclination);
+    const wheels::PointValues prog = Points(s.ProgDeclination);
+    wheels::WheelListDeclinations(in, {&natal, &transit, &prog}, w.WheelHeader1.value(1), w.WheelHeader2.value(6),
+                                  w.DualWheelSwitched != 0);
+    codes_ = wheels::BuildWheelAspectList(in);
+    // The text box keeps paragraphs, not line ends: one per row.
+    QString shown = codes_;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (shown.endsWith(QLatin1Char('\n')))
+        shown.chop(1);
+    Text1->setPlainText(platform::SymbolText(platform::SymbolFont::Kestro123, shown));
+}
+
+void CWAspect::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    Text1->setGeometry(rect());
+}
+
+namespace wheels {
+
+void RegisterAspectListWindow()
+{
+    platform::RegisterForm<CWAspect>();
+    platform::RegisterService(QStringLiteral("Wheels.mnuAspects_Click"), [] {
+        pages::StartOrbUserAction();
+        platform::Unload(platform::FormName<CWAspect>());
+        platform::Window(platform::FormName<CWAspect>());
+    });
+}
+
+} // namespace wheels
