@@ -1,4 +1,5 @@
 #include "core/NamesFile.h"
+#include "platform/Clock.h"
 
 #include "core/Formatting.h"
 #include "core/NumberReader.h"
@@ -225,8 +226,15 @@ HourMinute DecodeRecordTime(const QString& text)
 {
     const double a = std::fabs(ReadNumber(text));
     HourMinute hm;
-    hm.hour = static_cast<int>(a);
-    hm.minute = static_cast<int>(std::lround((a - hm.hour) * 100.0));
+    if (!std::isfinite(a)) {
+        hm.valid = false;
+        return hm;
+    }
+    const double whole = std::floor(a);
+    // An hour above 12 is brought onto the 12-hour clock at once, as the
+    // hour box would.
+    hm.hour = static_cast<int>(platform::TwelveHourValue(whole));
+    hm.minute = static_cast<int>(std::lround((a - whole) * 100.0));
     return hm;
 }
 

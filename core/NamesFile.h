@@ -48,8 +48,9 @@ QString YearFirstDateText(const QString& text);
 
 // A record's time and coordinates as the input boxes show them.
 struct HourMinute {
-    int hour = 0;
+    int hour = 0;        // above 12 only as the 12-hour value (99999 gives 3)
     int minute = 0;
+    bool valid = true;   // false: the time is no finite number (an empty hour box)
 };
 HourMinute DecodeRecordTime(const QString& text);
 struct DegreesMinutes {

@@ -236,7 +236,7 @@ bool Names::NamesOnFile_Click()
     core::SetInputText(diurnal, InputField::Year, QString::number(date.year()));
 
     const core::HourMinute time = core::DecodeRecordTime(st.NameTime[i]);
-    core::SetInputText(diurnal, InputField::Hour, QString::number(time.hour));
+    core::SetInputText(diurnal, InputField::Hour, time.valid ? QString::number(time.hour) : QString());
     core::SetInputText(diurnal, InputField::Minute, QString::number(time.minute));
     core::SelectInputOption(diurnal, st.NameAmPm[i].toUpper() == QLatin1String("A") ? InputField::AM : InputField::PM);
 

@@ -4,11 +4,15 @@
 #include "common/KestruneTestSupport.h"
 
 #include "core/CoreState.h"
+#include "platform/Clock.h"
 #include "core/windows/Names.h"
 #include "core/windows/Registration.h"
 #include "core/windows/Title.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
@@ -146,4 +150,77 @@ TEST(MessageBoxes, AWindowUnloadedWhileTheBoxIsOpenDoesNotTakeTheBoxAlong)
     EXPECT_TRUE(names.isNull());   // gone while the box was open
     ASSERT_EQ(answerer.texts, QStringList{QStringLiteral("Read me")});
     EXPECT_TRUE(answerer.parents[0].isEmpty());
+}
+
+TEST(HourRule, ReachesTheTwelveHourValueInOneStep)
+{
+    struct Case {
+        double in, out;
+    };
+    const Case cases[] = {{0, 0},    {1, 1},   {12, 12},   {12.5, 0.5}, {13, 1},          {24, 12},
+                          {25, 1},   {36, 12}, {100000, 4}, {99999, 3}, {1e15 + 1, 5}, {-5, -5}};
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(platform::TwelveHourValue(c.in), c.out) << c.in;
+    const double huge = platform::TwelveHourValue(1e300);
+    EXPECT_GT(huge, 0);
+    EXPECT_LE(huge, 12);
+}
+
+TEST(HourRule, LargeHoursInTheRealWindowsAndFromANamesFile)
+{
+    MainWindowRun run;
+    core::RegisterAllWindowsAndServices();
+    run.folder.write(QStringLiteral("NAMES.FIL"), "Late Hour,12 May 1959,99999.43,A,6,75.23,39.45,\r\n"
+                                                  "Nowhere,12 May 1959," + QByteArray(400, '9')
+                                                      + ",A,6,75.23,39.45,\r\n");
+    run.Start();
+
+    // Pasted into the natal and the diurnal hour boxes.
+    struct Box {
+        const char* window;
+        const char* box;
+        const char* pm;
+    };
+    for (const Box& b : {Box{"InputD", "txtBirthHour", "optPM"}, Box{"InputD1", "txtDiurnalHour", "optDiurnalPM"}}) {
+        SCOPED_TRACE(b.window);
+        auto* hour = platform::Control<QLineEdit>(QLatin1String(b.window), QLatin1String(b.box));
+        ASSERT_NE(hour, nullptr);
+        for (auto [pasted, shown] : {std::pair{"100000", "4"}, {"24", "12"}, {"25", "1"}, {"13.5", "1.5"}}) {
+            platform::Control<QRadioButton>(QLatin1String(b.window),
+                                            QString::fromLatin1(b.pm).replace(QLatin1String("PM"), QLatin1String("AM")))
+                ->setChecked(true);
+            QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+            hour->setFocus();
+            hour->selectAll();
+            hour->paste();
+            EXPECT_EQ(hour->text(), QLatin1String(shown)) << pasted;
+            EXPECT_TRUE(platform::Control<QRadioButton>(QLatin1String(b.window), QLatin1String(b.pm))->isChecked());
+        }
+        // A number too large to be finite counts as an empty box.
+        run.boxes.clear();
+        hour->setText(QString(400, QLatin1Char('9')));
+        EXPECT_EQ(hour->text(), QString());
+        ASSERT_EQ(run.boxes.messages.size(), 1u);
+        EXPECT_TRUE(run.boxes.messages[0].text.startsWith(QLatin1String("Please fill in a value for"))) 
+            << run.boxes.messages[0].text.toStdString();
+    }
+
+    // Records whose time field is far beyond the clock.
+    auto* names = static_cast<Names*>(platform::Window(QStringLiteral("Names")));
+    auto* hour = platform::Control<QLineEdit>(QStringLiteral("InputD"), QStringLiteral("txtBirthHour"));
+    const auto click = [&](const QString& name) {
+        const auto items = names->NamesOnFile->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        names->NamesOnFile->setCurrentItem(items[0]);
+        names->NamesOnFile_Click();
+    };
+    click(QStringLiteral("Late Hour"));
+    EXPECT_EQ(hour->text(), QStringLiteral("3"));
+    EXPECT_EQ(platform::Control<QLineEdit>(QStringLiteral("InputD"), QStringLiteral("txtBirthMinute"))->text(),
+              QStringLiteral("43"));
+    EXPECT_TRUE(platform::Control<QRadioButton>(QStringLiteral("InputD"), QStringLiteral("optAM"))->isChecked());
+    click(QStringLiteral("Nowhere"));   // 400 digits: still a number of the 12-hour clock
+    const int shown = hour->text().toInt();
+    EXPECT_GE(shown, 1);
+    EXPECT_LE(shown, 12);
 }
