@@ -16,11 +16,12 @@ namespace core {
 
 QString AtlasCoordinateText(qint64 arcSeconds, QChar positiveLetter, QChar negativeLetter)
 {
-    const qint64 a = arcSeconds < 0 ? -arcSeconds : arcSeconds;
-    qint64 degrees = a / 3600;
-    const qint64 rest = a % 3600;
-    qint64 minutes = rest / 60;
-    const qint64 seconds = rest % 60;
+    // Unsigned, so that even the most negative value has a magnitude.
+    const quint64 a = arcSeconds < 0 ? 0 - static_cast<quint64>(arcSeconds) : static_cast<quint64>(arcSeconds);
+    quint64 degrees = a / 3600;
+    const quint64 rest = a % 3600;
+    quint64 minutes = rest / 60;
+    const quint64 seconds = rest % 60;
     if (seconds > 30 || (seconds == 30 && minutes % 2 == 1))
         ++minutes;
     if (minutes == 60) {

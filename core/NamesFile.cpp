@@ -74,21 +74,14 @@ QString StripLeadingBlanks(const QString& s)
 }
 
 // A field of a kept record as written again: quoted only when it could
-// not be read back otherwise (a record typed with quotes in the editor).
+// not be read back otherwise (a record typed with quotes in the editor):
+// a comma, a line break or a leading blank.
 QString FieldForWriting(const QString& f)
 {
-    if (f.contains(QLatin1Char(',')) || f.startsWith(QLatin1Char(' ')) || f.startsWith(QLatin1Char('\t')))
+    if (f.contains(QLatin1Char(',')) || f.contains(QLatin1Char('\r')) || f.contains(QLatin1Char('\n'))
+        || f.startsWith(QLatin1Char(' ')) || f.startsWith(QLatin1Char('\t')))
         return QLatin1Char('"') + f + QLatin1Char('"');
     return f;
-}
-
-bool FitsLatin1(const QString& s)
-{
-    for (QChar c : s) {
-        if (c.unicode() > 0xFF)
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -222,30 +215,42 @@ QString YearFirstDateText(const QString& text)
     return year + QLatin1Char(' ') + month + QLatin1Char(' ') + day;
 }
 
+namespace {
+// Whole part and hundredths of a non-negative number; false when the whole
+// part would not fit an integer (or the text is no finite number).
+bool SplitHundredths(double a, int* whole, int* hundredths)
+{
+    if (!(a >= 0 && a < 2147483647.0))
+        return false;
+    *whole = static_cast<int>(a);
+    *hundredths = static_cast<int>(std::lround((a - *whole) * 100.0));
+    return true;
+}
+} // namespace
+
 HourMinute DecodeRecordTime(const QString& text)
 {
-    const double a = std::fabs(ReadNumber(text));
     HourMinute hm;
-    if (!std::isfinite(a)) {
-        hm.valid = false;
+    if (!SplitHundredths(std::fabs(ReadNumber(text)), &hm.hour, &hm.minute)) {
+        hm = HourMinute();
+        hm.ok = false;
         return hm;
     }
-    const double whole = std::floor(a);
     // An hour above 12 is brought onto the 12-hour clock at once, as the
     // hour box would.
-    hm.hour = static_cast<int>(platform::TwelveHourValue(whole));
-    hm.minute = static_cast<int>(std::lround((a - whole) * 100.0));
+    hm.hour = static_cast<int>(platform::TwelveHourValue(hm.hour));
     return hm;
 }
 
 DegreesMinutes DecodeRecordCoordinate(const QString& text)
 {
     const double v = ReadNumber(text);
-    const double a = std::fabs(v);
     DegreesMinutes dm;
     dm.positive = v >= 0;
-    dm.degrees = static_cast<int>(a);
-    dm.minutes = static_cast<int>(std::lround((a - dm.degrees) * 100.0));
+    if (!SplitHundredths(std::fabs(v), &dm.degrees, &dm.minutes)) {
+        dm = DegreesMinutes();
+        dm.ok = false;
+    }
     return dm;
 }
 
@@ -371,9 +376,15 @@ NamesSaveResult SaveRecordToNamesFile(const QString& path, const BirthRecord& re
             fields << FieldForWriting(f);
         content += RecordLine(fields);
     }
-    content += RecordLine(record.Fields());
+    QStringList fields;
+    for (const QString& f : record.Fields())
+        fields << FieldForWriting(f);
+    content += RecordLine(fields);
 
-    const auto encoding = latin1 && FitsLatin1(content) ? platform::TextEncoding::Latin1 : platform::TextEncoding::Utf8;
+    // The records the user did not touch keep their text: the file is read
+    // back in the encoding it was read in, or as UTF-8 when that cannot be.
+    const auto encoding =
+        platform::EncodingForSaving(content, latin1 ? platform::TextEncoding::Latin1 : platform::TextEncoding::Utf8);
     QString error;
     if (!platform::WriteTextFileSafely(path, content, &error, encoding, NamesBackupPath(path))) {
         result.message = QStringLiteral("The names file %1 could not be saved (%2). The file was not changed.")

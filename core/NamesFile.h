@@ -46,17 +46,19 @@ QDate ParseRecordDate(const QString& text, int dateOrder);
 // a text whose 5th character is a blank is left alone.
 QString YearFirstDateText(const QString& text);
 
-// A record's time and coordinates as the input boxes show them.
+// A record's time and coordinates as the input boxes show them. ok is
+// false when the number is too large for the boxes (a malformed record).
 struct HourMinute {
-    int hour = 0;        // above 12 only as the 12-hour value (99999 gives 3)
+    int hour = 0;        // never above 12: 99999 gives 3
     int minute = 0;
-    bool valid = true;   // false: the time is no finite number (an empty hour box)
+    bool ok = true;
 };
 HourMinute DecodeRecordTime(const QString& text);
 struct DegreesMinutes {
     int degrees = 0;
     int minutes = 0;
     bool positive = true;    // west / north
+    bool ok = true;
 };
 DegreesMinutes DecodeRecordCoordinate(const QString& text);
 

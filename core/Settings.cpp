@@ -9,6 +9,8 @@
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
+#include <QLocale>
+
 #include <climits>
 #include <cmath>
 #include <variant>
@@ -134,11 +136,13 @@ void ApplyLine(const QString& line, const Key& key, ConfigState& c, MainWindowPl
 }
 
 // " 8.5", "-1", " 0": one blank before a number that is not negative.
+// Always in plain digits (never "1e+21"), the shortest form that reads back
+// as the same number; what cannot be a number is written as 0.
 QString FormatNumber(double v)
 {
-    if (v == 0)
+    if (v == 0 || !std::isfinite(v))
         v = 0;   // no negative zero
-    const QString digits = QString::number(v, 'g', 15);
+    const QString digits = QLocale::c().toString(v, 'f', QLocale::FloatingPointShortest);
     return v < 0 ? digits : QLatin1Char(' ') + digits;
 }
 

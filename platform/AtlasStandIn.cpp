@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QTimeZone>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -21,13 +22,27 @@ AtlasControlFactory& Factory()
 }
 
 // A whole number from a box's text; 0 when there is none.
+// A number too large for an int counts as none.
 int BoxNumber(const QVariant& v)
 {
-    if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Double)
+    if (v.typeId() == QMetaType::Int)
         return v.toInt();
     bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    return ok ? static_cast<int>(std::floor(d)) : 0;
+    const double d = v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Double
+                         ? v.toDouble(&ok)
+                         : v.toString().trimmed().toDouble(&ok);
+    if (!ok || !(d > -2147483648.0 && d < 2147483648.0))
+        return 0;
+    return static_cast<int>(std::floor(d));
+}
+
+constexpr qint64 kMaxLatitudeSeconds = 90 * 3600;
+constexpr qint64 kMaxLongitudeSeconds = 180 * 3600;
+constexpr int kMaxOffsetSeconds = 18 * 3600;   // the widest offset a zone can have
+
+bool SoundOffset(int seconds)
+{
+    return seconds >= -kMaxOffsetSeconds && seconds <= kMaxOffsetSeconds;
 }
 
 } // namespace
@@ -63,22 +78,43 @@ QVector<AtlasPlace> ReadAtlasPlaces(const QString& path)
         p.latitudeSeconds = f[2].trimmed().toLongLong(&okLat);
         p.longitudeSeconds = f[3].trimmed().toLongLong(&okLon);
         p.zoneName = f[4].trimmed().toLatin1();
+        // A coordinate outside the globe makes the line unusable.
+        okLat = okLat && p.latitudeSeconds >= -kMaxLatitudeSeconds && p.latitudeSeconds <= kMaxLatitudeSeconds;
+        okLon = okLon && p.longitudeSeconds >= -kMaxLongitudeSeconds && p.longitudeSeconds <= kMaxLongitudeSeconds;
         if (okLat && okLon && !p.city.isEmpty())
             out.push_back(p);
     }
     return out;
 }
 
-AtlasZoneState AtlasZoneAt(const QByteArray& zoneName, const QDate& date, const QTime& time)
+AtlasZoneState AtlasZoneAt(const QByteArray& zoneName, const QDate& date, const QTime& time,
+                           qint64 longitudeSeconds)
 {
     AtlasZoneState st;
+    // Without a usable zone: the hour of the longitude (15 degrees an hour,
+    // west positive), in standard time.
+    const qint64 lon = std::clamp<qint64>(longitudeSeconds, -kMaxLongitudeSeconds, kMaxLongitudeSeconds);
+    st.zoneUnits = static_cast<int>(std::lround(static_cast<double>(lon) / 54000.0) * 900);
     const QTimeZone tz(zoneName);
     if (!tz.isValid())
         return st;
     const QDate d = date.isValid() ? date : QDate::currentDate();
     const QTime t = time.isValid() ? time : QTime(12, 0);
     const QDateTime local(d, t, tz);
-    const QTimeZone::OffsetData od = tz.offsetData(local.isValid() ? local : QDateTime(d, QTime(12, 0), tz));
+    const QDateTime moment = local.isValid() ? local : QDateTime(d, QTime(12, 0), tz);
+    QTimeZone::OffsetData od = tz.offsetData(moment);
+    // Some zones ("UTC", "UTC+05:30") give no offset data: their offsets
+    // are asked for one by one, and what is still unknown is standard time.
+    if (!SoundOffset(od.offsetFromUtc))
+        od.offsetFromUtc = tz.offsetFromUtc(moment);
+    if (!SoundOffset(od.standardTimeOffset))
+        od.standardTimeOffset = tz.standardTimeOffset(moment);
+    if (!SoundOffset(od.standardTimeOffset))
+        od.standardTimeOffset = od.offsetFromUtc;
+    if (!SoundOffset(od.offsetFromUtc))
+        od.offsetFromUtc = od.standardTimeOffset;
+    if (!SoundOffset(od.offsetFromUtc))
+        return st;
     const int offset = od.offsetFromUtc;           // east positive, seconds
     const int daylight = od.offsetFromUtc - od.standardTimeOffset;
     int standard = od.standardTimeOffset;
@@ -209,7 +245,7 @@ QVariant StandInAtlas::Property(int number) const
     case AtlasProperty::Zone: {
         const QDate date(BoxNumber(year_), BoxNumber(month_), BoxNumber(day_));
         const QTime time(BoxNumber(hour_), BoxNumber(minute_));
-        const AtlasZoneState st = AtlasZoneAt(p->zoneName, date, time);
+        const AtlasZoneState st = AtlasZoneAt(p->zoneName, date, time, p->longitudeSeconds);
         return number == AtlasProperty::Zone ? st.zoneUnits : st.clockCode;
     }
     case AtlasProperty::DuplicateCity: return duplicateValue(*p);

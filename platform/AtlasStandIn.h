@@ -5,7 +5,7 @@
 //
 // PLACES.TXT: lines "city<TAB>region<TAB>latitude<TAB>longitude<TAB>zone name",
 // coordinates in arc seconds (north and west positive); "#" starts a
-// comment line.
+// comment line. A line with a coordinate outside the globe is left out.
 #include "platform/AtlasControl.h"
 
 #include <QDate>
@@ -30,12 +30,15 @@ struct AtlasPlace {
 QVector<AtlasPlace> ReadAtlasPlaces(const QString& path);
 
 // Zone answer of a place for a local moment: the standard zone in the
-// atlas's units (seconds / 4, west positive) and the clock code.
+// atlas's units (seconds / 4, west positive) and the clock code. A zone
+// the system does not know, or one without usable offsets, gives the hour
+// of the place's longitude (arc seconds, west positive) in standard time.
 struct AtlasZoneState {
     int zoneUnits = 0;
     int clockCode = 0;
 };
-AtlasZoneState AtlasZoneAt(const QByteArray& zoneName, const QDate& date, const QTime& time);
+AtlasZoneState AtlasZoneAt(const QByteArray& zoneName, const QDate& date, const QTime& time,
+                           qint64 longitudeSeconds = 0);
 
 class StandInAtlas : public QWidget, public AtlasControl {
     Q_OBJECT

@@ -2,10 +2,14 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QDir>
 #include <QStringDecoder>
 
-#include <memory>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -15,35 +19,6 @@ int g_failingStep = -1;
 bool StepFails(WriteStep step)
 {
     return g_failingStep == static_cast<int>(step);
-}
-
-// The first half of a backup: a copy of the file at path, written whole
-// under a temporary name beside backupPath. Committing the result renames
-// it over the old backup in one step.
-std::unique_ptr<QSaveFile> PrepareBackupCopy(const QString& path, const QString& backupPath, QString* error)
-{
-    auto fail = [&](const QString& reason) {
-        if (error)
-            *error = QStringLiteral("The backup copy %1 could not be written (%2).").arg(backupPath, reason);
-        return nullptr;
-    };
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly))
-        return fail(source.errorString());
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError)
-        return fail(source.errorString());
-    auto copy = std::make_unique<QSaveFile>(backupPath);
-    copy->setDirectWriteFallback(false);
-    if (!copy->open(QIODevice::WriteOnly))
-        return fail(copy->errorString());
-    if (copy->write(bytes) != bytes.size() || !copy->flush() || StepFails(WriteStep::BackupCopy)) {
-        const QString reason = StepFails(WriteStep::BackupCopy) ? QStringLiteral("No space left on device")
-                                                                 : copy->errorString();
-        copy->cancelWriting();
-        return fail(reason);
-    }
-    return copy;
 }
 } // namespace
 
@@ -109,6 +84,27 @@ std::optional<QStringList> ReadTextLines(const QString& path, QString* error)
     return SplitLines(c->text);
 }
 
+TextEncoding EncodingForSaving(const QString& text, TextEncoding fileEncoding)
+{
+    if (fileEncoding != TextEncoding::Latin1)
+        return TextEncoding::Utf8;
+    for (QChar c : text) {
+        if (c.unicode() > 0xFF)
+            return TextEncoding::Utf8;
+    }
+    // Latin-1 bytes that happen to form valid UTF-8 ("SÃ©rgio" is C3 A9)
+    // would be read back as other letters; such a text is written as UTF-8.
+    const QByteArray bytes = text.toLatin1();
+    bool nonAscii = false;
+    for (char b : bytes)
+        nonAscii = nonAscii || static_cast<unsigned char>(b) >= 0x80;
+    if (!nonAscii)
+        return TextEncoding::Latin1;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8.decode(bytes);
+    return utf8.hasError() ? TextEncoding::Latin1 : TextEncoding::Utf8;
+}
+
 QString JoinCrLf(const QStringList& lines)
 {
     QString out;
@@ -119,67 +115,263 @@ QString JoinCrLf(const QStringList& lines)
     return out;
 }
 
+namespace {
+
+QString SystemReason(int err)
+{
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+
+// The marker of our temporary files: "NAMES.FIL.kestrune-Ab3xYz".
+const QLatin1String kTempMarker(".kestrune-");
+
+// Writes bytes to a new temporary file beside target, flushed to the disk;
+// its path in *tempPath. false (the temporary file removed) on any failure.
+bool WriteTemporary(const QString& target, const QByteArray& bytes, mode_t mode, QString* tempPath, QString* error)
+{
+    QByteArray templ = QFile::encodeName(target + kTempMarker + QStringLiteral("XXXXXX"));
+    const int fd = ::mkstemp(templ.data());
+    if (fd < 0) {
+        if (error)
+            *error = SystemReason(errno);
+        return false;
+    }
+    auto fail = [&](int err) {
+        ::close(fd);
+        ::unlink(templ.constData());
+        if (error)
+            *error = SystemReason(err);
+        return false;
+    };
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(errno);
+        }
+        if (n == 0)
+            return fail(ENOSPC);
+        p += n;
+        left -= n;
+    }
+    if (::fchmod(fd, mode) != 0)
+        return fail(errno);
+    if (::fsync(fd) != 0)
+        return fail(errno);
+    if (::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(templ.constData());
+        if (error)
+            *error = SystemReason(err);
+        return false;
+    }
+    *tempPath = QFile::decodeName(templ);
+    return true;
+}
+
+void Unlink(const QString& path)
+{
+    if (!path.isEmpty())
+        ::unlink(QFile::encodeName(path).constData());
+}
+
+QString BackupError(const QString& backupPath, const QString& why)
+{
+    return QStringLiteral("The backup copy %1 could not be written (%2).").arg(backupPath, why);
+}
+
+bool RenameOver(const QString& from, const QString& to, QString* error)
+{
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    const int err = errno;
+    ::unlink(QFile::encodeName(from).constData());
+    if (error)
+        *error = SystemReason(err);
+    return false;
+}
+
+void SyncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// The file a path names, symbolic links followed, so that a save writes
+// the linked file and keeps the link.
+QString WrittenPath(const QString& path)
+{
+    const QFileInfo fi(path);
+    if (!fi.isSymLink())
+        return path;
+    const QString target = fi.symLinkTarget();
+    return target.isEmpty() ? path : target;
+}
+
+mode_t ModeFor(const QString& path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+        return st.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+bool AllLettersOfOneCase(const QString& s)
+{
+    bool lower = true, upper = true;
+    for (QChar c : s) {
+        lower = lower && c >= QLatin1Char('a') && c <= QLatin1Char('z');
+        upper = upper && c >= QLatin1Char('A') && c <= QLatin1Char('Z');
+    }
+    return lower || upper;
+}
+
+bool IsTempSuffix(const QString& s)
+{
+    if (s.size() != 6)
+        return false;
+    for (QChar c : s) {
+        if (!(c.isLetterOrNumber() && c.unicode() < 128))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool IsStrayTemporaryName(const QString& name, const QString& ofName)
+{
+    if (!name.startsWith(ofName + QLatin1Char('.')) || name.size() <= ofName.size() + 1)
+        return false;
+    const QString rest = name.mid(ofName.size());
+    if (rest.startsWith(kTempMarker))
+        return IsTempSuffix(rest.mid(kTempMarker.size()));
+    // Left by earlier versions of the program, which wrote through a
+    // temporary "NAMES.FIL.Ab3xYz"; a suffix that reads like a word
+    // ("NAMES.FIL.backup") is the user's own file and is kept.
+    const QString suffix = rest.mid(1);
+    return IsTempSuffix(suffix) && !AllLettersOfOneCase(suffix);
+}
+
+bool IsStrayTemporaryFile(const QString& folder, const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0)
+        return false;
+    QString base = name.left(dot);
+    const qsizetype marker = name.indexOf(kTempMarker);
+    if (marker > 0)
+        base = name.left(marker);
+    return IsStrayTemporaryName(name, base) && QFileInfo(QDir(folder).filePath(base)).isFile();
+}
+
+void RemoveStrayTemporaryFiles(const QString& path)
+{
+    const QFileInfo fi(WrittenPath(path));
+    const QDir folder = fi.absoluteDir();
+    const QString name = fi.fileName();
+    if (name.isEmpty())
+        return;
+    const QStringList candidates =
+        folder.entryList({name + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& c : candidates) {
+        if (IsStrayTemporaryName(c, name))
+            QFile::remove(folder.filePath(c));
+    }
+}
+
 bool WriteTextFileSafely(const QString& path, const QString& text, QString* error, TextEncoding encoding,
                          const QString& backupPath)
+{
+    return WriteFileBytesSafely(path, encoding == TextEncoding::Latin1 ? text.toLatin1() : text.toUtf8(), error,
+                                backupPath);
+}
+
+bool WriteFileBytesSafely(const QString& path, const QByteArray& bytes, QString* error, const QString& backupPath)
 {
     if (WriteFailureSimulated()) {
         if (error)
             *error = QStringLiteral("No space left on device");
         return false;
     }
-    const QByteArray bytes = encoding == TextEncoding::Latin1 ? text.toLatin1() : text.toUtf8();
-    QSaveFile out(path);
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly)) {
+    const QString target = WrittenPath(path);
+    const QFileInfo fi(target);
+    if (fi.exists() && !fi.isFile()) {
         if (error)
-            *error = out.errorString();
+            *error = QStringLiteral("%1 is not a file").arg(path);
         return false;
     }
-    if (out.write(bytes) != bytes.size()) {
-        if (error)
-            *error = out.errorString();
-        out.cancelWriting();
+    RemoveStrayTemporaryFiles(target);
+
+    // The new text goes whole to a temporary file first; the old file is
+    // replaced only by a rename, so it is always either the old or the new.
+    QString newTemp;
+    if (!WriteTemporary(target, bytes, ModeFor(target), &newTemp, error))
         return false;
-    }
+
     // The backup is copied under a temporary name first and renamed over
-    // the old backup only once the new file is in place: a failure at any
-    // step leaves the file and its previous backup whole.
-    std::unique_ptr<QSaveFile> backup;
-    if (!backupPath.isEmpty() && QFileInfo::exists(path)) {
-        backup = PrepareBackupCopy(path, backupPath, error);
-        if (!backup) {
-            out.cancelWriting();
+    // the old backup only once the new file is in place: a failure (or a
+    // kill) at any step leaves the file and a whole backup.
+    QString backupTemp;
+    QString backupTarget;
+    if (!backupPath.isEmpty() && fi.exists()) {
+        backupTarget = WrittenPath(backupPath);
+        RemoveStrayTemporaryFiles(backupTarget);
+        QString why;
+        QFile old(target);
+        QByteArray oldBytes;
+        bool ok = old.open(QIODevice::ReadOnly);
+        if (ok) {
+            oldBytes = old.readAll();
+            ok = old.error() == QFileDevice::NoError;
+        }
+        if (!ok)
+            why = old.errorString();
+        else if (StepFails(WriteStep::BackupCopy))
+            why = SystemReason(ENOSPC);
+        else
+            ok = WriteTemporary(backupTarget, oldBytes, ModeFor(target), &backupTemp, &why);
+        if (!ok || StepFails(WriteStep::BackupCopy)) {
+            Unlink(backupTemp);
+            Unlink(newTemp);
+            if (error)
+                *error = BackupError(backupPath, why);
             return false;
         }
     }
+
     if (StepFails(WriteStep::Commit)) {
-        out.cancelWriting();
-        if (backup)
-            backup->cancelWriting();
+        Unlink(newTemp);
+        Unlink(backupTemp);
         if (error)
-            *error = QStringLiteral("No space left on device");
+            *error = SystemReason(ENOSPC);
         return false;
     }
-    if (!out.commit()) {
-        if (error)
-            *error = out.errorString();
-        if (backup)
-            backup->cancelWriting();
+    if (!RenameOver(newTemp, target, error)) {
+        Unlink(backupTemp);
         return false;
     }
-    if (backup) {
-        const bool renamed = !StepFails(WriteStep::BackupRename) && backup->commit();
-        if (!renamed) {
-            // The new file is in place; only the fresh backup is missing.
-            if (StepFails(WriteStep::BackupRename))
-                backup->cancelWriting();
-            if (error)
-                *error = QStringLiteral("The backup copy %1 could not be written (%2).")
-                             .arg(backupPath, StepFails(WriteStep::BackupRename)
-                                                  ? QStringLiteral("No space left on device")
-                                                  : backup->errorString());
+    if (!backupTemp.isEmpty()) {
+        // The new file is in place; only the fresh backup may be missing.
+        QString why;
+        if (StepFails(WriteStep::BackupRename)) {
+            Unlink(backupTemp);
+            why = SystemReason(ENOSPC);
+        } else {
+            RenameOver(backupTemp, backupTarget, &why);
         }
+        if (!why.isEmpty() && error)
+            *error = BackupError(backupPath, why);
     }
+    SyncFolder(fi.absolutePath());
     return true;
 }
 

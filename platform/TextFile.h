@@ -23,15 +23,33 @@ std::optional<TextFileContent> ReadTextFile(const QString& path, QString* error 
 std::optional<QStringList> ReadTextLines(const QString& path, QString* error = nullptr);
 QStringList SplitLines(const QString& text);
 
-// Writes text (line ends as given) safely: temporary file, then rename.
-// When backupPath is not empty and the old file exists, a copy of the old
-// file replaces the backup: it is written under a temporary name and
+// Writes text (line ends as given) safely: every byte written and flushed
+// to the disk in a temporary file, then renamed over the old file. When
+// backupPath is not empty and the old file exists, a copy of the old file
+// replaces the backup: it is written whole under a temporary name and
 // renamed over the backup once the new file is in place. false on any
-// failure, the old file and the old backup untouched; *error says why.
-// When only the last step, renaming the fresh backup, fails, the result is
-// true (the file was written) and *error names the missing backup.
+// failure, the old file and the old backup untouched; *error gives the
+// system's reason ("No space left on device"). When only the last step,
+// renaming the fresh backup, fails, the result is true (the file was
+// written) and *error names the missing backup.
 bool WriteTextFileSafely(const QString& path, const QString& text, QString* error = nullptr,
                          TextEncoding encoding = TextEncoding::Utf8, const QString& backupPath = QString());
+// Temporary files a killed save left beside a file: "NAMES.FIL.kestrune-Ab3xYz"
+// (and "NAMES.FIL.Ab3xYz" of earlier versions). A save removes those of
+// the file it writes; file lists leave them out.
+bool IsStrayTemporaryName(const QString& name, const QString& ofName);
+bool IsStrayTemporaryFile(const QString& folder, const QString& name);   // its file exists there
+void RemoveStrayTemporaryFiles(const QString& path);
+
+// The same for bytes as they are.
+bool WriteFileBytesSafely(const QString& path, const QByteArray& bytes, QString* error = nullptr,
+                          const QString& backupPath = QString());
+
+// The encoding a file read with fileEncoding is written in, so that it
+// reads back as the same text: Latin-1 stays Latin-1 unless the text holds
+// a character Latin-1 cannot, or its Latin-1 bytes would read as UTF-8.
+TextEncoding EncodingForSaving(const QString& text, TextEncoding fileEncoding);
+
 // Joins lines with CR LF, each line ended (also the last).
 QString JoinCrLf(const QStringList& lines);
 

@@ -16,6 +16,7 @@
 #include "platform/Paths.h"
 #include "platform/Screen.h"
 #include "platform/Services.h"
+#include "platform/TextFile.h"
 #include "platform/Twips.h"
 #include "wheels/WheelState.h"
 
@@ -294,6 +295,10 @@ void Kestrune::Form_Load()
     s.DataFontName = QStringLiteral("COURIER NEW");
     ApplyPlacement(core::LoadSettings());
     core::LoadRegionalSettings();
+    // What a save cut off by a crash or a kill left beside the user's files.
+    for (const QString& file : {platform::ResolvePath(s.AppPath, QStringLiteral("Kestrune.INI")),
+                                platform::ResolvePath(core::Config().NamesFilePath)})
+        platform::RemoveStrayTemporaryFiles(file);
     // 12: the screen class.
     const platform::ScreenInfo screen = platform::CurrentScreen();
     const core::ScreenClass sc = core::ClassifyScreen(screen.widthPixels, screen.twipsPerPixelX);

@@ -231,22 +231,26 @@ bool Names::NamesOnFile_Click()
         ShowError(core::NameRecordFormatErrorText());
         return false;
     }
+    const core::HourMinute time = core::DecodeRecordTime(st.NameTime[i]);
+    const core::DegreesMinutes lon = core::DecodeRecordCoordinate(st.NameLongitudeText[i]);
+    const core::DegreesMinutes lat = core::DecodeRecordCoordinate(st.NameLatitudeText[i]);
+    if (!time.ok || !lon.ok || !lat.ok) {
+        ShowError(core::NameRecordFormatErrorText());
+        return false;
+    }
     core::SetInputText(diurnal, InputField::Month, QString::number(date.month()));
     core::SetInputText(diurnal, InputField::Day, QString::number(date.day()));
     core::SetInputText(diurnal, InputField::Year, QString::number(date.year()));
 
-    const core::HourMinute time = core::DecodeRecordTime(st.NameTime[i]);
-    core::SetInputText(diurnal, InputField::Hour, time.valid ? QString::number(time.hour) : QString());
+    core::SetInputText(diurnal, InputField::Hour, QString::number(time.hour));
     core::SetInputText(diurnal, InputField::Minute, QString::number(time.minute));
     core::SelectInputOption(diurnal, st.NameAmPm[i].toUpper() == QLatin1String("A") ? InputField::AM : InputField::PM);
 
-    const core::DegreesMinutes lon = core::DecodeRecordCoordinate(st.NameLongitudeText[i]);
     core::SetInputText(diurnal, InputField::LongDeg, QString::number(lon.degrees));
     core::SelectInputOption(diurnal, lon.positive ? InputField::West : InputField::East);
     core::SetInputText(diurnal, InputField::Zone, core::BoxNumberText(core::ReadNumber(st.NameZone[i])));
     core::SetInputText(diurnal, InputField::LongMin, QString::number(lon.minutes));
 
-    const core::DegreesMinutes lat = core::DecodeRecordCoordinate(st.NameLatitudeText[i]);
     core::SetInputText(diurnal, InputField::LatDeg, QString::number(lat.degrees));
     core::SelectInputOption(diurnal, lat.positive ? InputField::North : InputField::South);
     core::SetInputText(diurnal, InputField::LatMin, QString::number(lat.minutes));

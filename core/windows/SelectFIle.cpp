@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "core/CoreState.h"
+#include "platform/TextFile.h"
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
@@ -154,6 +155,8 @@ void SelectFIle::fillFiles()
     }
     QStringList names;
     for (const QString& n : QDir(folder_).entryList(QDir::Files | QDir::Hidden)) {
+        if (platform::IsStrayTemporaryFile(folder_, n))
+            continue;   // left by a save that was cut off
         for (const QRegularExpression& re : patterns) {
             if (re.match(n).hasMatch()) {
                 names << n;

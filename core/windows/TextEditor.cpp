@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <optional>
 
 namespace {
@@ -34,17 +33,9 @@ bool CopyFileSafely(const QString& from, const QString& to)
     if (!in.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError || platform::WriteFailureSimulated())
+    if (in.error() != QFileDevice::NoError)
         return false;
-    QSaveFile out(to);
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return platform::WriteFileBytesSafely(to, bytes);
 }
 
 bool CanBeRead(const QString& path)
@@ -222,16 +213,9 @@ void TextEditor::btnSave_Click()
         out = lines.join(lineEnd_) + lineEnd_;
     }
     // A character that Latin-1 cannot hold turns the file into UTF-8
-    // rather than into question marks.
-    platform::TextEncoding enc = encoding_;
-    if (enc == platform::TextEncoding::Latin1) {
-        for (QChar ch : out) {
-            if (ch.unicode() > 0xFF) {
-                enc = platform::TextEncoding::Utf8;
-                break;
-            }
-        }
-    }
+    // rather than into question marks, and so does a text whose Latin-1
+    // bytes would read back as other letters.
+    const platform::TextEncoding enc = platform::EncodingForSaving(out, encoding_);
     const QString path = filePath();
     QString error;
     if (!platform::WriteTextFileSafely(path, out, &error, enc)) {

@@ -285,8 +285,9 @@ void Report::cmdSaveAs_Click()
 
 void Report::btnPrint_Click()
 {
-    if (Reports().ReportLineCount == 0)
-        return;   // nothing of the report to print
+    const reports::ReportLayoutOptions layout = reports::ReportLayoutFromOptions();
+    if (reports::ReportPrintedSheets(Reports().ReportLines, layout, 0).isEmpty())
+        return;   // nothing of the report to print, not even a blank sheet
     platform::BusyPointer busy;
     QPrinter printer(QPrinter::HighResolution);
     const QString pdf = platform::PrintTargetForTests();
@@ -318,7 +319,7 @@ void Report::btnPrint_Click()
     const double lineHeight = surface.TextHeight(QStringLiteral("Xg"));
     const int fit = lineHeight > 0 ? static_cast<int>(std::floor(surface.ScaleHeight() / lineHeight)) : 0;
     const QList<QStringList> sheets =
-        reports::ReportPrintedSheets(Reports().ReportLines, reports::ReportLayoutFromOptions(), std::max(fit, 1));
+        reports::ReportPrintedSheets(Reports().ReportLines, layout, std::max(fit, 1));
     for (qsizetype p = 0; p < sheets.size(); ++p) {
         if (p > 0)
             surface.NewPage();

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace core;
 
 TEST(AtlasCoordinateText, RoundsWholeArcSecondsToMinutes)
@@ -167,4 +169,69 @@ TEST(AtlasIni, DataPathIsTheSecondLineAfterFiveCharacters)
 
     QFile::remove(folder.file(QStringLiteral("acsatlas.ini")));
     EXPECT_FALSE(AtlasIniPresent());
+}
+
+TEST(AtlasZoneAt, ZonesWithoutOffsetDataFallBackToTheirOffsetOrTheLongitude)
+{
+    // "UTC" and fixed-offset zones give no offset data; an INT_MIN offset
+    // once made the zone box show -596523.2 hours.
+    struct Case {
+        const char* zone;
+        qint64 longitudeSeconds;
+        int units;
+    } cases[] = {
+        {"UTC", -8280, 0},
+        {"UTC+05:30", -277200, -4950},
+        {"UTC-03:00", 169200, 2700},
+        {"No/Such_Zone", 266400, 4500},           // 74 degrees west: five hours
+        {"No/Such_Zone", -277200, -4500},         // 77 degrees east
+        {"", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zone);
+        const platform::AtlasZoneState st =
+            platform::AtlasZoneAt(c.zone, QDate(2000, 1, 1), QTime(12, 0), c.longitudeSeconds);
+        EXPECT_EQ(st.zoneUnits, c.units);
+        EXPECT_EQ(st.clockCode, 0);
+    }
+}
+
+TEST(AtlasCoordinateText, TheMostNegativeValueHasAMagnitude)
+{
+    EXPECT_EQ(AtlasCoordinateText(std::numeric_limits<qint64>::min(), QLatin1Char('W'), QLatin1Char('E')),
+              QStringLiteral("2562047788015215E30"));
+    EXPECT_EQ(AtlasCoordinateText(std::numeric_limits<qint64>::max(), QLatin1Char('W'), QLatin1Char('E')),
+              QStringLiteral("2562047788015215W30"));
+}
+
+TEST(AtlasPlaces, LinesWithCoordinatesOutsideTheGlobeAreLeftOut)
+{
+    testing_support::TempProgramFolder folder(false);
+    const QString path = folder.write(QStringLiteral("PLACES.TXT"),
+                                      "Edge\tX\t324000\t-648000\tUTC\n"
+                                      "Far\tX\t-9223372036854775808\t0\tUTC\n"
+                                      "Wide\tX\t0\t648001\tUTC\n"
+                                      "Huge\tX\t99999999999999999999\t0\tUTC\n"
+                                      "North\tX\t324001\t0\tUTC\n"
+                                      "Fine\tX\t-1\t1\tEurope/Paris\n");
+    const auto places = platform::ReadAtlasPlaces(path);
+    QStringList names;
+    for (const auto& p : places)
+        names << p.city;
+    EXPECT_EQ(names, (QStringList{"Edge", "Fine"}));
+}
+
+TEST(AtlasStandIn, HourBoxesTooLargeForANumberReadAsNone)
+{
+    testing_support::TempProgramFolder folder;
+    platform::StandInAtlas atlas;
+    for (const QVariant& v : {QVariant(QStringLiteral("99999999999")), QVariant(99999999999.0),
+                             QVariant(qint64(99999999999)), QVariant(QStringLiteral("-1e300")),
+                             QVariant(QStringLiteral("nan"))}) {
+        SCOPED_TRACE(v.toString().toStdString());
+        atlas.SetProperty(platform::AtlasProperty::Hour, v);
+        EXPECT_EQ(atlas.Property(platform::AtlasProperty::Hour).toInt(), 0);
+    }
+    atlas.SetProperty(platform::AtlasProperty::Hour, QStringLiteral("17.5"));
+    EXPECT_EQ(atlas.Property(platform::AtlasProperty::Hour).toInt(), 17);
 }

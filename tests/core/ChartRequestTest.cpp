@@ -1,5 +1,6 @@
 #include "core/ChartRequest.h"
 
+#include "common/KestruneTestSupport.h"
 #include "common/TestSupport.h"
 #include "core/AngleMath.h"
 #include "core/Config.h"
@@ -161,6 +162,10 @@ protected:
         core::SetInputSnapshotProvider(nullptr);
         for (const QString& name : kPageServices)
             platform::UnregisterService(name);
+        // The chart request builds the Data window; no test leaves one
+        // behind (a window left at exit is a leak to LeakSanitizer).
+        platform::UnloadAll();
+        kestrune_test::FlushDeletes();
     }
 
     static void ExpectPlanets(const core::PointArray& lon, const core::PointArray& decl, const core::PointArray* speed,

@@ -321,6 +321,73 @@ TEST_F(NamesSave, Latin1FileStaysLatin1)
     EXPECT_TRUE(folder.read("X.FIL").startsWith(old));
 }
 
+TEST_F(NamesSave, FieldsThatNeedQuotesKeepThemThroughLaterSaves)
+{
+    // A line break, a comma or a leading blank inside a quoted field (put
+    // there in the editor) must be written back quoted, or the file reads
+    // as a short record plus a garbage one and every later save is refused.
+    const QByteArray old = "\"Ann\r\nLee\",01 Jan 1960,1.00,A,0,0.10,51.30,\"a@x\nb\"\r\n"
+                           "\"Doe, Jane\",03 Mar 1962,3.00,A,-1,-13.24,52.31,\"  spaced\"\r\n";
+    const QString path = folder.write("X.FIL", old);
+    const auto before = core::ReadNamesFile(path);
+    ASSERT_EQ(before.records.size(), 2u);
+    for (const char* name : {"First", "Second"}) {
+        const auto result = core::SaveRecordToNamesFile(path, Record(QString::fromLatin1(name)),
+                                                        [](const BirthRecord&) { return false; });
+        ASSERT_TRUE(result.saved) << result.message.toStdString();
+    }
+    const auto after = core::ReadNamesFile(path);
+    EXPECT_FALSE(after.shortRecord);
+    EXPECT_FALSE(after.dataAfterEnd);
+    ASSERT_EQ(after.records.size(), 4u);
+    for (size_t i = 0; i < before.records.size(); ++i)
+        EXPECT_EQ(after.records[i].Fields(), before.records[i].Fields());
+    EXPECT_EQ(after.records[3].name, QStringLiteral("Second"));
+}
+
+TEST_F(NamesSave, ALatin1FileReadsBackAsTheSameLetters)
+{
+    // "SÃ©rgio" in Latin-1 is C3 A9, which alone is valid UTF-8 ("é"): once
+    // the record that made the file Latin-1 is replaced, the saved file
+    // must still read "SÃ©rgio", never "Sérgio".
+    const QString sergio = QString::fromUtf8("S\u00c3\u00a9rgio");
+    const QByteArray old = (sergio + QStringLiteral(",01 Jan 1960,1.00,A,0,0.10,51.30,\r\n")
+                            + QString::fromUtf8("Zo\u00eb,02 Feb 1961,2.00,P,5,74.00,40.43,\r\n"))
+                               .toLatin1();
+    const QString path = folder.write("X.FIL", old);
+    ASSERT_TRUE(core::ReadNamesFile(path).latin1);
+    auto answerReplace = [](const BirthRecord&) { return true; };
+    ASSERT_TRUE(core::SaveRecordToNamesFile(path, Record(QString::fromUtf8("Zo\u00eb")), answerReplace).saved);
+    ASSERT_TRUE(core::SaveRecordToNamesFile(path, Record(QStringLiteral("Bo")), answerReplace).saved);
+    const auto after = core::ReadNamesFile(path);
+    ASSERT_EQ(after.records.size(), 3u);
+    EXPECT_EQ(after.records[0].name, sergio);
+    EXPECT_EQ(after.records[1].name, QString::fromUtf8("Zo\u00eb"));
+    // A record Latin-1 cannot hold turns the file into UTF-8, the old
+    // records with the same letters.
+    ASSERT_TRUE(core::SaveRecordToNamesFile(path, Record(QString::fromUtf8("\u0141ukasz")), answerReplace).saved);
+    const auto utf8 = core::ReadNamesFile(path);
+    EXPECT_FALSE(utf8.latin1);
+    ASSERT_EQ(utf8.records.size(), 4u);
+    EXPECT_EQ(utf8.records[0].name, sergio);
+    EXPECT_EQ(utf8.records[3].name, QString::fromUtf8("\u0141ukasz"));
+}
+
+TEST(NamesFile, NumbersTooLargeForTheBoxesAreMalformed)
+{
+    for (const char* text : {"99999999999", "-99999999999", "2147483648",
+                             "99999999999999999999999999999999999999999999"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(core::DecodeRecordTime(QString::fromLatin1(text)).ok);
+        EXPECT_FALSE(core::DecodeRecordCoordinate(QString::fromLatin1(text)).ok);
+    }
+    const auto edge = core::DecodeRecordCoordinate(QStringLiteral("-2147483646.25"));
+    EXPECT_TRUE(edge.ok);
+    EXPECT_EQ(edge.degrees, 2147483646);
+    EXPECT_EQ(edge.minutes, 25);
+    EXPECT_FALSE(edge.positive);
+}
+
 TEST(NamesFile, NewFileHoldsExactlyTheSampleLine)
 {
     testing_support::TempProgramFolder folder(false);

@@ -261,3 +261,28 @@ TEST(SettingsFile, AnExistingFileIsFoundWhateverItsCapitals)
     EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("Kestrune.INI"))));
     EXPECT_TRUE(folder.read(QStringLiteral("kestrune.ini")).contains("TypeChart= 1\r\n"));
 }
+
+TEST(SettingsFile, LargeAndTinyNumbersAreWrittenAsTheReaderReadsThem)
+{
+    // "1e+21" would read back as 1: numbers are written in plain digits.
+    struct Case { double fontSize, bold; };
+    const Case cases[] = {{1e21, 0.00001}, {123456789012345.5, -1e-9}, {7.75, 1e-300}, {1.7976931348623157e308, -5e20}};
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.fontSize);
+        testing_support::TempProgramFolder folder(false);
+        core::LoadSettings();
+        Config().DataFontSize = cs.fontSize;
+        Config().DataFontBold = cs.bold;
+        ASSERT_TRUE(core::SaveSettings(MainWindowPlacement{}));
+        const QByteArray text = folder.read(QStringLiteral("Kestrune.INI"));
+        for (const QByteArray& line : text.split('\n')) {
+            if (line.startsWith("FontSize=") || line.startsWith("FontBold=")) {
+                EXPECT_FALSE(line.mid(line.indexOf('=')).contains('e')) << line.constData();
+            }
+        }
+        core::ResetConfig();
+        core::LoadSettings();
+        EXPECT_EQ(Config().DataFontSize, cs.fontSize);
+        EXPECT_EQ(Config().DataFontBold, cs.bold);
+    }
+}

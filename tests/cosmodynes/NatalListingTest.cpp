@@ -13,6 +13,7 @@
 #include "pages/DataPage.h"
 #include "pages/PageState.h"
 #include "pages/windows/RegisterDataWindow.h"
+#include "platform/BusyPointer.h"
 #include "platform/Clipboard.h"
 #include "platform/MessageBox.h"
 #include "platform/Services.h"
@@ -445,7 +446,13 @@ TEST_F(NatalCosmoListing, FixtureOneGivesThePageAndTheCopyWorkedOutByHand)
     for (int p = 1; p <= 10; ++p)
         EXPECT_EQ(NatalHouseOf(in, p), houses[p]) << p;
 
+    // The rankings keep nothing in the shared sort buffers.
+    core::State().SortKey.assign(79, -7.0);
+    core::State().SortPoint.assign(79, -7.0);
     ListNatalCosmodynes(in);
+    EXPECT_EQ(core::State().SortKey, std::vector<double>(79, -7.0));
+    EXPECT_EQ(core::State().SortPoint, std::vector<double>(79, -7.0));
+    EXPECT_FALSE(platform::BusyPointerShown());
     const QStringList page = pages::Page().PageLines;
     const QStringList expected = Lines(kFixtureOnePage);
     ASSERT_EQ(page.size(), 133);

@@ -115,6 +115,14 @@ TEST(NatalReportEndToEnd, CtrlF3BuildsShowsSavesAndReruns)
     kestrune_test::MainWindowRun run({{129, 6}, {131, 60}, {132, 2}});
     core::RegisterAllWindowsAndServices();
     WatchedProgress progress;
+    // Puts the real progress and the Save As dialog back however the test ends.
+    struct Restore {
+        ~Restore()
+        {
+            SetReportProgress(&StatusWindowProgress());
+            SetReportSaveAsChooserForTests({});
+        }
+    } restore;
     Kestrune* main = run.Start();
     SetReportProgress(&progress);
     ASSERT_TRUE(run.Item(QStringLiteral("mnuReportNatal"))->isEnabled());
@@ -244,5 +252,4 @@ TEST(NatalReportEndToEnd, CtrlF3BuildsShowsSavesAndReruns)
     EXPECT_EQ(Reports().ReportTopLine, 0);
     EXPECT_EQ(report->txtContent->toPlainText().section(QLatin1Char('\n'), 7, 7), lines.at(7));
     EXPECT_EQ(progress.log.size(), 12);
-    SetReportProgress(&StatusWindowProgress());
 }

@@ -306,6 +306,14 @@ TEST_F(ReportWindowTest, AnEmptyStorePrintsNothing)
     platform::MessageCapture boxes;
     w->btnPrint_Click();
     EXPECT_FALSE(QFileInfo::exists(pdf));
+    // Nor a report of empty lines only (it has no footer with B = 2 = u).
+    SetOption(129, 6);
+    SetOption(131, 60);
+    SetOption(132, 2);
+    for (int i = 0; i < 54; ++i)
+        AppendReportBlankLine();
+    w->btnPrint_Click();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
     EXPECT_TRUE(boxes.messages.empty());
 }
 

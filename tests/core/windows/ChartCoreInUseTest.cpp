@@ -219,8 +219,8 @@ TEST(HourRule, LargeHoursInTheRealWindowsAndFromANamesFile)
     EXPECT_EQ(platform::Control<QLineEdit>(QStringLiteral("InputD"), QStringLiteral("txtBirthMinute"))->text(),
               QStringLiteral("43"));
     EXPECT_TRUE(platform::Control<QRadioButton>(QStringLiteral("InputD"), QStringLiteral("optAM"))->isChecked());
-    click(QStringLiteral("Nowhere"));   // 400 digits: still a number of the 12-hour clock
-    const int shown = hour->text().toInt();
-    EXPECT_GE(shown, 1);
-    EXPECT_LE(shown, 12);
+    run.boxes.clear();
+    click(QStringLiteral("Nowhere"));   // 400 digits: a record that cannot be copied
+    EXPECT_TRUE(run.boxes.texts().contains(core::NameRecordFormatErrorText()));
+    EXPECT_EQ(hour->text(), QStringLiteral("3"));   // left as it was
 }
