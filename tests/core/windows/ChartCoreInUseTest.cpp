@@ -6,11 +6,15 @@
 #include "core/CoreState.h"
 #include "platform/Clock.h"
 #include "core/windows/Names.h"
+#include "core/windows/SelectFIle.h"
+#include "core/Config.h"
 #include "core/windows/Registration.h"
 #include "core/windows/Title.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QListWidget>
@@ -223,4 +227,50 @@ TEST(HourRule, LargeHoursInTheRealWindowsAndFromANamesFile)
     click(QStringLiteral("Nowhere"));   // 400 digits: a record that cannot be copied
     EXPECT_TRUE(run.boxes.texts().contains(core::NameRecordFormatErrorText()));
     EXPECT_EQ(hour->text(), QStringLiteral("3"));   // left as it was
+}
+
+TEST(SaveToDiskWithoutANamesFile, SelectWithoutAChoiceCreatesTheDefaultFile)
+{
+    MainWindowRun run;
+    core::RegisterAllWindowsAndServices();
+    QFile::remove(run.folder.file(QStringLiteral("NAMES.FIL")));
+    run.Start();
+    // The list shows the file that is on show: NAMES.FIL, empty for now.
+    auto* names = static_cast<Names*>(platform::Window(QStringLiteral("Names")));
+    EXPECT_EQ(names->lblNamesOnFile->text(), QStringLiteral("NAMES.FIL"));
+    EXPECT_EQ(names->NamesOnFile->count(), 0);
+
+    platform::Control<QLineEdit>(QStringLiteral("InputD"), QStringLiteral("txtName"))->setText(QStringLiteral("Ada"));
+    // Select is pressed in the selector, which lists no file.
+    bool selectorEmpty = false;
+    QTimer::singleShot(50, [&] {
+        auto* selector = qobject_cast<SelectFIle*>(platform::LoadedWindow(QStringLiteral("SelectFIle")));
+        ASSERT_NE(selector, nullptr);
+        selectorEmpty = selector->filList->count() == 0;
+        QTest::mouseClick(selector->cmdSelect, Qt::LeftButton);
+    });
+    run.boxes.clear();
+    QTest::mouseClick(platform::Control<QPushButton>(QStringLiteral("InputD"), QStringLiteral("cmdSave")),
+                      Qt::LeftButton);
+    EXPECT_TRUE(selectorEmpty);
+    EXPECT_TRUE(run.boxes.messages.empty()) << run.boxes.texts().join(QLatin1Char('|')).toStdString();
+    const auto saved = core::ReadNamesFile(run.folder.file(QStringLiteral("NAMES.FIL")));
+    ASSERT_TRUE(saved.opened);
+    ASSERT_EQ(saved.records.size(), 1u);
+    EXPECT_EQ(saved.records[0].name, QStringLiteral("Ada"));
+    names = static_cast<Names*>(platform::Window(QStringLiteral("Names")));
+    EXPECT_EQ(names->NamesOnFile->count(), 1);
+}
+
+TEST(CityList, AMissingCityFileIsToldNotShownAsAnEmptyList)
+{
+    MainWindowRun run;
+    core::RegisterAllWindowsAndServices();
+    run.Start();
+    core::Config().CityFilePath = run.folder.file(QStringLiteral("GONE.LL"));
+    run.boxes.clear();
+    platform::Window(QStringLiteral("Geograph"));
+    ASSERT_EQ(run.boxes.messages.size(), 1u);
+    EXPECT_EQ(run.boxes.messages[0].title, QStringLiteral("Error!"));
+    EXPECT_TRUE(run.boxes.messages[0].text.contains(QStringLiteral("GONE.LL")));
 }
