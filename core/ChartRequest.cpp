@@ -9,6 +9,7 @@
 #include "core/Progressed.h"
 #include "core/Validation.h"
 #include "platform/BusyPointer.h"
+#include "platform/MessageBox.h"
 #include "platform/Services.h"
 #include "platform/WindowRegistry.h"
 #include "wheels/WheelState.h"
@@ -255,22 +256,36 @@ void ComputeCharts()
     SetMenuItemVisible(QStringLiteral("OutputD1"), QStringLiteral("mnuMore"), false);
 
     // 10-11. The first page.
-    if (Option(33) != 0) {
-        platform::CallService(QStringLiteral("BeginDataPage"));
+    // Option 33 asks for the transit interpretations of the day first; while
+    // they are not built into the program the natal page is shown, and the
+    // user is told why.
+    const bool transitsFirst = Option(33) != 0;
+    const bool transitsBuiltIn = platform::HasService(QStringLiteral("ListTransitInterpretations"));
+    if (transitsFirst && transitsBuiltIn) {
+        platform::CallServiceOrTell(QStringLiteral("BeginDataPage"), QStringLiteral("The Data page"));
         platform::CallService(QStringLiteral("ListTransitInterpretations"));
     } else {
-        platform::CallService(QStringLiteral("BeginNatalDataPage"));
-        platform::CallService(QStringLiteral("ListNatalPositions"));
+        platform::CallServiceOrTell(QStringLiteral("BeginNatalDataPage"), QStringLiteral("The Data page"));
+        platform::CallServiceOrTell(QStringLiteral("ListNatalPositions"), QStringLiteral("The natal positions page"));
         CopyPoints(s.NatalLongitude, s.WorkLongitude);
         CopyPoints(s.NatalDeclination, s.WorkDeclination);
-        platform::CallService(QStringLiteral("ListNatalAspectGrid"));
+        platform::CallServiceOrTell(QStringLiteral("ListNatalAspectGrid"), QStringLiteral("The natal aspect grid"));
     }
-    platform::CallService(QStringLiteral("ShowDataPage"));
+    platform::CallServiceOrTell(QStringLiteral("ShowDataPage"), QStringLiteral("The Data window"));
+    if (transitsFirst && !transitsBuiltIn)
+        platform::ShowMessage(TransitsFirstUnavailableText(), QStringLiteral("Information"),
+                              platform::MsgIcon::Information);
     platform::RestorePointer();
 
     // Points the ephemeris could not give are told once, over the page
     // that shows them at 0.
     ShowEphemerisWarning(problems);
+}
+
+QString TransitsFirstUnavailableText()
+{
+    return QStringLiteral("Option 33 asks for the transit interpretations as the first page, but they are not "
+                          "available in this version of the program. The natal page is shown instead.");
 }
 
 void RegisterChartRequestServices()

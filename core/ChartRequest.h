@@ -32,4 +32,8 @@ void ComputeCharts();
 // Registers "ComputeCharts" (the natal window's OK runs it).
 void RegisterChartRequestServices();
 
+// What the user is told when option 33 asks for the transit
+// interpretations first and the program has none: the natal page shows.
+QString TransitsFirstUnavailableText();
+
 } // namespace core

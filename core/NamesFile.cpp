@@ -1,4 +1,5 @@
 #include "core/NamesFile.h"
+#include "platform/Clock.h"
 
 #include "core/Formatting.h"
 #include "core/NumberReader.h"
@@ -233,7 +234,11 @@ HourMinute DecodeRecordTime(const QString& text)
     if (!SplitHundredths(std::fabs(ReadNumber(text)), &hm.hour, &hm.minute)) {
         hm = HourMinute();
         hm.ok = false;
+        return hm;
     }
+    // An hour above 12 is brought onto the 12-hour clock at once, as the
+    // hour box would.
+    hm.hour = static_cast<int>(platform::TwelveHourValue(hm.hour));
     return hm;
 }
 

@@ -49,7 +49,7 @@ QString YearFirstDateText(const QString& text);
 // A record's time and coordinates as the input boxes show them. ok is
 // false when the number is too large for the boxes (a malformed record).
 struct HourMinute {
-    int hour = 0;
+    int hour = 0;        // never above 12: 99999 gives 3
     int minute = 0;
     bool ok = true;
 };

@@ -1,9 +1,14 @@
 #include "platform/MessageBox.h"
 
+#include "platform/WindowPlacement.h"
+#include "platform/WindowRegistry.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
+#include <QWindow>
 
 namespace platform {
 namespace {
@@ -20,7 +25,44 @@ QMessageBox::Icon ToQtIcon(MsgIcon icon)
     }
     return QMessageBox::NoIcon;
 }
+// Whether a window is one the user can see and that stays while a box is
+// open: a window that has been unloaded is hidden and goes away at the
+// next turn of the event loop, which the open box runs.
+bool Lasting(QWidget* w)
+{
+    if (!w || !w->isVisible())
+        return false;
+    const QString name = w->objectName();
+    if (!name.isEmpty() && IsWindowRegistered(name))
+        return LoadedWindow(name) == w;
+    return true;
+}
 } // namespace
+
+QWidget* DialogAnchor()
+{
+    QWidget* active = QApplication::activeWindow();
+    if (Lasting(active))
+        return active;
+    QWidget* main = LoadedWindow(QStringLiteral("Kestrune"));
+    return Lasting(main) ? main : nullptr;
+}
+
+void PlaceOverAnchor(QWidget* dialog)
+{
+    QPointer<QWidget> anchor = DialogAnchor();
+    dialog->adjustSize();
+    if (anchor) {
+        // Stacked above the anchor for the window manager, but not owned
+        // by it: a window can go away while a box over it is open.
+        dialog->winId();
+        if (dialog->windowHandle() && anchor->windowHandle())
+            dialog->windowHandle()->setTransientParent(anchor->windowHandle());
+        const QRect a = anchor->frameGeometry();
+        dialog->move(a.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+    }
+    KeepOnScreen(dialog);
+}
 
 MessageCapture::MessageCapture() : previous_(g_capture) { g_capture = this; }
 MessageCapture::~MessageCapture() { g_capture = previous_; }
@@ -35,7 +77,9 @@ QStringList MessageCapture::texts() const
 
 MsgResult ShowMessage(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons)
 {
-    if (g_capture) {
+    if (g_capture && g_capture->showForReal)
+        g_capture->messages.push_back({text, title, icon, buttons, false});
+    else if (g_capture) {
         g_capture->messages.push_back({text, title, icon, buttons, false});
         if (buttons == MsgButtons::Ok)
             return MsgResult::Ok;
@@ -50,11 +94,15 @@ MsgResult ShowMessage(const QString& text, const QString& title, MsgIcon icon, M
         qtButtons = QMessageBox::Yes | QMessageBox::No;
     else if (buttons == MsgButtons::YesNoCancel)
         qtButtons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    QMessageBox box(ToQtIcon(icon), title, text, qtButtons, QApplication::activeWindow());
+    // The box has no owner, so no window that closes while it is open can
+    // take it along.
+    QMessageBox box(ToQtIcon(icon), title, text, qtButtons);
+    box.setWindowModality(Qt::ApplicationModal);
     if (buttons == MsgButtons::YesNoCancel) {
         box.setDefaultButton(QMessageBox::Cancel);
         box.setEscapeButton(QMessageBox::Cancel);
     }
+    PlaceOverAnchor(&box);
     int r = box.exec();
     if (buttons == MsgButtons::Ok)
         return MsgResult::Ok;
@@ -67,7 +115,9 @@ MsgResult ShowMessage(const QString& text, const QString& title, MsgIcon icon, M
 
 QString ShowInputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
-    if (g_capture) {
+    if (g_capture && g_capture->showForReal)
+        g_capture->messages.push_back({prompt, title, MsgIcon::None, MsgButtons::Ok, true});
+    else if (g_capture) {
         g_capture->messages.push_back({prompt, title, MsgIcon::None, MsgButtons::Ok, true});
         if (g_capture->inputAnswers.empty())
             return defaultText;
@@ -75,9 +125,16 @@ QString ShowInputBox(const QString& prompt, const QString& title, const QString&
         g_capture->inputAnswers.pop_front();
         return r;
     }
-    bool ok = false;
-    QString r = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal, defaultText, &ok);
-    return ok ? r : QString();
+    QInputDialog dialog;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    dialog.setInputMode(QInputDialog::TextInput);
+    PlaceOverAnchor(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.textValue();
 }
 
 } // namespace platform

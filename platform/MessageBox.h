@@ -6,6 +6,8 @@
 #include <deque>
 #include <vector>
 
+class QWidget;
+
 namespace platform {
 
 enum class MsgIcon { None, Stop, Exclamation, Question, Information };
@@ -26,6 +28,13 @@ MsgResult ShowMessage(const QString& text, const QString& title, MsgIcon icon,
 // An input box: returns the typed text, or "" when the user cancels.
 QString ShowInputBox(const QString& prompt, const QString& title, const QString& defaultText = QString());
 
+// The window a dialog is shown over: the active window while it is one that
+// stays (not unloaded), else the main window, else none. Dialogs are placed
+// over it but never owned by it.
+QWidget* DialogAnchor();
+// Centres a parentless dialog over DialogAnchor() and keeps it on screen.
+void PlaceOverAnchor(QWidget* dialog);
+
 // While one of these exists, boxes are recorded instead of shown. Yes/No
 // boxes take the next queued answer (Yes when none is queued), Yes/No/Cancel
 // boxes too (Cancel, their default button, when none is queued); input
@@ -36,6 +45,10 @@ public:
     ~MessageCapture();
     MessageCapture(const MessageCapture&) = delete;
     MessageCapture& operator=(const MessageCapture&) = delete;
+
+    // When set, boxes are recorded and then really shown, and the answer
+    // is the user's (tests answer them through the real dialog).
+    bool showForReal = false;
 
     std::vector<MessageRecord> messages;
     std::deque<MsgResult> answers;

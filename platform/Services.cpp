@@ -1,5 +1,7 @@
 #include "platform/Services.h"
 
+#include "platform/MessageBox.h"
+
 #include <QHash>
 
 namespace platform {
@@ -24,6 +26,19 @@ bool CallService(const QString& name)
     auto fn = *it; // the service may re-register itself while running
     fn();
     return true;
+}
+
+QString ServiceMissingText(const QString& what)
+{
+    return QStringLiteral("%1 is not available in this version of the program.").arg(what);
+}
+
+bool CallServiceOrTell(const QString& name, const QString& what)
+{
+    if (CallService(name))
+        return true;
+    ShowMessage(ServiceMissingText(what), QStringLiteral("Warning!"), MsgIcon::Exclamation);
+    return false;
 }
 
 } // namespace platform

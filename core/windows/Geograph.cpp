@@ -13,6 +13,7 @@
 #include "platform/Twips.h"
 
 #include <QEvent>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -95,7 +96,13 @@ void Geograph::Form_Load()
     const QString resolved = path.isEmpty() ? platform::ResolvePath(core::State().AppPath, QStringLiteral("GA_MA.LL"))
                                             : platform::ResolvePath(path);
     ShowCityFileName();
-    LoadCityList(core::ReadCityFile(resolved));
+    const core::CityFileContent file = core::ReadCityFile(resolved);
+    LoadCityList(file);
+    if (!file.opened)
+        platform::ShowMessage(QStringLiteral("The cities file %1 cannot be opened. Please choose another one with "
+                                             "the Change List button.")
+                                  .arg(QDir::toNativeSeparators(resolved)),
+                              QStringLiteral("Error!"), platform::MsgIcon::Stop);
 }
 
 void Geograph::ShowCityFileName()

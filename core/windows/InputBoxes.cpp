@@ -1,4 +1,5 @@
 #include "core/windows/InputBoxes.h"
+#include "platform/Clock.h"
 
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
@@ -186,14 +187,19 @@ void ApplyHourRule(QLineEdit* hourBox, QRadioButton* pmButton, const QString& em
         hourBox->selectAll();
         return;
     }
+    if (!std::isfinite(*value)) {
+        hourBox->clear();   // read as an empty box, with its message
+        return;
+    }
     if (*value == 0) {
         hourBox->setText(QStringLiteral("12"));   // midnight is 12 A.M.
         return;
     }
     if (*value > 12) {
         pmButton->setChecked(true);
-        // A change of its own: the rule runs again on the new text.
-        hourBox->setText(BoxNumberText(*value - 12));
+        // The result in one step; the rule runs once more on it and
+        // leaves it as it is.
+        hourBox->setText(BoxNumberText(platform::TwelveHourValue(*value)));
     }
 }
 

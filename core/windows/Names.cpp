@@ -133,7 +133,9 @@ void Names::Form_Load()
     if (!cfg.NamesFilePath.isEmpty())
         file = core::ReadNamesFile(platform::ResolvePath(cfg.NamesFilePath));
     if (!file.opened) {
-        cfg.NamesFilePath.clear();
+        // The default file takes the missing one's place: the label, Edit
+        // this List and Save name the file that is on show.
+        cfg.NamesFilePath = defaultPath;
         file = core::ReadNamesFile(defaultPath);
     }
     st.LoadingNameList = 1;

@@ -1,4 +1,5 @@
 #include "core/windows/SelectFIle.h"
+#include "core/windows/Names.h"
 
 #include "core/Config.h"
 #include "core/CoreState.h"
@@ -267,7 +268,9 @@ QString PickFile(const QString& pattern, const QString& presetPath)
 
 QString PickNamesFile(const QString& pattern)
 {
-    return PickFile(pattern, Config().NamesFilePath);
+    // Without a current names file the preset is the default one, so that
+    // Select without a choice names the file that will be created.
+    return PickFile(pattern, DefaultNamesFilePath());
 }
 
 QString PickCitiesFile(const QString& pattern)

@@ -5,6 +5,7 @@
 #include "common/TestSupport.h"
 #include "core/CoreState.h"
 #include "core/InputSnapshot.h"
+#include "pages/DataMenu.h"
 #include "pages/windows/RegisterDataWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/Services.h"
@@ -45,6 +46,7 @@ TEST(ChartRequestDataWindow, FirstPageGoesToTheDataWindowAndLastPageFile)
     core::State().HouseNamesText = QStringLiteral("10TH11TH12TH 1ST 2ND 3RD 4TH 5TH 6TH 7TH 8TH 9TH    ");
     core::State().CaptionPrefix = QStringLiteral("Kestrune (Tropical zodiac) - ");
     pages::RegisterDataWindowAndServices();
+    pages::RegisterPositionAndAspectPages();   // the natal page's listings
     const core::InputSnapshot in = BirthData();
     core::SetInputSnapshotProvider([in] { return in; });
 

@@ -3,6 +3,7 @@
 #include "common/TestSupport.h"
 #include "common/KestruneTestSupport.h"
 #include "core/CoreState.h"
+#include "core/ChartRequest.h"
 #include "core/Ephemeris.h"
 #include "core/EphemerisReferenceMoments.h"
 #include "core/InputSnapshot.h"
@@ -131,4 +132,35 @@ TEST(ChartRequestWholeProgram, OkShowsTheChartMenusAndTheHousesMenuRecomputes)
     for (int k = 1; k <= 12; ++k)
         EXPECT_NEAR(koch[k], s.WorkCusps[k], 1e-4) << k;
     EXPECT_TRUE(platform::Window(QStringLiteral("OutputD1"))->isVisible());
+}
+
+TEST(ChartRequestWholeProgram, Option33WithoutTransitInterpretationsShowsTheNatalPageAndSaysWhy)
+{
+    kestrune_test::MainWindowRun run({{33, 1}});
+    core::RegisterAllWindowsAndServices();
+    run.standIns.NoService(QStringLiteral("ListTransitInterpretations"));
+    run.Start();
+    TypeExampleBirthData();
+    run.boxes.clear();
+    Click("InputD", "cmdOK");
+    QApplication::processEvents();
+    EXPECT_EQ(run.boxes.texts(), QStringList{core::TransitsFirstUnavailableText()});
+    QWidget* data = platform::Window(QStringLiteral("OutputD1"));
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->isVisible());
+    const QString page = platform::ReadTextLines(platform::ResolvePath(run.folder.path(), QStringLiteral("REPORTS\\LASTPAGE.TXT")))
+                             .value_or(QStringList())
+                             .join(QLatin1Char('\n'));
+    EXPECT_TRUE(page.contains(QStringLiteral("HOUSE CUSPS - Placidus"))) << page.toStdString();
+}
+
+TEST(Services, AMissingServiceIsNamedNotPassedOverInSilence)
+{
+    platform::MessageCapture capture;
+    kestrune_test::Stand_ins standIns;
+    standIns.NoService(QStringLiteral("NoSuchListing"));
+    EXPECT_FALSE(platform::CallServiceOrTell(QStringLiteral("NoSuchListing"), QStringLiteral("The listing")));
+    ASSERT_EQ(capture.messages.size(), 1u);
+    EXPECT_EQ(capture.messages[0].text, QStringLiteral("The listing is not available in this version of the program."));
+    EXPECT_EQ(capture.messages[0].title, QStringLiteral("Warning!"));
 }

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QApplication>
@@ -74,8 +75,10 @@ TEST_F(NamesWindow, AMissingFileFallsBackToTheDefaultAndThenToAnEmptyList)
 {
     core::Config().NamesFilePath = folder->file("gone.fil");
     Names* w = platform::Form<Names>();
-    EXPECT_TRUE(core::Config().NamesFilePath.isEmpty());
-    EXPECT_EQ(w->lblNamesOnFile->text(), QString());
+    // The file on show is the current names file: its name is shown, and
+    // Edit this List and Save to disk take it.
+    EXPECT_EQ(QFileInfo(core::Config().NamesFilePath).fileName(), QStringLiteral("NAMES.FIL"));
+    EXPECT_EQ(w->lblNamesOnFile->text(), QStringLiteral("NAMES.FIL"));
     EXPECT_GT(w->NamesOnFile->count(), 0);   // the shipped NAMES.FIL
     Flush();
 

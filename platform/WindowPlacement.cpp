@@ -1,0 +1,151 @@
+#include "platform/WindowPlacement.h"
+
+#include "platform/Twips.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+namespace platform {
+namespace {
+std::optional<QMargins> g_testFrame;
+QMargins g_lastFrame;
+
+QMargins ReportedFrame(const QWidget* w)
+{
+    const QRect f = w->frameGeometry();
+    const QRect g = w->geometry();
+    return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+}
+
+// Sets the client area again once the window manager has told the frame
+// of a window placed before it was shown.
+class FrameWatcher : public QObject {
+public:
+    FrameWatcher(QWidget* w, const QRect& outer, const QSize& minClient)
+        : QObject(w), window_(w), outer_(outer), minClient_(minClient)
+    {
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == window_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize ||
+                                   e->type() == QEvent::Show)) {
+            const QMargins frame = ReportedFrame(window_);
+            if (!frame.isNull()) {
+                g_lastFrame = frame;
+                QWidget* w = window_;
+                const QRect client = ClientRectForOuter(outer_, frame, minClient_);
+                deleteLater();
+                w->removeEventFilter(this);
+                if (w->geometry() != client)
+                    w->setGeometry(client);
+            }
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    QRect outer_;
+    QSize minClient_;
+};
+} // namespace
+
+QRect ClientRectForOuter(const QRect& outer, const QMargins& frame, const QSize& minClient)
+{
+    const int w = std::max(minClient.width(), outer.width() - frame.left() - frame.right());
+    const int h = std::max(minClient.height(), outer.height() - frame.top() - frame.bottom());
+    return QRect(outer.left() + frame.left(), outer.top() + frame.top(), w, h);
+}
+
+QRect OuterRectForClient(const QRect& client, const QMargins& frame)
+{
+    return QRect(client.left() - frame.left(), client.top() - frame.top(),
+                 client.width() + frame.left() + frame.right(), client.height() + frame.top() + frame.bottom());
+}
+
+QRect KeepRectOnScreen(const QRect& r, const QRect& available)
+{
+    if (available.isEmpty())
+        return r;
+    QRect out = r;
+    out.setWidth(std::min(r.width(), available.width()));
+    out.setHeight(std::min(r.height(), available.height()));
+    int x = std::min(r.left(), available.left() + available.width() - out.width());
+    int y = std::min(r.top(), available.top() + available.height() - out.height());
+    x = std::max(x, available.left());
+    y = std::max(y, available.top());
+    out.moveTo(x, y);
+    return out;
+}
+
+QRect PlacementToPixels(const TwipsPlacement& p)
+{
+    return QRect(TwipsToPixels(p.Left), TwipsToPixels(p.Top), TwipsToPixels(p.Width), TwipsToPixels(p.Height));
+}
+
+TwipsPlacement PixelsToPlacement(const QRect& outer)
+{
+    TwipsPlacement p;
+    p.Top = PixelsToTwips(outer.top());
+    p.Left = PixelsToTwips(outer.left());
+    p.Height = PixelsToTwips(outer.height());
+    p.Width = PixelsToTwips(outer.width());
+    return p;
+}
+
+void SetWindowFrameForTests(std::optional<QMargins> frame)
+{
+    g_testFrame = frame;
+}
+
+QMargins WindowFrame(const QWidget* w)
+{
+    if (g_testFrame)
+        return *g_testFrame;
+    if (w && w->isVisible()) {
+        const QMargins frame = ReportedFrame(w);
+        if (!frame.isNull())
+            g_lastFrame = frame;
+        return frame;
+    }
+    return g_lastFrame;
+}
+
+void ApplyOuterPlacement(QWidget* w, const TwipsPlacement& p, const QSize& minClient)
+{
+    const QRect outer = PlacementToPixels(p);
+    const QMargins frame = WindowFrame(w);
+    w->setGeometry(ClientRectForOuter(outer, frame, minClient));
+    // A frame not yet reported (the window is not shown) is taken from the
+    // window manager once it is.
+    if (!g_testFrame && !(w->isVisible() && !ReportedFrame(w).isNull())) {
+        for (FrameWatcher* old : w->findChildren<FrameWatcher*>(Qt::FindDirectChildrenOnly))
+            delete old;
+        new FrameWatcher(w, outer, minClient);
+    }
+}
+
+TwipsPlacement OuterPlacement(const QWidget* w)
+{
+    return PixelsToPlacement(OuterRectForClient(w->geometry(), WindowFrame(w)));
+}
+
+void KeepOnScreen(QWidget* w)
+{
+    QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect outer = OuterRectForClient(w->geometry(), WindowFrame(w));
+    const QRect fitted = KeepRectOnScreen(outer, screen->availableGeometry());
+    if (fitted.topLeft() != outer.topLeft())
+        w->move(w->pos() + (fitted.topLeft() - outer.topLeft()));
+}
+
+} // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+// Window placements as the settings file keeps them: the outer rectangle
+// of a window, frame and title bar included, in twips. Qt places a window
+// by its client area, so applying and reading a placement goes through the
+// frame the window manager draws; both directions use the same frame, so
+// a placement read back is the placement applied (start, exit, start keeps
+// every window where it was).
+#include <QMargins>
+#include <QRect>
+#include <optional>
+
+class QWidget;
+
+namespace platform {
+
+// A placement in twips: the outer rectangle of the window.
+struct TwipsPlacement {
+    int Top = 0;
+    int Left = 0;
+    int Height = 0;
+    int Width = 0;
+    bool operator==(const TwipsPlacement&) const = default;
+};
+
+// The pure arithmetic. A frame is the window manager's border around the
+// client area (left, top, right, bottom, the title bar in top). The client
+// area never gets smaller than minClient.
+QRect ClientRectForOuter(const QRect& outer, const QMargins& frame, const QSize& minClient = QSize(1, 1));
+QRect OuterRectForClient(const QRect& client, const QMargins& frame);
+// The rectangle moved (and, when larger than the screen, shrunk) so that
+// it lies whole inside the available screen area.
+QRect KeepRectOnScreen(const QRect& r, const QRect& available);
+
+// Outer placement in twips <-> outer rectangle in pixels.
+QRect PlacementToPixels(const TwipsPlacement& p);
+TwipsPlacement PixelsToPlacement(const QRect& outer);
+
+// The frame of a window: what the window manager reports once the window
+// is shown; before that, the frame last seen on any window of the program
+// (no frame at all before the first one). Tests fix the frame.
+QMargins WindowFrame(const QWidget* w);
+void SetWindowFrameForTests(std::optional<QMargins> frame);
+
+// Places a top-level window so that its outer rectangle is the placement.
+// When the window manager's frame is only known after the window has been
+// shown, the client area is set again once it is, so the outer rectangle is
+// what was asked for. minClient as for ClientRectForOuter.
+void ApplyOuterPlacement(QWidget* w, const TwipsPlacement& p, const QSize& minClient = QSize(1, 1));
+// The outer rectangle of the window now, in twips.
+TwipsPlacement OuterPlacement(const QWidget* w);
+
+// Moves a top-level window whole onto the screen it is on (its outer
+// rectangle inside the screen's available area).
+void KeepOnScreen(QWidget* w);
+
+} // namespace platform
