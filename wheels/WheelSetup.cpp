@@ -287,6 +287,18 @@ void ShowNatalTransitWheel(const SecondPerson& person)
     DualWheelFlags();
 }
 
+void SetUpProgressedVsNatalWheel()
+{
+    Wheel().WheelTestMode = 0;
+    ShowNatalProgressedWheel();
+}
+
+void SetUpNatalVsTransitWheel(const SecondPerson& person)
+{
+    Wheel().WheelTestMode = 0;
+    ShowNatalTransitWheel(person);
+}
+
 void SetUpTestSingleWheel()
 {
     core::CoreState& s = core::State();
