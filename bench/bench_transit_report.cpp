@@ -20,6 +20,9 @@
 #include "reports/windows/StatusProgress.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <swephexp.h>
 
@@ -74,7 +77,20 @@ void Prepare()
     core::ResetState();
     core::ResetConfig();
     core::Config().OptionValue = core::ShippedOptionValues();
-    const QString app = QStringLiteral(KESTRUNE_PROGRAM_DIR);
+    // A copy of the program folder: the run writes its Data page there.
+    static QTemporaryDir folder;
+    static bool copied = false;
+    if (!copied) {
+        const QDir src(QStringLiteral(KESTRUNE_PROGRAM_DIR));
+        for (const QString& sub : {QString(), QStringLiteral("ephems")}) {
+            QDir(folder.path()).mkpath(sub.isEmpty() ? QStringLiteral(".") : sub);
+            const QDir from(src.filePath(sub));
+            for (const QString& f : from.entryList(QDir::Files))
+                QFile::copy(from.filePath(f), QDir(folder.path()).filePath(sub.isEmpty() ? f : sub + QLatin1Char('/') + f));
+        }
+        copied = true;
+    }
+    const QString app = folder.path();
     core::PrepareSharedState(app, core::Option(15));
     core::State().AppPath = app;
     core::SetEphemerisPath(app);
