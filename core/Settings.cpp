@@ -83,7 +83,7 @@ bool LineBelongsTo(const QString& line, const Key& key)
         return false;
     for (const Key& other : kKeys) {
         const QLatin1String longer(other.name);
-        if (longer.size() > name.size() && QString(longer).startsWith(name) &&
+        if (longer.size() > name.size() && longer.startsWith(name) &&
             line.startsWith(longer, Qt::CaseSensitive))
             return false;
     }

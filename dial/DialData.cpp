@@ -15,7 +15,6 @@
 #include "wheels/WheelState.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -569,18 +568,11 @@ void UseDialPlanetList(int n)
     // Byte for byte through a temporary file and a rename: a failed copy
     // leaves OPTIONS_90.OPT as it was.
     const QString target = ProgramFile(QStringLiteral("OPTIONS_90.OPT"));
-    QSaveFile out(target);
-    bool written = !platform::WriteFailureSimulated() && out.open(QIODevice::WriteOnly) &&
-                   out.write(bytes) == bytes.size();
-    written = written && out.commit();
-    if (!written) {
-        if (out.isOpen())
-            out.cancelWriting();
+    QString why;
+    if (!platform::WriteFileBytesSafely(target, bytes, &why)) {
         platform::ShowMessage(QStringLiteral("The planet list %1 could not be copied over %2 (%3). The dial and "
                                              "its point list stay as they were.")
-                                  .arg(source, target,
-                                       platform::WriteFailureSimulated() ? QStringLiteral("the disk is full")
-                                                                         : out.errorString()),
+                                  .arg(source, target, why),
                               kWarning, platform::MsgIcon::Exclamation);
         return;
     }

@@ -208,7 +208,8 @@ void QtSurface::DoArc(double cx, double cy, double radius, double startDeg, doub
     const int a16 = static_cast<int>(std::lround(startDeg * 16));
     const int s16 = static_cast<int>(std::lround(span * 16));
     ApplyDrawMode();
-    painter_.setRenderHint(QPainter::Antialiasing, true);
+    // A raster operation has no partial coverage: its edges stay hard.
+    painter_.setRenderHint(QPainter::Antialiasing, GetDrawMode() != DrawMode::MergeNotPen);
     painter_.setPen(Pen(color));
     if (pie) {
         painter_.setBrush(GetFillStyle() == FillStyle::Solid ? QBrush(FillColor()) : QBrush(Qt::NoBrush));

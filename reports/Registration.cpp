@@ -6,6 +6,7 @@
 #include "reports/ReportProgress.h"
 #include "reports/ReportStore.h"
 #include "reports/ReportsState.h"
+#include "reports/TransitReport.h"
 #include "reports/windows/Report.h"
 #include "reports/windows/StatusProgress.h"
 
@@ -21,6 +22,9 @@ void RegisterReportWindowsAndServices()
     });
     SetReportProgress(&StatusWindowProgress());
     platform::RegisterService(QStringLiteral("Kestrune.mnuReportNatal_Click"), mnuReportNatal_Click);
+    platform::RegisterService(QStringLiteral("ListTransitInterpretations"), ListTransitInterpretations);
+    platform::RegisterService(QStringLiteral("Kestrune.mnuDataTransitInterps_Click"), mnuDataTransitInterps_Click);
+    platform::RegisterService(QStringLiteral("Kestrune.mnuReportTransit_Click"), mnuReportTransit_Click);
     // New chart input and the keyword texts window: the next Save in the
     // Report window asks for a file.
     platform::RegisterService(QStringLiteral("ClearReportSavePath"), [] { Reports().ReportSaveFilePath.clear(); });

@@ -194,9 +194,13 @@ void Kestrune::BuildMenus()
     AddServiceItem(mnuData, "mnuDataTransitInterps", QStringLiteral("Transit &Interpretations"), Ctrl(Qt::Key_F5));
     mnuData->addSeparator();
     AddServiceItem(mnuData, "mnuDataCosmodynes", QStringLiteral("Natal Cosmo&dynes"), Ctrl(Qt::Key_D));
-    AddServiceItem(mnuData, "mnuDataTransitCosmodynes", QStringLiteral("Dual Cosmodynes"), Ctrl(Qt::Key_C));
+    // Ctrl+C and Ctrl+V act as these items only while the main window is
+    // active; elsewhere they stay the desktop's copy and paste keys.
+    AddServiceItem(mnuData, "mnuDataTransitCosmodynes", QStringLiteral("Dual Cosmodynes"), Ctrl(Qt::Key_C))
+        ->setShortcutContext(Qt::WindowShortcut);
     AddServiceItem(mnuData, "mnuDataTransitCosmodynesAspects", QStringLiteral("Dual Cosmodynes with indiv. aspects"),
-                   Ctrl(Qt::Key_V));
+                   Ctrl(Qt::Key_V))
+        ->setShortcutContext(Qt::WindowShortcut);
     mnuData->menuAction()->setVisible(false);
 
     mnuWheels = bar->addMenu(QStringLiteral("&Wheels"));

@@ -226,6 +226,10 @@ void wheels_90::Form_Paint()
 
 void wheels_90::Form_KeyDown(int keyCode)
 {
+    if (isMinimized()) {
+        DialPointerKey(keyCode);   // nothing is drawn while minimized
+        return;
+    }
     // The whole dial again (which wipes earlier sectors): the copy of the
     // last full paint when it fits, else a new paint.
     if (!g_surfaceFactory && !lastFullPaint_.isNull() && lastFullPaint_.size() == area_->size())

@@ -228,3 +228,12 @@ TEST_F(FileSelector, ChangeListRefusesAFileThatCannotBeRead)
     EXPECT_EQ(capture.messages.size(), 1u);
     EXPECT_FALSE(platform::IsLoaded(QStringLiteral("Geograph")));
 }
+
+TEST_F(FileSelector, NeverListsWhatAKilledSaveLeftBehind)
+{
+    for (const char* n : {"NAMES.FIL.kestrune-Ab3xYz", "NAMES.FIL.aB3xYz", "NAMES.FIL.backup"})
+        folder.write(QString::fromLatin1(n), "x\r\n");
+    WhileShown([](SelectFIle* w) { w->cmdCancel->click(); });
+    PickFile(QStringLiteral("NAMES.*"), QString());
+    EXPECT_EQ(listed, (QStringList{"NAMES.FIL", "NAMES.FIL.backup", "NAMES.FIL.OLD", "NAMES.HLP"}));
+}
