@@ -12,6 +12,7 @@
 namespace platform {
 namespace {
 std::optional<QMargins> g_testFrame;
+const QString kWatcherName = QStringLiteral("kestrune_frame_watcher");
 QMargins g_lastFrame;
 
 QMargins ReportedFrame(const QWidget* w)
@@ -28,6 +29,7 @@ public:
     FrameWatcher(QWidget* w, const QRect& outer, const QSize& minClient)
         : QObject(w), window_(w), outer_(outer), minClient_(minClient)
     {
+        setObjectName(kWatcherName);
         w->installEventFilter(this);
     }
 
@@ -41,6 +43,7 @@ protected:
                 g_lastFrame = frame;
                 QWidget* w = window_;
                 const QRect client = ClientRectForOuter(outer_, frame, minClient_);
+                setObjectName(QString());
                 deleteLater();
                 w->removeEventFilter(this);
                 if (w->geometry() != client)
@@ -126,8 +129,11 @@ void ApplyOuterPlacement(QWidget* w, const TwipsPlacement& p, const QSize& minCl
     // A frame not yet reported (the window is not shown) is taken from the
     // window manager once it is.
     if (!g_testFrame && !(w->isVisible() && !ReportedFrame(w).isNull())) {
-        for (FrameWatcher* old : w->findChildren<FrameWatcher*>(Qt::FindDirectChildrenOnly))
-            delete old;
+        for (QObject* old : w->findChildren<QObject*>(kWatcherName, Qt::FindDirectChildrenOnly)) {
+            w->removeEventFilter(old);
+            old->setObjectName(QString());
+            old->deleteLater();
+        }
         new FrameWatcher(w, outer, minClient);
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/QtSurface.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
+#include "platform/WindowPlacement.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -83,6 +84,9 @@ void About::Form_Load()
         setParent(owner, windowFlags());
         move(owner->frameGeometry().center() - rect().center());
     }
+    // Centred on the thin main window at the top of the screen it would
+    // open above the screen's top.
+    platform::KeepOnScreen(this);
     show();
 }
 

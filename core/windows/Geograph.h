@@ -14,6 +14,10 @@ class QPushButton;
 class Geograph : public QDialog, public platform::FormBase {
     Q_OBJECT
 public:
+    // Esc and the close box leave the window on the screen: it has no
+    // other way back before the first chart.
+    void reject() override {}
+
     Geograph();
     void Form_Load() override;
 

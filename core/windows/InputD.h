@@ -23,6 +23,10 @@ struct NatalInputSnapshot;
 class InputD : public QDialog, public platform::FormBase {
     Q_OBJECT
 public:
+    // Esc and the close box leave the window on the screen: it has no
+    // other way back before the first chart.
+    void reject() override {}
+
     explicit InputD(QWidget* parent = nullptr);
     ~InputD() override;
 

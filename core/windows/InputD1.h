@@ -21,6 +21,10 @@ struct DiurnalInputSnapshot;
 class InputD1 : public QDialog, public platform::FormBase {
     Q_OBJECT
 public:
+    // Esc and the close box leave the window on the screen: it has no
+    // other way back before the first chart.
+    void reject() override {}
+
     explicit InputD1(QWidget* parent = nullptr);
     ~InputD1() override;
 

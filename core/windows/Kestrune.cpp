@@ -18,6 +18,7 @@
 #include "platform/Services.h"
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
+#include "platform/WindowPlacement.h"
 #include "wheels/WheelState.h"
 
 #include <QAbstractButton>
@@ -31,6 +32,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QTime>
 #include <QTimer>
 #include <cstdlib>
@@ -272,6 +275,10 @@ void Kestrune::BuildMenus()
     AddServiceItem(mnuHelp, "mnuHelpRevisions", QStringLiteral("Re&vision History"));
     mnuHelpAbout = AddItem(mnuHelp, "mnuHelpAbout", QStringLiteral("Abo&ut"));
     connect(mnuHelpAbout, &QAction::triggered, this, &Kestrune::mnuHelpAbout_Click);
+
+    // Menus made visible by the first chart widen the window as needed.
+    for (QAction* a : bar->actions())
+        connect(a, &QAction::changed, this, &Kestrune::FitMenus, Qt::QueuedConnection);
 }
 
 void Kestrune::Form_Load()
@@ -349,24 +356,57 @@ void Kestrune::WaitForSplash()
 
 core::MainWindowPlacement Kestrune::Placement() const
 {
-    const QRect f = frameGeometry();
+    const platform::TwipsPlacement t = platform::OuterPlacement(this);
     core::MainWindowPlacement p;
-    p.Top = platform::PixelsToTwips(f.y());
-    p.Left = platform::PixelsToTwips(f.x());
-    p.Height = platform::PixelsToTwips(f.height());
-    p.Width = platform::PixelsToTwips(f.width());
+    p.Top = t.Top;
+    p.Left = t.Left;
+    p.Height = t.Height;
+    p.Width = t.Width;
     return p;
+}
+
+QSize Kestrune::MinimumClientSize() const
+{
+    // The menu bar keeps every visible menu in sight: the saved width is a
+    // minimum, never a reason for Qt's overflow button.
+    return QSize(MenuBarWidthNeeded(menuBar()), menuBar()->sizeHint().height());
 }
 
 void Kestrune::ApplyPlacement(const core::MainWindowPlacement& p)
 {
-    // The placement is the outer frame; the frame's own size is known once
-    // the window has been shown.
-    const QSize extra = frameGeometry().size() - geometry().size();
-    move(platform::TwipsToPixels(p.Left), platform::TwipsToPixels(p.Top));
-    const int w = std::max(1, platform::TwipsToPixels(p.Width) - extra.width());
-    const int h = std::max(menuBar()->sizeHint().height(), platform::TwipsToPixels(p.Height) - extra.height());
-    resize(w, h);
+    platform::TwipsPlacement t;
+    t.Top = p.Top;
+    t.Left = p.Left;
+    t.Height = p.Height;
+    t.Width = p.Width;
+    platform::ApplyOuterPlacement(this, t, MinimumClientSize());
+}
+
+void Kestrune::FitMenus()
+{
+    const QSize need = MinimumClientSize();
+    if (width() < need.width() || height() < need.height())
+        resize(std::max(width(), need.width()), std::max(height(), need.height()));
+}
+
+int MenuBarWidthNeeded(const QMenuBar* bar)
+{
+    const QStyle* style = bar->style();
+    const int spacing = style->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, bar);
+    const int margin = style->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, bar) +
+                       style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar);
+    int width = 2 * margin;
+    for (QAction* a : bar->actions()) {
+        if (!a->isVisible())
+            continue;
+        QStyleOptionMenuItem opt;
+        opt.initFrom(bar);
+        opt.text = a->text();
+        opt.menuItemType = QStyleOptionMenuItem::Normal;
+        const QSize text = bar->fontMetrics().size(Qt::TextShowMnemonic, a->text());
+        width += style->sizeFromContents(QStyle::CT_MenuBarItem, &opt, text, bar).width() + spacing;
+    }
+    return width + 4;   // a little room, so rounding never hides the last menu
 }
 
 void Kestrune::Timer1_Timer()

@@ -58,8 +58,13 @@ public:
     QAction* mnuHelpAbout = nullptr;
 
     // The current placement of the window, in twips.
+    // The placement is the window's outer rectangle, frame included, read
+    // and applied through the same frame (platform/WindowPlacement.h).
     core::MainWindowPlacement Placement() const;
     void ApplyPlacement(const core::MainWindowPlacement& p);
+    // The client area never gets narrower than its visible menus need.
+    QSize MinimumClientSize() const;
+    void FitMenus();
 
 public slots:
     void Timer1_Timer();
@@ -85,6 +90,10 @@ private:
 
     bool exiting_ = false;
 };
+
+class QMenuBar;
+// The width a menu bar needs to show all its visible menus in one row.
+int MenuBarWidthNeeded(const QMenuBar* bar);
 
 namespace core {
 void RegisterMainWindows();

@@ -17,6 +17,10 @@ class QPushButton;
 class Names : public QDialog, public platform::FormBase {
     Q_OBJECT
 public:
+    // Esc and the close box leave the window on the screen: it has no
+    // other way back before the first chart.
+    void reject() override {}
+
     Names();
     void Form_Load() override;
 

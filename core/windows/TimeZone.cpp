@@ -1,5 +1,7 @@
 #include "core/windows/TimeZone.h"
 
+#include <QCloseEvent>
+
 #include "core/CoreState.h"
 #include "core/NamesFile.h"
 #include "core/NumberReader.h"
@@ -114,3 +116,8 @@ void TimeZone::Command1_Click()
     platform::Unload(QStringLiteral("TimeZone"));
 }
 
+void TimeZone::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+    platform::Unload(QStringLiteral("TimeZone"));
+}

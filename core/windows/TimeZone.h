@@ -9,12 +9,18 @@
 #include <QDialog>
 #include <QStringList>
 
+class QCloseEvent;
 class QListWidget;
 class QPushButton;
 
 class TimeZone : public QDialog, public platform::FormBase {
     Q_OBJECT
 public:
+    // Esc leaves the list on the screen, as in the input windows; its close
+    // box closes it (TZ Help brings it back).
+    void reject() override {}
+    void closeEvent(QCloseEvent* e) override;
+
     TimeZone();
     void Form_Load() override;
 

@@ -5,6 +5,7 @@
 
 #include "core/CoreState.h"
 #include "platform/Clock.h"
+#include "platform/WindowPlacement.h"
 #include "core/windows/Names.h"
 #include "core/windows/SelectFIle.h"
 #include "core/Config.h"
@@ -13,6 +14,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QToolButton>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -273,4 +278,112 @@ TEST(CityList, AMissingCityFileIsToldNotShownAsAnEmptyList)
     ASSERT_EQ(run.boxes.messages.size(), 1u);
     EXPECT_EQ(run.boxes.messages[0].title, QStringLiteral("Error!"));
     EXPECT_TRUE(run.boxes.messages[0].text.contains(QStringLiteral("GONE.LL")));
+}
+
+TEST(WindowPlacement, ArithmeticThroughAWindowManagersFrame)
+{
+    // Left 4, right 4, title bar 24, bottom 4.
+    const QMargins frame(4, 24, 4, 4);
+    const QRect outer(10, 20, 724, 45);
+    const QRect client = platform::ClientRectForOuter(outer, frame);
+    EXPECT_EQ(client, QRect(14, 44, 716, 17));
+    EXPECT_EQ(platform::OuterRectForClient(client, frame), outer);
+    // A client area kept at a minimum makes the outer rectangle larger,
+    // and that larger one then goes round unchanged.
+    const QRect clamped = platform::ClientRectForOuter(outer, frame, QSize(800, 25));
+    EXPECT_EQ(clamped, QRect(14, 44, 800, 25));
+    const QRect bigger = platform::OuterRectForClient(clamped, frame);
+    EXPECT_EQ(platform::ClientRectForOuter(bigger, frame, QSize(800, 25)), clamped);
+    // Twips and back.
+    const platform::TwipsPlacement p{0, 0, 675, 10860};
+    EXPECT_EQ(platform::PixelsToPlacement(platform::PlacementToPixels(p)), p);
+}
+
+TEST(WindowPlacement, KeepsARectangleOnTheScreen)
+{
+    const QRect screen(0, 0, 1024, 768);
+    EXPECT_EQ(platform::KeepRectOnScreen(QRect(100, -62, 217, 168), screen), QRect(100, 0, 217, 168));
+    EXPECT_EQ(platform::KeepRectOnScreen(QRect(900, 700, 217, 168), screen), QRect(807, 600, 217, 168));
+    EXPECT_EQ(platform::KeepRectOnScreen(QRect(-50, 10, 2000, 100), screen), QRect(0, 10, 1024, 100));
+    EXPECT_EQ(platform::KeepRectOnScreen(QRect(5, 5, 10, 10), screen), QRect(5, 5, 10, 10));
+}
+
+TEST(WindowPlacement, StartExitStartLeavesTheSettingsFileAsItWas)
+{
+    MainWindowRun run;
+    core::RegisterAllWindowsAndServices();
+    platform::SetWindowFrameForTests(QMargins(4, 24, 4, 4));
+    Kestrune::Exit().saveSettings = [](const core::MainWindowPlacement& p) { return core::SaveSettings(p); };
+    QList<QByteArray> files;
+    for (int start = 0; start < 3; ++start) {
+        SCOPED_TRACE(start);
+        run.Start();
+        // The Data window keeps its placement in the settings too.
+        platform::Window(QStringLiteral("OutputD1"))->show();
+        QApplication::processEvents();
+        run.Item(QStringLiteral("mnuFileExit"))->trigger();
+        files << run.folder.read(QStringLiteral("Kestrune.INI"));
+        ASSERT_FALSE(files.last().isEmpty());
+        platform::UnloadAll();
+        kestrune_test::FlushDeletes();
+    }
+    platform::SetWindowFrameForTests(std::nullopt);
+    EXPECT_EQ(files[1], files[0]);
+    EXPECT_EQ(files[2], files[1]);
+    EXPECT_TRUE(files[0].contains("DataHeight= 8250\r\n")) << files[0].toStdString();
+}
+
+TEST(MainWindow, AfterTheFirstChartEveryMenuHasRoom)
+{
+    MainWindowRun run;
+    core::RegisterAllWindowsAndServices();
+    Kestrune* k = run.Start();
+    for (const char* m : {"mnuData", "mnuReport", "mnuWheels", "mnuInputData"})
+        run.Item(QLatin1String(m))->setVisible(true);
+    QApplication::processEvents();
+    EXPECT_GE(k->width(), MenuBarWidthNeeded(k->menuBar()));
+    k->menuBar()->adjustSize();
+    QApplication::processEvents();
+    for (const char* m : {"mnuHeader", "mnuHelp"}) {
+        const QRect r = k->menuBar()->actionGeometry(run.Item(QLatin1String(m)));
+        EXPECT_TRUE(k->menuBar()->rect().contains(r)) << m;
+    }
+    auto* overflow = k->menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    EXPECT_TRUE(!overflow || !overflow->isVisible());
+    QPixmap shot = k->grab();
+    shot.save(testing_support::TestOutputDir() + QStringLiteral("/main_window_menus.png"));
+}
+
+TEST(AboutBox, OpensOnTheScreen)
+{
+    MainWindowRun run;
+    Kestrune* k = run.Start();
+    k->move(0, 0);
+    run.Item(QStringLiteral("mnuHelpAbout"))->trigger();
+    QWidget* about = platform::LoadedWindow(QStringLiteral("About"));
+    ASSERT_NE(about, nullptr);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(about->frameGeometry())) << about->frameGeometry().y();
+}
+
+TEST(ListAndInputWindows, EscAndTheCloseBoxLeaveThemOnTheScreen)
+{
+    MainWindowRun run;
+    core::RegisterAllWindowsAndServices();
+    run.Start();
+    for (const char* name : {"InputD", "InputD1", "Names", "Geograph"}) {
+        SCOPED_TRACE(name);
+        QWidget* w = platform::Window(QLatin1String(name));
+        w->show();
+        QTest::keyClick(w, Qt::Key_Escape);
+        EXPECT_TRUE(w->isVisible());
+        w->close();
+        EXPECT_TRUE(w->isVisible());
+    }
+    QWidget* zones = platform::Window(QStringLiteral("TimeZone"));
+    zones->show();
+    QTest::keyClick(zones, Qt::Key_Escape);
+    EXPECT_TRUE(zones->isVisible());
+    zones->close();   // the close box closes it; TZ Help brings it back
+    EXPECT_FALSE(platform::IsLoaded(QStringLiteral("TimeZone")));
 }
