@@ -6,6 +6,7 @@
 #include "reports/ReportProgress.h"
 #include "reports/ReportStore.h"
 #include "reports/ReportsState.h"
+#include "reports/windows/Keywords.h"
 #include "reports/windows/MEANINGS.h"
 #include "reports/windows/Report.h"
 #include "reports/windows/StatusProgress.h"
@@ -24,6 +25,8 @@ void RegisterReportWindowsAndServices()
     platform::RegisterService(QStringLiteral("Kestrune.mnuReportNatal_Click"), mnuReportNatal_Click);
     platform::RegisterForm<MEANINGS>();
     platform::RegisterService(QStringLiteral("Kestrune.mnuDataMeaningsNatal_Click"), mnuDataMeaningsNatal_Click);
+    platform::RegisterForm<Keywords>();
+    platform::RegisterService(QStringLiteral("Kestrune.mnuKeywordsGeneral_Click"), mnuKeywordsGeneral_Click);
     // New chart input and the keyword texts window: the next Save in the
     // Report window asks for a file.
     platform::RegisterService(QStringLiteral("ClearReportSavePath"), [] { Reports().ReportSaveFilePath.clear(); });
