@@ -35,20 +35,6 @@ void SetMenuItemVisible(const QString& window, const QString& item, bool visible
         a->setVisible(visible);
 }
 
-// Point 11 is the true node (option 49 not 0) or the mean node; point 12
-// lies opposite with the declination negated.
-void SetNodePoints()
-{
-    CoreState& s = State();
-    const bool trueNode = Option(49) != 0;
-    const double node = trueNode ? s.CalcTrueNode : s.CalcMeanNode;
-    const double decl = trueNode ? s.CalcTrueNodeDecl : s.CalcMeanNodeDecl;
-    s.WorkLongitude[11] = node;
-    s.WorkDeclination[11] = decl;
-    s.WorkLongitude[12] = NormalizeDegrees(node + 180.0);
-    s.WorkDeclination[12] = -decl;
-}
-
 // Degrees + minutes / 60, negated when asked.
 double DecimalPlace(double deg, double min, bool negate)
 {
@@ -113,6 +99,26 @@ void SetNatalCalcInputs(const InputSnapshot& in)
                                        s.NatalLatDir.toUpper() == QLatin1String("SOUTH"));
 }
 
+void CopyPoints(const PointArray& from, PointArray& to)
+{
+    for (int p = 1; p <= kPointCount; ++p)
+        to[static_cast<size_t>(p)] = from[static_cast<size_t>(p)];
+}
+
+} // namespace
+
+void SetNodePoints()
+{
+    CoreState& s = State();
+    const bool trueNode = Option(49) != 0;
+    const double node = trueNode ? s.CalcTrueNode : s.CalcMeanNode;
+    const double decl = trueNode ? s.CalcTrueNodeDecl : s.CalcMeanNodeDecl;
+    s.WorkLongitude[11] = node;
+    s.WorkDeclination[11] = decl;
+    s.WorkLongitude[12] = NormalizeDegrees(node + 180.0);
+    s.WorkDeclination[12] = -decl;
+}
+
 void SetDiurnalCalcInputs(const InputSnapshot& in)
 {
     CoreState& s = State();
@@ -127,14 +133,6 @@ void SetDiurnalCalcInputs(const InputSnapshot& in)
     s.CalcPlaceLatitude = DecimalPlace(BoxValue(d.txtDiurnalLatDeg), BoxValue(d.txtDiurnalLatMin),
                                        s.DiurnalLatDir != QLatin1String("North"));
 }
-
-void CopyPoints(const PointArray& from, PointArray& to)
-{
-    for (int p = 1; p <= kPointCount; ++p)
-        to[static_cast<size_t>(p)] = from[static_cast<size_t>(p)];
-}
-
-} // namespace
 
 QString HouseSystemFromMenu()
 {

@@ -2,6 +2,8 @@
 // The chart request: from the data of the two input windows (or the wheel's
 // stepped data in update mode) to the natal, diurnal and progressed charts
 // and the first page.
+#include "core/InputSnapshot.h"
+
 #include <QString>
 
 namespace core {
@@ -10,6 +12,17 @@ namespace core {
 // checked of Regiomontanus, Koch, Campanus, Porphyry, Alcabitus and
 // Topocentric, else "P" (Placidus).
 QString HouseSystemFromMenu();
+
+// Point 11 of the Work set is the true node (option 49 not 0) or the mean
+// node of the last run; point 12 lies opposite with the declination
+// negated.
+void SetNodePoints();
+
+// The calculation inputs of the diurnal chart: the date of DiurnalDay,
+// DiurnalMonth and DiurnalYear, the time and place as the diurnal window
+// holds them (zone DiurnalZone, directions DiurnalLongDir and
+// DiurnalLatDir).
+void SetDiurnalCalcInputs(const InputSnapshot& in);
 
 // Checks and reads the input, computes the three charts and shows the
 // first page. Windows, menus and page services it reaches by name are

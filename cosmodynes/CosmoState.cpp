@@ -32,8 +32,11 @@ void ClearReportLines(CosmoState& s)
 
 void StoreReportLine(CosmoState& s, const QString& line, int step)
 {
-    if (s.CosmoReportCount >= 0 && s.CosmoReportCount < s.CosmoReportLines.size())
+    if (s.CosmoReportCount >= 0) {
+        while (s.CosmoReportLines.size() <= s.CosmoReportCount)
+            s.CosmoReportLines.append(QString());
         s.CosmoReportLines[s.CosmoReportCount] = line;
+    }
     s.CosmoReportCount += step;
 }
 

@@ -33,6 +33,19 @@ struct CosmoState {
     HouseArray CosmoHousePower{}, CosmoHouseHarmony{}, CosmoHouseDiscord{};
     QStringList CosmoReportLines = QStringList(kReportLineCapacity, QString());
     int CosmoReportCount = 0;                        // next free element of CosmoReportLines
+
+    // The dual cosmodynes (chart 1 the natal chart, chart 2 the transits or
+    // the second person). CosmoAspectPower, CosmoHarmony and CosmoDiscord
+    // above hold chart 1's points; these hold chart 2's and the pairs'
+    // (first index the chart-1 point).
+    PointScores CosmoChart2Power{};
+    PointScores CosmoChart2Harmony{};
+    PointScores CosmoChart2Discord{};
+    PairMatrix CosmoDualPairPower{};
+    PairMatrix CosmoDualPairHarmony{};                // net harmony, receptions included
+    std::array<std::array<double, 11>, 11> ReceptionFound{};   // planets 1 to 10 of each chart
+    QStringList ReceptionLines;                       // one per reception, in the order found
+    int ReceptionLast = -1;                           // index of the last line; -1 for none
 };
 
 CosmoState& Cosmo();
@@ -43,8 +56,8 @@ void ClearNatalScores(CosmoState& s);
 // Empties the report lines (86 of them) and sets the count to 0.
 void ClearReportLines(CosmoState& s);
 // Stores a line at element CosmoReportCount and moves the count on by
-// step (2 leaves the element between empty). A line past the last element
-// is dropped.
+// step (2 leaves the element between empty). The lines grow as needed, so
+// no line is ever dropped.
 void StoreReportLine(CosmoState& s, const QString& line, int step = 1);
 // Elements 0 to CosmoReportCount - 1, each followed by CR LF.
 QString ReportClipboardText(const CosmoState& s);

@@ -1,5 +1,6 @@
 #include "platform/AtlasStandIn.h"
 
+#include "platform/AtlasSearch.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
@@ -137,7 +138,19 @@ AtlasZoneState AtlasZoneAt(const QByteArray& zoneName, const QDate& date, const 
     return st;
 }
 
-StandInAtlas::StandInAtlas(QWidget* parent) : QWidget(parent)
+AtlasZoneState AtlasPlaceZoneAt(const AtlasPlace& place, const QDate& date, const QTime& time)
+{
+    AtlasZoneState st = AtlasZoneAt(place.zoneName, date, time, place.longitudeSeconds);
+    // A zone name the system's database does not know: AtlasZoneAt answered
+    // the standard zone of the longitude (15 degrees an hour); the clock
+    // code makes the lookup say that LMT is used, so that a guessed zone is
+    // never passed off as a real answer.
+    if (!QTimeZone(place.zoneName).isValid())
+        st.clockCode = 9;
+    return st;
+}
+
+StandInAtlas::StandInAtlas(QWidget* parent) : QWidget(parent), index_(std::make_unique<AtlasIndex>())
 {
     setObjectName(QStringLiteral("ACSAtlas1"));
     auto* layout = new QVBoxLayout(this);
@@ -152,11 +165,16 @@ StandInAtlas::StandInAtlas(QWidget* parent) : QWidget(parent)
     layout->addWidget(search_);
     layout->addWidget(list_, 1);
     connect(search_, &QLineEdit::textChanged, this, [this] { refill(); });
+    refill();
 }
+
+StandInAtlas::~StandInAtlas() = default;
 
 void StandInAtlas::loadTable()
 {
-    places_ = ReadAtlasPlaces(ResolvePath(dataPath_, QStringLiteral("PLACES.TXT")));
+    // The user's own places (a missing file is none) before the library's.
+    index_ = std::make_unique<AtlasIndex>(ReadAtlasPlaces(ResolvePath(dataPath_, QStringLiteral("PLACES.TXT"))),
+                                          true);
     refill();
 }
 
@@ -165,36 +183,45 @@ void StandInAtlas::refill()
     const QString wanted = search_->text().trimmed();
     list_->setUpdatesEnabled(false);
     list_->clear();
-    for (int i = 0; i < places_.size(); ++i) {
-        const AtlasPlace& p = places_[i];
-        // The search text begins the city's name or one of its words.
-        if (!wanted.isEmpty() && !p.city.startsWith(wanted, Qt::CaseInsensitive)
-            && !p.city.contains(QLatin1Char(' ') + wanted, Qt::CaseInsensitive))
-            continue;
-        auto* item = new QListWidgetItem(p.city + QStringLiteral(", ") + p.region, list_);
-        item->setData(Qt::UserRole, i);
-    }
-    if (places_.isEmpty()) {
-        // Say why the list is empty rather than show nothing.
-        auto* item = new QListWidgetItem(QStringLiteral("No place table (PLACES.TXT) in ")
-                                             + (dataPath_.isEmpty() ? QStringLiteral("the atlas folder") : dataPath_),
-                                         list_);
+    // A row that only tells the user something, never chosen.
+    const auto note = [this](const QString& text) {
+        auto* item = new QListWidgetItem(text, list_);
         item->setFlags(Qt::NoItemFlags);
         item->setData(Qt::UserRole, -1);
-    } else if (!wanted.isEmpty() && list_->count() > 0) {
-        list_->setCurrentRow(0);
+    };
+    if (!AtlasIndex::LongEnough(wanted)) {
+        note(QStringLiteral("Type at least two letters of the place's name."));
+    } else {
+        bool more = false;
+        const QVector<int> found = index_->Search(wanted, kMaxListed, &more);
+        for (int i : found) {
+            auto* item = new QListWidgetItem(AtlasPlaceLabel(index_->place(i)), list_);
+            item->setData(Qt::UserRole, i);
+        }
+        if (found.isEmpty())
+            note(QStringLiteral("No place matches \"%1\".").arg(wanted));
+        else
+            list_->setCurrentRow(0);
+        if (more)
+            note(QStringLiteral("More places match: type more letters."));
     }
     list_->setUpdatesEnabled(true);
     list_->viewport()->update();
 }
 
-const AtlasPlace* StandInAtlas::chosen() const
+int StandInAtlas::chosenNumber() const
 {
     const QListWidgetItem* item = list_->currentItem();
     if (!item)
-        return nullptr;
+        return -1;
     const int i = item->data(Qt::UserRole).toInt();
-    return (i >= 0 && i < places_.size()) ? &places_[i] : nullptr;
+    return (i >= 0 && i < index_->size()) ? i : -1;
+}
+
+const AtlasPlace* StandInAtlas::chosen() const
+{
+    const int i = chosenNumber();
+    return i >= 0 ? &index_->place(i) : nullptr;
 }
 
 bool StandInAtlas::PlaceChosen() const
@@ -202,16 +229,10 @@ bool StandInAtlas::PlaceChosen() const
     return chosen() != nullptr;
 }
 
-int StandInAtlas::duplicateValue(const AtlasPlace& p) const
+int StandInAtlas::duplicateValue(int place) const
 {
-    int same = 0, rank = 0;
-    for (const AtlasPlace& q : places_) {
-        if (q.city.compare(p.city, Qt::CaseInsensitive) != 0)
-            continue;
-        if (&q == &p)
-            rank = same;
-        ++same;
-    }
+    int rank = 0;
+    const int same = index_->SameNameCount(place, &rank);
     return same > 1 ? 1000 + rank : 0;
 }
 
@@ -245,10 +266,10 @@ QVariant StandInAtlas::Property(int number) const
     case AtlasProperty::Zone: {
         const QDate date(BoxNumber(year_), BoxNumber(month_), BoxNumber(day_));
         const QTime time(BoxNumber(hour_), BoxNumber(minute_));
-        const AtlasZoneState st = AtlasZoneAt(p->zoneName, date, time, p->longitudeSeconds);
+        const AtlasZoneState st = AtlasPlaceZoneAt(*p, date, time);
         return number == AtlasProperty::Zone ? st.zoneUnits : st.clockCode;
     }
-    case AtlasProperty::DuplicateCity: return duplicateValue(*p);
+    case AtlasProperty::DuplicateCity: return duplicateValue(chosenNumber());
     default: return 0;
     }
 }

@@ -6,6 +6,7 @@
 #include "reports/ReportProgress.h"
 #include "reports/ReportStore.h"
 #include "reports/ReportsState.h"
+#include "reports/TransitReport.h"
 #include "reports/windows/KEY_WORD.h"
 #include "reports/windows/Keywords.h"
 #include "reports/windows/MEANINGS.h"
@@ -30,6 +31,9 @@ void RegisterReportWindowsAndServices()
     platform::RegisterService(QStringLiteral("Kestrune.mnuKeywordsGeneral_Click"), mnuKeywordsGeneral_Click);
     platform::RegisterForm<KEY_WORD>();
     platform::RegisterService(QStringLiteral("Kestrune.mnuKeywordsSystem_Click"), mnuKeywordsSystem_Click);
+    platform::RegisterService(QStringLiteral("ListTransitInterpretations"), ListTransitInterpretations);
+    platform::RegisterService(QStringLiteral("Kestrune.mnuDataTransitInterps_Click"), mnuDataTransitInterps_Click);
+    platform::RegisterService(QStringLiteral("Kestrune.mnuReportTransit_Click"), mnuReportTransit_Click);
     // New chart input and the keyword texts window: the next Save in the
     // Report window asks for a file.
     platform::RegisterService(QStringLiteral("ClearReportSavePath"), [] { Reports().ReportSaveFilePath.clear(); });

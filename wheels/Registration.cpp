@@ -54,14 +54,8 @@ void RegisterWheelWindowsAndServices()
 
     Offer("mnuWheelsSingleNatal", [] { SetUpSingleNatalWheel(CurrentSecondPerson()); });
     Offer("mnuWheelsSingleTransits", [] { SetUpSingleTransitWheel(CurrentSecondPerson()); });
-    Offer("mnuWheelsDualNatProg", [] {
-        Wheel().WheelTestMode = 0;
-        ShowNatalProgressedWheel();
-    });
-    Offer("mnuWheelsDualNatTran", [] {
-        Wheel().WheelTestMode = 0;
-        ShowNatalTransitWheel(CurrentSecondPerson());
-    });
+    Offer("mnuWheelsDualNatProg", [] { SetUpProgressedVsNatalWheel(); });
+    Offer("mnuWheelsDualNatTran", [] { SetUpNatalVsTransitWheel(CurrentSecondPerson()); });
     Offer("mnuWheelsTestSingleWheel", [] { SetUpTestSingleWheel(); });
     Offer("mnuWheelsTestDualWheel", [] { SetUpTestDualWheel(); });
 }

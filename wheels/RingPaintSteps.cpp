@@ -7,30 +7,126 @@
 //   then, with the glyph font set and the glyph steps measured, for ring 1
 //   (Wheel().WheelDrawingOuter == 1) and on a dual wheel for ring 2 (0):
 //   PlaceTestRingGlyphs when WheelTestMode is 1, else PlaceRingGlyphs,
-//   each leaving every point's attach angle in Wheel().RingAttachAngle.
-// Until the ring layout is built they draw nothing.
+//   each leaving every point's attach angle in Wheel().RingAttachAngle and
+//   whether it was placed in Wheel().RingPlaced.
+// Each step reads the shared state it needs as this paint left it and
+// passes it on to the drawing functions of CuspLabels.h and RingPaint.h.
 #include "wheels/WheelPaint.h"
+
+#include "core/Config.h"
+#include "core/CoreState.h"
+#include "core/Ephemeris.h"
+#include "wheels/CuspLabels.h"
+#include "wheels/RingPaint.h"
+#include "wheels/WheelState.h"
 
 namespace wheels {
 
-void DrawCuspLabels(WheelPaintContext&)
+namespace {
+
+ColumnWheel CurrentColumnWheel()
 {
+    const WheelState& w = Wheel();
+    return {core::Config().ChartStyle, w.WheelChartCount, w.WheelTestMode};
 }
 
-void PrintCuspLabels(WheelPaintContext&)
+CuspLabelInput CurrentCuspLabelInput()
 {
+    const WheelState& w = Wheel();
+    CuspLabelInput in;
+    in.DrawCusps = w.DrawCusps;
+    in.WheelCusps = w.WheelCusps;
+    in.ChartStyle = core::Config().ChartStyle;
+    in.WheelChartCount = w.WheelChartCount;
+    return in;
 }
 
-void DrawInterceptedSigns(WheelPaintContext&)
+Ring CurrentRing()
 {
+    const WheelState& w = Wheel();
+    return (w.WheelDual == 0 || w.WheelDrawingOuter == 1) ? Ring::Outer : Ring::Inner;
 }
 
-void PlaceRingGlyphs(WheelPaintContext&)
+// The ring's set-up and LoadRingBodies' share of the shared chart state:
+// the outer ring puts chart 1's house text and flags into the Work chart,
+// the inner ring chart 2 (the window's copy) with its houses among chart
+// 1's cusps.
+void LoadRingWork(Ring ring)
 {
+    core::CoreState& c = core::State();
+    const WheelState& w = Wheel();
+    if (ring == Ring::Outer) {
+        c.WorkRetroFlags = w.OuterRetroFlags;
+        c.WorkHouseText = w.OuterHouseText;
+        return;
+    }
+    for (int i = 1; i <= core::kPointCount; ++i)
+        c.WorkLongitude[size_t(i)] = w.WheelInnerLongitude[size_t(i)];
+    for (int k = 1; k <= 12; ++k)
+        c.WorkCusps[size_t(k)] = w.WheelCusps[size_t(k)];
+    core::AssignPlanetHouses();
+    c.WorkRetroFlags = w.WheelInnerRetroFlags;
 }
 
-void PlaceTestRingGlyphs(WheelPaintContext&)
+} // namespace
+
+void DrawCuspLabels(WheelPaintContext& p)
 {
+    DrawCuspLabels(p.surface, Wheel(), CurrentCuspLabelInput(), core::Config().OptionValue);
+}
+
+void PrintCuspLabels(WheelPaintContext& p)
+{
+    PrintCuspLabels(p.surface, Wheel(), CurrentCuspLabelInput(), core::Config().OptionValue);
+}
+
+void DrawInterceptedSigns(WheelPaintContext& p)
+{
+    const WheelState& w = Wheel();
+    DrawInterceptedSigns(p.surface, w.WheelCusps, core::Config().ChartStyle, w.WheelChartCount, p.target,
+                         core::Config().OptionValue);
+}
+
+void PlaceRingGlyphs(WheelPaintContext& p)
+{
+    WheelState& w = Wheel();
+    core::CoreState& c = core::State();
+    const Ring ring = CurrentRing();
+    LoadRingWork(ring);
+
+    RingPaintInput in;
+    in.target = p.target;
+    in.wheel = CurrentColumnWheel();
+    in.ring = ring;
+    const std::vector<double>& lon = ring == Ring::Outer ? w.OuterLongitude : w.WheelInnerLongitude;
+    for (int i = 1; i <= core::kPointCount && i < int(lon.size()); ++i)
+        in.longitude[size_t(i)] = lon[size_t(i)];
+    in.houseText = c.WorkHouseText;
+    in.retroFlags = c.WorkRetroFlags;
+    in.cusps = w.DrawCusps;
+    in.houseSize = w.DrawHouseSize;
+    const RingLayout l = PlaceRingGlyphs(p.surface, w, in, core::Config().OptionValue);
+
+    // The sort buffers as the layout leaves them.
+    for (int i = 1; i <= core::kPointCount; ++i) {
+        c.SortKey[size_t(i)] = l.SortKey[size_t(i)];
+        c.SortPoint[size_t(i)] = l.SortPoint[size_t(i)];
+        c.SortHouse[size_t(i)] = l.SortHouse[size_t(i)];
+    }
+}
+
+void PlaceTestRingGlyphs(WheelPaintContext& p)
+{
+    WheelState& w = Wheel();
+    core::CoreState& c = core::State();
+    const Ring ring = CurrentRing();
+    // Both test rings take chart 1's flags, which the outer ring's set-up
+    // puts into the Work chart.
+    if (ring == Ring::Outer)
+        c.WorkRetroFlags = w.OuterRetroFlags;
+    const UnitRandom random = [&w] { return w.RandomSource() / 4294967296.0; };
+    PlaceTestRingGlyphs(p.surface, w, ring, CurrentColumnWheel(), c.WorkRetroFlags, p.target,
+                        core::Config().OptionValue, random);
 }
 
 } // namespace wheels

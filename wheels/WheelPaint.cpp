@@ -133,6 +133,10 @@ void PaintRings(WheelPaintContext& p)
     auto attach = [&](std::vector<double>& to) {
         for (int i = 1; i <= points && i < int(to.size()) && i < int(w.RingAttachAngle.size()); ++i)
             to[size_t(i)] = w.RingAttachAngle[size_t(i)];
+        // Which points the ring placed travels with their attach angles.
+        std::vector<int>& placed = &to == &w.OuterAttachAngle ? w.OuterPlaced : w.InnerPlaced;
+        for (int i = 1; i <= points && i < int(placed.size()) && i < int(w.RingPlaced.size()); ++i)
+            placed[size_t(i)] = w.RingPlaced[size_t(i)];
     };
     w.WheelDrawingOuter = 1;
     if (w.WheelTestMode == 1)

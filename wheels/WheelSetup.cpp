@@ -287,6 +287,18 @@ void ShowNatalTransitWheel(const SecondPerson& person)
     DualWheelFlags();
 }
 
+void SetUpProgressedVsNatalWheel()
+{
+    Wheel().WheelTestMode = 0;
+    ShowNatalProgressedWheel();
+}
+
+void SetUpNatalVsTransitWheel(const SecondPerson& person)
+{
+    Wheel().WheelTestMode = 0;
+    ShowNatalTransitWheel(person);
+}
+
 void SetUpTestSingleWheel()
 {
     core::CoreState& s = core::State();
@@ -334,6 +346,10 @@ void CopyWheelChart()
     for (int k = 1; k <= 12; ++k)
         w.WheelCusps[size_t(k)] = s.WorkCusps[size_t(k)];
     w.OuterRetroFlags = s.WorkRetroFlags;
+    // Chart 2 as well, so a repaint never draws what another window left.
+    for (int i = 1; i <= s.PointCount && i < int(w.WheelInnerLongitude.size()) && i < int(s.InnerLongitude.size()); ++i)
+        w.WheelInnerLongitude[size_t(i)] = s.InnerLongitude[size_t(i)];
+    w.WheelInnerRetroFlags = s.InnerRetroFlags;
 }
 
 void RedisplayWheels(const SecondPerson& person)

@@ -42,6 +42,10 @@ void ShowNatalProgressedWheel();
 // Natal and the diurnal window's chart, in the order DualWheelSwitched
 // chooses; the window's Switch item calls it after flipping the flag.
 void ShowNatalTransitWheel(const SecondPerson& person);
+// The handlers of "Progressed vs Natal" and "Transits vs Natal": the test
+// mode off, then the dual set-up.
+void SetUpProgressedVsNatalWheel();
+void SetUpNatalVsTransitWheel(const SecondPerson& person);
 void SetUpTestSingleWheel();
 void SetUpTestDualWheel();
 

@@ -59,6 +59,44 @@ struct WheelState {
     // The random source of the test wheels (seeded when the state is made;
     // tests seed it themselves).
     std::mt19937 RandomSource{std::random_device{}()};
+
+    // --- Ring layout, glyph columns and cusp labels ---------------------
+    // Shared with the 90-degree dial, which writes each of them before it
+    // reads it. Ring tables: house 1..12 (element 0 unused), 15-degree
+    // sectors 1..25.
+    std::array<int, 121> CuspLabelSpots{};        // 0..119 set, 120 never
+    std::array<int, 13> OuterSectorStart{};
+    std::array<int, 13> InnerSectorStart{};
+    std::array<int, 13> RingSectorStart{};
+    std::array<int, 26> OuterRadiusTable{};
+    std::array<int, 26> InnerRadiusTable{};
+    std::array<int, 26> RingRadiusTable{};
+    std::array<double, 13> HouseBodyCount{};
+    std::array<int, 201> SlotTaken{};             // the first 12 x SlotsPerHouse are the ring
+    int SlotsPerHouse = 0;
+    int HouseOrdinal = 0;
+    int TrialSlot = 0;
+    double SlotWidth = 0;
+    double LayoutHouse = 0;
+    double LayoutSlot = 0;
+    double CuspOffset = 0;
+    double GlyphAngle = 0;
+    double GlyphRadius = 0;
+    double TextCursorX = 0;
+    double TextCursorY = 0;
+    double NumberToPrint = 0;
+    double CuspLabelAngle = 0;
+    double FrameSliceAngle = 0;
+    // Whether each point got a column in the last layout of its ring
+    // (points 0..32, like the attach angles); aspect lines skip the others.
+    std::vector<int> RingPlaced = std::vector<int>(33, 0);
+    std::vector<int> OuterPlaced = std::vector<int>(33, 0);
+    std::vector<int> InnerPlaced = std::vector<int>(33, 0);
+    // Chart 2 of a dual wheel as the window copied it when it loaded (the
+    // 90-degree dial overwrites the chart core's InnerLongitude).
+    std::vector<double> WheelInnerLongitude = std::vector<double>(17, 0.0);
+    QString WheelInnerRetroFlags;
+    // --- end of ring layout block ----------------------------------------
 };
 
 WheelState& Wheel();

@@ -73,16 +73,18 @@ ACS_Atlas::ACS_Atlas(QWidget* parent)
     setObjectName(QStringLiteral("ACS_Atlas"));
     setWindowTitle(QStringLiteral("ACS Atlas"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(platform::TwipsToPixels(3060), platform::TwipsToPixels(3795));
+    // Wide enough for a place's whole name, "Springfield, Illinois, United
+    // States of America", and tall enough for a dozen of them.
+    setFixedSize(platform::TwipsToPixels(6600), platform::TwipsToPixels(5295));
 
     atlas_ = platform::CreateAtlasControl(this);
     if (QWidget* w = atlas_->Widget()) {
         w->setObjectName(QStringLiteral("ACSAtlas1"));
-        w->setGeometry(platform::TwipsRect(150, 300, 2775, 2625));
+        w->setGeometry(platform::TwipsRect(150, 300, 6300, 4125));
     }
     cmdLookup = new QPushButton(QStringLiteral("Lookup"), this);
     cmdLookup->setObjectName(QStringLiteral("cmdLookup"));
-    cmdLookup->setGeometry(platform::TwipsRect(870, 3090, 1245, 525));
+    cmdLookup->setGeometry(platform::TwipsRect(2677, 4590, 1245, 525));
     cmdLookup->setDefault(true);
     connect(cmdLookup, &QPushButton::clicked, this, &ACS_Atlas::cmdLookup_Click);
 }

@@ -47,7 +47,9 @@ About::About()
     setObjectName(QStringLiteral("About"));
     setWindowTitle(QStringLiteral("About"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsRect(0, 0, 3255, 2520).size());
+    // A little taller than the notices alone: the atlas's place data asks
+    // for credit below them.
+    setFixedSize(TwipsRect(0, 0, 3255, 2820).size());
     setFont(platform::MakeFont(QStringLiteral("Courier New"), 9, true));
 
     Label1 = MakeLabel(this, "Label1", 840, 2040);
@@ -68,6 +70,10 @@ About::About()
     lblAbout4->setText(QStringLiteral("with NO WARRANTY"));
     for (QLabel* l : {lblAbout2, lblAbout3, lblAbout4})
         l->adjustSize();
+    lblAbout5 = MakeLabel(this, "lblAbout5", 120, 2400);
+    lblAbout5->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 7));
+    lblAbout5->setText(QStringLiteral("Place data from GeoNames, CC BY 4.0"));
+    lblAbout5->adjustSize();
 }
 
 void About::Form_Load()

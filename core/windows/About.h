@@ -18,6 +18,7 @@ public:
     QLabel* lblAbout2 = nullptr;
     QLabel* lblAbout3 = nullptr;
     QLabel* lblAbout4 = nullptr;
+    QLabel* lblAbout5 = nullptr;   // the place data's credit
 
 public slots:
     void Form_Click();

@@ -4,8 +4,10 @@
 #include "common/TestSupport.h"
 #include "core/AtlasLookup.h"
 #include "core/CoreState.h"
+#include "platform/AtlasSearch.h"
 #include "platform/AtlasStandIn.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -142,16 +144,23 @@ TEST(AtlasZoneAt, DaylightStateForTheMomentFromTheTimeZoneDatabase)
     EXPECT_NEAR(lmt.zoneUnits / 900.0, 4.934, 0.01);
 }
 
-TEST(AtlasPlaces, ShippedTableHoldsPlacesWithCoordinates)
+TEST(AtlasPlaces, ShippedTableIsForTheUsersOwnPlacesAndTheLibraryHoldsTheTowns)
 {
     testing_support::TempProgramFolder folder;
-    const auto places = platform::ReadAtlasPlaces(folder.file(QStringLiteral("atlas/PLACES.TXT")));
-    ASSERT_GT(places.size(), 300);
+    // PLACES.TXT ships with its explanation only: the towns come from the
+    // geonames library.
+    const QString table = folder.file(QStringLiteral("atlas/PLACES.TXT"));
+    ASSERT_TRUE(QFile::exists(table));
+    EXPECT_TRUE(platform::ReadAtlasPlaces(table).isEmpty());
+
+    const auto& places = platform::LibraryAtlasPlaces();
+    ASSERT_GT(places.size(), 24000);
     const auto it = std::find_if(places.begin(), places.end(), [](const platform::AtlasPlace& p) {
-        return p.city == QLatin1String("New York");
+        return p.city == QLatin1String("New York") && p.region == QLatin1String("New York");
     });
     ASSERT_NE(it, places.end());
     EXPECT_EQ(it->zoneName, "America/New_York");
+    EXPECT_EQ(it->country, "United States of America");
     EXPECT_EQ(AtlasCoordinateText(it->longitudeSeconds, QLatin1Char('W'), QLatin1Char('E')), "74W0");
     EXPECT_EQ(AtlasCoordinateText(it->latitudeSeconds, QLatin1Char('N'), QLatin1Char('S')), "40N43");
 }
@@ -234,4 +243,16 @@ TEST(AtlasStandIn, HourBoxesTooLargeForANumberReadAsNone)
     }
     atlas.SetProperty(platform::AtlasProperty::Hour, QStringLiteral("17.5"));
     EXPECT_EQ(atlas.Property(platform::AtlasProperty::Hour).toInt(), 17);
+}
+
+TEST(AtlasPlaces, TheSetUpInstallsTheLibraryAndTheReadmeCreditsItsData)
+{
+    QFile packages(QStringLiteral(KESTRUNE_SOURCE_DIR "/scripts/packages.txt"));
+    ASSERT_TRUE(packages.open(QIODevice::ReadOnly));
+    const QList<QByteArray> names = packages.readAll().split('\n');
+    for (const char* name : {"libgeonames-dev", "libgeonames0", "libgeonames-common"})
+        EXPECT_TRUE(names.contains(QByteArray(name))) << name;
+    QFile readme(QStringLiteral(KESTRUNE_SOURCE_DIR "/README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(readme.readAll().simplified().contains("Place data from GeoNames, CC BY 4.0"));
 }

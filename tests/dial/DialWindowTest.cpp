@@ -16,6 +16,7 @@
 #include "platform/PrintTarget.h"
 #include "platform/RecordingSurface.h"
 #include "platform/TextFile.h"
+#include "platform/Twips.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -457,4 +458,37 @@ TEST_F(DialWindow, PaintsAndPointerStepsGoThroughTheSurfaceTestsChoose)
     const QImage before = w->DialImage();
     w->Form_KeyDown(38);
     EXPECT_EQ(w->DialImage(), before);
+}
+
+TEST_F(DialWindow, SpokesAndHubPlacementAndPlacementOnDeactivate)
+{
+    core::Config().OptionValue[50] = 0;
+    wheels_90* w = Open("mnuWheels_90_natal_transit", QSize(800, 800));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(core::Config().DialScaleHalf, 225);
+    w->DrawingArea()->grab().save(testing_support::TestOutputDir() + QStringLiteral("/dial_spokes_hub.png"));
+    // The hub inside radius 40 is the background again, the ring outside
+    // it holds the spokes (screen angle 0, radius 100: a spoke pixel).
+    const auto pixelAt = [&](double x, double y) {
+        return w->DialImage().pixelColor(static_cast<int>((x + 225) / 450 * 800), static_cast<int>((225 - y) / 450 * 800));
+    };
+    EXPECT_EQ(pixelAt(20, 1), QColor(192, 192, 192));
+    EXPECT_NE(pixelAt(100, 0), QColor(192, 192, 192));
+
+    // Deactivate stores the placement in twips, unless minimized.
+    w->showNormal();
+    w->move(150, 90);
+    w->resize(600, 500);
+    QApplication::processEvents();
+    w->activateWindow();
+    QApplication::processEvents();
+    run->window->show();
+    run->window->activateWindow();   // the dial window loses the focus
+    QApplication::processEvents();
+    ASSERT_FALSE(w->isActiveWindow());
+    const core::ConfigState& c = core::Config();
+    EXPECT_EQ(c.DialWindowWidth, platform::PixelsToTwips(w->width()));
+    EXPECT_EQ(c.DialWindowHeight, platform::PixelsToTwips(w->height()));
+    EXPECT_EQ(c.DialWindowLeft, platform::PixelsToTwips(w->x()));
+    EXPECT_EQ(c.DialWindowTop, platform::PixelsToTwips(w->y()));
 }

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ QMap<int, float> ShippedOptions()
     return options;
 }
 
-void RequestExampleChart()
+void RequestExampleChart(const QString& secondPerson)
 {
     Type("InputD", "txtName", "Ann Example");
     Click("InputD", "optWest");
@@ -62,6 +63,12 @@ void RequestExampleChart()
                              {"txtDiurnalLatDeg", "40"}, {"txtDiurnalLatMin", "43"}})
         Type("InputD1", box, text);
     Click("InputD1", "optDiurnalPM");
+    if (!secondPerson.isEmpty()) {
+        auto* box = platform::Control<QCheckBox>(QStringLiteral("InputD1"), QStringLiteral("chk2ndPerson"));
+        ASSERT_NE(box, nullptr);
+        box->setChecked(true);
+        box->setText(secondPerson);
+    }
     Click("InputD", "cmdOK");
     QApplication::processEvents();
 }

@@ -266,7 +266,7 @@ TEST_F(AtlasWindow, BuiltInAtlasAnswersForTheChartsDate)
     } cases[] = {
         {"New York", "7", "4", "74", "0", true, "40", "43"},   // daylight time on 4 July 1976
         {"New York", "1", "5", "74", "0", true, "40", "43"},
-        {"Madrid", "1", "-1", "3", "41", true, "40", "24"},    // west of Greenwich, zone east
+        {"Madrid", "1", "-1", "3", "42", true, "40", "25"},    // west of Greenwich, zone east
     };
     for (const Case& c : cases) {
         SetNatalMoment(QString::fromLatin1(c.month), "4", "1976", "3", true);
@@ -291,16 +291,18 @@ TEST_F(AtlasWindow, BuiltInAtlasAnswersForTheChartsDate)
 
 TEST_F(AtlasWindow, BuiltInAtlasMarksPlacesSharingAName)
 {
+    // Two places of the user's own that share a name no town of the
+    // library has.
     folder.write(QStringLiteral("atlas/PLACES.TXT"),
                  "# two places of one name\n"
-                 "Springfield\tUS Illinois\t143640\t322020\tAmerica/Chicago\n"
-                 "Springfield\tUS Massachusetts\t151020\t261540\tAmerica/New_York\n"
+                 "Kestrel Hollow\tUS Illinois\t143640\t322020\tAmerica/Chicago\n"
+                 "Kestrel Hollow\tUS Massachusetts\t151020\t261540\tAmerica/New_York\n"
                  "Lisbon\tPT\t139800\t32940\tEurope/Lisbon\n");
     SetNatalMoment("1", "4", "1976", "3", true);
     QString captionAfterLookup;
     WhileShown([&captionAfterLookup](ACS_Atlas* w) {
         auto* atlas = w->findChild<platform::StandInAtlas*>();
-        QTest::keyClicks(atlas->searchBox(), "spring");
+        QTest::keyClicks(atlas->searchBox(), "kestrel");
         ASSERT_EQ(atlas->placeList()->count(), 2);
         atlas->placeList()->setCurrentRow(1);
         w->cmdLookup->click();
@@ -337,18 +339,25 @@ TEST_F(AtlasWindow, OpensBelowTheNatalWindowAtItsLeftEdge)
     EXPECT_EQ(w->pos(), QPoint(f.left(), f.top() + f.height()));
 }
 
-TEST_F(AtlasWindow, BuiltInAtlasSaysWhenItHasNoPlaceTable)
+TEST_F(AtlasWindow, WithoutAPlaceTableTheLibrarysPlacesAreStillFound)
 {
+    // A missing PLACES.TXT is no error: the user has no places of his own.
     QFile::remove(folder.file("atlas/PLACES.TXT"));
     auto* w = platform::Form<ACS_Atlas>();
     auto* atlas = w->findChild<platform::StandInAtlas*>();
     ASSERT_NE(atlas, nullptr);
+    // Nothing typed yet: one row that asks for letters, which cannot be
+    // looked up.
     ASSERT_EQ(atlas->placeList()->count(), 1);
-    EXPECT_TRUE(atlas->placeList()->item(0)->text().startsWith("No place table"));
+    EXPECT_EQ(atlas->placeList()->item(0)->text(), "Type at least two letters of the place's name.");
     atlas->placeList()->setCurrentRow(0);
     w->cmdLookup_Click();
     EXPECT_EQ(capture.messages.size(), 1u);   // nothing to look up
     EXPECT_NE(State().AtlasResultOk, 1);
+    atlas->searchBox()->setText("Bochum");
+    ASSERT_GE(atlas->placeList()->count(), 1);
+    EXPECT_EQ(atlas->placeList()->item(0)->text(), "Bochum, North Rhine-Westphalia, Germany");
+    EXPECT_TRUE(atlas->PlaceChosen());
 }
 
 TEST_F(AtlasWindow, TheInputWindowsAtlasLinksRunTheLookup)
@@ -376,15 +385,156 @@ TEST(BuiltInAtlasSearch, FindsPlacesByTheStartOfTheirNameOrOfAWord)
     platform::StandInAtlas atlas;
     atlas.SetProperty(platform::AtlasProperty::DataPath, folder.file("atlas"));
     EXPECT_FALSE(atlas.PlaceChosen());
-    EXPECT_GT(atlas.placeList()->count(), 300);   // everything before a search
-    QTest::keyClicks(atlas.searchBox(), "york");
+    QTest::keyClicks(atlas.searchBox(), "y");   // one letter: asks for more
     ASSERT_EQ(atlas.placeList()->count(), 1);
-    EXPECT_TRUE(atlas.placeList()->item(0)->text().startsWith("New York, US"));
+    EXPECT_FALSE(atlas.PlaceChosen());
+    QTest::keyClicks(atlas.searchBox(), "ork");
+    QStringList rows;
+    for (int i = 0; i < atlas.placeList()->count(); ++i)
+        rows << atlas.placeList()->item(i)->text();
+    EXPECT_TRUE(rows.first().startsWith("York, ")) << rows.first().toStdString();   // names that begin with it first
+    EXPECT_TRUE(rows.contains("New York, New York, United States of America"));
     EXPECT_TRUE(atlas.PlaceChosen());
     atlas.searchBox()->setText("LOS AN");
-    ASSERT_EQ(atlas.placeList()->count(), 1);
+    ASSERT_GE(atlas.placeList()->count(), 1);
+    EXPECT_EQ(atlas.placeList()->item(0)->text(), "Los Angeles, California, United States of America");
     EXPECT_EQ(atlas.Property(platform::AtlasProperty::Longitude).toLongLong() / 3600, 118);
     atlas.searchBox()->setText("zzzz");
-    EXPECT_EQ(atlas.placeList()->count(), 0);
+    ASSERT_EQ(atlas.placeList()->count(), 1);
+    EXPECT_EQ(atlas.placeList()->item(0)->text(), "No place matches \"zzzz\".");
     EXPECT_FALSE(atlas.PlaceChosen());
+}
+
+namespace {
+
+QStringList Rows(const platform::StandInAtlas* atlas)
+{
+    QStringList rows;
+    for (int i = 0; i < atlas->placeList()->count(); ++i)
+        rows << atlas->placeList()->item(i)->text();
+    return rows;
+}
+
+// Types text into the atlas window's search box and chooses the row.
+void Choose(ACS_Atlas* w, const QString& text, const QString& row)
+{
+    auto* atlas = w->findChild<platform::StandInAtlas*>();
+    ASSERT_NE(atlas, nullptr);
+    QTest::keyClicks(atlas->searchBox(), text);
+    const int at = static_cast<int>(Rows(atlas).indexOf(row));
+    ASSERT_GE(at, 0) << row.toStdString() << " in " << Rows(atlas).join(" | ").toStdString();
+    atlas->placeList()->setCurrentRow(at);
+}
+
+} // namespace
+
+TEST_F(AtlasWindow, SpringfieldIllinoisThroughTheNatalWindowsAtlasLink)
+{
+    struct Case {
+        const char* month;
+        const char* zone;   // central daylight time in July, standard time in January
+    } cases[] = {{"7", "5"}, {"1", "6"}};
+    for (const Case& c : cases) {
+        SetNatalMoment(QString::fromLatin1(c.month), "4", "1976", "3", true);
+        QStringList listed;
+        QString caption;
+        WhileShown([&](ACS_Atlas* w) {
+            Choose(w, "Springfield", "Springfield, Illinois, United States of America");
+            listed = Rows(w->findChild<platform::StandInAtlas*>());
+            if (QString(c.month) == "7") {
+                const QString pictures = testing_support::TestOutputDir();
+                w->grab().save(pictures + "/atlas_springfield.png");
+            }
+            w->cmdLookup->click();
+            caption = w->windowTitle();
+            w->close();   // a duplicate name keeps the window open for another choice
+        });
+        auto* link = platform::Window(QStringLiteral("InputD"))->findChild<QLabel*>(QStringLiteral("Label2"));
+        ASSERT_NE(link, nullptr);
+        QTest::mouseClick(link, Qt::LeftButton);
+
+        // The three large Springfields, each with its state, most populous first.
+        const QStringList wanted = {"Springfield, Missouri, United States of America",
+                                    "Springfield, Massachusetts, United States of America",
+                                    "Springfield, Illinois, United States of America"};
+        EXPECT_EQ(listed.mid(0, 3), wanted);
+        EXPECT_EQ(caption, "THIS IS A DUPLICATE CITY");
+        auto in = InputControls(QStringLiteral("InputD"));
+        EXPECT_EQ(in->edit("txtLongDeg")->text(), "89") << c.month;
+        EXPECT_EQ(in->edit("txtLongMin")->text(), "39");
+        EXPECT_TRUE(in->west->isChecked());
+        EXPECT_EQ(in->edit("txtLatDeg")->text(), "39");
+        EXPECT_EQ(in->edit("txtLatMin")->text(), "48");
+        EXPECT_TRUE(in->north->isChecked());
+        EXPECT_EQ(in->zone->text(), c.zone) << "month " << c.month;
+    }
+    EXPECT_TRUE(capture.messages.empty()) << capture.texts().join('|').toStdString();
+}
+
+TEST_F(AtlasWindow, TromsoWithoutItsAccentFindsTromsoeOnDaylightTime)
+{
+    SetNatalMoment("6", "10", "1990", "1", true);
+    QStringList listed;
+    WhileShown([&](ACS_Atlas* w) {
+        Choose(w, "Tromso", "Tromsø, Troms og Finnmark, Norway");
+        listed = Rows(w->findChild<platform::StandInAtlas*>());
+        w->cmdLookup->click();
+    });
+    platform::CallService(QStringLiteral("InputD.Label2_Click"));
+    EXPECT_EQ(listed, QStringList({"Tromsø, Troms og Finnmark, Norway"}));
+    auto in = InputControls(QStringLiteral("InputD"));
+    EXPECT_EQ(in->zone->text(), "-2");   // central European summer time
+    EXPECT_EQ(in->edit("txtLongDeg")->text(), "18");
+    EXPECT_EQ(in->edit("txtLongMin")->text(), "57");
+    EXPECT_TRUE(in->east->isChecked());
+    EXPECT_EQ(in->edit("txtLatDeg")->text(), "69");
+    EXPECT_EQ(in->edit("txtLatMin")->text(), "39");
+    EXPECT_TRUE(capture.messages.empty());
+}
+
+TEST_F(AtlasWindow, TheUsersOwnPlacesAreFoundAndListedFirst)
+{
+    folder.write(QStringLiteral("atlas/PLACES.TXT"),
+                 "# my places\n"
+                 "Springfield\tOur farm, Illinois\t143000\t322000\tAmerica/Chicago\n"
+                 "Malformed line without fields\n"
+                 "Far Reach\tNowhere\tnot a number\t1\tEurope/Oslo\n"
+                 "Little Quarry\tVermont\t158400\t259200\tAmerica/New_York\n"
+                 "Olympus Base\tMars\t0\t324000\tMars/Olympus\n");
+    SetNatalMoment("7", "4", "1976", "3", true);
+    QStringList springfields, quarry, malformed;
+    WhileShown([&](ACS_Atlas* w) {
+        auto* atlas = w->findChild<platform::StandInAtlas*>();
+        QTest::keyClicks(atlas->searchBox(), "springf");
+        springfields = Rows(atlas);
+        atlas->searchBox()->setText("far reach");
+        malformed = Rows(atlas);
+        atlas->searchBox()->clear();
+        Choose(w, "little q", "Little Quarry, Vermont");
+        quarry = Rows(atlas);
+        w->cmdLookup->click();
+    });
+    platform::CallService(QStringLiteral("InputD.Label2_Click"));
+    ASSERT_GT(springfields.size(), 3);
+    EXPECT_EQ(springfields[0], "Springfield, Our farm, Illinois");
+    EXPECT_EQ(springfields[1], "Springfield, Missouri, United States of America");
+    EXPECT_EQ(malformed, QStringList({"No place matches \"far reach\"."}));
+    EXPECT_EQ(quarry, QStringList({"Little Quarry, Vermont"}));
+    auto in = InputControls(QStringLiteral("InputD"));
+    EXPECT_EQ(in->edit("txtLongDeg")->text(), "72");
+    EXPECT_EQ(in->edit("txtLatDeg")->text(), "44");
+    EXPECT_EQ(in->zone->text(), "4");   // eastern daylight time
+
+    // A zone name the system does not know: the longitude's mean time
+    // (90 degrees west, 6 hours), and the lookup says LMT is used.
+    capture.clear();
+    WhileShown([&](ACS_Atlas* w) {
+        Choose(w, "olympus", "Olympus Base, Mars");
+        w->cmdLookup->click();
+    });
+    platform::CallService(QStringLiteral("InputD.Label2_Click"));
+    ASSERT_EQ(capture.messages.size(), 1u);
+    EXPECT_EQ(capture.messages[0].text, "LMT is used");
+    EXPECT_EQ(in->zone->text(), "6");
+    EXPECT_EQ(in->edit("txtLongDeg")->text(), "90");
 }

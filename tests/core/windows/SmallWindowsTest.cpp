@@ -169,6 +169,16 @@ TEST_F(SmallWindows, AboutTitleAndClickToClose)
     EXPECT_FALSE(platform::IsLoaded("About"));
 }
 
+TEST_F(SmallWindows, AboutCreditsThePlaceData)
+{
+    About* a = platform::Form<About>();
+    ASSERT_NE(a->lblAbout5, nullptr);
+    EXPECT_EQ(a->lblAbout5->text(), "Place data from GeoNames, CC BY 4.0");
+    // The whole credit lies inside the box.
+    EXPECT_TRUE(a->rect().contains(a->lblAbout5->geometry())) << a->lblAbout5->geometry().width();
+    platform::Unload("About");
+}
+
 TEST_F(SmallWindows, ShowProgressFillsTheBar)
 {
     struct Case {

@@ -1,0 +1,232 @@
+#include "cosmodynes/DualListing.h"
+
+#include "core/CoreState.h"
+#include "core/Formatting.h"
+#include "cosmodynes/CosmoTables.h"
+#include "cosmodynes/NatalListing.h"
+#include "pages/DataPage.h"
+#include "platform/BusyPointer.h"
+#include "platform/Clipboard.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cosmodynes {
+namespace {
+
+size_t At(int k)
+{
+    return static_cast<size_t>(k);
+}
+
+QString Blanks(int n)
+{
+    return QString(n, QLatin1Char(' '));
+}
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// A value field: "#0.00" right-aligned to 7 characters (-99.99 to 999.99).
+QString Value(double v)
+{
+    return core::PadToWidth4Signed(core::FormatNumberPattern(v, QStringLiteral("#0.00")));
+}
+
+QString RankField(int rank)
+{
+    return QStringLiteral(" (") + core::PadToWidth2(core::FormatNumberPattern(rank, QStringLiteral("#0")))
+        + QLatin1Char(')');
+}
+
+QString PointField(const DualCosmoInput& in, int p)
+{
+    return core::TableField(in.chart1.PlanetNamesText, p, 10).leftJustified(10, QLatin1Char(' '));
+}
+
+QString AspectField(const DualCosmoInput& in, int code)
+{
+    return core::TableField(in.AspectNamesText, code, 12).left(10).leftJustified(10, QLatin1Char(' '));
+}
+
+// Chart 2 as the headings name it.
+QString Chart2Name(const DualCosmoInput& in)
+{
+    return in.SecondPerson ? in.SecondName
+                           : QStringLiteral("TRANSITS (") + pages::FormatPageDate(in.DiurnalDateText) + QLatin1Char(')');
+}
+
+bool IsFactorPair(int i, int j)
+{
+    static const std::pair<int, int> factors[] = {
+        {kMercury, kMercury}, {kSun, kMoon}, {kMoon, kSun}, {kVenus, kMars}, {kMars, kVenus}, {kVenus, kMoon},
+        {kMoon, kVenus}, {kSun, kVenus}, {kVenus, kSun}, {kAscendant, kAscendant}, {kMoon, kMoon},
+    };
+    return std::find(std::begin(factors), std::end(factors), std::pair{i, j}) != std::end(factors);
+}
+
+QString GridRowLabel(const DualCosmoInput& in, int p)
+{
+    const QString t = in.chart1.PointName.value(p).left(3);
+    return QStringLiteral("  ") + t.left(1) + t.mid(1, 2).toLower() + Blanks(2);
+}
+
+} // namespace
+
+std::vector<int> DualRanks(const std::vector<double>& values)
+{
+    std::vector<int> ranks(values.size(), 1);
+    for (size_t k = 0; k < values.size(); ++k)
+        for (size_t m = 0; m < values.size(); ++m)
+            if (m != k && values[m] > values[k])
+                ++ranks[k];
+    return ranks;
+}
+
+QString DualNamesLine(const DualCosmoInput& in)
+{
+    const int fill = std::max(1, 33 - static_cast<int>(in.chart1.NatalName.size()));
+    return Blanks(14) + in.chart1.NatalName + Blanks(fill) + Chart2Name(in);
+}
+
+QStringList DualCosmoGridLines(const DualCosmoInput& in, const CosmoState& s)
+{
+    QStringList lines;
+    lines << QStringLiteral("  Planets down left edge are ") + in.chart1.NatalName + QStringLiteral("'s planets.");
+    lines << QStringLiteral("  Planets across the top are ")
+            + (in.SecondPerson ? in.SecondName + QStringLiteral("'s planets.")
+                               : QStringLiteral("transits on ") + pages::FormatPageDate(in.DiurnalDateText)
+                                     + QLatin1Char('.'));
+    lines << QString();
+    auto table = [&](const QString& title, const PairMatrix& m) {
+        lines << QStringLiteral("  ") + title
+                + QStringLiteral("Sun    Mer    Ven    Mar    Jup    Sat    Ura    Nep    Plu    Moo    Asc");
+        for (int r : kDualPoints) {
+            QString line = GridRowLabel(in, r);
+            for (int c : kDualPoints)
+                line += CosmoGridCell(m[At(r)][At(c)], false);
+            lines << line;
+        }
+    };
+    table(QStringLiteral("POWER   "), s.CosmoDualPairPower);
+    lines << QString();
+    table(QStringLiteral("HARMONY "), s.CosmoDualPairHarmony);
+    return lines;
+}
+
+DualCosmoReport WriteDualCosmoReport(const DualCosmoInput& in, CosmoState& s, bool showIndividualAspects)
+{
+    DualCosmoReport out;
+    QStringList& page = out.page;
+    ClearReportLines(s);
+    QString factors, within;
+    auto store = [&](const QString& line, int step = 1) {
+        page << line;
+        StoreReportLine(s, line, step);
+    };
+
+    page << QString();
+    const QString natalName = in.chart1.NatalName;
+    store(QStringLiteral("  ") + natalName + QStringLiteral("'s COSMODYNES vs ")
+              + (in.SecondPerson ? in.SecondName + QStringLiteral("'s") : Chart2Name(in)),
+          2);
+    page << QString();
+
+    DualScoringHooks hooks;
+    if (showIndividualAspects) {
+        hooks.aspect = [&](const DualPairResult& r) {
+            page << QStringLiteral("  ") + PointField(in, r.i) + AspectField(in, r.code) + Blanks(2)
+                    + PointField(in, r.j) + Value(r.p) + Blanks(4) + Value(r.runningNet);
+        };
+        hooks.parallel = [&](const DualPairResult& r) {
+            page << QStringLiteral("  ") + PointField(in, r.i) + QStringLiteral("PARALLEL  ") + Blanks(2)
+                    + PointField(in, r.j) + Value(r.q) + Blanks(4) + Value(r.parallelNet);
+        };
+        hooks.pointEnd = [&](int) { page << QString(); };
+    }
+    hooks.pair = [&](const DualPairResult& r) {
+        const QString line = QStringLiteral("  ") + PointField(in, r.i) + PointField(in, r.j) + Value(r.runningPower)
+            + Blanks(4) + Value(r.runningNet);
+        if (IsFactorPair(r.i, r.j))
+            factors += line + kCrLf;
+        if (r.code != kNoAspect && std::fabs(r.deviation) < 1)
+            within += line + (r.code == kConjunct ? QStringLiteral(" (conjunct)") : QString()) + kCrLf;
+    };
+    ScoreDualCosmodynes(in, s, hooks);
+
+    store(DualNamesLine(in));
+    store(Blanks(14) + QStringLiteral("Power          Harmony           Power          Harmony"));
+
+    std::array<std::vector<double>, 4> columns;
+    for (int k : kDualPoints) {
+        columns[0].push_back(s.CosmoAspectPower[At(k)]);
+        columns[1].push_back(s.CosmoHarmony[At(k)] - s.CosmoDiscord[At(k)]);
+        columns[2].push_back(s.CosmoChart2Power[At(k)]);
+        columns[3].push_back(s.CosmoChart2Harmony[At(k)] - s.CosmoChart2Discord[At(k)]);
+    }
+    std::array<std::vector<int>, 4> ranks;
+    for (size_t c = 0; c < 4; ++c)
+        ranks[c] = DualRanks(columns[c]);
+    std::array<double, 4> totals{};
+    double product1 = 0, product2 = 0;
+    for (size_t r = 0; r < kDualPoints.size(); ++r) {
+        auto cell = [&](size_t c) { return Value(columns[c][r]) + RankField(ranks[c][r]); };
+        store(QStringLiteral("  ") + PointField(in, kDualPoints[r]) + cell(0) + Blanks(4) + cell(1) + Blanks(5)
+              + cell(2) + Blanks(4) + cell(3));
+        for (size_t c = 0; c < 4; ++c)
+            totals[c] += columns[c][r];
+        product1 += columns[0][r] * columns[1][r];
+        product2 += columns[2][r] * columns[3][r];
+    }
+    store(QStringLiteral("  ------     ------          ------           ------          ------"));
+    store(QStringLiteral("  TOTALS    ") + Value(totals[0]) + Blanks(9) + Value(totals[1]) + Blanks(10)
+          + Value(totals[2]) + Blanks(9) + Value(totals[3]));
+    store(QStringLiteral("  Power*Harmony =    ") + Value(product1) + Blanks(25) + Value(product2), 2);
+    page << QString() << QString();
+
+    store(QStringLiteral("  Mutual Receptions (1st planet is ") + natalName
+          + (in.SecondPerson ? QStringLiteral("'s and 2nd planet is ") + in.SecondName + QStringLiteral("'s)")
+                             : QStringLiteral("'s and 2nd planet is TRANSIT)")));
+    store(QStringLiteral("  -----------------"));
+    for (const QString& line : s.ReceptionLines)
+        store(line);
+    s.CosmoReportCount += 1;
+
+    const QString factorsHeading = QStringLiteral("  Important Factors In Synastry (11 total):");
+    const QString withinHeading = QStringLiteral("  Planets Aspecting Each Other Within 1 Degree:");
+    const QString notIncluded = QStringLiteral("  (mutual receptions not included in harmony column)");
+    const QString listHeader = Blanks(24) + QStringLiteral("Power") + Blanks(5) + QStringLiteral("Harmony");
+    page << QString() << QString() << factorsHeading << notIncluded << listHeader << factors << QString();
+    page << withinHeading << notIncluded << listHeader << within;
+
+    out.clipboard = ReportClipboardText(s) + factorsHeading + kCrLf + notIncluded + kCrLf + factors + kCrLf
+        + withinHeading + kCrLf + notIncluded + kCrLf + listHeader + kCrLf + within;
+
+    // The cross tables close the page and, after one empty line, the copy.
+    page << QString();
+    const QStringList grid = DualCosmoGridLines(in, s);
+    out.clipboard += kCrLf;
+    for (const QString& line : grid) {
+        store(line);
+        out.clipboard += line + kCrLf;
+    }
+    page << QString();
+    s.CosmoReportCount += 1;
+    page << QString();
+    return out;
+}
+
+void ListDualCosmodynes(const DualCosmoInput& in, bool showIndividualAspects)
+{
+    platform::BusyPointer busy;
+    const DualCosmoReport report = WriteDualCosmoReport(in, Cosmo(), showIndividualAspects);
+    for (const QString& line : report.page)
+        pages::AppendLine(line);
+    platform::SetClipboardText(report.clipboard);
+}
+
+void ListDualCosmodynes()
+{
+    ListDualCosmodynes(DualCosmoInputFromChart(), core::State().ShowIndividualAspects == 1);
+}
+
+} // namespace cosmodynes

@@ -1,0 +1,422 @@
+#include "reports/TransitReport.h"
+
+#include "core/ChartRequest.h"
+#include "core/Config.h"
+#include "core/CoreState.h"
+#include "core/DayNumbers.h"
+#include "core/Ephemeris.h"
+#include "core/Formatting.h"
+#include "core/InputSnapshot.h"
+#include "core/NumberReader.h"
+#include "pages/Aspects.h"
+#include "pages/DataPage.h"
+#include "pages/PageState.h"
+#include "platform/BusyPointer.h"
+#include "platform/MessageBox.h"
+#include "platform/TextFile.h"
+#include "reports/NatalReport.h"
+#include "reports/ReportLayout.h"
+#include "reports/ReportProgress.h"
+#include "reports/ReportStore.h"
+#include "reports/ReportsState.h"
+#include "reports/TextReaders.h"
+
+#include <QSet>
+
+#include <cmath>
+
+namespace reports {
+namespace {
+
+const QString kFiveBlanks = QStringLiteral("     ");
+const QString kRetroFile = QStringLiteral("RETRO.TXT");
+
+QString TrimRight(const QString& text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return text.left(n);
+}
+
+QString WithoutLeadingBlanks(const QString& line)
+{
+    qsizetype i = 0;
+    while (i < line.size() && line.at(i) == QLatin1Char(' '))
+        ++i;
+    return line.mid(i);
+}
+
+QString Folded(const QString& text)
+{
+    return text.toCaseFolded();
+}
+
+QStringList ParagraphFrom(const QStringList& lines, qsizetype keyLine)
+{
+    QStringList paragraph;
+    for (qsizetype i = keyLine + 1; i < lines.size() && !lines.at(i).isEmpty(); ++i)
+        paragraph << lines.at(i);
+    return paragraph;
+}
+
+// A run's ephemeris lines: each once, and a long run's repeats summed up,
+// so one box stays readable.
+QStringList RunWarningLines(const QStringList& problems)
+{
+    constexpr qsizetype kMostShown = 12;
+    QStringList unique;
+    qsizetype more = 0;
+    QSet<QString> seen;
+    for (const QString& line : problems) {
+        if (seen.contains(line))
+            continue;
+        seen.insert(line);
+        if (unique.size() < kMostShown)
+            unique << line;
+        else
+            ++more;
+    }
+    if (more > 0)
+        unique << QStringLiteral("... and %1 more like these.").arg(more);
+    return unique;
+}
+
+} // namespace
+
+// ---- The transit paragraph files -----------------------------------------
+
+std::optional<QStringList> ReadProgramParagraphFile(const QString& fileName)
+{
+    const QString path = ProgramTextFile(fileName);
+    if (path.isEmpty())
+        return std::nullopt;
+    return platform::ReadTextLines(path);
+}
+
+namespace {
+ParagraphFileReader& ReaderOverride()
+{
+    static ParagraphFileReader reader;
+    return reader;
+}
+} // namespace
+
+ParagraphFileReader CurrentParagraphFileReader()
+{
+    return ReaderOverride() ? ReaderOverride() : ParagraphFileReader(ReadProgramParagraphFile);
+}
+
+void SetParagraphFileReader(ParagraphFileReader reader)
+{
+    ReaderOverride() = std::move(reader);
+}
+
+bool StopsAtTenEmptyLines(const QString& fileName)
+{
+    return fileName.endsWith(QStringLiteral("_TR.TXT"), Qt::CaseInsensitive);
+}
+
+std::optional<QStringList> ScanParagraph(const QStringList& lines, const QString& key, bool tenEmptyLinesEnd)
+{
+    int emptyRun = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        if (line.isEmpty()) {
+            if (++emptyRun == 10 && tenEmptyLinesEnd)
+                return std::nullopt;
+            continue;
+        }
+        emptyRun = 0;
+        if (WithoutLeadingBlanks(line).compare(key, Qt::CaseInsensitive) == 0)
+            return ParagraphFrom(lines, i);
+    }
+    return std::nullopt;
+}
+
+CachedTransitParagraphs::CachedTransitParagraphs(ParagraphFileReader reader) : reader_(std::move(reader)) {}
+
+const CachedTransitParagraphs::ParsedFile& CachedTransitParagraphs::File(const QString& fileName)
+{
+    const QString name = fileName.toUpper();
+    auto it = files_.find(name);
+    if (it != files_.end())
+        return *it;
+    ParsedFile parsed;
+    if (std::optional<QStringList> lines = reader_(fileName)) {
+        parsed.readable = true;
+        parsed.lines = std::move(*lines);
+        const bool tenEnd = StopsAtTenEmptyLines(fileName);
+        int emptyRun = 0;
+        for (qsizetype i = 0; i < parsed.lines.size(); ++i) {
+            const QString& line = parsed.lines.at(i);
+            if (line.isEmpty()) {
+                // Past 10 empty lines in a row no scan of this file looks.
+                if (++emptyRun == 10 && tenEnd)
+                    break;
+                continue;
+            }
+            emptyRun = 0;
+            const QString key = Folded(WithoutLeadingBlanks(line));
+            if (!parsed.keyLine.contains(key))
+                parsed.keyLine.insert(key, i);
+        }
+    }
+    return *files_.insert(name, std::move(parsed));
+}
+
+std::optional<QStringList> CachedTransitParagraphs::Paragraph(const QString& fileName, const QString& key)
+{
+    const ParsedFile& file = File(fileName);
+    if (!file.readable)
+        return std::nullopt;
+    const auto it = file.keyLine.constFind(Folded(key));
+    if (it == file.keyLine.constEnd())
+        return std::nullopt;
+    return ParagraphFrom(file.lines, *it);
+}
+
+// ---- One day ------------------------------------------------------------
+
+QString TransitParagraphFileName(int point)
+{
+    static const char* const names[] = {"SUN", "MER", "VEN", "MAR", "JUP", "SAT",
+                                        "URA", "NEP", "PLU", "MOO", "NN",  "SN"};
+    if (point < 1 || point > 12)
+        return QString();
+    return QLatin1String(names[point - 1]) + QStringLiteral("_TR.TXT");
+}
+
+QString RetrogradeKey(const QString& pointName)
+{
+    return TrimRight(pointName) + QStringLiteral(" Retrograde");
+}
+
+QString TransitAspectKey(const QString& transitingName, const QString& aspectName, const QString& natalName)
+{
+    return TrimRight(transitingName) + QLatin1Char(' ') + aspectName + QLatin1Char(' ') + natalName;
+}
+
+QString AspectNameOfCode(const QString& aspectNamesText, int code)
+{
+    if (code < 1)
+        return QString();
+    return TrimRight(aspectNamesText.mid(12 * (code - 1), 12));
+}
+
+QString DayHeaderDate(double dayNumber)
+{
+    static const char* const weekdays[] = {"Monday", "Tuesday", "Wednesday", "Thursday",
+                                           "Friday", "Saturday", "Sunday"};
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const core::CalendarDate date = core::JulianDayToDate(dayNumber);
+    // Day number 0 fell on a Monday.
+    const double whole = std::floor(dayNumber + 0.5);
+    const int weekday = static_cast<int>(whole - 7.0 * std::floor(whole / 7.0));
+    const int month = date.Month >= 1 && date.Month <= 12 ? date.Month : 1;
+    QString year = QString::number(date.Year);
+    if (date.Year >= 0 && year.size() < 4)
+        year = year.rightJustified(4, QLatin1Char('0'));
+    return QLatin1String(weekdays[weekday]) + QStringLiteral(", ") + core::TwoDigits(date.Day) + QLatin1Char(' ') +
+           QLatin1String(months[month - 1]) + QLatin1Char(' ') + year;
+}
+
+QString TransitHeadingLine()
+{
+    return QString(20, QLatin1Char(' ')) + QStringLiteral("TRANSITING PLANET ASPECTS TO NATAL PLANETS");
+}
+
+QStringList TransitDayLines(const TransitDayInput& in, TransitParagraphSource& source)
+{
+    QStringList lines;
+    lines << QString();
+    if (in.dataPage)
+        lines << TransitHeadingLine() << QString();
+    lines << kFiveBlanks + in.date + QStringLiteral(" - ") + in.natalName << QString();
+
+    auto at = [](const std::vector<double>& v, int p) { return p < static_cast<int>(v.size()) ? v[p] : 0.0; };
+    bool listed = false;
+    for (int i = 1; i <= 15; ++i) {
+        const QString transiting = in.pointName.value(i);
+        if (in.retrogradeParagraphs && in.retroFlags.mid(i - 1, 1) == QLatin1String("R")) {
+            const QString key = RetrogradeKey(transiting);
+            if (std::optional<QStringList> paragraph = source.Paragraph(kRetroFile, key)) {
+                lines << kFiveBlanks + key;
+                lines << *paragraph;
+                lines << QString();
+            }
+        }
+        const QString file = TransitParagraphFileName(i);
+        for (int j = 1; j <= 15; ++j) {
+            const double separation = std::fabs(at(in.transitLongitude, i) - at(in.natalLongitude, j));
+            const pages::AspectResult found = pages::ClassifyAspect(separation, in.orbs);
+            if (found.SignOrAspect < 2 || found.SignOrAspect > 11 || file.isEmpty())
+                continue;
+            const QString key =
+                TransitAspectKey(transiting, AspectNameOfCode(in.aspectNamesText, found.SignOrAspect),
+                                 in.pointName.value(j));
+            std::optional<QStringList> paragraph = source.Paragraph(file, key);
+            if (!paragraph)
+                continue;
+            QString header = kFiveBlanks + key + QStringLiteral(" (") + core::FormatFixed(std::fabs(found.Separation), 1) +
+                             QStringLiteral(" degree) - ") + TrimRight(transiting) + QStringLiteral(" at ");
+            core::AppendSignPosition(header, at(in.transitLongitude, i), in.signAbbrevText);
+            lines << header;
+            lines << *paragraph;
+            lines << QString();
+            listed = true;
+        }
+    }
+    if (!listed) {
+        lines << kFiveBlanks + QStringLiteral("No aspects today.");
+        if (!in.dataPage)
+            lines << QString();
+    }
+    if (in.dataPage)
+        lines << QString();
+    return lines;
+}
+
+// ---- The adapters -------------------------------------------------------
+
+namespace {
+
+void RunTransitDay(bool dataPage, TransitParagraphSource& source, QStringList& problems)
+{
+    core::CoreState& s = core::State();
+    pages::LoadTransitOrbs();
+    if (dataPage) {
+        pages::Page().MoreMenuShown = 1;
+        if (pages::DataView* view = pages::DataWindow()) {
+            view->SetMoreMenuVisible(true);
+            view->SetNewDateVisible(true);
+        }
+    }
+
+    s.DateText = core::JulianDayToDateText(s.TransitDayNumber, core::Config().DateOrder);
+    const core::CalendarDate date = core::JulianDayToDate(s.TransitDayNumber);
+    s.DiurnalDay = date.Day;
+    s.DiurnalMonth = date.Month;
+    s.DiurnalYear = date.Year;
+
+    // The transit chart of the day, computed as the chart request computes
+    // the diurnal chart.
+    s.ChartKind = 3;
+    core::SetDiurnalCalcInputs(core::TakeInputSnapshot());
+    problems += core::ComputePlanetsAndHouses();
+    core::SetNodePoints();
+
+    TransitDayInput in;
+    in.dataPage = dataPage;
+    in.date = DayHeaderDate(s.TransitDayNumber);
+    in.natalName = s.NatalName;
+    in.transitLongitude.assign(s.WorkLongitude.begin(), s.WorkLongitude.end());
+    in.natalLongitude.assign(s.NatalLongitude.begin(), s.NatalLongitude.end());
+    in.retroFlags = s.WorkRetroFlags;
+    in.retrogradeParagraphs = core::Option(35) != 0;
+    in.orbs = pages::Page().TransitOrb;
+    in.pointName = s.PointName;
+    in.aspectNamesText = s.AspectNamesText;
+    in.signAbbrevText = s.SignAbbrevText;
+    const QStringList lines = TransitDayLines(in, source);
+    for (const QString& line : lines) {
+        if (dataPage)
+            pages::AppendLine(line);
+        else
+            AppendReportText(line);
+    }
+    s.TransitDayNumber += 1;
+}
+
+} // namespace
+
+void ListTransitDay(TransitParagraphSource& source, QStringList& problems)
+{
+    RunTransitDay(true, source, problems);
+}
+
+void WriteTransitReportDay(TransitParagraphSource& source, QStringList& problems)
+{
+    RunTransitDay(false, source, problems);
+}
+
+void ListTransitInterpretations()
+{
+    pages::StartOrbUserAction();
+    CachedTransitParagraphs source(CurrentParagraphFileReader());
+    QStringList problems;
+    ListTransitDay(source, problems);
+    core::ShowEphemerisWarning(RunWarningLines(problems));
+}
+
+void mnuDataTransitInterps_Click()
+{
+    platform::BusyPointer busy;
+    pages::BeginDataPage();
+    ListTransitInterpretations();
+    pages::ShowDataPage();
+}
+
+long long TransitReportDayCount(const QString& answer)
+{
+    double v = core::ReadNumber(answer);
+    if (std::isnan(v))
+        return 0;
+    if (v > 366)
+        v = 366;
+    if (v < -1e9)
+        return -1;
+    return RoundHalfEven(v);
+}
+
+void WriteTransitReport(long long days)
+{
+    platform::BusyPointer busy;
+    pages::StartOrbUserAction();
+    LoadPersonalNameLines();
+    ClearReportBuffer();
+    Reports().ReportTitle = CentredText(QStringLiteral("TRANSIT REPORT FOR"));
+    WriteReportTitlePage();
+    AppendTextFileToReport(ProgramTextFile(QStringLiteral("PHILO.HLP")));
+    AppendReportBlankLine();
+    AppendReportBlankLine();
+    AppendReportText(TransitHeadingLine());
+    AppendReportBlankLine();
+
+    ReportProgress& progress = Progress();
+    progress.Open();
+    CachedTransitParagraphs source(CurrentParagraphFileReader());
+    QStringList problems;
+    const qint32 total = static_cast<qint32>(days);
+    for (qint32 d = 1; d <= total; ++d) {
+        WriteTransitReportDay(source, problems);
+        progress.Show(d, total);
+    }
+    progress.Close();
+
+    Reports().ReportTopLine = 0;
+    if (ReportView* open = ReportWindow(false))
+        ShowReportPage(*open);
+    else
+        ReportWindow(true);   // its load shows the first page
+    core::ShowEphemerisWarning(RunWarningLines(problems));
+}
+
+void mnuReportTransit_Click()
+{
+    for (;;) {
+        const QString answer =
+            platform::ShowInputBox(QStringLiteral("Enter number of days for interpretations (maximum of 366 days):"),
+                                   QStringLiteral("Number of days"), QStringLiteral("1"));
+        const long long days = TransitReportDayCount(answer);
+        if (days == 0)
+            return;
+        if (days > 0) {
+            WriteTransitReport(days);
+            return;
+        }
+    }
+}
+
+} // namespace reports

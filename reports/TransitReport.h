@@ -1,0 +1,138 @@
+#pragma once
+// The transit interpretations: for one day, the aspects the transiting
+// points make to the natal points, each with its paragraph from the transit
+// paragraph files (SUN_TR.TXT .. SN_TR.TXT, RETRO.TXT for retrograde
+// points). One day goes onto the Data page; a series of days makes the
+// transit report in the report store.
+#include "pages/OrbFiles.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace reports {
+
+// ---- The transit paragraph files -----------------------------------------
+
+// A paragraph starts after its key line: the first line that, without its
+// leading blanks, equals the key as a whole line, letters compared without
+// regard to case. It runs to the first empty line (not part of it) or to
+// the end of the file. In the *_TR.TXT files 10 empty lines in a row before
+// the key is found end the search; in RETRO.TXT it runs to the end.
+
+// The lines of a paragraph file of the program folder, nullopt when it
+// cannot be read.
+using ParagraphFileReader = std::function<std::optional<QStringList>(const QString& fileName)>;
+// Reads the file of that name in the program folder (found without regard
+// to case).
+std::optional<QStringList> ReadProgramParagraphFile(const QString& fileName);
+
+// The reader the listings and the report use: ReadProgramParagraphFile,
+// or the one set here (tests count the files read through it); an empty
+// reader puts the usual one back.
+ParagraphFileReader CurrentParagraphFileReader();
+void SetParagraphFileReader(ParagraphFileReader reader);
+
+// Whether the 10-empty-lines rule holds for this file (the *_TR.TXT files).
+bool StopsAtTenEmptyLines(const QString& fileName);
+
+// The paragraph of key as a scan from the top of lines finds it; nullopt
+// when the key is absent.
+std::optional<QStringList> ScanParagraph(const QStringList& lines, const QString& key, bool tenEmptyLinesEnd);
+
+// Where a day's listing takes its paragraphs from.
+class TransitParagraphSource {
+public:
+    virtual ~TransitParagraphSource() = default;
+    virtual std::optional<QStringList> Paragraph(const QString& fileName, const QString& key) = 0;
+};
+
+// Reads each file at most once, when a paragraph of it is first asked for,
+// into key -> paragraph, and answers as a scan would (first key wins, the
+// cut-off, the end of the file). It lives for one listing or one report, so
+// a file edited between two runs is read afresh at the next.
+class CachedTransitParagraphs : public TransitParagraphSource {
+public:
+    explicit CachedTransitParagraphs(ParagraphFileReader reader = ReadProgramParagraphFile);
+    std::optional<QStringList> Paragraph(const QString& fileName, const QString& key) override;
+
+private:
+    struct ParsedFile {
+        bool readable = false;
+        QStringList lines;
+        QHash<QString, qsizetype> keyLine;   // folded key text -> line index
+    };
+    const ParsedFile& File(const QString& fileName);
+
+    ParagraphFileReader reader_;
+    QHash<QString, ParsedFile> files_;   // by upper-case file name
+};
+
+// ---- One day ------------------------------------------------------------
+
+// The paragraph file of transiting point 1 to 12; empty for the others.
+QString TransitParagraphFileName(int point);
+// "MERCURY Retrograde".
+QString RetrogradeKey(const QString& pointName);
+// "SUN square MC ": the transiting name without trailing blanks, the
+// aspect's name, the natal name as it stands.
+QString TransitAspectKey(const QString& transitingName, const QString& aspectName, const QString& natalName);
+// The name of aspect code c in AspectNamesText (12-character fields),
+// trailing blanks removed.
+QString AspectNameOfCode(const QString& aspectNamesText, int code);
+// "Monday, 15 Mar 2010" for a day number (English names, from the number).
+QString DayHeaderDate(double dayNumber);
+
+// Everything the day's lines depend on, as the adapter gathers it.
+struct TransitDayInput {
+    bool dataPage = true;              // the Data-page version, else the report's
+    QString date;                      // "Monday, 15 Mar 2010"
+    QString natalName;
+    std::vector<double> transitLongitude;   // points 1 to 15 (element 0 unused)
+    std::vector<double> natalLongitude;     // points 1 to 15
+    QString retroFlags;                // character p - 1: "R" when point p is retrograde
+    bool retrogradeParagraphs = false; // option 35 not 0
+    pages::OrbTable orbs{};            // TransitOrb
+    QStringList pointName;             // PointName, 0 to 16
+    QString aspectNamesText;
+    QString signAbbrevText;
+};
+
+// The lines of one day, from the empty line that opens it to the empty
+// line that closes the Data-page version.
+QStringList TransitDayLines(const TransitDayInput& in, TransitParagraphSource& source);
+
+// The heading of the listing, 20 blanks first.
+QString TransitHeadingLine();
+
+// ---- The adapters -------------------------------------------------------
+
+// One day of TransitDayNumber onto the current Data page (the caller
+// begins and shows the page), or into the report store: the orbs read
+// afresh, the day's date into the diurnal and calculation dates, the
+// transit chart computed (ChartKind 3, left so) at the diurnal window's
+// time and place, then the lines, and TransitDayNumber one day on. The
+// lines the ephemeris could not give are added to problems.
+void ListTransitDay(TransitParagraphSource& source, QStringList& problems);
+void WriteTransitReportDay(TransitParagraphSource& source, QStringList& problems);
+
+// The service "ListTransitInterpretations": one listing, one user action;
+// a body the ephemeris could not give is told once.
+void ListTransitInterpretations();
+// Data > Transit Interpretations.
+void mnuDataTransitInterps_Click();
+
+// The day count of the report's box: the answer read as a number, more than
+// 366 held at 366, rounded halves to even. 0 means stop, a negative count
+// asks again.
+long long TransitReportDayCount(const QString& answer);
+// Reports > Transit Report.
+void mnuReportTransit_Click();
+// The report after the box: title page, PHILO.HLP, the days with progress,
+// the Report window at its first page.
+void WriteTransitReport(long long days);
+
+} // namespace reports

@@ -1,0 +1,208 @@
+#include "wheels/CuspLabels.h"
+
+#include "core/AngleMath.h"
+#include "core/Formatting.h"
+#include "platform/Surface.h"
+#include "wheels/WheelState.h"
+
+#include <cmath>
+
+namespace wheels {
+
+namespace {
+
+constexpr std::array<int, 120> kSpots = {
+    -22,  224,  -14,  224,  -6,   224,  8,    224,  16,   224,    // 1: house 10 (MC)
+    -138, 184,  -130, 184,  -122, 194,  -108, 202,  -100, 202,    // 2: house 11
+    -212, 104,  -204, 104,  -202, 117,  -194, 128,  -186, 128,    // 3: house 12
+    -236, 18,   -228, 18,   -234, 4,    -236, -10,  -228, -10,    // 4: house 1 (Ascendant)
+    -216, -88,  -208, -88,  -206, -102, -198, -116, -190, -116,   // 5: house 2
+    -136, -176, -128, -176, -120, -186, -104, -194, -96,  -194,   // 6: house 3
+    -22,  -215, -14,  -215, -6,   -215, 10,   -215, 18,   -215,   // 7: house 4 (IC)
+    94,   -192, 102,  -192, 110,  -184, 124,  -174, 132,  -174,   // 8: house 5
+    182,  -118, 190,  -118, 190,  -104, 198,  -92,  206,  -92,    // 9: house 6
+    220,  18,   228,  18,   220,  4,    220,  -10,  228,  -10,    // 10: house 7 (Descendant)
+    180,  130,  188,  130,  190,  116,  198,  102,  206,  102,    // 11: house 8
+    94,   200,  102,  200,  110,  192,  124,  184,  132,  184,    // 12: house 9
+};
+
+double Opt(const OptionValues& o, int k)
+{
+    return static_cast<double>(o[static_cast<size_t>(k)]);
+}
+
+// The radius just outside the outer circle at which the angle-placed
+// labels and the intercepted signs stand.
+double RimX(double angle)
+{
+    return 0.91984662 * 236 * core::CosDeg(angle) + 4;
+}
+
+double RimY(double angle)
+{
+    return 0.91984662 * 236 * core::SinDeg(angle) + 4;
+}
+
+void Labels(platform::Surface& s, WheelState& w, const CuspLabelInput& in, const OptionValues& o, bool printer)
+{
+    const int degreeSize = printer ? 79 : 69, signSize = printer ? 80 : 70, minuteSize = printer ? 81 : 71;
+    const int degreeColour = printer ? 104 : 89, signColour = printer ? 105 : 90, minuteColour = printer ? 106 : 91;
+    s.SetFontName(QString::fromLatin1(kWheelSymbolFont));
+    auto at = [&](double x, double y) { s.MoveTo(x, y); };
+    auto colour = [&](int opt) { s.SetForeColor(platform::PaletteColor(Opt(o, opt))); };
+
+    for (int k = 1; k <= 12; ++k) {
+        const bool fixedSpots = in.WheelChartCount != 1 || in.ChartStyle == 0 || k == 4 || k == 10;
+        double xs[6] = {};
+        double ys[6] = {};
+        if (fixedSpots) {
+            LoadCuspLabelPositions(w);
+            for (int c = 1; c <= 5; ++c) {
+                xs[c] = w.CuspLabelSpots[static_cast<size_t>(10 * (k - 1) + 2 * (c - 1))];
+                ys[c] = w.CuspLabelSpots[static_cast<size_t>(10 * (k - 1) + 2 * (c - 1) + 1)];
+            }
+        } else {
+            double A = in.WheelCusps[static_cast<size_t>(k)] - in.WheelCusps[10];
+            if (A < 0)
+                A += 360;
+            if (A >= 360)
+                A -= 360;
+            w.CuspLabelAngle = A;
+            const double x0 = RimX(A);
+            const double y = RimY(A);
+            const bool topOrBottom = (80 < A && A < 100) || (260 < A && A < 280);
+            const bool leftHalf = 100 <= A && A <= 260;
+            double base = x0;
+            if (topOrBottom)
+                base = x0 - (printer ? 21 : 23);
+            else if (leftHalf)
+                base = x0 - (printer ? 39 : 49);
+            const double screenOffsets[6] = {0, -2, 6, 16, 33, 40};
+            const double printerOffsets[6] = {0, -2, 5, 12, 26, 30};
+            for (int c = 1; c <= 5; ++c) {
+                xs[c] = base + (printer ? printerOffsets[c] : screenOffsets[c]);
+                ys[c] = y;
+            }
+        }
+
+        const core::SplitResult split = core::SplitDegreesRounded(in.DrawCusps[static_cast<size_t>(k)]);
+        s.SetFontSize(Opt(o, degreeSize));
+        colour(degreeColour);
+        w.NumberToPrint = split.SplitDegrees;
+        at(xs[1], ys[1]);
+        printer ? PrintTensDigitBold(s, w.NumberToPrint) : DrawTensDigitBold(s, w.NumberToPrint);
+        at(xs[2], ys[2]);
+        printer ? PrintUnitsDigitBold(s, w.NumberToPrint) : DrawUnitsDigitBold(s, w.NumberToPrint);
+
+        s.SetFontSize(Opt(o, signSize));
+        colour(signColour);
+        at(xs[3], ys[3]);
+        printer ? PrintSignGlyph(s, split.SignOrAspect) : DrawSignGlyph(s, split.SignOrAspect);
+
+        colour(minuteColour);
+        s.SetFontSize(Opt(o, minuteSize));
+        w.NumberToPrint = split.SplitMinutes;
+        at(xs[4], ys[4]);
+        printer ? PrintTensDigit(s, w.NumberToPrint) : DrawTensDigit(s, w.NumberToPrint);
+        at(xs[5], ys[5]);
+        printer ? PrintUnitsDigit(s, w.NumberToPrint) : DrawUnitsDigit(s, w.NumberToPrint);
+    }
+}
+
+// Cusp of house h (1..13, 13 standing for 1) in house order.
+double HouseCusp(const core::CuspArray& cusps, int h)
+{
+    if (h == 13)
+        h = 1;
+    return cusps[static_cast<size_t>(h <= 9 ? h + 3 : h - 9)];
+}
+
+int SignOf(double x)
+{
+    return static_cast<int>(std::floor(x / 30.0)) + 1;
+}
+
+} // namespace
+
+const std::array<int, 120>& CuspLabelPositions()
+{
+    return kSpots;
+}
+
+LabelSpot CuspLabelSpot(int k, int c)
+{
+    const size_t i = static_cast<size_t>(10 * (k - 1) + 2 * (c - 1));
+    return {kSpots[i], kSpots[i + 1]};
+}
+
+void LoadCuspLabelPositions(WheelState& w)
+{
+    for (size_t i = 0; i < kSpots.size(); ++i)
+        w.CuspLabelSpots[i] = kSpots[i];
+}
+
+void DrawCuspLabels(platform::Surface& s, WheelState& w, const CuspLabelInput& in, const OptionValues& o)
+{
+    Labels(s, w, in, o, false);
+}
+
+void PrintCuspLabels(platform::Surface& s, WheelState& w, const CuspLabelInput& in, const OptionValues& o)
+{
+    Labels(s, w, in, o, true);
+}
+
+std::array<int, 13> FindInterceptedSigns(const core::CuspArray& cusps)
+{
+    std::array<int, 13> marked{};
+    for (int h = 1; h <= 12; ++h) {
+        const int s1 = SignOf(HouseCusp(cusps, h));
+        int s2 = SignOf(HouseCusp(cusps, h + 1));
+        if (s2 - s1 < 0)
+            s2 += 12;
+        if (s2 - s1 == 2) {
+            int i = s1 + 1;
+            if (i > 12)
+                i -= 12;
+            marked[static_cast<size_t>(h)] = i;
+        }
+    }
+    return marked;
+}
+
+double InterceptedSignAngle(int h, const core::CuspArray& cusps, bool europeanSingle)
+{
+    double a = 0;
+    if (europeanSingle) {
+        double d = HouseCusp(cusps, h + 1) - HouseCusp(cusps, h);
+        if (d < -180)
+            d += 360;
+        a = (HouseCusp(cusps, h) - HouseCusp(cusps, 7)) + d / 2;
+    } else {
+        a = h >= 7 ? 30.0 * (h - 7) + 15 : 30.0 * (h + 5) + 15;
+    }
+    return core::NormalizeDegrees(a);
+}
+
+void DrawInterceptedSigns(platform::Surface& s, const core::CuspArray& cusps, int ChartStyle, int WheelChartCount,
+                          WheelTarget target, const OptionValues& o)
+{
+    const bool printer = target == WheelTarget::FullPage;
+    const std::array<int, 13> marked = FindInterceptedSigns(cusps);
+    s.SetFontName(QString::fromLatin1(kWheelSymbolFont));
+    s.SetFontSize(Opt(o, printer ? 80 : 70));
+    s.SetForeColor(platform::PaletteColor(Opt(o, printer ? 105 : 90)));
+    const bool europeanSingle = ChartStyle != 0 && WheelChartCount == 1;
+    for (int h = 1; h <= 12; ++h) {
+        const int sign = marked[static_cast<size_t>(h)];
+        if (sign == 0)
+            continue;
+        const double a = InterceptedSignAngle(h, cusps, europeanSingle);
+        double x = RimX(a);
+        if (90 < a && a < 270)
+            x -= 20;
+        s.MoveTo(x, RimY(a));
+        printer ? PrintSignGlyph(s, sign) : DrawSignGlyph(s, sign);
+    }
+}
+
+} // namespace wheels

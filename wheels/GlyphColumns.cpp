@@ -1,0 +1,270 @@
+#include "wheels/GlyphColumns.h"
+
+#include "core/AngleMath.h"
+#include "core/Formatting.h"
+#include "platform/Surface.h"
+#include "wheels/WheelState.h"
+
+#include <cmath>
+
+namespace wheels {
+
+namespace {
+
+double Opt(const OptionValues& o, int k)
+{
+    return (k >= 1 && k < core::kOptionCount) ? static_cast<double>(o[static_cast<size_t>(k)]) : 0.0;
+}
+
+int RoundHalfEven(double v)
+{
+    const double r = std::nearbyint(v);
+    if (!(r > -32768.0))
+        return -32768;
+    if (r > 32767.0)
+        return 32767;
+    return static_cast<int>(r);
+}
+
+void PrintChar(platform::Surface& s, QChar c, bool printer)
+{
+    if (printer)
+        s.SetTransparentText(true);
+    s.Print(QString(c));
+}
+
+void PlanetGlyph(platform::Surface& s, double point, float option15, bool printer)
+{
+    const int p = RoundHalfEven(point);
+    if (p == 13 && option15 != 0.0f)
+        PrintChar(s, QLatin1Char('B'), printer);
+    else
+        PrintChar(s, QChar(static_cast<char16_t>(p + 223)), printer);
+}
+
+void BoldDigit(platform::Surface& s, QChar c, bool printer)
+{
+    s.SetFontBold(true);
+    PrintChar(s, c, printer);
+    s.SetFontBold(false);
+}
+
+void Step(platform::Surface& s, WheelState& w, WheelTarget target, int stepX, int stepY)
+{
+    const double f = target == WheelTarget::FullPage ? 600.0 / 480.0 : 640.0 / 480.0;
+    w.TextCursorX = w.TextCursorX - core::CosDeg(w.GlyphAngle) * stepX;
+    w.TextCursorY = w.TextCursorY - core::SinDeg(w.GlyphAngle) * stepY / f;
+    s.MoveTo(w.TextCursorX, w.TextCursorY);
+}
+
+// Option numbers of one target.
+struct ColumnOptions {
+    int glyphSize, degreeSize, signSize, minuteSize, retroSize;
+    int glyphColour, degreeColour, signColour, minuteColour, retroColour;
+    int glyphPadX, digitPadX, glyphPadY, digitPadY;
+};
+constexpr ColumnOptions kScreenColumn{72, 73, 74, 75, 76, 92, 93, 94, 95, 96, 60, 61, 62, 63};
+constexpr ColumnOptions kPrinterColumn{82, 83, 84, 85, 86, 107, 108, 109, 110, 111, 64, 65, 66, 67};
+
+void Column(platform::Surface& s, WheelState& w, const ColumnInput& in, const ColumnWheel& wheel,
+            const OptionValues& o, WheelTarget target)
+{
+    const bool printer = target == WheelTarget::FullPage;
+    const ColumnOptions& k = printer ? kPrinterColumn : kScreenColumn;
+    auto colour = [&](int opt) { s.SetForeColor(platform::PaletteColor(Opt(o, opt))); };
+    auto size = [&](int opt) { s.SetFontSize(Opt(o, opt)); };
+    auto measureZero = [&] { MeasureDigitStep(s, w, QStringLiteral("0"), Opt(o, k.digitPadX), Opt(o, k.digitPadY)); };
+    auto stepDigit = [&] { StepCursorByDigit(s, w, target); };
+    auto tighten = [&] {
+        if (printer)
+            TightenPrinterDigitStep(w, o);
+        else
+            TightenDigitStep(w, o);
+    };
+    auto tens = [&](bool bold) {
+        const QChar c = TensDigitChar(w.NumberToPrint);
+        bold ? BoldDigit(s, c, printer) : PrintChar(s, c, printer);
+    };
+    auto units = [&](bool bold) {
+        const QChar c = UnitsDigitChar(w.NumberToPrint);
+        bold ? BoldDigit(s, c, printer) : PrintChar(s, c, printer);
+    };
+
+    w.LayoutHouse = in.house;
+    w.GlyphAngle = in.GlyphAngle;
+    w.GlyphRadius = in.GlyphRadius;
+    s.SetFontName(QString::fromLatin1(kWheelSymbolFont));
+
+    const core::SplitResult split = core::SplitDegreesRounded(in.longitude);
+    if (printer)
+        w.GlyphRadius = w.GlyphRadius * 0.9875;
+
+    size(k.glyphSize);
+    w.TextCursorY = w.GlyphRadius * core::SinDeg(w.GlyphAngle);
+    w.TextCursorX = w.GlyphRadius * core::CosDeg(w.GlyphAngle);
+    colour(k.glyphColour);
+    s.MoveTo(w.TextCursorX, w.TextCursorY);
+    PlanetGlyph(s, in.point, o[15], printer);
+
+    if (ColumnInOrderA(wheel, in.house, w.GlyphAngle, o[28])) {
+        StepCursorByGlyph(s, w, target);
+        size(k.degreeSize);
+        measureZero();
+        colour(k.degreeColour);
+        w.NumberToPrint = split.SplitDegrees;
+        tens(true);
+        stepDigit();
+        units(true);
+        stepDigit();
+
+        size(k.signSize);
+        colour(k.signColour);
+        PrintChar(s, QChar(static_cast<char16_t>(split.SignOrAspect + 191)), printer);
+        MeasureDigitStep(s, w, QString(QChar(static_cast<char16_t>(split.SignOrAspect + 191))), Opt(o, k.glyphPadX),
+                         Opt(o, k.glyphPadY));
+        stepDigit();
+
+        size(k.minuteSize);
+        colour(k.minuteColour);
+        measureZero();
+        w.NumberToPrint = split.SplitMinutes;
+        tens(false);
+        stepDigit();
+        units(false);
+        stepDigit();
+    } else {
+        colour(k.minuteColour);
+        measureZero();              // in the point-glyph size
+        tighten();
+        stepDigit();
+
+        size(k.minuteSize);
+        measureZero();
+        tighten();
+        w.NumberToPrint = split.SplitMinutes;
+        units(false);
+        stepDigit();
+        tens(false);
+        stepDigit();
+
+        measureZero();              // a digit's gap before the sign
+        stepDigit();
+
+        size(k.signSize);
+        colour(k.signColour);
+        PrintChar(s, QChar(static_cast<char16_t>(split.SignOrAspect + 191)), printer);
+
+        size(k.degreeSize);
+        colour(k.degreeColour);
+        measureZero();
+        stepDigit();
+        w.NumberToPrint = split.SplitDegrees;
+        units(true);
+        stepDigit();
+        tens(true);
+        stepDigit();
+    }
+
+    const int p = RoundHalfEven(in.point);
+    const bool retro = p >= 1 && p <= in.retroFlags.size() && in.retroFlags.at(p - 1) == QLatin1Char('R');
+    const bool mark = printer ? (retro && p >= 1 && p <= 10) : (retro || wheel.WheelTestMode == 1);
+    if (mark) {
+        size(k.retroSize);
+        const QColor kept = s.ForeColor();
+        colour(k.retroColour);
+        PrintChar(s, QChar(static_cast<char16_t>(156)), printer);
+        s.SetForeColor(kept);
+    }
+}
+
+} // namespace
+
+void DrawPlanetGlyph(platform::Surface& s, double point, float option15) { PlanetGlyph(s, point, option15, false); }
+void PrintPlanetGlyph(platform::Surface& s, double point, float option15) { PlanetGlyph(s, point, option15, true); }
+void DrawSignGlyph(platform::Surface& s, int sign) { PrintChar(s, QChar(static_cast<char16_t>(sign + 191)), false); }
+void PrintSignGlyph(platform::Surface& s, int sign) { PrintChar(s, QChar(static_cast<char16_t>(sign + 191)), true); }
+
+QChar TensDigitChar(double value)
+{
+    return QChar(static_cast<char16_t>(48 + static_cast<int>(std::floor(value / 10.0))));
+}
+
+QChar UnitsDigitChar(double value)
+{
+    int r = RoundHalfEven(value) % 10;
+    if (r < 0)
+        r += 10;
+    return QChar(static_cast<char16_t>(48 + r));
+}
+
+void DrawTensDigit(platform::Surface& s, double v) { PrintChar(s, TensDigitChar(v), false); }
+void DrawUnitsDigit(platform::Surface& s, double v) { PrintChar(s, UnitsDigitChar(v), false); }
+void DrawTensDigitBold(platform::Surface& s, double v) { BoldDigit(s, TensDigitChar(v), false); }
+void DrawUnitsDigitBold(platform::Surface& s, double v) { BoldDigit(s, UnitsDigitChar(v), false); }
+void PrintTensDigit(platform::Surface& s, double v) { PrintChar(s, TensDigitChar(v), true); }
+void PrintUnitsDigit(platform::Surface& s, double v) { PrintChar(s, UnitsDigitChar(v), true); }
+void PrintTensDigitBold(platform::Surface& s, double v) { BoldDigit(s, TensDigitChar(v), true); }
+void PrintUnitsDigitBold(platform::Surface& s, double v) { BoldDigit(s, UnitsDigitChar(v), true); }
+
+void StepCursorByGlyph(platform::Surface& s, WheelState& w, WheelTarget target)
+{
+    Step(s, w, target, w.GlyphStepX, w.GlyphStepY);
+}
+
+void StepCursorByDigit(platform::Surface& s, WheelState& w, WheelTarget target)
+{
+    Step(s, w, target, w.DigitStepX, w.DigitStepY);
+}
+
+void TightenDigitStep(WheelState& w, const OptionValues& o)
+{
+    if (o[75] >= o[193])
+        w.DigitStepY = RoundHalfEven(w.DigitStepY - Opt(o, 194));
+}
+
+void TightenPrinterDigitStep(WheelState& w, const OptionValues& o)
+{
+    if ((w.GlyphAngle <= 75 || w.GlyphAngle >= 310) && o[85] >= o[195])
+        w.DigitStepY = RoundHalfEven(w.DigitStepY - Opt(o, 196));
+}
+
+void MeasureDigitStep(platform::Surface& s, WheelState& w, const QString& character, double padX, double padY)
+{
+    w.DigitStepX = RoundHalfEven(s.TextWidth(character) + padX);
+    w.DigitStepY = RoundHalfEven(std::fabs(s.TextHeight(character)) + padY);
+}
+
+void MeasureGlyphStepsAt(platform::Surface& s, WheelState& w, const OptionValues& o, WheelTarget target)
+{
+    const bool printer = target == WheelTarget::FullPage;
+    s.SetFontName(QString::fromLatin1(kWheelSymbolFont));
+    s.SetFontSize(Opt(o, printer ? 82 : 72));
+    const QString glyph(QChar(static_cast<char16_t>(236)));
+    const QString zero = QStringLiteral("0");
+    w.GlyphStepX = RoundHalfEven(s.TextWidth(glyph) + Opt(o, printer ? 64 : 60));
+    w.GlyphStepY = RoundHalfEven(std::fabs(s.TextHeight(glyph)) + Opt(o, printer ? 66 : 62));
+    w.DigitStepX = RoundHalfEven(s.TextWidth(zero) + Opt(o, printer ? 65 : 61));
+    w.DigitStepY = RoundHalfEven(std::fabs(s.TextHeight(zero)) + Opt(o, printer ? 67 : 63));
+}
+
+bool ColumnInOrderA(const ColumnWheel& wheel, int house, double glyphAngle, float option28)
+{
+    if (wheel.EuropeanSingle())
+        return 75 <= glyphAngle && glyphAngle < 255;
+    const int T = option28 == 1.0f ? 3 : 4;
+    return house < T || house > T + 5;
+}
+
+void DrawPlanetColumn(platform::Surface& s, WheelState& w, const ColumnInput& in, const ColumnWheel& wheel,
+                      const OptionValues& o)
+{
+    Column(s, w, in, wheel, o, WheelTarget::Screen);
+}
+
+void PrintPlanetColumn(platform::Surface& s, WheelState& w, const ColumnInput& in, const ColumnWheel& wheel,
+                       const OptionValues& o)
+{
+    Column(s, w, in, wheel, o, WheelTarget::FullPage);
+}
+
+} // namespace wheels

@@ -1,0 +1,45 @@
+#pragma once
+// The ring steps of a wheel paint: lay out one ring (or fill a test ring)
+// and draw a glyph column for each placed entry, in layout order, leaving
+// the layout's values in the WheelState as the last column saw them.
+#include "wheels/GlyphColumns.h"
+#include "wheels/RingLayout.h"
+
+namespace platform {
+class Surface;
+}
+
+namespace wheels {
+
+struct WheelState;
+
+struct RingPaintInput {
+    WheelTarget target = WheelTarget::Screen;
+    ColumnWheel wheel;
+    Ring ring = Ring::Outer;
+    std::array<double, 17> longitude{};   // the ring's chart, points 1..16
+    QString houseText;                    // houses of those points (chart 1's cusps)
+    QString retroFlags;                   // the ring's retrograde flags
+    core::CuspArray cusps{};              // chart 1's cusps, MC first
+    core::CuspArray houseSize{};          // by cusp element
+};
+
+// Option 167 (outer) or 168 (inner) as slots per house.
+int SlotsPerHouseFromOptions(Ring ring, const OptionValues& o);
+
+// Copies the ring's tables into RingSectorStart and RingRadiusTable (both
+// ring tables are loaded first) and sets SlotsPerHouse and SlotWidth.
+void SetUpRing(WheelState& w, Ring ring, const OptionValues& o);
+
+// Lays out the ring, draws its columns and records, by point, the attach
+// angle and whether it was placed in RingAttachAngle and RingPlaced (a
+// point left out has attach angle 0 and is not placed).
+RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintInput& in, const OptionValues& o);
+
+// Fills every slot of the ring with sample columns (points 1..10 in turn
+// from a random start, random longitudes); records no attach angles.
+void PlaceTestRingGlyphs(platform::Surface& s, WheelState& w, Ring ring, const ColumnWheel& wheel,
+                         const QString& retroFlags, WheelTarget target, const OptionValues& o,
+                         const UnitRandom& random = StartupRandom);
+
+} // namespace wheels
