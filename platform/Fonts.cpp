@@ -28,6 +28,7 @@ constexpr Substitution kSubstitutions[] = {
     {"Courier New", "Liberation Mono"},
     {"MS Sans Serif", "Liberation Sans"},
     {"Arial", "Liberation Sans"},
+    {"Verdana", "DejaVu Sans"},
 };
 } // namespace
 

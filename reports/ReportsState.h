@@ -28,6 +28,14 @@ struct ReportsState {
     // The file of the Report window's last Save As; only that window sets
     // it, and new chart input and the keyword texts window empty it.
     QString ReportSaveFilePath;
+
+    // The selections shared by the meanings and keyword texts windows.
+    int SelectedSign = 6;          // 0 Aries .. 11 Pisces
+    int SelectedHouse = 6;         // 0 = 1st .. 11 = 12th
+    int SelectedPlanet = 0;        // 0 Sun .. 9 Pluto, 10 Ascendant
+    int SelectedAspectKind = 2;    // 0 blending, 1 harmonizing, 2 discordant
+    int SelectedSecondPlanet = 1;  // as SelectedPlanet
+    QString KeywordText;           // the keyword texts window's file
 };
 
 ReportsState& Reports();

@@ -12,6 +12,7 @@
 #include "reports/TextReaders.h"
 
 #include <QDir>
+#include <QFile>
 
 using namespace reports;
 using reports_test::Blanks;
@@ -34,6 +35,8 @@ protected:
     void SetUp() override
     {
         ReportsTest::SetUp();
+        // The shipped KEY.TXT gives way to this fixture, found in another case.
+        QFile::remove(QDir(folder->path()).filePath(QStringLiteral("KEY.TXT")));
         folder->write(QStringLiteral("key.txt"), CrLf({"Aries", "", "  indented"}));
         folder->write(QStringLiteral("RISING.TXT"),
                       CrLf(QStringList{"About the rising signs."} +
