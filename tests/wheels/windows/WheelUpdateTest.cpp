@@ -53,8 +53,16 @@ TEST_F(WheelUpdate, EachStepMovesTheNatalMomentAndRedrawsTheNatalWheel)
 {
     Open("mnuWheelsSingleNatal");
     const double start = core::State().NatalJulianDay;
+    // Checks that the step must leave alone or clear.
+    platform::FindMenuItem(QStringLiteral("Wheels"), QStringLiteral("mnuOptionAspectLines"))->trigger();
+    ASSERT_TRUE(run.Item(QStringLiteral("mnuHousePlacidus"))->isChecked());
     run.boxes.clear();
     Step("mnuUpdateAddDay");
+    // The wheel window was reopened: its Options checks are clear again; the
+    // main window's house system is as it was.
+    EXPECT_FALSE(platform::FindMenuItem(QStringLiteral("Wheels"), QStringLiteral("mnuOptionAspectLines"))->isChecked());
+    EXPECT_FALSE(platform::FindMenuItem(QStringLiteral("Wheels"), QStringLiteral("mnuOptionDisplaySextiles"))->isChecked());
+    EXPECT_TRUE(run.Item(QStringLiteral("mnuHousePlacidus"))->isChecked());
     EXPECT_TRUE(run.boxes.messages.empty()) << run.boxes.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(core::State().UpdateMode, 1);
     EXPECT_NEAR(core::State().NatalJulianDay - start, 1.0, 1e-7);
