@@ -2,7 +2,10 @@
 // on the recording surface and into a QImage, each beside a bare paint of
 // 1000 lines on the same kind of surface in the same run. Goals: at most
 // 10 ms on the recording surface and 25 ms into the image; each benchmark
-// reports its ratio to the bare lines.
+// reports its ratio to the bare lines. The paint lays out and draws both
+// rings (the "columns" counter counts their point glyphs); a crowded dual
+// wheel (a stellium against the transits a day later) has the same goals,
+// and the ring layout alone, both rings, is timed on its own.
 #include "core/ChartRequest.h"
 #include "core/Config.h"
 #include "core/CoreState.h"
@@ -12,6 +15,7 @@
 #include "platform/Fonts.h"
 #include "platform/QtSurface.h"
 #include "platform/RecordingSurface.h"
+#include "wheels/RingLayout.h"
 #include "wheels/WheelPaint.h"
 #include "wheels/WheelSetup.h"
 #include "wheels/WheelState.h"
@@ -27,7 +31,37 @@ namespace {
 
 constexpr QSize kClient(1000, 1000);
 
+struct Birth {
+    const char* month;
+    const char* day;
+    const char* year;
+    const char* hour;
+    const char* minute;
+    bool pm;
+    const char* zone;
+    const char* longDeg;
+    const char* longMin;
+    const char* latDeg;
+    const char* latMin;
+};
+
+void PrepareDualWheel(const Birth& natal, const Birth& diurnal);
+
 void PrepareExampleDualWheel()
+{
+    PrepareDualWheel({"5", "12", "1959", "10", "43", false, "6", "87", "39", "41", "51"},
+                     {"2", "29", "2000", "11", "50", true, "5", "74", "00", "40", "43"});
+}
+
+// 4 Feb 1962 at 11 P.M. in New York: seven bodies in Aquarius; the
+// transits a day later.
+void PrepareCrowdedDualWheel()
+{
+    PrepareDualWheel({"2", "4", "1962", "11", "00", true, "5", "74", "00", "40", "43"},
+                     {"2", "5", "1962", "11", "00", true, "5", "74", "00", "40", "43"});
+}
+
+void PrepareDualWheel(const Birth& natal, const Birth& diurnal)
 {
     core::ResetState();
     core::ResetConfig();
@@ -39,29 +73,31 @@ void PrepareExampleDualWheel()
     core::InputSnapshot in;
     auto& n = in.natal;
     n.txtName = QStringLiteral("Ann Example");
-    n.txtMonth = QStringLiteral("5");
-    n.txtDay = QStringLiteral("12");
-    n.txtYear = QStringLiteral("1959");
-    n.txtBirthHour = QStringLiteral("10");
-    n.txtBirthMinute = QStringLiteral("43");
-    n.txtTZ = QStringLiteral("6");
-    n.txtLongDeg = QStringLiteral("87");
-    n.txtLongMin = QStringLiteral("39");
-    n.txtLatDeg = QStringLiteral("41");
-    n.txtLatMin = QStringLiteral("51");
+    n.txtMonth = QLatin1String(natal.month);
+    n.txtDay = QLatin1String(natal.day);
+    n.txtYear = QLatin1String(natal.year);
+    n.txtBirthHour = QLatin1String(natal.hour);
+    n.txtBirthMinute = QLatin1String(natal.minute);
+    n.optAM = !natal.pm;
+    n.optPM = natal.pm;
+    n.txtTZ = QLatin1String(natal.zone);
+    n.txtLongDeg = QLatin1String(natal.longDeg);
+    n.txtLongMin = QLatin1String(natal.longMin);
+    n.txtLatDeg = QLatin1String(natal.latDeg);
+    n.txtLatMin = QLatin1String(natal.latMin);
     auto& d = in.diurnal;
-    d.txtDiurnalMonth = QStringLiteral("2");
-    d.txtDiurnalDay = QStringLiteral("29");
-    d.txtDiurnalYear = QStringLiteral("2000");
-    d.txtDiurnalHour = QStringLiteral("11");
-    d.txtDiurnalMinute = QStringLiteral("50");
-    d.txtDiurnalTZ = QStringLiteral("5");
-    d.optDiurnalAM = false;
-    d.optDiurnalPM = true;
-    d.txtDiurnalLongDeg = QStringLiteral("74");
-    d.txtDiurnalLongMin = QStringLiteral("00");
-    d.txtDiurnalLatDeg = QStringLiteral("40");
-    d.txtDiurnalLatMin = QStringLiteral("43");
+    d.txtDiurnalMonth = QLatin1String(diurnal.month);
+    d.txtDiurnalDay = QLatin1String(diurnal.day);
+    d.txtDiurnalYear = QLatin1String(diurnal.year);
+    d.txtDiurnalHour = QLatin1String(diurnal.hour);
+    d.txtDiurnalMinute = QLatin1String(diurnal.minute);
+    d.txtDiurnalTZ = QLatin1String(diurnal.zone);
+    d.optDiurnalAM = !diurnal.pm;
+    d.optDiurnalPM = diurnal.pm;
+    d.txtDiurnalLongDeg = QLatin1String(diurnal.longDeg);
+    d.txtDiurnalLongMin = QLatin1String(diurnal.longMin);
+    d.txtDiurnalLatDeg = QLatin1String(diurnal.latDeg);
+    d.txtDiurnalLatMin = QLatin1String(diurnal.latMin);
     core::SetInputSnapshotProvider([in] { return in; });
     core::ComputeCharts();
     core::SetInputSnapshotProvider(nullptr);
@@ -79,19 +115,40 @@ void BareLines(platform::Surface& s)
     }
 }
 
-// Mean milliseconds of one call, over enough calls to take a tenth of a second.
+// Milliseconds of one call: the best mean of five rounds of at least 30 ms
+// each, so that a busy machine disturbs the figure less.
 double MeanMs(const std::function<void()>& fn)
 {
     using Clock = std::chrono::steady_clock;
-    int calls = 0;
-    const auto start = Clock::now();
-    Clock::duration spent{};
-    do {
-        fn();
-        ++calls;
-        spent = Clock::now() - start;
-    } while (spent < std::chrono::milliseconds(100));
-    return std::chrono::duration<double, std::milli>(spent).count() / calls;
+    double best = 0;
+    for (int round = 0; round < 5; ++round) {
+        int calls = 0;
+        const auto start = Clock::now();
+        Clock::duration spent{};
+        do {
+            fn();
+            ++calls;
+            spent = Clock::now() - start;
+        } while (spent < std::chrono::milliseconds(30));
+        const double mean = std::chrono::duration<double, std::milli>(spent).count() / calls;
+        if (round == 0 || mean < best)
+            best = mean;
+    }
+    return best;
+}
+
+// Point glyphs of one screen paint: both rings' columns.
+int ColumnsOfOnePaint()
+{
+    platform::RecordingSurface s(kClient);
+    wheels::PaintWheel(s, wheels::WheelTarget::Screen);
+    int n = 0;
+    for (const platform::SurfaceOp& op : s.ops) {
+        if (op.kind == platform::SurfaceOp::Text && op.text.size() == 1 && op.fontSize == core::Option(72) &&
+            op.text.at(0).unicode() >= 224 && op.text.at(0).unicode() <= 239)
+            ++n;
+    }
+    return n;
 }
 
 void Report(benchmark::State& state, double paintMs, double linesMs, double goalMs)
@@ -120,8 +177,62 @@ void BM_WheelPaintRecording(benchmark::State& state)
     for (auto _ : state)
         paint();
     Report(state, MeanMs(paint), MeanMs(lines), 10);
+    state.counters["columns"] = ColumnsOfOnePaint();
 }
 BENCHMARK(BM_WheelPaintRecording)->Unit(benchmark::kMillisecond);
+
+void BM_CrowdedDualWheelPaintRecording(benchmark::State& state)
+{
+    PrepareCrowdedDualWheel();
+    auto paint = [] {
+        platform::RecordingSurface s(kClient);
+        wheels::PaintWheel(s, wheels::WheelTarget::Screen);
+        benchmark::DoNotOptimize(s.ops.size());
+    };
+    auto lines = [] {
+        platform::RecordingSurface s(kClient);
+        BareLines(s);
+        benchmark::DoNotOptimize(s.ops.size());
+    };
+    for (auto _ : state)
+        paint();
+    Report(state, MeanMs(paint), MeanMs(lines), 10);
+    state.counters["columns"] = ColumnsOfOnePaint();
+}
+BENCHMARK(BM_CrowdedDualWheelPaintRecording)->Unit(benchmark::kMillisecond);
+
+// The layout alone of both rings of the crowded wheel, from the inputs a
+// paint gives it (its columns are not drawn).
+void BM_RingLayoutBothRings(benchmark::State& state)
+{
+    PrepareCrowdedDualWheel();
+    {
+        platform::RecordingSurface s(kClient);
+        wheels::PaintWheel(s, wheels::WheelTarget::Screen);   // leaves the house texts and sizes
+    }
+    const wheels::WheelState& w = wheels::Wheel();
+    wheels::RingInput outer;
+    outer.SlotsPerHouse = wheels::RingSlotsPerHouse(core::Option(167), wheels::Ring::Outer);
+    outer.houseText = w.OuterHouseText;
+    outer.cusps = w.DrawCusps;
+    outer.houseSize = w.DrawHouseSize;
+    wheels::RingInput inner = outer;
+    inner.ring = wheels::Ring::Inner;
+    inner.SlotsPerHouse = wheels::RingSlotsPerHouse(core::Option(168), wheels::Ring::Inner);
+    inner.houseText = core::State().WorkHouseText;   // chart 2 among chart 1's cusps
+    for (int i = 1; i <= 16; ++i) {
+        outer.longitude[size_t(i)] = w.OuterLongitude[size_t(i)];
+        inner.longitude[size_t(i)] = w.WheelInnerLongitude[size_t(i)];
+    }
+    int placed = 0;
+    for (auto _ : state) {
+        const wheels::RingLayout a = wheels::LayOutRing(outer);
+        const wheels::RingLayout b = wheels::LayOutRing(inner);
+        placed = int(a.entries.size() + b.entries.size());
+        benchmark::DoNotOptimize(placed);
+    }
+}
+BENCHMARK(BM_RingLayoutBothRings)->Unit(benchmark::kMicrosecond);
 
 void BM_WheelPaintImage(benchmark::State& state)
 {

@@ -47,9 +47,19 @@ QString WithoutLeadingBlanks(const QString& line)
     return line.mid(i);
 }
 
+// The text with letter case folded; plain ASCII (every shipped key) the
+// quick way.
 QString Folded(const QString& text)
 {
-    return text.toCaseFolded();
+    QString out(text.size(), Qt::Uninitialized);
+    QChar* to = out.data();
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 128)
+            return text.toCaseFolded();
+        *to++ = QChar(u >= 'A' && u <= 'Z' ? char16_t(u + 32) : u);
+    }
+    return out;
 }
 
 QStringList ParagraphFrom(const QStringList& lines, qsizetype keyLine)
@@ -145,11 +155,10 @@ const CachedTransitParagraphs::ParsedFile& CachedTransitParagraphs::File(const Q
     ParsedFile parsed;
     if (std::optional<QStringList> lines = reader_(fileName)) {
         parsed.readable = true;
-        parsed.lines = std::move(*lines);
         const bool tenEnd = StopsAtTenEmptyLines(fileName);
         int emptyRun = 0;
-        for (qsizetype i = 0; i < parsed.lines.size(); ++i) {
-            const QString& line = parsed.lines.at(i);
+        for (qsizetype i = 0; i < lines->size(); ++i) {
+            const QString& line = lines->at(i);
             if (line.isEmpty()) {
                 // Past 10 empty lines in a row no scan of this file looks.
                 if (++emptyRun == 10 && tenEnd)
@@ -157,9 +166,13 @@ const CachedTransitParagraphs::ParsedFile& CachedTransitParagraphs::File(const Q
                 continue;
             }
             emptyRun = 0;
-            const QString key = Folded(WithoutLeadingBlanks(line));
-            if (!parsed.keyLine.contains(key))
-                parsed.keyLine.insert(key, i);
+            const QString text = WithoutLeadingBlanks(line);
+            const QString folded = Folded(text);
+            if (parsed.byFoldedKey.contains(folded))
+                continue;
+            const QStringList paragraph = ParagraphFrom(*lines, i);
+            parsed.byFoldedKey.insert(folded, paragraph);
+            parsed.byKeyAsWritten.insert(text, paragraph);
         }
     }
     return *files_.insert(name, std::move(parsed));
@@ -170,10 +183,12 @@ std::optional<QStringList> CachedTransitParagraphs::Paragraph(const QString& fil
     const ParsedFile& file = File(fileName);
     if (!file.readable)
         return std::nullopt;
-    const auto it = file.keyLine.constFind(Folded(key));
-    if (it == file.keyLine.constEnd())
-        return std::nullopt;
-    return ParagraphFrom(file.lines, *it);
+    // A key written as the file writes it is the first of its folded text.
+    if (const auto it = file.byKeyAsWritten.constFind(key); it != file.byKeyAsWritten.constEnd())
+        return *it;
+    if (const auto it = file.byFoldedKey.constFind(Folded(key)); it != file.byFoldedKey.constEnd())
+        return *it;
+    return std::nullopt;
 }
 
 // ---- One day ------------------------------------------------------------
@@ -248,6 +263,7 @@ QStringList TransitDayLines(const TransitDayInput& in, TransitParagraphSource& s
             }
         }
         const QString file = TransitParagraphFileName(i);
+        QString position;   // "15 ARI 23", worked out at the first aspect
         for (int j = 1; j <= 15; ++j) {
             const double separation = std::fabs(at(in.transitLongitude, i) - at(in.natalLongitude, j));
             const pages::AspectResult found = pages::ClassifyAspect(separation, in.orbs);
@@ -261,8 +277,9 @@ QStringList TransitDayLines(const TransitDayInput& in, TransitParagraphSource& s
                 continue;
             QString header = kFiveBlanks + key + QStringLiteral(" (") + core::FormatFixed(std::fabs(found.Separation), 1) +
                              QStringLiteral(" degree) - ") + TrimRight(transiting) + QStringLiteral(" at ");
-            core::AppendSignPosition(header, at(in.transitLongitude, i), in.signAbbrevText);
-            lines << header;
+            if (position.isEmpty())
+                core::AppendSignPosition(position, at(in.transitLongitude, i), in.signAbbrevText);
+            lines << header + position;
             lines << *paragraph;
             lines << QString();
             listed = true;

@@ -62,8 +62,10 @@ public:
 private:
     struct ParsedFile {
         bool readable = false;
-        QStringList lines;
-        QHash<QString, qsizetype> keyLine;   // folded key text -> line index
+        // The paragraph of each key line that comes first for its key,
+        // by the folded text and by the text as written (looked up first).
+        QHash<QString, QStringList> byFoldedKey;
+        QHash<QString, QStringList> byKeyAsWritten;
     };
     const ParsedFile& File(const QString& fileName);
 

@@ -182,6 +182,10 @@ void PrintAspectGrid(platform::Surface& s, const AspectGridInputs& in)
     s.SetFont(QStringLiteral("Kestro123"), core::Option(single ? 180 : 190), false);
     s.SetForeColor(platform::PaletteColor(0));
     s.SetTransparentText(true);
+    // Every label and glyph is placed by the cell size, measured once on
+    // the Sun's glyph. The symbols come from several faces whose heights
+    // and widths differ; placed by their own sizes, rows of labels and
+    // glyphs would drift off their cells.
     const double W0 = s.TextWidth(Chr(224));
     const double H0 = s.TextHeight(Chr(224));
     const double w = 1.25 * W0;
@@ -214,8 +218,7 @@ void PrintAspectGrid(platform::Surface& s, const AspectGridInputs& in)
     if (labels) {
         for (int c = single ? 2 : 1; c <= 16; ++c) {
             const QString g = label(GridOrderPoint(c));
-            const double wc = s.TextWidth(Chr(GridOrderPoint(c) + 223));
-            s.MoveTo(L + (c - 1) * 1.25 * wc + wc / 3, Bt - 5);
+            s.MoveTo(L + (c - 1) * w + W0 / 3, Bt - 5);
             s.Print(g);
         }
     }
@@ -231,14 +234,11 @@ void PrintAspectGrid(platform::Surface& s, const AspectGridInputs& in)
     if (labels) {
         for (int i = single ? 15 : 16; i >= 1; --i) {
             const QString g = label(GridOrderPoint(i));
-            const double hi = s.TextHeight(Chr(GridOrderPoint(i) + 223));
-            s.MoveTo(R + 5, Bt + i * 1.25 * hi - hi / 4);
+            s.MoveTo(R + 5, Bt + i * h - H0 / 4);
             s.Print(g);
         }
     }
 
-    const double Wa = s.TextWidth(Chr(175));
-    const double Ha = s.TextHeight(Chr(175));
     for (int c = 1; c <= 16; ++c) {
         for (int i = 1; i <= 16; ++i) {
             if (single && c <= i)
@@ -250,7 +250,7 @@ void PrintAspectGrid(platform::Surface& s, const AspectGridInputs& in)
             if (code == 1)
                 continue;
             s.SetForeColor(platform::PaletteColor(std::nearbyint(core::Option(GridColourOption(code)))));
-            s.MoveTo(L + (c - 1) * 1.25 * Wa + Wa / 3, Bt + i * 1.25 * Ha - Ha / 4);
+            s.MoveTo(L + (c - 1) * w + W0 / 3, Bt + i * h - H0 / 4);
             s.Print(Chr(code + 159));
         }
     }

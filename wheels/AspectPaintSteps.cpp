@@ -8,7 +8,6 @@
 // painter started.
 #include "wheels/WheelPaint.h"
 
-#include "core/CoreState.h"
 #include "pages/OrbFiles.h"
 #include "pages/PageState.h"
 #include "wheels/AspectLines.h"
@@ -39,11 +38,14 @@ void DrawAspectLines(WheelPaintContext& p)
     AspectLineInputs in;
     in.dual = w.WheelDual != 0;
     in.outerLongitude = Points(w.OuterLongitude);
-    in.innerLongitude = Points(core::State().InnerLongitude);
+    in.innerLongitude = Points(w.WheelInnerLongitude);
     in.outerAttachAngle = Points(w.OuterAttachAngle);
     in.innerAttachAngle = Points(w.InnerAttachAngle);
-    in.outerPlaced.fill(true);
-    in.innerPlaced.fill(true);
+    // A point the layout left out in this paint has no column: no lines.
+    for (size_t i = 1; i < in.outerPlaced.size(); ++i) {
+        in.outerPlaced[i] = i < w.OuterPlaced.size() && w.OuterPlaced[i] != 0;
+        in.innerPlaced[i] = i < w.InnerPlaced.size() && w.InnerPlaced[i] != 0;
+    }
     in.orbs = pages::Page().WheelOrb;
     in.threeDegreeOrbs = w.OptionAspectLinesChecked != 0;
     in.displaySextiles = w.OptionDisplaySextilesChecked != 0;
@@ -57,7 +59,7 @@ void PrintAspectGrid(WheelPaintContext& p)
     AspectGridInputs in;
     in.dual = w.WheelChartCount != 1;
     in.outerLongitude = Points(w.OuterLongitude);
-    in.innerLongitude = Points(core::State().InnerLongitude);
+    in.innerLongitude = Points(w.WheelInnerLongitude);
     in.orbs = pages::Page().WheelOrb;
     in.chart1Title = w.WheelHeader1.value(1);
     PrintAspectGrid(p.surface, in);

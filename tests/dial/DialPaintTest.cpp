@@ -356,8 +356,11 @@ TEST_F(DialPaintTest, PipelineOnBothPaths)
         int digits = 0;
         for (const SurfaceOp& op : s.OpsOf(SurfaceOp::Text))
             digits += op.text.size() == 1 ? 1 : 0;
-        EXPECT_EQ(digits, dual ? 15 : 0);
-        EXPECT_EQ(s.OpsOf(SurfaceOp::Text).size(), (dual ? 15 : 0) + 14);
+        // House numbers on a dual dial, the twelve pseudo-cusp labels of
+        // five characters (option 50 is 0), the header lines; the bodies
+        // name no pseudo-house here, so no column is drawn.
+        EXPECT_EQ(digits, (dual ? 15 : 0) + 60);
+        EXPECT_EQ(s.OpsOf(SurfaceOp::Text).size(), (dual ? 15 : 0) + 60 + 14);
 
         RecordingSurface p(QSizeF(4960, 7016), 600);
         DialPaintTarget pt{p, true, {}, {}};

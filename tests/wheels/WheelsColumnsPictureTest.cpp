@@ -167,6 +167,65 @@ Counted CountColumns(wheels::WheelTarget target)
     return c;
 }
 
+// What the 90-degree dial may leave in the shared layout state: every
+// member the two windows share, scribbled over.
+void ScribbleOverSharedLayoutState()
+{
+    wheels::WheelState& w = wheels::Wheel();
+    w.CuspLabelSpots.fill(-999);
+    w.OuterSectorStart.fill(7);
+    w.InnerSectorStart.fill(7);
+    w.RingSectorStart.fill(7);
+    w.OuterRadiusTable.fill(1);
+    w.InnerRadiusTable.fill(1);
+    w.RingRadiusTable.fill(1);
+    w.HouseBodyCount.fill(40);
+    w.SlotTaken.fill(1);
+    w.SlotsPerHouse = 3;
+    w.HouseOrdinal = 9;
+    w.TrialSlot = 5;
+    w.SlotWidth = 77;
+    w.LayoutHouse = 4;
+    w.LayoutSlot = 8;
+    w.CuspOffset = 123;
+    w.GlyphAngle = 45;
+    w.GlyphRadius = 1;
+    w.TextCursorX = w.TextCursorY = 500;
+    w.NumberToPrint = 99;
+    w.GlyphStepX = w.GlyphStepY = w.DigitStepX = w.DigitStepY = 50;
+    w.DrawCusps.fill(3);
+    w.DrawHouseSize.fill(0);
+    w.FrameSliceAngle = 2;
+    std::fill(w.RingAttachAngle.begin(), w.RingAttachAngle.end(), 11.0);
+    std::fill(w.RingPlaced.begin(), w.RingPlaced.end(), 0);
+    core::State().WorkRetroFlags = QString(16, QLatin1Char('R'));
+    core::State().WorkHouseText = QString(170, QLatin1Char('9'));
+}
+
+QStringList PaintedTexts(wheels::WheelTarget target)
+{
+    platform::RecordingSurface s(QSizeF(800, 800));
+    wheels::PaintWheel(s, target);
+    QStringList t;
+    for (const platform::SurfaceOp& op : s.ops)
+        t << QStringLiteral("%1 %2 %3 %4 %5").arg(int(op.kind)).arg(op.text).arg(op.x1, 0, 'f', 6).arg(op.y1, 0, 'f', 6).arg(op.fontSize);
+    return t;
+}
+
+TEST_F(WheelColumnsThroughTheProgram, APaintWritesTheSharedLayoutStateBeforeItReadsIt)
+{
+    wheels_test::RequestExampleChart();
+    for (int key : {int(Qt::Key_F9), int(Qt::Key_F11)}) {
+        SCOPED_TRACE(key);
+        wheels_test::PressKey(main, key);
+        for (wheels::WheelTarget target : {wheels::WheelTarget::Screen, wheels::WheelTarget::FullPage}) {
+            const QStringList clean = PaintedTexts(target);
+            ScribbleOverSharedLayoutState();
+            EXPECT_EQ(PaintedTexts(target), clean);
+        }
+    }
+}
+
 TEST_F(WheelColumnsThroughTheProgram, EveryWheelOfTheMenuDrawsItsColumns)
 {
     wheels_test::RequestExampleChart();

@@ -58,7 +58,7 @@ void CWAspect::BuildWheelAspectList()
     wheels::WheelAspectListInputs in;
     in.dual = w.WheelChartCount == 2;
     in.outerLongitude = Points(w.OuterLongitude);
-    in.innerLongitude = Points(s.InnerLongitude);
+    in.innerLongitude = Points(w.WheelInnerLongitude);
     in.orbs = pages::Page().WheelOrb;
     in.option15 = core::Option(15);
     const wheels::PointValues natal = Points(s.NatalDeclination);
