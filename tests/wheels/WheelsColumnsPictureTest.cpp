@@ -107,7 +107,6 @@ TEST_F(WheelColumnsThroughTheProgram, AmericanAndEuropeanNatalWheels)
 {
     wheels_test::RequestExampleChart();
     wheels_test::PressKey(main, Qt::Key_F9);
-    if (qEnvironmentVariableIsSet("SMALL")) { Wheels* w0 = WheelWindow(); w0->ClientArea->resize(384, 384); QApplication::processEvents(); w0->Form_Resize(); w0->KeptImage().save(testing_support::TestOutputDir() + "/small.png"); }
     Save(QStringLiteral("wheels_columns.png"));
     // Every point of the natal chart has its column, and the single wheel's
     // attach angles serve both ends of its lines.
