@@ -305,7 +305,9 @@ void AssignDialHouses()
         const int next = h == 12 ? 1 : h + 1;
         const double from = s.WorkCusps[static_cast<size_t>(h)];
         const double to = s.WorkCusps[static_cast<size_t>(next)];
-        for (int i = 1; i <= n; ++i) {
+        // Entries past the positions the chart arrays hold get no house.
+        const int placed = std::min(n, static_cast<int>(s.WorkLongitude.size()) - 1);
+        for (int i = 1; i <= placed; ++i) {
             s.WorkHouseText.replace(10 * i - 6, 6, QStringLiteral(" HOUSE"));
             const double x = s.WorkLongitude[static_cast<size_t>(i)] + 1.0 / 36000.0;
             const bool in = from > to ? ((x >= from && x < 360) || (x >= 0 && x < to)) : (x >= from && x < to);

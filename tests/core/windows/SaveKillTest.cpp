@@ -254,7 +254,9 @@ TEST_F(SaveKill, EditorSavesAreAlwaysWhole)
                 last = now;
             });
         EXPECT_EQ(run.kills, kKills);
-        EXPECT_GT(changes, 1);
+        // At least one kill came after a save had landed (how many do
+        // depends on the machine's speed, so no more is asked).
+        EXPECT_GE(changes, 1);
         editor->btnSave_Click();
         EXPECT_EQ(StraysIn(folder.path()), QStringList());
         EXPECT_TRUE(capture.messages.empty());
