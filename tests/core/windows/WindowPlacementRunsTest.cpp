@@ -2,7 +2,8 @@
 // user left it: start, open the window, move and size it, exit; start,
 // open it, exit; start, open it, exit. The settings file is the same after
 // each exit, byte for byte, under a window manager's frame (4 pixels left,
-// right and bottom, 24 on top with the title bar).
+// right and bottom, 24 on top with the title bar), whether the window was
+// closed before the exit or left open.
 #include "common/KestruneTestSupport.h"
 #include "core/Config.h"
 #include "core/windows/Registration.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 
 using kestrune_test::MainWindowRun;
 
@@ -66,8 +68,12 @@ TEST(WindowPlacementRuns, EveryKeptWindowComesBackWhereTheUserLeftIt)
          }},
     };
     platform::SetWindowFrameForTests(QMargins(4, 24, 4, 4));
-    for (const WindowKind& kind : kinds) {
+    constexpr int kKinds = static_cast<int>(std::size(kinds));
+    for (int variant = 0; variant < 2 * kKinds; ++variant) {
+        const WindowKind& kind = kinds[variant % kKinds];
+        const bool closeBoxFirst = variant >= kKinds;
         SCOPED_TRACE(kind.window);
+        SCOPED_TRACE(closeBoxFirst ? "closed with its close box, then File > Exit" : "left open at File > Exit");
         MainWindowRun run;
         core::RegisterAllWindowsAndServices();
         Kestrune::Exit().saveSettings = [](const core::MainWindowPlacement& p) { return core::SaveSettings(p); };
@@ -93,7 +99,9 @@ TEST(WindowPlacementRuns, EveryKeptWindowComesBackWhereTheUserLeftIt)
             } else {
                 EXPECT_EQ(w->geometry(), leftAt);
             }
-            // Back to the main window, and File > Exit.
+            // The window's close box, or back to the main window; File > Exit.
+            if (closeBoxFirst)
+                w->close();
             run.window->activateWindow();
             QApplication::processEvents();
             Trigger(run, "mnuFileExit");
@@ -105,11 +113,8 @@ TEST(WindowPlacementRuns, EveryKeptWindowComesBackWhereTheUserLeftIt)
         EXPECT_EQ(files[1], files[0]);
         EXPECT_EQ(files[2], files[1]);
         // What was kept is where the user left the window, not the default.
-        const core::ConfigState defaults;
-        EXPECT_NE(KeyValue(files[0], kind.widthKey), -1);
         const int width = KeyValue(files[0], kind.widthKey);
         const int height = KeyValue(files[0], kind.heightKey);
-        EXPECT_NE(width, 0);
         EXPECT_NE(KeyValue(files[0], kind.topKey), -1);
         EXPECT_EQ(width, platform::PixelsToTwips(leftAt.width())) << files[0].toStdString();
         EXPECT_EQ(height, platform::PixelsToTwips(leftAt.height()));
