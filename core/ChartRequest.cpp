@@ -223,7 +223,7 @@ void ComputeCharts()
         s.TransitDayNumber = day.TransitDayNumber;
     }
     SetDiurnalCalcInputs(in);
-    problems += ComputePlanetsAndHouses();
+    problems += ComputePlanetsAndHouses(in.diurnal.chk2ndPerson ? QStringLiteral("second person's") : QString());
     s.TransitSiderealTime = s.CalcSiderealTime;
     s.TransitCusps = s.WorkCusps;
     SetNodePoints();

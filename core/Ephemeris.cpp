@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 namespace core {
@@ -70,6 +71,45 @@ QString DateOfJulianDay(double jd)
     return QStringLiteral("%1 %2 %3").arg(day).arg(QLatin1String(kMonths[(month - 1) % 12])).arg(year);
 }
 
+// Whether the library gives every body a chart needs, Chiron aside, at the
+// ephemeris time t.
+bool PlanetsComputableAt(double t)
+{
+    char serr[AS_MAXCH] = {};
+    double xx[6] = {};
+    for (int body = SE_SUN; body <= SE_OSCU_APOG; ++body) {
+        if (body == SE_EARTH)
+            continue;
+        if (swe_calc(t, body, kFlagsLongitudeSpeed, xx, serr) < 0)
+            return false;
+    }
+    return true;
+}
+
+// Whether a chart of any moment of the year can be computed: from a day
+// before its first day (the earliest zone puts the moment into the year
+// before) to two days after its last.
+bool YearComputable(int year, bool firstDays)
+{
+    const double ut = firstDays ? swe_julday(year, 1, 1, 0.0, SE_GREG_CAL) - 1.0
+                                : swe_julday(year, 12, 31, 0.0, SE_GREG_CAL) + 2.0;
+    return PlanetsComputableAt(ut + swe_deltat(ut));
+}
+
+// The outermost year between known (computable) and beyond (not) that is
+// still computable, by halving the interval.
+int OutermostComputableYear(int known, int beyond, bool firstDays)
+{
+    while (std::abs(beyond - known) > 1) {
+        const int middle = known + (beyond - known) / 2;
+        if (YearComputable(middle, firstDays))
+            known = middle;
+        else
+            beyond = middle;
+    }
+    return known;
+}
+
 void EnsureEphemerisPath()
 {
     if (g_appPathInUse != State().AppPath) {
@@ -101,10 +141,51 @@ QString SetEphemerisPath(const QString& appPath)
     return list;
 }
 
-QStringList ComputePlanetsAndHouses()
+QString ChartKindName(int chartKind)
+{
+    switch (chartKind) {
+    case 1: return QStringLiteral("progressed");
+    case 3: return QStringLiteral("transit");
+    default: return QStringLiteral("natal");
+    }
+}
+
+ComputableYearRange ComputableYears()
+{
+    // Far beyond any data file the library can read (they span some
+    // 30,000 years); the answer stops there if the library ever does not.
+    constexpr int kEarliestAsked = -200000;
+    constexpr int kLatestAsked = 200000;
+    constexpr int kSurelyComputable = 2000;
+
+    static std::optional<QString> pathListDone;
+    static ComputableYearRange range;
+    EnsureEphemerisPath();
+    const QString list = EphemerisPathList(State().AppPath);
+    if (pathListDone == list)
+        return range;
+
+    if (!YearComputable(kSurelyComputable, true) || !YearComputable(kSurelyComputable, false)) {
+        // Not even the present: no range to speak of, every chart is told.
+        range = {kSurelyComputable, kSurelyComputable};
+    } else {
+        range.first = YearComputable(kEarliestAsked, true)
+            ? kEarliestAsked
+            : OutermostComputableYear(kSurelyComputable, kEarliestAsked, true);
+        range.last = YearComputable(kLatestAsked, false)
+            ? kLatestAsked
+            : OutermostComputableYear(kSurelyComputable, kLatestAsked, false);
+    }
+    swe_close();
+    pathListDone = list;
+    return range;
+}
+
+QStringList ComputePlanetsAndHouses(const QString& chartName)
 {
     CoreState& s = State();
     EnsureEphemerisPath();
+    const QString chart = chartName.isEmpty() ? ChartKindName(s.ChartKind) : chartName;
     QStringList problems;
     char serr[AS_MAXCH] = {};
 
@@ -133,8 +214,8 @@ QStringList ComputePlanetsAndHouses()
         const bool known = rc1 >= 0 && rc2 >= 0;
         if (!known) {
             ecl[0] = ecl[3] = equ[1] = 0;
-            problems << QStringLiteral("The position of %1 is not known for %2; it is shown as 0.")
-                            .arg(BodyName(body), date);
+            problems << QStringLiteral("The position of %1 in the %2 chart is not known for %3; it is shown as 0.")
+                            .arg(BodyName(body), chart, date);
         }
 
         if (body == SE_MEAN_NODE) {
@@ -155,9 +236,9 @@ QStringList ComputePlanetsAndHouses()
     const int hsys = s.HouseSystem.isEmpty() ? 'P' : s.HouseSystem.at(0).toLatin1();
     if (swe_houses(s.CalcJulianDay, s.CalcPlaceLatitude, s.CalcPlaceLongitude, hsys, cusps, ascmc) < 0) {
         // The library has put its fallback (Porphyry) cusps in place.
-        problems << QStringLiteral("The house cusps of the chosen house system cannot be computed for %1 at "
-                                   "this latitude; the chart shows Porphyry cusps.")
-                        .arg(date);
+        problems << QStringLiteral("The house cusps of the chosen house system cannot be computed for the %2 chart "
+                                   "of %1 at this latitude; the chart shows Porphyry cusps.")
+                        .arg(date, chart);
     }
     s.CalcArmc = ascmc[SE_ARMC];
     s.CalcSiderealTime = FormatSiderealTime(s.CalcArmc);
@@ -169,7 +250,9 @@ QStringList ComputePlanetsAndHouses()
     double nut[6] = {};
     if (swe_calc(t, SE_ECL_NUT, 0, nut, serr) < 0) {
         nut[0] = 0;
-        problems << QStringLiteral("The obliquity of the ecliptic is not known for %1; it is taken as 0.").arg(date);
+        problems << QStringLiteral("The obliquity of the ecliptic is not known for the %2 chart of %1; it is taken "
+                                   "as 0.")
+                        .arg(date, chart);
     }
     s.CalcObliquity = nut[0];
 

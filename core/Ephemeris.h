@@ -24,8 +24,24 @@ QString SetEphemerisPath(const QString& appPath);
 // CalcMinute, CalcPlaceLatitude, CalcPlaceLongitude), HouseSystem,
 // ChartKind (1: the progressed run at ProgJulianDay) and options 15 and 16.
 // Returns one line for every value the library could not give for this
-// moment (the value is left at 0); empty when everything was computed.
-QStringList ComputePlanetsAndHouses();
+// moment (the value is left at 0), naming the chart: chartName, or when it
+// is empty the name of ChartKind; empty when everything was computed.
+QStringList ComputePlanetsAndHouses(const QString& chartName = QString());
+
+// The name a chart kind goes by in messages: "natal" (0), "progressed"
+// (1), "transit" (3).
+QString ChartKindName(int chartKind);
+
+// The years for every day of which the library computes the planets, the
+// nodes and the lunar apogee (Chiron has a shorter range of its own and is
+// told about when it is missing), with the data files it finds now: the
+// program's ephems folder, the system's, and its own built-in ephemeris.
+// Found by asking the library, once per path list.
+struct ComputableYearRange {
+    int first = 0;
+    int last = 0;
+};
+ComputableYearRange ComputableYears();
 
 // The sidereal time text of an ARMC in degrees: "07h 05m 12s", every part
 // truncated.

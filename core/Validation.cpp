@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "core/CoreState.h"
+#include "core/Ephemeris.h"
 #include "core/NumberReader.h"
 #include "platform/MessageBox.h"
 
@@ -59,9 +60,20 @@ void CheckPresence(const WindowFields& f, void (*report)())
         report();
 }
 
+// A year the ephemeris cannot compute a chart for: before the first year
+// of its data, or after its last (which lies beyond 2099 with the data the
+// program uses).
+bool YearOutsideTheEphemeris(double yearValue)
+{
+    const double year = std::round(yearValue);
+    const ComputableYearRange years = ComputableYears();
+    return year < years.first || year > years.last;
+}
+
 void CheckRanges(const WindowFields& f, void (*report)())
 {
-    if (BoxValue(f.month) > 12 || BoxValue(f.day) > 31 || BoxValue(f.year) > 2099)
+    if (BoxValue(f.month) > 12 || BoxValue(f.day) > 31 || BoxValue(f.year) > 2099 ||
+        YearOutsideTheEphemeris(BoxValue(f.year)))
         report();
     if (BoxValue(f.hour) > 12 || BoxValue(f.minute) > 59)
         report();

@@ -202,8 +202,6 @@ Oral,Kazakhstan,51E21,51N13,-5
 Qostanay,Kazakhstan,63E37,53N12,-5
 Qyzylorda,Kazakhstan,65E28,44N48,-5
 Nairobi,Kenya,36E49,01S17,-3
-Kanton,Kiribati,171W43,02S47,-13
-Kiritimati,Kiribati,157W20,01N52,-14
 Tarawa,Kiribati,173E00,01N25,-12
 Pyongyang,Korea (North),125E45,39N01,-9
 Seoul,Korea (South),126E58,37N33,-9
@@ -262,7 +260,6 @@ Kathmandu,Nepal,85E19,27N43,-5.75
 Amsterdam,Netherlands,04E54,52N22,-1
 Noumea,New Caledonia,166E27,22S16,-11
 Auckland,New Zealand,174E46,36S52,-12
-Chatham,New Zealand,176W33,43S57,-12.75
 Managua,Nicaragua,86W17,12N09,6
 Niamey,Niger,02E07,13N31,-1
 Lagos,Nigeria,03E24,06N27,-1
@@ -319,7 +316,6 @@ Yekaterinburg,Russia,60E36,56N51,-5
 Kigali,Rwanda,30E04,01S57,-2
 Reunion,Réunion,55E28,20S52,-4
 Pago Pago,Samoa (American),170W42,14S16,11
-Apia,Samoa (western),171W44,13S50,-13
 San Marino,San Marino,12E28,43N55,-1
 Sao Tome,Sao Tome & Principe,06E44,00N20,0
 Riyadh,Saudi Arabia,46E43,24N38,-3
@@ -358,8 +354,6 @@ Dushanbe,Tajikistan,68E48,38N35,-5
 Dar es Salaam,Tanzania,39E17,06S48,-3
 Bangkok,Thailand,100E31,13N45,-7
 Lome,Togo,01E13,06N08,0
-Fakaofo,Tokelau,171W14,09S22,-13
-Tongatapu,Tonga,175W12,21S08,-13
 Port of Spain,Trinidad & Tobago,61W31,10N39,4
 Tunis,Tunisia,10E11,36N48,-1
 Istanbul,Turkey,28E58,41N01,-3
@@ -410,7 +404,6 @@ Caracas,Venezuela,66W56,10N30,4
 Ho Chi Minh,Vietnam,106E40,10N45,-7
 Tortola,Virgin Islands (UK),64W37,18N27,4
 St Thomas,Virgin Islands (US),64W56,18N21,4
-Wallis,Wallis & Futuna,176W10,13S18,-12
 El Aaiun,Western Sahara,13W12,27N09,-1
 Aden,Yemen,45E12,12N45,-3
 Lusaka,Zambia,28E17,15S25,-2

@@ -136,6 +136,24 @@ int SecondPassRadiusAdd(bool printer, bool outer, int house)
     }
 }
 
+// A label character at its spot. On the window the spots near the bottom
+// lie so close to the drawing area's edge (y = -221 against an edge at
+// -225 in every landscape window) that the character would hang below it
+// and lose its lower half: such a character is lifted until its baseline
+// is at the edge. The lower fifth of a cell is the font's descent, which
+// digits and sign glyphs do not reach. The page has room below the dial.
+void PrintAt(platform::Surface& s, bool printer, double x, double y, const QString& text)
+{
+    if (!printer && s.YUp()) {
+        const double bottom = s.ScaleTop() + s.ScaleHeight();
+        const double ink = 0.8 * std::fabs(s.TextHeight(text));
+        if (y - ink < bottom)
+            y = bottom + ink;
+    }
+    s.MoveTo(x, y);
+    s.Print(text);
+}
+
 void ScaleNumerals(platform::Surface& s, bool printer)
 {
     struct Spot {
@@ -156,10 +174,8 @@ void ScaleNumerals(platform::Surface& s, bool printer)
         s.SetFontSize(core::Option(printer ? 136 : 123));
         s.SetForeColor(Palette(89));
         s.SetFontBold(true);
-        s.MoveTo(printer ? p.px : p.sx, printer ? p.py : p.sy);
-        s.Print(TensDigit(p.v));
-        s.MoveTo(printer ? p.qx : p.ux, printer ? p.qy : p.uy);
-        s.Print(UnitsDigit(p.v));
+        PrintAt(s, printer, printer ? p.px : p.sx, printer ? p.py : p.sy, TensDigit(p.v));
+        PrintAt(s, printer, printer ? p.qx : p.ux, printer ? p.qy : p.uy, UnitsDigit(p.v));
         s.SetFontBold(false);
     }
 }
@@ -169,28 +185,23 @@ void PseudoCuspLabels(platform::Surface& s, bool printer)
     const DialState& d = Dial();
     for (int k = 1; k <= 12; ++k) {
         const core::SplitResult r = core::SplitDegreesRounded(d.DrawCusps[static_cast<size_t>(k)]);
-        auto at = [&](int c) {
+        auto put = [&](int c, const QString& text) {
             const wheels::LabelSpot spot = wheels::CuspLabelSpot(k, c);
-            s.MoveTo(spot.x, spot.y);
+            PrintAt(s, printer, spot.x, spot.y, text);
         };
         s.SetFontSize(core::Option(printer ? 79 : 69));
         s.SetForeColor(Palette(printer ? 104 : 89));
         s.SetFontBold(true);
-        at(1);
-        s.Print(TensDigit(r.SplitDegrees));
-        at(2);
-        s.Print(UnitsDigit(r.SplitDegrees));
+        put(1, TensDigit(r.SplitDegrees));
+        put(2, UnitsDigit(r.SplitDegrees));
         s.SetFontBold(false);
         s.SetFontSize(core::Option(printer ? 80 : 70));
         s.SetForeColor(Palette(printer ? 105 : 90));
-        at(3);
-        s.Print(Chr(191 + std::clamp(r.SignOrAspect, 1, 12)));
+        put(3, Chr(191 + std::clamp(r.SignOrAspect, 1, 12)));
         s.SetForeColor(Palette(printer ? 106 : 91));
         s.SetFontSize(core::Option(printer ? 81 : 71));
-        at(4);
-        s.Print(TensDigit(r.SplitMinutes));
-        at(5);
-        s.Print(UnitsDigit(r.SplitMinutes));
+        put(4, TensDigit(r.SplitMinutes));
+        put(5, UnitsDigit(r.SplitMinutes));
     }
 }
 
@@ -333,7 +344,11 @@ void Column1(platform::Surface& s, const DialColumnInput& in, bool printer)
     const QString zero = Chr(48);
 
     if (in.house < t || in.house > t + 5) {
-        col.GlyphStep();
+        // The degrees follow the symbol to its right on this half. A
+        // numbered symbol ("01", "128") can be wider than the glyph the
+        // step was measured on; the step then clears the symbol itself.
+        const double symbolStep = RoundEven(s.TextWidth(symbol) + core::Option(o.glyphX));
+        col.Step(std::max<double>(d.GlyphStepX, symbolStep), d.GlyphStepY);
         s.SetFontSize(core::Option(o.degreeSize));
         col.Measure(zero, o.digitX, o.digitY);
         s.SetForeColor(Palette(o.degreeColor));

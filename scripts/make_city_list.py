@@ -6,6 +6,12 @@ city,region,longitude,latitude,zone
 with the longitude as DDxMM or DDDxMM (W or E), the latitude as DDxMM
 (N or S), and the zone as the place's standard time in hours, west of
 Greenwich positive. Lines end with CR LF.
+
+Places whose longitude and zone the input windows refuse are left out:
+a zone above 12 or below -13 hours, or a zone below -2 hours west of
+Greenwich (the islands east of the date line that keep the time of the
+western Pacific, such as Apia or Kiritimati). A list the program cannot
+use for a chart would only end in an error message.
 """
 import datetime
 import sys
@@ -58,6 +64,14 @@ def standard_offset_west(tzname):
     return ("%.2f" % west).rstrip("0")
 
 
+def accepted_by_input_windows(west, zone):
+    # The same rules as the input windows' checks of the zone box.
+    hours = float(zone)
+    if hours > 12 or hours < -13:
+        return False
+    return not (west and hours < -2)
+
+
 def main(out_path):
     names = countries()
     rows = []
@@ -75,7 +89,11 @@ def main(out_path):
             lon = "%s%s%02d" % (lon_deg, "W" if gs < 0 else "E", gm)
             city = tzname.split("/")[-1].replace("_", " ")
             region = names.get(code, code)
-            rows.append((region, city, lon, lat, standard_offset_west(tzname)))
+            zone = standard_offset_west(tzname)
+            if not accepted_by_input_windows(gs < 0, zone):
+                print(f"left out: {city}, {region} ({lon}, zone {zone})", file=sys.stderr)
+                continue
+            rows.append((region, city, lon, lat, zone))
     rows.sort()
     with open(out_path, "w", encoding="utf-8", newline="") as out:
         for region, city, lon, lat, zone in rows:

@@ -200,6 +200,7 @@ void wheels_90::Form_Unload() {}
 
 void wheels_90::Form_Resize()
 {
+    ForgetKeptPaint();
     core::Config().DialScaleHalf = DialScaleForArea(area_->width(), area_->height());
     if (Dial().DialLoading != 1)
         Form_Paint();
@@ -221,7 +222,30 @@ void wheels_90::Form_Paint()
         DialPaint(t);
     }
     lastFullPaint_ = image_;
+    lastFullPaintInputs_ = CurrentPaintInputs();
+    ++fullPaints_;
     area_->update();
+}
+
+wheels_90::PaintInputs wheels_90::CurrentPaintInputs() const
+{
+    PaintInputs in;
+    in.size = area_->size();
+    in.scaleHalf = core::Config().DialScaleHalf;
+    in.halfPagePrint = Dial().DialHalfPagePrint;
+    in.options = core::Config().OptionValue;
+    return in;
+}
+
+bool wheels_90::KeptPaintFits() const
+{
+    return !lastFullPaint_.isNull() && lastFullPaint_.size() == area_->size() &&
+           lastFullPaintInputs_ == CurrentPaintInputs();
+}
+
+void wheels_90::ForgetKeptPaint()
+{
+    lastFullPaint_ = QImage();
 }
 
 void wheels_90::Form_KeyDown(int keyCode)
@@ -231,8 +255,9 @@ void wheels_90::Form_KeyDown(int keyCode)
         return;
     }
     // The whole dial again (which wipes earlier sectors): the copy of the
-    // last full paint when it fits, else a new paint.
-    if (!g_surfaceFactory && !lastFullPaint_.isNull() && lastFullPaint_.size() == area_->size())
+    // last full paint when nothing it shows has changed since, else a new
+    // paint. Either way the picture is the same.
+    if (!g_surfaceFactory && KeptPaintFits())
         image_ = lastFullPaint_;
     else
         Form_Paint();
@@ -324,6 +349,7 @@ void wheels_90::mnuDisplaySymbols_Click()
 void wheels_90::mnuUseList_Click(int index)
 {
     platform::BusyPointer busy;
+    ForgetKeptPaint();
     UseDialPlanetList(index);
 }
 
@@ -423,6 +449,7 @@ void wheels_90::mnuPrintChartwheel_Click()
         platform::MsgButtons::YesNoCancel);
     {
         platform::BusyPointer busy;
+        ForgetKeptPaint();
         if (answer == platform::MsgResult::Yes)
             PrintFullPage();
         else if (answer == platform::MsgResult::No)

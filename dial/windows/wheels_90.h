@@ -2,6 +2,7 @@
 // The dial window: the 90-degree dial drawn into a kept image of the
 // drawing area's pixel size, the three-armed pointer over it, the planet
 // list menu (F1 to F6), the pointer input boxes, printing and help.
+#include "core/Config.h"
 #include "platform/WindowRegistry.h"
 
 #include <QImage>
@@ -37,6 +38,11 @@ public:
     // The kept image of the last paint (pointer sectors included).
     const QImage& DialImage() const { return image_; }
     QWidget* DrawingArea() const;
+    // Full paints of the dial since the window was made; a pointer step
+    // that put back the kept copy of the last full paint adds none.
+    int FullPaintCount() const { return fullPaints_; }
+    // Drops the kept copy: the next pointer step paints the dial whole.
+    void ForgetKeptPaint();
 
     QMenu* mnuChoosePlanetList = nullptr;
     QAction* mnuDisplaySymbols = nullptr;
@@ -70,7 +76,23 @@ private:
     bool PrintHalfPage();
     void StorePlacement();
 
+    // What the picture of a full paint depends on besides the dial's data
+    // (which only a dial set-up changes, and every set-up makes a new
+    // window): the kept copy serves a pointer step only while these are
+    // as they were at that paint.
+    struct PaintInputs {
+        QSize size;
+        int scaleHalf = 0;
+        int halfPagePrint = 0;
+        std::array<float, core::kOptionCount> options{};
+        bool operator==(const PaintInputs&) const = default;
+    };
+    PaintInputs CurrentPaintInputs() const;
+    bool KeptPaintFits() const;
+
     DialArea* area_ = nullptr;
     QImage image_;
     QImage lastFullPaint_;
+    PaintInputs lastFullPaintInputs_;
+    int fullPaints_ = 0;
 };

@@ -11,11 +11,8 @@
 #include "reports/ReportsState.h"
 #include "reports/TextReaders.h"
 #include "reports/windows/MEANINGS.h"
+#include "reports/windows/OptionFrames.h"
 
-#include <QButtonGroup>
-#include <QEvent>
-#include <QFocusEvent>
-#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -77,28 +74,6 @@ void ShowKeywordFile(const QString& name)
 
 } // namespace reports
 
-namespace {
-
-QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption, const QStringList& captions,
-                     QList<QRadioButton*>& buttons, QRect geometry, QObject* filter)
-{
-    auto* frame = new QGroupBox(QString::fromLatin1(caption), parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setGeometry(geometry);
-    auto* group = new QButtonGroup(frame);
-    for (int i = 0; i < captions.size(); ++i) {
-        auto* b = new QRadioButton(captions[i], frame);
-        b->setObjectName(QStringLiteral("Option%1_%2").arg(QLatin1Char(name[5])).arg(i));
-        b->setGeometry(TwipsRect(90, 240 + 240 * i, 1200, 240));
-        b->installEventFilter(filter);
-        group->addButton(b, i);
-        buttons << b;
-    }
-    return frame;
-}
-
-} // namespace
-
 KEY_WORD::KEY_WORD() : QDialog(platform::LoadedWindow(QStringLiteral("Kestrune")))
 {
     setObjectName(QStringLiteral("KEY_WORD"));
@@ -108,12 +83,13 @@ KEY_WORD::KEY_WORD() : QDialog(platform::LoadedWindow(QStringLiteral("Kestrune")
     setFixedSize(TwipsRect(0, 0, 4320, 6255).size());
     setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
 
-    Frame1 = MakeFrame(this, "Frame1", "Sign", reports::MeaningsSignCaptions(), Option1,
-                       TwipsRect(60, 60, 1380, 3240), this);
-    Frame2 = MakeFrame(this, "Frame2", "House", reports::MeaningsHouseCaptions(), Option2,
-                       TwipsRect(1500, 60, 1380, 3240), this);
-    Frame3 = MakeFrame(this, "Frame3", "Planet", reports::KeywordPlanetCaptions(), Option3,
-                       TwipsRect(60, 3420, 1380, 2760), this);
+    auto* frames = new reports::OptionFrames(this);
+    Frame1 = frames->Add("Frame1", "Sign", reports::MeaningsSignCaptions(), TwipsRect(60, 60, 1380, 3240), 90, 1200,
+                         Option1, [](int i) { Reports().SelectedSign = i; }, [this] { OKSign1_Click(); });
+    Frame2 = frames->Add("Frame2", "House", reports::MeaningsHouseCaptions(), TwipsRect(1500, 60, 1380, 3240), 90,
+                         1200, Option2, [](int i) { Reports().SelectedHouse = i; }, [this] { OKHouse1_Click(); });
+    Frame3 = frames->Add("Frame3", "Planet", reports::KeywordPlanetCaptions(), TwipsRect(60, 3420, 1380, 2760), 90,
+                         1200, Option3, [](int i) { Reports().SelectedPlanet = i; }, [this] { OKPlanet1_Click(); });
 
     auto button = [this](QPushButton*& member, const char* name, const char* caption, QRect at) {
         member = new QPushButton(QString::fromLatin1(caption), this);
@@ -168,52 +144,6 @@ void KEY_WORD::Form_Load()
     show();
     reports::PlaceBesideDataWindow(this);
     platform::RestorePointer();
-}
-
-bool KEY_WORD::Locate(QObject* o, int* array, int* index) const
-{
-    const QList<QRadioButton*>* arrays[] = {&Option1, &Option2, &Option3};
-    for (int a = 0; a < 3; ++a) {
-        const int i = arrays[a]->indexOf(static_cast<QRadioButton*>(o));
-        if (i >= 0) {
-            *array = a + 1;
-            *index = i;
-            return true;
-        }
-    }
-    return false;
-}
-
-void KEY_WORD::Option_GotFocus(int array, int index)
-{
-    auto& s = Reports();
-    int* targets[] = {&s.SelectedSign, &s.SelectedHouse, &s.SelectedPlanet};
-    *targets[array - 1] = index;
-}
-
-bool KEY_WORD::eventFilter(QObject* watched, QEvent* event)
-{
-    int array = 0;
-    int index = 0;
-    if (event->type() == QEvent::FocusIn && Locate(watched, &array, &index)) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::OtherFocusReason &&
-            reason != Qt::PopupFocusReason)
-            Option_GotFocus(array, index);
-    } else if (event->type() == QEvent::MouseButtonPress && Locate(watched, &array, &index)) {
-        Option_GotFocus(array, index);
-    } else if (event->type() == QEvent::MouseButtonDblClick && Locate(watched, &array, &index)) {
-        Option_GotFocus(array, index);
-        static_cast<QRadioButton*>(watched)->setChecked(true);
-        if (array == 1)
-            OKSign1_Click();
-        else if (array == 2)
-            OKHouse1_Click();
-        else
-            OKPlanet1_Click();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void KEY_WORD::OKSign1_Click()

@@ -52,11 +52,4 @@ public slots:
     void OKHouse1_Click();
     void OKPlanet1_Click();
     void Command2_Click();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    bool Locate(QObject* o, int* array, int* index) const;
-    void Option_GotFocus(int array, int index);
 };

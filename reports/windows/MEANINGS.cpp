@@ -4,11 +4,8 @@
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 #include "reports/ReportsState.h"
+#include "reports/windows/OptionFrames.h"
 
-#include <QButtonGroup>
-#include <QEvent>
-#include <QFocusEvent>
-#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -46,28 +43,6 @@ void mnuDataMeaningsNatal_Click()
 
 } // namespace reports
 
-namespace {
-
-QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption, const QStringList& captions,
-                     QList<QRadioButton*>& buttons, QRect geometry, QObject* filter)
-{
-    auto* frame = new QGroupBox(QString::fromLatin1(caption), parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setGeometry(geometry);
-    auto* group = new QButtonGroup(frame);
-    for (int i = 0; i < captions.size(); ++i) {
-        auto* b = new QRadioButton(captions[i], frame);
-        b->setObjectName(QStringLiteral("Option%1_%2").arg(QLatin1Char(name[5])).arg(i));
-        b->setGeometry(TwipsRect(120, 240 + 240 * i, 1320, 240));
-        b->installEventFilter(filter);
-        group->addButton(b, i);
-        buttons << b;
-    }
-    return frame;
-}
-
-} // namespace
-
 MEANINGS::MEANINGS() : QDialog(platform::LoadedWindow(QStringLiteral("Kestrune")))
 {
     setObjectName(QStringLiteral("MEANINGS"));
@@ -77,16 +52,19 @@ MEANINGS::MEANINGS() : QDialog(platform::LoadedWindow(QStringLiteral("Kestrune")
     setFixedSize(TwipsRect(0, 0, 4830, 6825).size());
     setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
 
-    Frame1 = MakeFrame(this, "Frame1", "Sign/Asc Sign", reports::MeaningsSignCaptions(), Option1,
-                       TwipsRect(60, 60, 1500, 3240), this);
-    Frame2 = MakeFrame(this, "Frame2", "Houses", reports::MeaningsHouseCaptions(), Option2,
-                       TwipsRect(1620, 60, 1500, 3240), this);
-    Frame4 = MakeFrame(this, "Frame4", "Aspects", reports::MeaningsAspectCaptions(), Option4,
-                       TwipsRect(3180, 60, 1590, 1080), this);
-    Frame3 = MakeFrame(this, "Frame3", "Planets", reports::MeaningsPlanetCaptions(), Option3,
-                       TwipsRect(60, 3420, 1500, 3000), this);
-    Frame5 = MakeFrame(this, "Frame5", "2nd Planet", reports::MeaningsPlanetCaptions(), Option5,
-                       TwipsRect(1620, 3420, 1500, 3000), this);
+    // A double-click on a sign, house or aspect runs its button; on a planet
+    // it only chooses.
+    auto* frames = new reports::OptionFrames(this);
+    Frame1 = frames->Add("Frame1", "Sign/Asc Sign", reports::MeaningsSignCaptions(), TwipsRect(60, 60, 1500, 3240),
+                         120, 1320, Option1, [](int i) { Reports().SelectedSign = i; }, [this] { OKRisingSign_Click(); });
+    Frame2 = frames->Add("Frame2", "Houses", reports::MeaningsHouseCaptions(), TwipsRect(1620, 60, 1500, 3240), 120,
+                         1320, Option2, [](int i) { Reports().SelectedHouse = i; }, [this] { OKHouses_Click(); });
+    Frame4 = frames->Add("Frame4", "Aspects", reports::MeaningsAspectCaptions(), TwipsRect(3180, 60, 1590, 1080),
+                         120, 1320, Option4, [](int i) { Reports().SelectedAspectKind = i; }, [this] { OKAspects_Click(); });
+    Frame3 = frames->Add("Frame3", "Planets", reports::MeaningsPlanetCaptions(), TwipsRect(60, 3420, 1500, 3000),
+                         120, 1320, Option3, [](int i) { Reports().SelectedPlanet = i; });
+    Frame5 = frames->Add("Frame5", "2nd Planet", reports::MeaningsPlanetCaptions(), TwipsRect(1620, 3420, 1500, 3000),
+                         120, 1320, Option5, [](int i) { Reports().SelectedSecondPlanet = i; });
 
     struct ButtonSpec {
         QPushButton** member;
@@ -130,60 +108,6 @@ void MEANINGS::Form_Load()
     reports::PlaceBesideDataWindow(this);
     show();
     reports::PlaceBesideDataWindow(this);   // again, now that the frame is known
-}
-
-bool MEANINGS::Locate(QObject* o, int* array, int* index) const
-{
-    const QList<QRadioButton*>* arrays[] = {&Option1, &Option2, &Option3, &Option4, &Option5};
-    for (int a = 0; a < 5; ++a) {
-        const int i = arrays[a]->indexOf(static_cast<QRadioButton*>(o));
-        if (i >= 0) {
-            *array = a + 1;
-            *index = i;
-            return true;
-        }
-    }
-    return false;
-}
-
-bool MEANINGS::eventFilter(QObject* watched, QEvent* event)
-{
-    int array = 0;
-    int index = 0;
-    if (event->type() == QEvent::FocusIn && Locate(watched, &array, &index)) {
-        // The focus the window gets when shown keeps the load's values;
-        // the user's focus (mouse, keys) stores the choice.
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::OtherFocusReason &&
-            reason != Qt::PopupFocusReason)
-            Option_GotFocus(array, index);
-    } else if (event->type() == QEvent::MouseButtonPress && Locate(watched, &array, &index)) {
-        Option_GotFocus(array, index);
-    } else if (event->type() == QEvent::MouseButtonDblClick && Locate(watched, &array, &index)) {
-        Option_GotFocus(array, index);
-        static_cast<QRadioButton*>(watched)->setChecked(true);
-        Option_DblClick(array, index);
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void MEANINGS::Option_GotFocus(int array, int index)
-{
-    auto& s = Reports();
-    int* targets[] = {&s.SelectedSign, &s.SelectedHouse, &s.SelectedPlanet, &s.SelectedAspectKind,
-                      &s.SelectedSecondPlanet};
-    *targets[array - 1] = index;
-}
-
-void MEANINGS::Option_DblClick(int array, int)
-{
-    if (array == 1)
-        OKRisingSign_Click();
-    else if (array == 2)
-        OKHouses_Click();
-    else if (array == 4)
-        OKAspects_Click();
 }
 
 void MEANINGS::OKRisingSign_Click()

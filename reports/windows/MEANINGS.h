@@ -7,7 +7,6 @@
 #include <QDialog>
 #include <QList>
 
-class QButtonGroup;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
@@ -45,13 +44,4 @@ public slots:
     void OKSigns_Click();
     void OKAspects_Click();
     void Command1_Click();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    // Stores the index of a button of array (1..5) in its selection.
-    void Option_GotFocus(int array, int index);
-    void Option_DblClick(int array, int index);
-    bool Locate(QObject* o, int* array, int* index) const;
 };

@@ -459,8 +459,9 @@ TEST_F(ChartRequest, UnknownChironIsToldOncePerRequest)
     ASSERT_EQ(capture.messages.size(), 1u);   // natal and progressed both lack it: one box
     EXPECT_EQ(capture.messages[0].title, QStringLiteral("Warning!"));
     EXPECT_TRUE(capture.messages[0].text.startsWith(
-        QStringLiteral("The position of Chiron is not known for 12 May 1750; it is shown as 0.\n")));
+        QStringLiteral("The position of Chiron in the natal chart is not known for 12 May 1750; it is shown as 0.\n")));
     EXPECT_EQ(capture.messages[0].text.count(QStringLiteral("Chiron")), 2);
+    EXPECT_TRUE(capture.messages[0].text.contains(QStringLiteral("Chiron in the progressed chart")));
     EXPECT_EQ(State().NatalLongitude[16], 0.0);
     EXPECT_EQ(State().ProgLongitude[16], 0.0);
     EXPECT_NE(State().TransitLongitude[16], 0.0);
@@ -475,4 +476,67 @@ TEST_F(ChartRequest, RegisteredByName)
     EXPECT_TRUE(platform::CallService(QStringLiteral("ComputeCharts")));
     EXPECT_NE(State().NatalLongitude[1], 0.0);
     platform::UnregisterService(QStringLiteral("ComputeCharts"));
+}
+
+// Each line of the warning says which of the three charts lacks the value:
+// the natal, the progressed, and the diurnal window's chart under its own
+// name (the transits of the day, or the second person).
+TEST_F(ChartRequest, TheEphemerisWarningNamesTheChart)
+{
+    const Typed natal1750 = {"5", "12", "1750", "10", "43", "6", false, "87", "39", false, "41", "51", false};
+    const Typed diurnal1750 = {"3", "1", "1750", "12", "00", "0", true, "0", "00", false, "51", "30", false};
+    struct Case {
+        const char* what;
+        Typed natal, diurnal;
+        bool secondPerson;
+        QStringList charts;   // those whose Chiron is told, in the order of the runs
+    };
+    const Case cases[] = {
+        {"natal in 1750", natal1750, kNewYork2000, false, {"natal", "progressed"}},
+        {"transits of 1750", kChicago1959, diurnal1750, false, {"transit"}},
+        {"second person born 1750", kChicago1959, diurnal1750, true, {"second person's"}},
+        {"both in 1750", natal1750, diurnal1750, false, {"natal", "transit", "progressed"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Windows windows;
+        TypeNatal(input, c.natal);
+        TypeDiurnal(input, c.diurnal);
+        input.diurnal.chk2ndPerson = c.secondPerson;
+        platform::MessageCapture capture;
+        core::ComputeCharts();
+        ASSERT_EQ(capture.messages.size(), 1u);
+        QStringList expected;
+        for (const QString& chart : c.charts)
+            expected << QStringLiteral("The position of Chiron in the %1 chart is not known for ").arg(chart);
+        QStringList told = capture.messages[0].text.split(QLatin1Char('\n'));
+        for (QString& line : told)
+            line = line.left(line.indexOf(QStringLiteral(" for ")) + 5);
+        EXPECT_EQ(told, expected);
+    }
+}
+
+// The earliest year the range check lets through gives a whole chart: on
+// its first day, at the earliest hour and the zone furthest east, every
+// point but Chiron (which the data files cover for far fewer years) comes
+// from the library.
+TEST_F(ChartRequest, TheFirstYearTheChecksAcceptIsComputed)
+{
+    Windows windows;
+    const QByteArray first = QByteArray::number(core::ComputableYears().first);
+    const QByteArray last = QByteArray::number(std::min(2099, core::ComputableYears().last));
+    const Typed earliest = {"1", "1", first.constData(), "12", "00", "-13", false, "179", "59", true, "0", "00", false};
+    const Typed latest = {"12", "31", last.constData(), "11", "59", "12", true, "179", "59", false, "0", "00", false};
+    TypeNatal(input, earliest);
+    TypeDiurnal(input, latest);
+    platform::MessageCapture capture;
+    core::ComputeCharts();
+    ASSERT_EQ(calls.size(), 4) << "the request stopped at the checks";
+    for (const platform::MessageRecord& m : capture.messages) {
+        for (const QString& line : m.text.split(QLatin1Char('\n')))
+            EXPECT_TRUE(line.startsWith(QStringLiteral("The position of Chiron "))) << line.toStdString();
+    }
+    EXPECT_NE(State().NatalLongitude[1], 0.0);
+    EXPECT_NE(State().NatalLongitude[9], 0.0);
+    EXPECT_NE(State().NatalLongitude[10], 0.0);
 }

@@ -144,7 +144,8 @@ TEST_F(EphemerisRun, ChironOutsideTheDataFilesIsReportedAndLeftAtZero)
     State().WorkLongitude[16] = 123;   // from an earlier chart
     const QStringList problems = Run(m);
     ASSERT_EQ(problems.size(), 1);
-    EXPECT_EQ(problems[0], QStringLiteral("The position of Chiron is not known for 12 May 1750; it is shown as 0."));
+    EXPECT_EQ(problems[0], QStringLiteral("The position of Chiron in the natal chart is not known for 12 May 1750; it is "
+                                          "shown as 0."));
     EXPECT_EQ(State().WorkLongitude[16], 0.0);
     EXPECT_EQ(State().WorkSpeed[16], 0.0);
     EXPECT_EQ(State().WorkDeclination[16], 0.0);
@@ -246,7 +247,8 @@ TEST_F(EphemerisRun, HouseSystemWithoutCuspsAtThatLatitudeIsReported)
     const QStringList problems = Run(m);
     ASSERT_EQ(problems.size(), 1);
     EXPECT_EQ(problems[0], QStringLiteral("The house cusps of the chosen house system cannot be computed for "
-                                          "21 Dec 1987 at this latitude; the chart shows Porphyry cusps."));
+                                          "the natal chart of 21 Dec 1987 at this latitude; the chart shows "
+                                          "Porphyry cusps."));
     for (int h = 1; h <= 12; ++h)
         EXPECT_NEAR(State().HouseOrderCusps[h], m.cusps[h], kTolerance) << "house " << h;
 }

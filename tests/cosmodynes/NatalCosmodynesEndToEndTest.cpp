@@ -9,56 +9,11 @@
 #include "platform/TextFile.h"
 #include "platform/WindowRegistry.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
-
-namespace {
-
-void Type(const char* window, const char* box, const char* text)
-{
-    auto* edit = platform::Control<QLineEdit>(QLatin1String(window), QLatin1String(box));
-    ASSERT_NE(edit, nullptr) << box;
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, QLatin1String(text));
-}
-
-void Click(const char* window, const char* button)
-{
-    auto* b = platform::Control<QAbstractButton>(QLatin1String(window), QLatin1String(button));
-    ASSERT_NE(b, nullptr) << button;
-    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-}
-
-// The example birth: Ann Example, 12 May 1959, 10:43 A.M., zone 6, 87W39 41N51.
-void TypeExampleBirthData()
-{
-    Type("InputD", "txtName", "Ann Example");
-    Click("InputD", "optWest");
-    Click("InputD", "optNorth");
-    for (auto [box, text] : {std::pair{"txtMonth", "5"}, {"txtDay", "12"}, {"txtYear", "1959"},
-                             {"txtBirthHour", "10"}, {"txtBirthMinute", "43"}, {"txtTZ", "6"},
-                             {"txtLongDeg", "87"}, {"txtLongMin", "39"}, {"txtLatDeg", "41"}, {"txtLatMin", "51"}})
-        Type("InputD", box, text);
-    Click("InputD", "optAM");
-
-    Click("InputD1", "optDiurnalWest");
-    Click("InputD1", "optDiurnalNorth");
-    for (auto [box, text] : {std::pair{"txtDiurnalMonth", "2"}, {"txtDiurnalDay", "29"}, {"txtDiurnalYear", "2000"},
-                             {"txtDiurnalHour", "11"}, {"txtDiurnalMinute", "50"}, {"txtDiurnalTZ", "5"},
-                             {"txtDiurnalLongDeg", "74"}, {"txtDiurnalLongMin", "00"},
-                             {"txtDiurnalLatDeg", "40"}, {"txtDiurnalLatMin", "43"}})
-        Type("InputD1", box, text);
-    Click("InputD1", "optDiurnalPM");
-}
-
-} // namespace
 
 TEST(NatalCosmodynesWholeProgram, CtrlDListsThePageAndCopiesIt)
 {
@@ -71,10 +26,7 @@ TEST(NatalCosmodynesWholeProgram, CtrlDListsThePageAndCopiesIt)
     EXPECT_TRUE(item->isEnabled());
     EXPECT_EQ(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
 
-    TypeExampleBirthData();
-    run.boxes.clear();   // the hour boxes' notes while they were emptied for typing
-    Click("InputD", "cmdOK");
-    QApplication::processEvents();
+    kestrune_test::ComputeExampleChart(run);
     ASSERT_TRUE(run.boxes.messages.empty()) << run.boxes.texts().join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(run.Item(QStringLiteral("mnuData"))->isVisible());
 

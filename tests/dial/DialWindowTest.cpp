@@ -5,7 +5,6 @@
 #include "core/Config.h"
 #include "core/CoreState.h"
 #include "core/InputSnapshot.h"
-#include "core/NumberReader.h"
 #include "core/windows/Registration.h"
 #include "dial/DialData.h"
 #include "dial/DialState.h"
@@ -18,12 +17,10 @@
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QStandardPaths>
@@ -32,57 +29,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void Type(const char* window, const char* box, const char* text)
-{
-    auto* edit = platform::Control<QLineEdit>(QLatin1String(window), QLatin1String(box));
-    ASSERT_NE(edit, nullptr) << box;
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, QLatin1String(text));
-}
-
-void Click(const char* window, const char* button)
-{
-    auto* b = platform::Control<QAbstractButton>(QLatin1String(window), QLatin1String(button));
-    ASSERT_NE(b, nullptr) << button;
-    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-}
-
-// The example: 12 May 1959, 10:43 A.M., zone 6, 87W39 41N51; the diurnal
-// moment 29 Feb 2000, 11:50 P.M., zone 5, 74W00 40N43.
-void TypeBirthData()
-{
-    Type("InputD", "txtName", "Ann Example");
-    Click("InputD", "optWest");
-    Click("InputD", "optNorth");
-    for (auto [box, text] : {std::pair{"txtMonth", "5"}, {"txtDay", "12"}, {"txtYear", "1959"},
-                             {"txtBirthHour", "10"}, {"txtBirthMinute", "43"}, {"txtTZ", "6"},
-                             {"txtLongDeg", "87"}, {"txtLongMin", "39"}, {"txtLatDeg", "41"}, {"txtLatMin", "51"}})
-        Type("InputD", box, text);
-    Click("InputD", "optAM");
-    Click("InputD1", "optDiurnalWest");
-    Click("InputD1", "optDiurnalNorth");
-    for (auto [box, text] : {std::pair{"txtDiurnalMonth", "2"}, {"txtDiurnalDay", "29"}, {"txtDiurnalYear", "2000"},
-                             {"txtDiurnalHour", "11"}, {"txtDiurnalMinute", "50"}, {"txtDiurnalTZ", "5"},
-                             {"txtDiurnalLongDeg", "74"}, {"txtDiurnalLongMin", "00"},
-                             {"txtDiurnalLatDeg", "40"}, {"txtDiurnalLatMin", "43"}})
-        Type("InputD1", box, text);
-    Click("InputD1", "optDiurnalPM");
-}
-
-// The shipped options, with changes.
-QMap<int, float> ShippedOptions(const QMap<int, float>& changes)
-{
-    QMap<int, float> o;
-    const auto lines = platform::ReadTextLines(QStringLiteral(KESTRUNE_PROGRAM_DIR) + QStringLiteral("/OPTIONS.OPT"));
-    for (int k = 1; lines && k <= 244 && k <= lines->size(); ++k)
-        o[k] = static_cast<float>(core::ReadNumber(lines->at(k - 1).left(7), core::NumberRule::SkipInnerBlanks));
-    for (auto it = changes.begin(); it != changes.end(); ++it)
-        o[it.key()] = it.value();
-    return o;
-}
 
 QString PdfText(const QString& pdf)
 {
@@ -117,12 +63,11 @@ class DialWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        run = std::make_unique<kestrune_test::MainWindowRun>(ShippedOptions({{49, 1}, {100, 7}, {174, 0}}));
+        run = std::make_unique<kestrune_test::MainWindowRun>(
+            kestrune_test::ShippedOptions{{{49, 1}, {100, 7}, {174, 0}}});
         core::RegisterAllWindowsAndServices();
         run->Start();
-        TypeBirthData();
-        Click("InputD", "cmdOK");
-        QApplication::processEvents();
+        kestrune_test::ComputeExampleChart(*run);
         run->boxes.clear();
     }
     void TearDown() override
@@ -310,7 +255,7 @@ TEST_F(DialWindow, TestDialsKeepTheEditedListFileAndTheListChoiceCopiesOne)
     auto* editor = platform::Control<QPlainTextEdit>(QStringLiteral("options_90"), QStringLiteral("txtContent"));
     ASSERT_NE(editor, nullptr);
     editor->setPlainText(QStringLiteral("0     Sun\n1     Moon\n4     Mars (edited)\n"));
-    Click("options_90", "btnSave");
+    kestrune_test::Click("options_90", "btnSave");
     const QByteArray edited = run->folder.read(QStringLiteral("OPTIONS_90.OPT"));
     ASSERT_TRUE(edited.contains("Mars (edited)"));
     const int listNum = core::Config().PlanetListNum;

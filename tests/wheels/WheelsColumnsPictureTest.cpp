@@ -14,44 +14,27 @@
 #include "wheels/WheelsTestSupport.h"
 #include "wheels/windows/Wheels.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-void Type(const char* window, const char* box, const QString& text)
-{
-    auto* edit = platform::Control<QLineEdit>(QLatin1String(window), QLatin1String(box));
-    ASSERT_NE(edit, nullptr) << box;
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
-}
-
-void Click(const char* window, const char* button)
-{
-    auto* b = platform::Control<QAbstractButton>(QLatin1String(window), QLatin1String(button));
-    ASSERT_NE(b, nullptr) << button;
-    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-}
-
 // 4 Feb 1962, 11.00 P.M. zone 5 at 74W00 40N43: seven bodies within a few
 // degrees of Aquarius; the diurnal moment a day later.
 void RequestStelliumChart()
 {
-    Type("InputD", "txtName", QStringLiteral("Stellium Example"));
+    using kestrune_test::Click;
+    using kestrune_test::Type;
+    Type("InputD", "txtName", "Stellium Example");
     Click("InputD", "optWest");
     Click("InputD", "optNorth");
     for (auto [box, text] : {std::pair{"txtMonth", "2"}, {"txtDay", "4"}, {"txtYear", "1962"},
                              {"txtBirthHour", "11"}, {"txtBirthMinute", "00"}, {"txtTZ", "5"},
                              {"txtLongDeg", "74"}, {"txtLongMin", "00"}, {"txtLatDeg", "40"}, {"txtLatMin", "43"}})
-        Type("InputD", box, QLatin1String(text));
+        Type("InputD", box, text);
     Click("InputD", "optPM");
     Click("InputD1", "optDiurnalWest");
     Click("InputD1", "optDiurnalNorth");
@@ -59,7 +42,7 @@ void RequestStelliumChart()
                              {"txtDiurnalHour", "11"}, {"txtDiurnalMinute", "00"}, {"txtDiurnalTZ", "5"},
                              {"txtDiurnalLongDeg", "74"}, {"txtDiurnalLongMin", "00"},
                              {"txtDiurnalLatDeg", "40"}, {"txtDiurnalLatMin", "43"}})
-        Type("InputD1", box, QLatin1String(text));
+        Type("InputD1", box, text);
     Click("InputD1", "optDiurnalPM");
     Click("InputD", "cmdOK");
     QApplication::processEvents();
@@ -69,7 +52,7 @@ class WheelColumnsThroughTheProgram : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        run = std::make_unique<kestrune_test::MainWindowRun>(wheels_test::ShippedOptions());
+        run = std::make_unique<kestrune_test::MainWindowRun>(kestrune_test::ShippedOptions{});
         core::RegisterAllWindowsAndServices();
         main = run->Start();
     }

@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the wheel tests: the shipped options, and the example birth
-// typed into the input windows of a started program.
+// Helpers of the wheel tests: the example birth typed into the input
+// windows of a started program, and a key pressed in a window.
 #include "common/KestruneTestSupport.h"
 
 #include "core/CoreState.h"
@@ -12,9 +12,6 @@
 #include <memory>
 
 namespace wheels_test {
-
-// The options the program ships (data/OPTIONS.OPT), option number to value.
-QMap<int, float> ShippedOptions();
 
 // Types the example natal birth (Ann Example, 12 May 1959, 10.43 A.M.,
 // zone 6, 87W39 41N51) and a diurnal moment (29 Feb 2000, 11.50 P.M.,
@@ -33,7 +30,7 @@ protected:
     void SetUp() override { Start(QString()); }
     void Start(const QString& secondPerson)
     {
-        run = std::make_unique<kestrune_test::MainWindowRun>(wheels_test::ShippedOptions());
+        run = std::make_unique<kestrune_test::MainWindowRun>(kestrune_test::ShippedOptions{});
         core::RegisterAllWindowsAndServices();
         main = run->Start();
         core::State().CaptionPrefix = QStringLiteral("Kestrune - ");
