@@ -29,7 +29,7 @@ QString ChironLine(double dayNumber)
     static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const core::CalendarDate d = core::JulianDayToDate(dayNumber);
-    return QStringLiteral("The position of Chiron is not known for %1 %2 %3; it is shown as 0.")
+    return QStringLiteral("The position of Chiron in the transit chart is not known for %1 %2 %3; it is shown as 0.")
         .arg(d.Day)
         .arg(QLatin1String(months[d.Month - 1]))
         .arg(d.Year);
