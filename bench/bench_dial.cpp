@@ -1,7 +1,17 @@
-// The dial as its user feels it: one pointer step (Left, as the window
-// runs it: the dial again, then the three sectors) and one full paint into
-// the kept image of a 1000 x 1000-pixel drawing area, in one run. The dual
-// dial of planet list 1 for the example chart against a later moment.
+// The dial as its user feels it, on the dual dial of planet list 1 for the
+// example chart against a later moment, in a 1000 x 1000-pixel drawing
+// area: one pointer step (Left, as the window runs it: the kept copy of the
+// last full paint put back, then the three sectors) and one full paint of
+// the same dial, in one run. Goals: a step takes at most 5 ms and at most
+// 1.25 times a full paint. The program prints both figures, their ratio and
+// whether each goal holds, and ends with status 1 when one does not.
+// The "Shown" pair adds the drawing area's own repaint (the kept image and
+// the arms on the widget), which the user waits for as well; it is shown
+// for information only.
+//
+// Without benchmark flags of its own the program measures three times,
+// the repetitions of the benchmarks interleaved, so that a load on the
+// machine falls on both alike.
 #include "core/Config.h"
 #include "core/CoreState.h"
 #include "core/InputSnapshot.h"
@@ -14,7 +24,13 @@
 #include "platform/WindowRegistry.h"
 
 #include <QApplication>
+#include <QWidget>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -67,12 +83,19 @@ void PrepareDualDial()
     g_window->Form_Paint();
 }
 
+constexpr double kStepGoalMs = 5.0;
+constexpr double kStepToPaintGoal = 1.25;
+
 void BM_DialPointerStep(benchmark::State& state)
 {
+    const int paints = g_window->FullPaintCount();
     for (auto _ : state) {
         g_window->Form_KeyDown(37);
         benchmark::DoNotOptimize(g_window->DialImage().constBits());
     }
+    // A step that painted the dial whole would measure the wrong thing.
+    if (g_window->FullPaintCount() != paints)
+        state.SkipWithError("a pointer step painted the dial whole instead of using the kept copy");
     state.counters["area_px"] = g_window->DrawingArea()->width() * g_window->DrawingArea()->height();
 }
 BENCHMARK(BM_DialPointerStep)->Unit(benchmark::kMillisecond);
@@ -86,18 +109,114 @@ void BM_DialFullPaint(benchmark::State& state)
 }
 BENCHMARK(BM_DialFullPaint)->Unit(benchmark::kMillisecond);
 
+void BM_DialPointerStepShown(benchmark::State& state)
+{
+    for (auto _ : state) {
+        g_window->Form_KeyDown(37);
+        g_window->DrawingArea()->repaint();
+    }
+}
+BENCHMARK(BM_DialPointerStepShown)->Unit(benchmark::kMillisecond);
+
+void BM_DialFullPaintShown(benchmark::State& state)
+{
+    for (auto _ : state) {
+        g_window->Form_Paint();
+        g_window->DrawingArea()->repaint();
+    }
+}
+BENCHMARK(BM_DialFullPaintShown)->Unit(benchmark::kMillisecond);
+
+// Keeps the wall time per iteration of every repetition of every benchmark.
+class GoalReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred)
+                ms[run.run_name.function_name].push_back(run.real_accumulated_time * 1e3 /
+                                                         static_cast<double>(run.iterations));
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, std::vector<double>> ms;
+};
+
+double Median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Prints the figures and the goals; false when a goal is missed or a
+// figure is missing.
+bool ReportGoals(const GoalReporter& r)
+{
+    const auto find = [&](const char* name) {
+        const auto it = r.ms.find(name);
+        return it == r.ms.end() ? std::vector<double>() : it->second;
+    };
+    const std::vector<double> steps = find("BM_DialPointerStep"), paints = find("BM_DialFullPaint");
+    if (steps.empty() || paints.empty()) {
+        std::printf("\nThe pointer step or the full paint was not measured; the goals cannot be checked.\n");
+        return false;
+    }
+    std::printf("\nDual dial of planet list 1, drawing area %d x %d pixels, wall time per call:\n",
+                g_window->DrawingArea()->width(), g_window->DrawingArea()->height());
+    for (size_t i = 0; i < steps.size() && i < paints.size(); ++i)
+        std::printf("  measurement %zu: pointer step %.3f ms, full paint %.3f ms, step / paint %.3f\n", i + 1,
+                    steps[i], paints[i], paints[i] > 0 ? steps[i] / paints[i] : 0.0);
+    const double step = Median(steps), paint = Median(paints);
+    const double ratio = paint > 0 ? step / paint : 0;
+    const bool fast = step <= kStepGoalMs, relative = paint > 0 && ratio <= kStepToPaintGoal;
+    std::printf("  median of %zu: pointer step %.3f ms (goal at most %.2f ms): %s\n", steps.size(), step, kStepGoalMs,
+                fast ? "met" : "MISSED");
+    std::printf("  median of %zu: full paint %.3f ms; step / paint %.3f (goal at most %.2f): %s\n", paints.size(),
+                paint, ratio, kStepToPaintGoal, relative ? "met" : "MISSED");
+    const std::vector<double> shownStep = find("BM_DialPointerStepShown"), shownPaint = find("BM_DialFullPaintShown");
+    if (!shownStep.empty() && !shownPaint.empty())
+        std::printf("  with the drawing area's repaint (information): step %.3f ms, full paint %.3f ms\n",
+                    Median(shownStep), Median(shownPaint));
+    return fast && relative;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    // Three measurements, interleaved, unless the caller chose otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=3";
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    bool chosen = false;
+    for (int i = 1; i < argc; ++i)
+        chosen = chosen || std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0;
+    if (!chosen) {
+        args.push_back(repetitions.data());
+        args.push_back(interleave.data());
+    }
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+
     QApplication app(argc, argv);
     platform::RegisterProgramFonts(QStringLiteral(KESTRUNE_PROGRAM_DIR));
     PrepareDualDial();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (g_window->DrawingArea()->size() != QSize(1000, 1000) || dial::Dial().DialDual != 1 ||
+        dial::Dial().DialSetupCount < 48) {
+        std::printf("The dual dial of planet list 1 at 1000 x 1000 pixels could not be set up (area %d x %d, %d "
+                    "entries).\n",
+                    g_window->DrawingArea()->width(), g_window->DrawingArea()->height(), dial::Dial().DialSetupCount);
+        return 1;
+    }
+    benchmark::Initialize(&count, args.data());
+    GoalReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    const bool met = ReportGoals(reporter);
     platform::Unload(QStringLiteral("wheels_90"));
     platform::RemoveProgramFonts();
-    return 0;
+    return met ? 0 : 1;
 }

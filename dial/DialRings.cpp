@@ -345,9 +345,11 @@ void Column1(platform::Surface& s, const DialColumnInput& in, bool printer)
 
     if (in.house < t || in.house > t + 5) {
         // The degrees follow the symbol to its right on this half. A
-        // numbered symbol ("01", "128") can be wider than the glyph the
-        // step was measured on; the step then clears the symbol itself.
-        const double symbolStep = RoundEven(s.TextWidth(symbol) + core::Option(o.glyphX));
+        // numbered symbol ("01" to "20") can be wider than the glyph the
+        // step was measured on: the step then clears the number and a
+        // blank, so that number and degrees do not read as one.
+        const double symbolStep =
+            e > 27 ? RoundEven(s.TextWidth(symbol + QLatin1Char(' ')) + core::Option(o.glyphX)) : 0.0;
         col.Step(std::max<double>(d.GlyphStepX, symbolStep), d.GlyphStepY);
         s.SetFontSize(core::Option(o.degreeSize));
         col.Measure(zero, o.digitX, o.digitY);

@@ -57,9 +57,10 @@ protected:
 } // namespace
 
 // On the left half the degrees follow the symbol across: the step is the
-// glyph step (the width of Chr(236) at option 72, plus option 60), or the
-// symbol's own width plus option 60 when that is more. The recording
-// surface makes a glyph 1 x its size wide and a digit 0.5 x.
+// glyph step (the width of Chr(236) at option 72, plus option 60), or for
+// a numbered symbol its own width and a blank plus option 60 when that is
+// more. The recording surface makes a glyph 1 x its size wide and a digit
+// or blank 0.5 x.
 TEST_F(DialClearance, TheDegreesClearANumberedSymbolOnTheLeftHalf)
 {
     struct Case {
@@ -70,14 +71,15 @@ TEST_F(DialClearance, TheDegreesClearANumberedSymbolOnTheLeftHalf)
         double step;
     } cases[] = {
         {1, 12, 0, false, 12},     // a glyph: the glyph step
-        {1, 8, 0, false, 12},      // a narrower symbol keeps the glyph step
-        {28, 12, 0, false, 12},    // "01": as wide as the glyph
-        {28, 16, 0, false, 16},    // "01" at 16: its own width
-        {47, 14, 0, false, 14},    // "20" at 14
-        {47, 14, 2, false, 16},    // the user's added width counts on both
+        {1, 16, 0, false, 12},     // a glyph keeps the glyph step, whatever its size
         {1, 12, 2, false, 14},
-        {28, 16, 0, true, 16},     // the printer alike
-        {47, 14, 3, true, 17},
+        {28, 6, 0, false, 12},     // "01" at 6 with its blank: narrower, the glyph step
+        {28, 12, 0, false, 18},    // "01" at 12 and a blank
+        {28, 16, 0, false, 24},
+        {47, 14, 0, false, 21},    // "20" at 14
+        {47, 14, 2, false, 23},    // the user's added width counts on both
+        {28, 16, 0, true, 24},     // the printer alike
+        {47, 14, 3, true, 24},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "entry " << c.entry << " size " << c.symbolSize << " added " << c.added

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -126,6 +127,28 @@ std::multiset<int> ExpectedEntries(const std::vector<double>& positions, int cou
     return out;
 }
 
+// The words of a PDF with their boxes, in reading order (pdftotext -bbox).
+struct PdfWord {
+    QString text;
+    double xMin = 0, yMin = 0, xMax = 0;
+};
+
+std::vector<PdfWord> PdfWords(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
+    std::vector<PdfWord> out;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        out.push_back({m.captured(4), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
+    }
+    return out;
+}
+
 QImage PdfPage(const QString& pdf, const QString& png, int dpi)
 {
     QFile::remove(png);
@@ -170,6 +193,9 @@ TEST_F(DialRings, NatalVsTransitDialOfListOneCarriesEveryEntryOnBothRingsAndPrin
     Press(w, w->DrawingArea(), Qt::Key_F1);
     w = DialWindowNow();
     ASSERT_NE(w, nullptr);
+    // As it opens, at the window's first size.
+    QApplication::processEvents();
+    EXPECT_TRUE(w->DialImage().save(testing_support::TestOutputDir() + QStringLiteral("/dial_rings_first_size.png")));
     SizeArea(w, QSize(1024, 768));
     ASSERT_EQ(w->DrawingArea()->size(), QSize(1024, 768));
     EXPECT_EQ(core::Config().PlanetListNum, 1);
@@ -242,6 +268,36 @@ TEST_F(DialRings, NatalVsTransitDialOfListOneCarriesEveryEntryOnBothRingsAndPrin
     ASSERT_EQ(run->boxes.messages.size(), 1u) << run->boxes.texts().join('|').toStdString();
     ASSERT_TRUE(QFileInfo::exists(pdf));
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    // The legend of the numbered entries, 01 = ... to 21 = ..., in columns
+    // that keep clear of each other: on each row no word runs into the
+    // next column's number.
+    const std::vector<PdfWord> words = PdfWords(pdf);
+    if (!words.empty()) {
+        std::map<double, std::vector<PdfWord>> rows;
+        std::set<int> numbers;
+        for (size_t i = 0; i + 1 < words.size(); ++i) {
+            if (words[i + 1].text == QStringLiteral("=") && words[i].text.size() == 2 && words[i].text[0].isDigit() &&
+                words[i].text[1].isDigit() && std::fabs(words[i + 1].yMin - words[i].yMin) < 0.5) {
+                rows[std::round(words[i].yMin * 10) / 10];
+                numbers.insert(words[i].text.toInt());
+            }
+        }
+        EXPECT_EQ(numbers.size(), static_cast<size_t>(n - 27));
+        for (const PdfWord& wd : words) {
+            const auto row = rows.find(std::round(wd.yMin * 10) / 10);
+            if (row != rows.end())
+                row->second.push_back(wd);
+        }
+        for (auto& [y, row] : rows) {
+            std::sort(row.begin(), row.end(), [](const PdfWord& a, const PdfWord& b) { return a.xMin < b.xMin; });
+            for (size_t i = 0; i + 2 < row.size(); ++i) {
+                if (row[i + 2].text == QStringLiteral("=") && row[i + 1].text.size() == 2 && row[i + 1].text[0].isDigit()) {
+                    EXPECT_LE(row[i].xMax + 4, row[i + 1].xMin)
+                        << row[i].text.toStdString() << " runs into entry " << row[i + 1].text.toStdString();
+                }
+            }
+        }
+    }
     const QImage page = PdfPage(pdf, out + QStringLiteral("/dial_rings_page.png"), 100);
     if (!page.isNull()) {
         int dark = 0;
