@@ -1,12 +1,15 @@
-// The interpretation and keyword texts (Sun.TXT, SIGN_ARI.TXT, ...): any
-// bytes go whole or by keyed section into the report store and onto the
-// Data page without harm.
+// The interpretation and keyword texts (Sun.TXT, SIGN_ARI.TXT, LIB.TXT,
+// ...): any bytes go whole or by keyed section into the report store and
+// onto the Data page without harm, also through the meanings window's
+// buttons and the keyword window's Sign, House and Planet buttons.
 #include "FuzzSupport.h"
 #include "pages/DataPage.h"
 #include "pages/PageState.h"
 #include "reports/ReportStore.h"
 #include "reports/ReportsState.h"
+#include "reports/Meanings.h"
 #include "reports/TextReaders.h"
+#include "reports/windows/KEY_WORD.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -25,5 +28,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     reports::AppendTextFileToDataPage();
     reports::AppendKeyedSectionToDataPage();
     reports::ClearReportBuffer();
+
+    // The windows' buttons, at the selections their windows open with.
+    pages::EmptyDataBuffers();
+    for (auto button : {reports::MeaningsButton::RisingSign, reports::MeaningsButton::PlanetHouse,
+                        reports::MeaningsButton::PlanetInSign, reports::MeaningsButton::Aspects}) {
+        const reports::MeaningsLookup look = reports::MeaningsSection(button);
+        if (!look.file.isEmpty())
+            fuzzing::WriteInput(look.file, data, size);
+        reports::RunMeaningsButton(button);
+    }
+    reports::Reports().SelectedPlanet = 4;
+    for (const QString& file : {reports::KeywordSignFile(), reports::KeywordHouseFile(), reports::KeywordPlanetFile()}) {
+        fuzzing::WriteInput(file, data, size);
+        reports::ShowKeywordFile(file);
+    }
+    pages::EmptyDataBuffers();
     return 0;
 }
