@@ -263,7 +263,10 @@ void ComputeCharts()
     const bool transitsBuiltIn = platform::HasService(QStringLiteral("ListTransitInterpretations"));
     if (transitsFirst && transitsBuiltIn) {
         platform::CallServiceOrTell(QStringLiteral("BeginDataPage"), QStringLiteral("The Data page"));
+        // The listing's own warning joins this request's one box.
+        const EphemerisWarningHold listing;
         platform::CallService(QStringLiteral("ListTransitInterpretations"));
+        problems += listing.Lines();
     } else {
         platform::CallServiceOrTell(QStringLiteral("BeginNatalDataPage"), QStringLiteral("The Data page"));
         platform::CallServiceOrTell(QStringLiteral("ListNatalPositions"), QStringLiteral("The natal positions page"));

@@ -351,8 +351,26 @@ void ComputeAngleDeclinations()
     }
 }
 
+namespace {
+EphemerisWarningHold* g_warningHold = nullptr;
+} // namespace
+
+EphemerisWarningHold::EphemerisWarningHold() : outer_(g_warningHold)
+{
+    g_warningHold = this;
+}
+
+EphemerisWarningHold::~EphemerisWarningHold()
+{
+    g_warningHold = outer_;
+}
+
 void ShowEphemerisWarning(const QStringList& lines)
 {
+    if (g_warningHold) {
+        g_warningHold->lines_ += lines;
+        return;
+    }
     QStringList unique;
     for (const QString& line : lines) {
         if (!unique.contains(line))

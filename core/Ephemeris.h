@@ -69,4 +69,22 @@ double ConvertRectangularToPolar(double x, double y, double z);
 // run collected from its ephemeris runs; nothing when there are none.
 void ShowEphemerisWarning(const QStringList& lines);
 
+// While one lives, ShowEphemerisWarning shows nothing and keeps the lines
+// here instead, so that a run made inside another (the day's transit
+// listing inside a chart request) is told in the outer run's one box.
+class EphemerisWarningHold {
+public:
+    EphemerisWarningHold();
+    ~EphemerisWarningHold();
+    EphemerisWarningHold(const EphemerisWarningHold&) = delete;
+    EphemerisWarningHold& operator=(const EphemerisWarningHold&) = delete;
+    // The lines held so far, in the order they came.
+    const QStringList& Lines() const { return lines_; }
+
+private:
+    friend void ShowEphemerisWarning(const QStringList& lines);
+    QStringList lines_;
+    EphemerisWarningHold* outer_ = nullptr;
+};
+
 } // namespace core

@@ -4,8 +4,11 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QWidget>
 #include <algorithm>
 
@@ -152,6 +155,26 @@ void KeepOnScreen(QWidget* w)
     const QRect fitted = KeepRectOnScreen(outer, screen->availableGeometry());
     if (fitted.topLeft() != outer.topLeft())
         w->move(w->pos() + (fitted.topLeft() - outer.topLeft()));
+}
+
+int MenuBarWidthNeeded(const QMenuBar* bar)
+{
+    const QStyle* style = bar->style();
+    const int spacing = style->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, bar);
+    const int margin = style->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, bar) +
+                       style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar);
+    int width = 2 * margin;
+    for (QAction* a : bar->actions()) {
+        if (!a->isVisible())
+            continue;
+        QStyleOptionMenuItem opt;
+        opt.initFrom(bar);
+        opt.text = a->text();
+        opt.menuItemType = QStyleOptionMenuItem::Normal;
+        const QSize text = bar->fontMetrics().size(Qt::TextShowMnemonic, a->text());
+        width += style->sizeFromContents(QStyle::CT_MenuBarItem, &opt, text, bar).width() + spacing;
+    }
+    return width + 4;   // a little room, so rounding never hides the last menu
 }
 
 } // namespace platform

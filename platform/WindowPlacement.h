@@ -9,6 +9,7 @@
 #include <QRect>
 #include <optional>
 
+class QMenuBar;
 class QWidget;
 
 namespace platform {
@@ -52,5 +53,8 @@ TwipsPlacement OuterPlacement(const QWidget* w);
 // Moves a top-level window whole onto the screen it is on (its outer
 // rectangle inside the screen's available area).
 void KeepOnScreen(QWidget* w);
+
+// The width a menu bar needs to show all its visible menus in one row.
+int MenuBarWidthNeeded(const QMenuBar* bar);
 
 } // namespace platform

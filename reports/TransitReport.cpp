@@ -21,6 +21,8 @@
 #include "reports/ReportsState.h"
 #include "reports/TextReaders.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QSet>
 
 #include <cmath>
@@ -297,12 +299,29 @@ QStringList TransitDayLines(const TransitDayInput& in, TransitParagraphSource& s
 
 // ---- The adapters -------------------------------------------------------
 
+void TransitOrbFile::Load()
+{
+    if (loaded_) {
+        const QFileInfo now(path_);
+        if (now.exists() && now.size() == size_ && now.lastModified().toMSecsSinceEpoch() == modifiedMs_)
+            return;
+    }
+    path_ = pages::OrbFileInProgramFolder(QStringLiteral("NAT2TRAN.ORB"));
+    const QFileInfo before(path_);
+    loaded_ = pages::LoadOrbFile(path_, pages::Page().TransitOrb);
+    size_ = before.size();
+    modifiedMs_ = before.lastModified().toMSecsSinceEpoch();
+}
+
 namespace {
 
-void RunTransitDay(bool dataPage, TransitParagraphSource& source, QStringList& problems)
+void RunTransitDay(bool dataPage, TransitParagraphSource& source, QStringList& problems, TransitOrbFile* orbs)
 {
     core::CoreState& s = core::State();
-    pages::LoadTransitOrbs();
+    if (orbs)
+        orbs->Load();
+    else
+        pages::LoadTransitOrbs();
     if (dataPage) {
         pages::Page().MoreMenuShown = 1;
         if (pages::DataView* view = pages::DataWindow()) {
@@ -348,14 +367,14 @@ void RunTransitDay(bool dataPage, TransitParagraphSource& source, QStringList& p
 
 } // namespace
 
-void ListTransitDay(TransitParagraphSource& source, QStringList& problems)
+void ListTransitDay(TransitParagraphSource& source, QStringList& problems, TransitOrbFile* orbs)
 {
-    RunTransitDay(true, source, problems);
+    RunTransitDay(true, source, problems, orbs);
 }
 
-void WriteTransitReportDay(TransitParagraphSource& source, QStringList& problems)
+void WriteTransitReportDay(TransitParagraphSource& source, QStringList& problems, TransitOrbFile* orbs)
 {
-    RunTransitDay(false, source, problems);
+    RunTransitDay(false, source, problems, orbs);
 }
 
 void ListTransitInterpretations()
@@ -404,10 +423,11 @@ void WriteTransitReport(long long days)
     ReportProgress& progress = Progress();
     progress.Open();
     CachedTransitParagraphs source(CurrentParagraphFileReader());
+    TransitOrbFile orbs;
     QStringList problems;
     const qint32 total = static_cast<qint32>(days);
     for (qint32 d = 1; d <= total; ++d) {
-        WriteTransitReportDay(source, problems);
+        WriteTransitReportDay(source, problems, &orbs);
         progress.Show(d, total);
     }
     progress.Close();

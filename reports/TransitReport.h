@@ -112,14 +112,33 @@ QString TransitHeadingLine();
 
 // ---- The adapters -------------------------------------------------------
 
+// NAT2TRAN.ORB for the days of one listing or report: the first day reads
+// it, a later day only when the file's size or modification time changed
+// (or it could not be read before), so an edited file is read at the next
+// day while an unchanged one is not read 366 times.
+class TransitOrbFile {
+public:
+    // The file's orbs into the transit orbs, or, when it cannot be read,
+    // the orb loader's message (once per user action) and the orbs in
+    // memory kept.
+    void Load();
+
+private:
+    QString path_;   // as found in the program folder
+    qint64 size_ = -1;
+    qint64 modifiedMs_ = -1;
+    bool loaded_ = false;
+};
+
 // One day of TransitDayNumber onto the current Data page (the caller
 // begins and shows the page), or into the report store: the orbs read
 // afresh, the day's date into the diurnal and calculation dates, the
 // transit chart computed (ChartKind 3, left so) at the diurnal window's
 // time and place, then the lines, and TransitDayNumber one day on. The
 // lines the ephemeris could not give are added to problems.
-void ListTransitDay(TransitParagraphSource& source, QStringList& problems);
-void WriteTransitReportDay(TransitParagraphSource& source, QStringList& problems);
+// Without orbs, the orb file is read as on a first day.
+void ListTransitDay(TransitParagraphSource& source, QStringList& problems, TransitOrbFile* orbs = nullptr);
+void WriteTransitReportDay(TransitParagraphSource& source, QStringList& problems, TransitOrbFile* orbs = nullptr);
 
 // The service "ListTransitInterpretations": one listing, one user action;
 // a body the ephemeris could not give is told once.

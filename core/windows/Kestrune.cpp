@@ -389,25 +389,6 @@ void Kestrune::FitMenus()
         resize(std::max(width(), need.width()), std::max(height(), need.height()));
 }
 
-int MenuBarWidthNeeded(const QMenuBar* bar)
-{
-    const QStyle* style = bar->style();
-    const int spacing = style->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, bar);
-    const int margin = style->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, bar) +
-                       style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar);
-    int width = 2 * margin;
-    for (QAction* a : bar->actions()) {
-        if (!a->isVisible())
-            continue;
-        QStyleOptionMenuItem opt;
-        opt.initFrom(bar);
-        opt.text = a->text();
-        opt.menuItemType = QStyleOptionMenuItem::Normal;
-        const QSize text = bar->fontMetrics().size(Qt::TextShowMnemonic, a->text());
-        width += style->sizeFromContents(QStyle::CT_MenuBarItem, &opt, text, bar).width() + spacing;
-    }
-    return width + 4;   // a little room, so rounding never hides the last menu
-}
 
 void Kestrune::Timer1_Timer()
 {

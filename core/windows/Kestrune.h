@@ -3,6 +3,7 @@
 // its caption. Its load is the program's start-up; File > Exit and its
 // close box end the program.
 #include "core/Config.h"
+#include "platform/WindowPlacement.h"
 #include "platform/WindowRegistry.h"
 
 #include <QDateTime>
@@ -91,9 +92,7 @@ private:
     bool exiting_ = false;
 };
 
-class QMenuBar;
-// The width a menu bar needs to show all its visible menus in one row.
-int MenuBarWidthNeeded(const QMenuBar* bar);
+using platform::MenuBarWidthNeeded;
 
 namespace core {
 void RegisterMainWindows();

@@ -12,6 +12,7 @@
 #include "platform/PrintTarget.h"
 #include "platform/QtSurface.h"
 #include "platform/Twips.h"
+#include "platform/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -177,6 +178,10 @@ void wheels_90::Form_Load()
     const core::CoreState& s = core::State();
     d.DialLoading = 1;
     resize(platform::TwipsToPixels(c.DialWindowWidth), platform::TwipsToPixels(c.DialWindowHeight));
+    // Wide enough for the whole menu bar: a narrower saved width would hide
+    // Print and Help behind the bar's overflow button.
+    if (const int need = platform::MenuBarWidthNeeded(menuBar()); width() < need)
+        resize(need, height());
     move(platform::TwipsToPixels(c.DialWindowLeft), platform::TwipsToPixels(c.DialWindowTop));
     d.DialLoading = 0;
 

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
+#include <algorithm>
 
 using platform::TwipsRect;
 
@@ -55,6 +56,10 @@ Keywords::Keywords() : QDialog(platform::LoadedWindow(QStringLiteral("Kestrune")
     grdOutput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdOutput->setFrameShape(QFrame::NoFrame);
     grdOutput->setGeometry(TwipsRect(240, 450, 4800, 3000));
+    // Twelve whole rows: 250 twips a row come to more than 3000 twips once
+    // each is rounded to whole pixels, and the last row would be cut off.
+    grdOutput->resize(grdOutput->width(),
+                      std::max(grdOutput->height(), reports::kKeywordGridRows * platform::TwipsToPixels(250)));
     connect(grdOutput, &QTableWidget::cellClicked, this, &Keywords::grdOutput_Click);
 
     Label2 = new QLabel(QStringLiteral("NOTE: Click on a topic for information"), this);

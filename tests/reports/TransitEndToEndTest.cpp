@@ -9,6 +9,7 @@
 #include "core/CoreState.h"
 #include "core/DayNumbers.h"
 #include "core/windows/Registration.h"
+#include "core/windows/StatusDlg.h"
 #include "pages/PageState.h"
 #include "pages/windows/NewDate.h"
 #include "pages/windows/OutputD1.h"
@@ -223,6 +224,10 @@ TEST_F(TransitEndToEnd, AYearOfTransitsInTheReportWindow)
                 ++shownSteps;
             if (total != 366)
                 ++wrongTotals;
+            // The window draws at most about 30 steps a second and may
+            // still show an earlier day: the picture shows this one.
+            if (done == 183 && w)
+                core::ShowProgress(done, total);
             if (done == 183 && w)
                 w->grab().save(QDir(testing_support::TestOutputDir()).filePath(QStringLiteral("transit_report_progress_183.png")));
             if (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor)

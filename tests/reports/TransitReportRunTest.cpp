@@ -1,0 +1,167 @@
+// What a long transit report run does between its days: the orb file is
+// read again only when it changed, and the "% Completed" bar is drawn at
+// most about 30 times a second, the first and the last step always.
+#include "common/KestruneTestSupport.h"
+#include "core/CoreState.h"
+#include "core/windows/Registration.h"
+#include "core/windows/StatusDlg.h"
+#include "platform/WindowRegistry.h"
+#include "reports/ReportProgress.h"
+#include "reports/ReportsState.h"
+#include "reports/windows/StatusProgress.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+using namespace reports;
+
+namespace {
+
+// The report's days, each as the lines from its header to the next one.
+std::vector<QStringList> ReportDays(const QStringList& lines)
+{
+    std::vector<QStringList> days;
+    for (const QString& line : lines) {
+        if (line.startsWith(QStringLiteral("     ")) && line.endsWith(QStringLiteral(" - Ann Example")))
+            days.emplace_back();
+        if (!days.empty())
+            days.back() << line;
+    }
+    return days;
+}
+
+// Calls a hook after each day, as the progress window would be updated.
+struct HookProgress : ReportProgress {
+    void Open() override {}
+    void Show(qint32 done, qint32) override
+    {
+        if (afterDay)
+            afterDay(done);
+    }
+    void Close() override {}
+    std::function<void(qint32)> afterDay;
+};
+
+class TransitReportRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        run = std::make_unique<kestrune_test::MainWindowRun>(kestrune_test::ShippedOptions{});
+        core::RegisterAllWindowsAndServices();
+        run->Start();
+        kestrune_test::ComputeExampleChart(*run);
+        ASSERT_TRUE(run->boxes.messages.empty()) << run->boxes.texts().join(QLatin1Char('|')).toStdString();
+        run->boxes.clear();
+    }
+    void TearDown() override
+    {
+        SetReportProgress(&StatusWindowProgress());
+        run.reset();
+    }
+    int OrbBoxes() const
+    {
+        int n = 0;
+        for (const auto& m : run->boxes.messages)
+            n += m.title == QStringLiteral("Orb file") && m.text.contains(QStringLiteral("NAT2TRAN.ORB"));
+        return n;
+    }
+    std::unique_ptr<kestrune_test::MainWindowRun> run;
+};
+
+} // namespace
+
+TEST_F(TransitReportRun, OrbFileEditedOrRemovedDuringTheReport)
+{
+    // Orbs of 0 for every aspect: no transit is close enough any more.
+    QByteArray zeros;
+    for (int k = 0; k < 16; ++k)
+        zeros += "0      none\r\n";
+    HookProgress progress;
+    progress.afterDay = [&](qint32 day) {
+        if (day == 3)
+            run->folder.write(QStringLiteral("NAT2TRAN.ORB"), zeros);
+        if (day == 6)
+            QFile::remove(run->folder.path() + QStringLiteral("/NAT2TRAN.ORB"));
+    };
+    SetReportProgress(&progress);
+    run->boxes.inputAnswers.push_back(QStringLiteral("10"));
+    run->Item(QStringLiteral("mnuReportTransit"))->trigger();
+    QApplication::processEvents();
+
+    const std::vector<QStringList> days = ReportDays(Reports().ReportLines);
+    ASSERT_EQ(days.size(), 10u);
+    const QString none = QStringLiteral("     No aspects today.");
+    for (size_t d = 0; d < days.size(); ++d) {
+        SCOPED_TRACE(d + 1);
+        // Days 1 to 3 with the shipped orbs, the others with the edited
+        // file's, which stay in memory after it is gone.
+        EXPECT_EQ(days[d].contains(none), d >= 3) << days[d].join(QLatin1Char('\n')).toStdString();
+    }
+    // The missing file is told once in the report, and again at the next
+    // user action.
+    EXPECT_EQ(OrbBoxes(), 1);
+    run->Item(QStringLiteral("mnuDataTransitInterps"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(OrbBoxes(), 2);
+}
+
+TEST(StatusWindowBar, DrawnAtMostThirtyTimesASecondFirstAndLastAlways)
+{
+    core::RegisterAllWindowsAndServices();
+    StatusDlgProgress& progress = StatusWindowProgress();
+    // The filled width along the middle row of the bar's picture.
+    auto filled = [] {
+        const QImage& image = platform::Form<StatusDlg>()->Picture2->Image();
+        const int y = image.height() / 2;
+        const QRgb ground = qRgb(255, 255, 255);
+        int x = 0;
+        while (x < image.width() && (image.pixel(x, y) | 0xff000000u) != ground)
+            ++x;
+        return x;
+    };
+    auto expectedWidth = [](qint32 done, qint32 total) {
+        const int w = platform::Form<StatusDlg>()->Picture2->Image().width();
+        return static_cast<int>(w * core::ProgressFraction(done, total));
+    };
+
+    // Quick steps: only some are drawn, never more than the time allows.
+    progress.Open();
+    ASSERT_EQ(filled(), 0);
+    constexpr qint32 total = 2000;
+    QElapsedTimer clock;
+    clock.start();
+    int drawings = 0, lastWidth = 0;
+    for (qint32 d = 1; d <= total; ++d) {
+        progress.Show(d, total);
+        const int w = filled();
+        if (d == 1)
+            EXPECT_NEAR(w, expectedWidth(1, total), 1) << "the first step is drawn at once";
+        EXPECT_GE(w, lastWidth);
+        drawings += w != lastWidth;
+        lastWidth = w;
+    }
+    const qint64 ms = clock.elapsed();
+    EXPECT_LE(drawings, 2 + ms / StatusDlgProgress::kLeastMsBetweenDrawings) << ms << " ms";
+    const QImage& image = platform::Form<StatusDlg>()->Picture2->Image();
+    EXPECT_EQ(lastWidth, image.width()) << "the last step is always drawn";
+    progress.Close();
+    kestrune_test::FlushDeletes();
+
+    // Slow steps: each one is drawn.
+    progress.Open();
+    for (qint32 d = 1; d <= 4; ++d) {
+        QTest::qWait(static_cast<int>(StatusDlgProgress::kLeastMsBetweenDrawings) + 10);
+        progress.Show(d, 8);
+        EXPECT_NEAR(filled(), expectedWidth(d, 8), 1) << d;
+    }
+    progress.Close();
+    platform::UnloadAll();
+    kestrune_test::FlushDeletes();
+}
