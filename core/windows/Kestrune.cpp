@@ -129,7 +129,7 @@ QAction* Kestrune::AddServiceItem(QMenu* menu, const char* name, const QString& 
     const QString service = QStringLiteral("Kestrune.") + QString::fromLatin1(name) + QStringLiteral("_Click");
     // An item whose work is not built into the program is shown disabled.
     a->setEnabled(platform::HasService(service));
-    connect(a, &QAction::triggered, this, [this, menu, service] {
+    connect(a, &QAction::triggered, this, [menu, service] {
         // The items of a hidden menu do not act, not even by their keys.
         if (menu && !menu->menuAction()->isVisible())
             return;

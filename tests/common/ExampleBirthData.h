@@ -22,4 +22,24 @@ inline core::NatalInputSnapshot ExampleNatalInput()
     return n;
 }
 
+// The example birth with a diurnal day every check accepts: 2 Mar 2024,
+// 4.05 A.M., zone 5, 74W00 40N43.
+inline core::InputSnapshot ExampleInputs()
+{
+    core::InputSnapshot in;
+    in.natal = ExampleNatalInput();
+    auto& d = in.diurnal;
+    d.txtDiurnalMonth = QStringLiteral("3");
+    d.txtDiurnalDay = QStringLiteral("2");
+    d.txtDiurnalYear = QStringLiteral("2024");
+    d.txtDiurnalHour = QStringLiteral("4");
+    d.txtDiurnalMinute = QStringLiteral("05");
+    d.txtDiurnalTZ = QStringLiteral("5");
+    d.txtDiurnalLongDeg = QStringLiteral("74");
+    d.txtDiurnalLongMin = QStringLiteral("0");
+    d.txtDiurnalLatDeg = QStringLiteral("40");
+    d.txtDiurnalLatMin = QStringLiteral("43");
+    return in;
+}
+
 } // namespace testing_support

@@ -21,23 +21,7 @@ const QString kDiurnal = QStringLiteral("Error in diurnal input data section. Pl
 const QString kLatitude =
     QStringLiteral("Your latitude is too high. Lower to 66 degrees, 00 minutes or below OR change house systems.");
 
-InputSnapshot ValidInput()
-{
-    InputSnapshot in;
-    in.natal = testing_support::ExampleNatalInput();
-    auto& d = in.diurnal;
-    d.txtDiurnalMonth = QStringLiteral("3");
-    d.txtDiurnalDay = QStringLiteral("2");
-    d.txtDiurnalYear = QStringLiteral("2024");
-    d.txtDiurnalHour = QStringLiteral("4");
-    d.txtDiurnalMinute = QStringLiteral("05");
-    d.txtDiurnalTZ = QStringLiteral("5");
-    d.txtDiurnalLongDeg = QStringLiteral("74");
-    d.txtDiurnalLongMin = QStringLiteral("0");
-    d.txtDiurnalLatDeg = QStringLiteral("40");
-    d.txtDiurnalLatMin = QStringLiteral("43");
-    return in;
-}
+InputSnapshot ValidInput() { return testing_support::ExampleInputs(); }
 
 // The four checks in the order the chart request runs them.
 std::vector<platform::MessageRecord> RunChecks(const InputSnapshot& in, const char* houseSystem)

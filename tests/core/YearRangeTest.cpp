@@ -22,23 +22,7 @@ namespace {
 const QString kNatal = QStringLiteral("Error in natal input data section. Please correct.");
 const QString kDiurnal = QStringLiteral("Error in diurnal input data section. Please correct.");
 
-InputSnapshot ValidInput()
-{
-    InputSnapshot in;
-    in.natal = testing_support::ExampleNatalInput();
-    auto& d = in.diurnal;
-    d.txtDiurnalMonth = QStringLiteral("3");
-    d.txtDiurnalDay = QStringLiteral("2");
-    d.txtDiurnalYear = QStringLiteral("2024");
-    d.txtDiurnalHour = QStringLiteral("4");
-    d.txtDiurnalMinute = QStringLiteral("05");
-    d.txtDiurnalTZ = QStringLiteral("5");
-    d.txtDiurnalLongDeg = QStringLiteral("74");
-    d.txtDiurnalLongMin = QStringLiteral("0");
-    d.txtDiurnalLatDeg = QStringLiteral("40");
-    d.txtDiurnalLatMin = QStringLiteral("43");
-    return in;
-}
+InputSnapshot ValidInput() { return testing_support::ExampleInputs(); }
 
 QStringList Checks(const InputSnapshot& in)
 {

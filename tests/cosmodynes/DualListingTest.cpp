@@ -358,8 +358,9 @@ TEST(DualCosmoGrid, CellsLegendAndTables)
     const QStringList labels{"Sun", "Mer", "Ven", "Mar", "Jup", "Sat", "Ura", "Nep", "Plu", "Moo", "Asc"};
     for (int r = 0; r < 11; ++r) {
         EXPECT_EQ(lines[17 + r].mid(2, 3), labels[r]);
-        if (r > 0)
+        if (r > 0) {
             EXPECT_EQ(lines[4 + r].mid(7), QStringLiteral("  ---- ").repeated(11)) << r;
+        }
         EXPECT_EQ(lines[17 + r].mid(7), QStringLiteral("  ---- ").repeated(11)) << r;
     }
 

@@ -160,8 +160,9 @@ TEST(DualCosmoScoring, AspectsParallelsAndTheirBookings)
         EXPECT_NEAR(r.parallelNet, c.parallelNet, 1e-9);
         EXPECT_EQ(rec.aspects.count(key), c.code != 1 ? 1u : 0u);
         EXPECT_EQ(rec.parallels.count(key), c.q != 0 ? 1u : 0u);
-        if (c.code != 1)   // the aspect line sees what the aspect alone booked
+        if (c.code != 1) {   // the aspect line sees what the aspect alone booked
             EXPECT_DOUBLE_EQ(rec.aspects.at(key).runningNet, c.net);
+        }
         EXPECT_NEAR(cellPower, c.p + c.q, 1e-5);
         EXPECT_NEAR(cellNet, c.net + c.parallelNet, 1e-5);   // no reception in these charts
     }
@@ -265,10 +266,11 @@ TEST(DualCosmoReceptions, FoundMarksAndLines)
         FindMutualReceptions(in, s);
         EXPECT_EQ(s.ReceptionLast, c.reception ? 0 : -1);
         EXPECT_EQ(s.ReceptionFound[static_cast<size_t>(c.i)][static_cast<size_t>(c.j)], c.reception ? 1 : 0);
-        if (c.reception)
+        if (c.reception) {
             EXPECT_EQ(s.ReceptionLines.value(0),
                       QStringLiteral("  ") + core::TableField(tables.PlanetNamesText, c.i, 10)
                           + core::TableField(tables.PlanetNamesText, c.j, 10));
+        }
     }
 
     // The line, and a second call that keeps nothing of the first.

@@ -217,8 +217,9 @@ TEST_F(DialDataTest, ArraysAreClearedAndNeverSmallerThanTheChartCoreSizesThem)
         EXPECT_EQ(s.SortHouse.size(), std::max<size_t>(33, 2 * a + 1)) << n;
         EXPECT_EQ(Dial().DialOuterLongitude.size(), std::max<size_t>(33, 2 * a + 1)) << n;
         EXPECT_EQ(Dial().DialLongitude1.size(), a + 1) << n;
-        if (n < 16)
+        if (n < 16) {
             EXPECT_DOUBLE_EQ(s.WorkLongitude[16], 0.0) << "cleared";
+        }
     }
     // The test dial's list of 10 entries alone sizes nothing below the chart's.
     QByteArray ten;

@@ -194,9 +194,10 @@ TEST(DialRingLayout, CrowdedHouseEndsWithDistinctSlots)
                         EXPECT_TRUE(entries.insert(p.entry).second);
                         EXPECT_GE(p.slotEntry, 0);
                         EXPECT_LT(p.slotEntry, 12 * l.SlotsPerHouse);
-                        if (ring == DialRing::Outer && (l.SlotWidth == 5.0 || l.SlotWidth == 7.5))
+                        if (ring == DialRing::Outer && (l.SlotWidth == 5.0 || l.SlotWidth == 7.5)) {
                             EXPECT_TRUE(angles.insert(std::lround(p.GlyphAngle * 1000) % 360000).second)
                                 << p.GlyphAngle;
+                        }
                     }
                     const size_t expected = firstPass ? 47 - (l.leftOut.size()) : 2;
                     EXPECT_EQ(l.placements.size(), expected);

@@ -38,8 +38,9 @@ TEST(DialMenuBar, EveryMenuIsInSightAtTheDefaultAndAtANarrowSavedWidth)
         EXPECT_GE(w->width(), platform::MenuBarWidthNeeded(bar));
         EXPECT_GE(w->width(), platform::TwipsToPixels(savedWidth));
         for (QAction* a : bar->actions()) {
-            if (a->isVisible())
+            if (a->isVisible()) {
                 EXPECT_TRUE(bar->rect().contains(bar->actionGeometry(a))) << a->text().toStdString();
+            }
         }
         auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
         EXPECT_TRUE(!overflow || !overflow->isVisible());

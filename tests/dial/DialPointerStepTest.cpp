@@ -3,6 +3,7 @@
 // a full repaint with the pointer at its new place shows, and the copy must
 // not outlive anything that changes the dial's picture.
 #include "common/KestruneTestSupport.h"
+#include "dial/DialTestSupport.h"
 #include "core/Config.h"
 #include "core/windows/Registration.h"
 #include "dial/DialState.h"
@@ -39,36 +40,11 @@ long long DifferingPixels(const QImage& a, const QImage& b)
     return n;
 }
 
-class DialPointerStep : public ::testing::Test {
+class DialPointerStep : public dial_test::ExampleChartTest {
 protected:
-    void SetUp() override
-    {
-        run = std::make_unique<kestrune_test::MainWindowRun>(
-            kestrune_test::ShippedOptions{{{49, 1}, {100, 7}, {174, 0}}});
-        core::RegisterAllWindowsAndServices();
-        run->Start();
-        kestrune_test::ComputeExampleChart(*run);
-        run->boxes.clear();
-    }
-    void TearDown() override
-    {
-        platform::SetPrintTargetForTests(QString());
-        run.reset();
-    }
-
-    static wheels_90* DialWindowNow()
-    {
-        return qobject_cast<wheels_90*>(platform::LoadedWindow(QStringLiteral("wheels_90")));
-    }
-
-    static void SizeArea(wheels_90* w, QSize area)
-    {
-        for (int i = 0; i < 3 && w->DrawingArea()->size() != area; ++i) {
-            w->resize(w->width() + area.width() - w->DrawingArea()->width(),
-                      w->height() + area.height() - w->DrawingArea()->height());
-            QApplication::processEvents();
-        }
-    }
+    using dial_test::ExampleChartTest::run;
+    static wheels_90* DialWindowNow() { return dial_test::DialWindowNow(); }
+    static void SizeArea(wheels_90* w, QSize area) { dial_test::SizeDrawingArea(w, area); }
 
     // The dual dial of the example chart with planet list 1.
     wheels_90* OpenDualDialOfList1(QSize area = QSize(640, 480))
@@ -116,8 +92,6 @@ protected:
             full.save(testing_support::TestOutputDir() + QStringLiteral("/dial_full_%1.png").arg(name));
         }
     }
-
-    std::unique_ptr<kestrune_test::MainWindowRun> run;
 };
 
 } // namespace

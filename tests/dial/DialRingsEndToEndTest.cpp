@@ -3,6 +3,7 @@
 // draws on each ring, the full-page print, and the pictures of that dial
 // and of a crowded single dial.
 #include "common/KestruneTestSupport.h"
+#include "dial/DialTestSupport.h"
 #include "core/Config.h"
 #include "core/CoreState.h"
 #include "core/windows/Registration.h"
@@ -30,20 +31,7 @@ namespace {
 
 using platform::SurfaceOp;
 
-wheels_90* DialWindowNow()
-{
-    return qobject_cast<wheels_90*>(platform::LoadedWindow(QStringLiteral("wheels_90")));
-}
-
-// Sizes the dial's drawing area as a user drags the window's frame.
-void SizeArea(wheels_90* w, QSize area)
-{
-    for (int i = 0; i < 3 && w->DrawingArea()->size() != area; ++i) {
-        w->resize(w->width() + area.width() - w->DrawingArea()->width(),
-                  w->height() + area.height() - w->DrawingArea()->height());
-        QApplication::processEvents();
-    }
-}
+using dial_test::DialWindowNow;
 
 // Presses a key in a window as the user does: the window is shown and has
 // the focus, so its menu shortcuts answer.
@@ -161,26 +149,7 @@ QImage PdfPage(const QString& pdf, const QString& png, int dpi)
     return QImage(png);
 }
 
-class DialRings : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        run = std::make_unique<kestrune_test::MainWindowRun>(
-            kestrune_test::ShippedOptions{{{49, 1}, {174, 0}}});
-        core::RegisterAllWindowsAndServices();
-        run->Start();
-        kestrune_test::ComputeExampleChart(*run);
-        run->boxes.clear();
-    }
-    void TearDown() override
-    {
-        dial::SetDialSurfaceFactoryForTests({});
-        platform::SetPrintTargetForTests(QString());
-        run.reset();
-    }
-
-    std::unique_ptr<kestrune_test::MainWindowRun> run;
-};
+class DialRings : public dial_test::ExampleChartTest {};
 
 } // namespace
 
@@ -196,7 +165,7 @@ TEST_F(DialRings, NatalVsTransitDialOfListOneCarriesEveryEntryOnBothRingsAndPrin
     // As it opens, at the window's first size.
     QApplication::processEvents();
     EXPECT_TRUE(w->DialImage().save(testing_support::TestOutputDir() + QStringLiteral("/dial_rings_first_size.png")));
-    SizeArea(w, QSize(1024, 768));
+    dial_test::SizeDrawingArea(w, QSize(1024, 768));
     ASSERT_EQ(w->DrawingArea()->size(), QSize(1024, 768));
     EXPECT_EQ(core::Config().PlanetListNum, 1);
     EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral("planet list 1"))) << w->windowTitle().toStdString();
@@ -327,7 +296,7 @@ TEST_F(DialRings, CrowdedSingleDialWithoutTheDialFaceShowsEachBodyOnce)
     Press(w, w->DrawingArea(), Qt::Key_F5);
     w = DialWindowNow();
     ASSERT_NE(w, nullptr);
-    SizeArea(w, QSize(1024, 768));
+    dial_test::SizeDrawingArea(w, QSize(1024, 768));
     const dial::DialState& d = dial::Dial();
     ASSERT_EQ(d.DialDual, 0);
     ASSERT_EQ(d.DialSetupCount, 32);

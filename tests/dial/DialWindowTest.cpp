@@ -2,6 +2,7 @@
 // then the Wheels menu's dial items, the dial window's pointer, list menu
 // and printing, and the symbols window.
 #include "common/KestruneTestSupport.h"
+#include "dial/DialTestSupport.h"
 #include "core/Config.h"
 #include "core/CoreState.h"
 #include "core/InputSnapshot.h"
@@ -59,25 +60,10 @@ QImage PdfPicture(const QString& pdf, const QString& dir)
     return QImage(dir + QStringLiteral("/page.png"));
 }
 
-class DialWindow : public ::testing::Test {
+class DialWindow : public dial_test::ExampleChartTest {
 protected:
-    void SetUp() override
-    {
-        run = std::make_unique<kestrune_test::MainWindowRun>(
-            kestrune_test::ShippedOptions{{{49, 1}, {100, 7}, {174, 0}}});
-        core::RegisterAllWindowsAndServices();
-        run->Start();
-        kestrune_test::ComputeExampleChart(*run);
-        run->boxes.clear();
-    }
-    void TearDown() override
-    {
-        platform::SetPrintTargetForTests(QString());
-        run.reset();
-        core::SetInputSnapshotProvider(nullptr);
-    }
-
-    wheels_90* DialWindowNow() { return qobject_cast<wheels_90*>(platform::LoadedWindow(QStringLiteral("wheels_90"))); }
+    using dial_test::ExampleChartTest::run;
+    static wheels_90* DialWindowNow() { return dial_test::DialWindowNow(); }
 
     // Opens a dial by its main-window item and sizes its drawing area.
     wheels_90* Open(const char* item, QSize area = QSize(1024, 768))
@@ -92,11 +78,7 @@ protected:
         wheels_90* w = DialWindowNow();
         if (!w)
             return nullptr;
-        for (int i = 0; i < 3 && w->DrawingArea()->size() != area; ++i) {
-            w->resize(w->width() + area.width() - w->DrawingArea()->width(),
-                      w->height() + area.height() - w->DrawingArea()->height());
-            QApplication::processEvents();
-        }
+        dial_test::SizeDrawingArea(w, area);
         return w;
     }
 
@@ -104,8 +86,6 @@ protected:
     {
         return platform::FindMenuItem(QStringLiteral("wheels_90"), name);
     }
-
-    std::unique_ptr<kestrune_test::MainWindowRun> run;
 };
 
 } // namespace

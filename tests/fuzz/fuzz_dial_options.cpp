@@ -2,14 +2,15 @@
 // fonts, slots per house, places of the headers and the legend) and
 // OPTIONS_90.OPT (the point list), the input split at its first NUL byte;
 // the list part also serves as planet_list1.txt, the test dials' list.
-// Any bytes load; the list's positions compute for a fixed birth and
-// diurnal moment; the natal, dual and test dials paint on the screen and
-// on paper without harm.
+// Any bytes load; the charts of a fixed birth and diurnal moment and the
+// list's positions compute; the natal, dual and test dials paint on the
+// screen and on paper without harm.
 #include "FuzzSupport.h"
 #include "core/Config.h"
 #include "core/CoreState.h"
 #include "core/InputSnapshot.h"
-#include "core/NameTables.h"
+#include "core/ChartRequest.h"
+#include "core/Startup.h"
 #include "dial/DialData.h"
 #include "dial/DialPaint.h"
 #include "dial/DialState.h"
@@ -20,48 +21,36 @@
 
 namespace {
 
+// The example birth and a diurnal moment as the input windows hold them.
 core::InputSnapshot Moments()
 {
     core::InputSnapshot in;
-    in.natal.txtBirthHour = QStringLiteral("10");
-    in.natal.txtBirthMinute = QStringLiteral("43");
-    in.natal.optAM = true;
-    in.diurnal.txtDiurnalHour = QStringLiteral("11");
-    in.diurnal.txtDiurnalMinute = QStringLiteral("50");
-    in.diurnal.optDiurnalAM = false;
+    auto& n = in.natal;
+    n.txtName = QStringLiteral("Ann Example");
+    n.txtMonth = QStringLiteral("5");
+    n.txtDay = QStringLiteral("12");
+    n.txtYear = QStringLiteral("1959");
+    n.txtBirthHour = QStringLiteral("10");
+    n.txtBirthMinute = QStringLiteral("43");
+    n.optAM = true;
+    n.txtTZ = QStringLiteral("6");
+    n.txtLongDeg = QStringLiteral("87");
+    n.txtLongMin = QStringLiteral("39");
+    n.txtLatDeg = QStringLiteral("41");
+    n.txtLatMin = QStringLiteral("51");
+    auto& d = in.diurnal;
+    d.txtDiurnalMonth = QStringLiteral("2");
+    d.txtDiurnalDay = QStringLiteral("29");
+    d.txtDiurnalYear = QStringLiteral("2000");
+    d.txtDiurnalHour = QStringLiteral("11");
+    d.txtDiurnalMinute = QStringLiteral("50");
+    d.optDiurnalAM = false;
+    d.txtDiurnalTZ = QStringLiteral("5");
+    d.txtDiurnalLongDeg = QStringLiteral("74");
+    d.txtDiurnalLongMin = QStringLiteral("00");
+    d.txtDiurnalLatDeg = QStringLiteral("40");
+    d.txtDiurnalLatMin = QStringLiteral("43");
     return in;
-}
-
-void SetChart()
-{
-    const QString appPath = core::State().AppPath;
-    core::ResetState();
-    core::CoreState& s = core::State();
-    s.AppPath = appPath;
-    core::FillNameTables(s, 0);
-    s.NatalName = QStringLiteral("Ann Example");
-    s.NatalDay = 12;
-    s.NatalMonth = 5;
-    s.NatalYear = 1959;
-    s.NatalZone = 6;
-    s.NatalTime = 10.43f;
-    s.NatalAmPmCopy = QStringLiteral("A.M.");
-    s.NatalDateText = QStringLiteral("05/12/1959");
-    s.NatalPlaceLongitude = 87.39f;
-    s.NatalLongDir = QStringLiteral("West");
-    s.NatalPlaceLatitude = 41.51f;
-    s.NatalLatDir = QStringLiteral("North");
-    s.DiurnalDay = 29;
-    s.DiurnalMonth = 2;
-    s.DiurnalYear = 2000;
-    s.DiurnalZone = 5;
-    s.DiurnalTime = 11.5f;
-    s.DiurnalAmPm = QStringLiteral("P.M.");
-    s.DiurnalDateText = QStringLiteral("02/29/2000");
-    s.DiurnalPlaceLongitude = 74.0f;
-    s.DiurnalLongDir = QStringLiteral("West");
-    s.DiurnalPlaceLatitude = 40.43f;
-    s.DiurnalLatDir = QStringLiteral("North");
 }
 
 // What the dial window takes over from the chart when it loads.
@@ -80,17 +69,33 @@ void LoadDialWindow()
     d.DialSecondPassStart = dial::kDialSecondPassStart;
 }
 
+// The recording surface's text metrics; the drawing only counted, so that
+// a long list draws quickly.
+class CountingSurface : public platform::RecordingSurface {
+public:
+    using RecordingSurface::RecordingSurface;
+    long long drawn = 0;
+
+protected:
+    void DoClear(const QColor&) override { ++drawn; }
+    void DoLine(double, double, double, double, const QColor&) override { ++drawn; }
+    void DoBox(double, double, double, double, const QColor&, bool) override { ++drawn; }
+    void DoCircle(double, double, double, const QColor&) override { ++drawn; }
+    void DoArc(double, double, double, double, double, const QColor&, bool) override { ++drawn; }
+    void DoText(double, double, const QString&) override { ++drawn; }
+};
+
 void Paint()
 {
     core::Config().DialScaleHalf = dial::DialScaleForArea(1024, 768);
-    platform::RecordingSurface screen(QSizeF(1024, 768));
+    CountingSurface screen(QSizeF(1024, 768));
     dial::DialPaintTarget onScreen{screen, false, {}, {}};
     dial::DialPaint(onScreen);
-    fuzzing::Check(!screen.ops.isEmpty(), "the dial paints on the screen");
-    platform::RecordingSurface paper(QSizeF(4960, 7016), 600);
+    fuzzing::Check(screen.drawn > 0, "the dial paints on the screen");
+    CountingSurface paper(QSizeF(4960, 7016), 600);
     dial::DialPaintTarget onPaper{paper, true, {}, {}};
     dial::DialPaint(onPaper);
-    fuzzing::Check(!paper.ops.isEmpty(), "the dial prints");
+    fuzzing::Check(paper.drawn > 0, "the dial prints");
 }
 
 } // namespace
@@ -114,10 +119,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     core::ResetConfig();
     dial::ResetDialState();
     wheels::ResetWheelState();
-    SetChart();
+    const QString appPath = core::State().AppPath;
+    core::ResetState();
+    core::State().AppPath = appPath;
     core::LoadOptions();
     core::LoadDialPlanetList();
+    core::PrepareSharedState(appPath, core::Config().OptionValue[15]);
+    // The charts as the natal window's OK computes them, on these options.
     core::SetInputSnapshotProvider(Moments);
+    core::ComputeCharts();
     if (dial::ComputeDialPositions()) {
         dial::ShowNatalDial();
         Paint();

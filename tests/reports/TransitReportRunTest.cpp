@@ -141,8 +141,9 @@ TEST(StatusWindowBar, DrawnAtMostThirtyTimesASecondFirstAndLastAlways)
     for (qint32 d = 1; d <= total; ++d) {
         progress.Show(d, total);
         const int w = filled();
-        if (d == 1)
+        if (d == 1) {
             EXPECT_NEAR(w, expectedWidth(1, total), 1) << "the first step is drawn at once";
+        }
         EXPECT_GE(w, lastWidth);
         drawings += w != lastWidth;
         lastWidth = w;

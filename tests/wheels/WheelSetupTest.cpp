@@ -169,8 +169,9 @@ TEST_P(WheelSetups, HeadersOrbFileFlagsAndRings)
         EXPECT_EQ(s.WorkRetroFlags, transitFrame ? "T" : "N");
         EXPECT_EQ(w.OuterHouseText, transitFrame ? "transit houses" : "natal houses");
     }
-    if (c.inner != Chart::None)
+    if (c.inner != Chart::None) {
         EXPECT_EQ(s.InnerRetroFlags, c.inner == Chart::Progressed ? "P" : (c.inner == Chart::Natal ? "N" : "T"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SixSetUps, WheelSetups, ::testing::ValuesIn(kCases));
