@@ -88,39 +88,63 @@ double QtSurface::TwipsPerPixelY() const
     return screenLike_ ? TwipsPerPixel() : 1440.0 / dpiY_;
 }
 
-QList<QtSurface::Run> QtSurface::Runs(const QString& text) const
+// Symbol text sits in the cell of the letters face at the same size: the
+// drawings place text by the top-left corner of its cell and step their
+// columns by its height, and were laid out for symbols whose cell is that of
+// a text font of their size. The symbol faces' own ascents are far taller
+// (Noto Sans Symbols' is about 1.6 times DejaVu Sans'), which would hang a
+// symbol well below a digit written at the same spot and make its cell
+// taller than a digit's. So every run stands on the letters face's baseline,
+// and a symbol whose ink would still cross the cell's top or bottom edge is
+// moved up or down into it as far as it fits. Widths are each run's own.
+QtSurface::Layout QtSurface::LayOut(const QString& text) const
 {
-    QList<Run> runs;
-    if (const auto symbolFont = SymbolFontByName(FontName())) {
-        for (const GlyphRun& r : SymbolRuns(*symbolFont, text))
-            runs.append({r.text, GlyphFaceFont(r.face, FontSize(), FontBold(), FontItalic())});
-        if (runs.isEmpty())
-            runs.append({QString(), GlyphFaceFont(GlyphFace::Letters, FontSize(), FontBold(), FontItalic())});
-    } else {
-        runs.append({text, MakeFont(FontName(), FontSize(), FontBold(), FontItalic())});
+    QPaintDevice* device = painter_.device();
+    Layout out;
+    const auto symbolFont = SymbolFontByName(FontName());
+    if (!symbolFont) {
+        const QFont font = MakeFont(FontName(), FontSize(), FontBold(), FontItalic());
+        const QFontMetricsF m = Metrics(font, device);
+        out.ascent = m.ascent();
+        out.descent = m.descent();
+        out.width = m.horizontalAdvance(text);
+        out.runs.append({text, font, out.ascent});
+        return out;
     }
-    return runs;
+    const QFont letters = GlyphFaceFont(GlyphFace::Letters, FontSize(), FontBold(), FontItalic());
+    const QFontMetricsF cell = Metrics(letters, device);
+    out.ascent = cell.ascent();
+    out.descent = cell.descent();
+    const double height = out.ascent + out.descent;
+    for (const GlyphRun& r : SymbolRuns(*symbolFont, text)) {
+        const QFont font =
+            r.face == GlyphFace::Letters ? letters : GlyphFaceFont(r.face, FontSize(), FontBold(), FontItalic());
+        Run run{r.text, font, out.ascent};
+        const QFontMetricsF m = Metrics(run.font, device);
+        if (r.face != GlyphFace::Letters) {
+            const QRectF ink = m.tightBoundingRect(run.text);
+            const double top = run.baseline + ink.top();
+            const double bottom = run.baseline + ink.bottom();
+            if (top < 0)
+                run.baseline += std::min(-top, std::max(0.0, height - bottom));
+            else if (bottom > height)
+                run.baseline -= std::min(bottom - height, top);
+        }
+        out.width += m.horizontalAdvance(run.text);
+        out.runs.append(run);
+    }
+    return out;
 }
 
 double QtSurface::TextWidth(const QString& text) const
 {
-    QPaintDevice* device = painter_.device();
-    double px = 0;
-    for (const Run& r : Runs(text))
-        px += Metrics(r.font, device).horizontalAdvance(r.text);
-    return PixelsToUnitsX(px);
+    return PixelsToUnitsX(LayOut(text).width);
 }
 
 double QtSurface::TextHeight(const QString& text) const
 {
-    QPaintDevice* device = painter_.device();
-    double ascent = 0, descent = 0;
-    for (const Run& r : Runs(text)) {
-        const QFontMetricsF m = Metrics(r.font, device);
-        ascent = std::max(ascent, m.ascent());
-        descent = std::max(descent, m.descent());
-    }
-    return PixelsToUnitsY(ascent + descent);
+    const Layout layout = LayOut(text);
+    return PixelsToUnitsY(layout.ascent + layout.descent);
 }
 
 QPen QtSurface::Pen(const QColor& color) const
@@ -224,26 +248,19 @@ void QtSurface::DoText(double x, double y, const QString& text)
 {
     if (!painter_.isActive())
         return;
-    const QList<Run> runs = Runs(text);
-    QPaintDevice* device = painter_.device();
-    double ascent = 0, descent = 0, width = 0;
-    for (const Run& r : runs) {
-        const QFontMetricsF m = Metrics(r.font, device);
-        ascent = std::max(ascent, m.ascent());
-        descent = std::max(descent, m.descent());
-        width += m.horizontalAdvance(r.text);
-    }
+    const Layout layout = LayOut(text);
     const QPointF topLeft = ToDevice(x, y);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_.setRenderHint(QPainter::Antialiasing, true);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     if (!TransparentText())
-        painter_.fillRect(QRectF(topLeft, QSizeF(width, ascent + descent)), BackColor());
+        painter_.fillRect(QRectF(topLeft, QSizeF(layout.width, layout.ascent + layout.descent)), BackColor());
     painter_.setPen(ForeColor());
+    QPaintDevice* device = painter_.device();
     double px = topLeft.x();
-    for (const Run& r : runs) {
+    for (const Run& r : layout.runs) {
         painter_.setFont(r.font);
-        painter_.drawText(QPointF(px, topLeft.y() + ascent), r.text);
+        painter_.drawText(QPointF(px, topLeft.y() + r.baseline), r.text);
         px += Metrics(r.font, device).horizontalAdvance(r.text);
     }
 }

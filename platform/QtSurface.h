@@ -2,7 +2,8 @@
 // The Surface drawn with QPainter: on a window's kept image, on a widget
 // from its paint handler, or on a printer page (a real printer or a PDF
 // file). Logical points are mapped to device pixels here and text is drawn
-// upright at the mapped point, never through a mirrored transform.
+// upright at the mapped point, never through a mirrored transform. Symbol
+// text stands in the cell of the letters face at its size, as a digit does.
 #include "platform/Surface.h"
 
 #include <QFont>
@@ -59,8 +60,15 @@ private:
     struct Run {
         QString text;
         QFont font;
+        double baseline = 0;  // device pixels below the cell's top
     };
-    QList<Run> Runs(const QString& text) const;
+    // A text laid out in its cell: the runs, the cell's ascent and descent
+    // and the width, all in device pixels.
+    struct Layout {
+        QList<Run> runs;
+        double ascent = 0, descent = 0, width = 0;
+    };
+    Layout LayOut(const QString& text) const;
     QPen Pen(const QColor& color) const;
     void ApplyDrawMode();
 
