@@ -6,7 +6,9 @@
 #include "core/CoreState.h"
 #include "core/Ephemeris.h"
 #include "core/InputSnapshot.h"
+#include "platform/MessageBox.h"
 
+#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <swephexp.h>
 
@@ -112,4 +114,16 @@ BENCHMARK(BM_BareLibraryCalls)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // No page or window is registered here: the chart request tells of each
+    // one it misses, and nothing may wait for a click.
+    platform::MessageCapture boxes;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -13,6 +13,7 @@
 #include "core/InputSnapshot.h"
 #include "core/NameTables.h"
 #include "platform/Fonts.h"
+#include "platform/MessageBox.h"
 #include "platform/QtSurface.h"
 #include "platform/RecordingSurface.h"
 #include "wheels/RingLayout.h"
@@ -20,7 +21,7 @@
 #include "wheels/WheelSetup.h"
 #include "wheels/WheelState.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -258,7 +259,10 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
+    // No page or window is registered here: the chart request tells of each
+    // one it misses, and nothing may wait for a click.
+    platform::MessageCapture boxes;
     platform::RegisterProgramFonts(QStringLiteral(KESTRUNE_PROGRAM_DIR));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
