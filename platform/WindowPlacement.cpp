@@ -9,8 +9,10 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionMenuItem>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 
 namespace platform {
 namespace {
@@ -18,15 +20,23 @@ std::optional<QMargins> g_testFrame;
 const QString kWatcherName = QStringLiteral("kestrune_frame_watcher");
 QMargins g_lastFrame;
 
+std::function<QMargins(const QWidget*)> g_frameReport;
+
+// The frame as the window manager has told it so far: nothing until it has.
 QMargins ReportedFrame(const QWidget* w)
 {
+    if (g_frameReport)
+        return g_frameReport(w);
     const QRect f = w->frameGeometry();
     const QRect g = w->geometry();
     return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
 }
 
 // Sets the client area again once the window manager has told the frame
-// of a window placed before it was shown.
+// of a window placed before it was shown. Some window managers tell it
+// only after the window is on the screen, with no move or resize of the
+// window to go with it (an X11 manager that keeps the client area where it
+// was asked), so after the show the frame is also looked at a few times.
 class FrameWatcher : public QObject {
 public:
     FrameWatcher(QWidget* w, const QRect& outer, const QSize& minClient)
@@ -34,6 +44,11 @@ public:
     {
         setObjectName(kWatcherName);
         w->installEventFilter(this);
+        poll_.setInterval(kPollMs);
+        connect(&poll_, &QTimer::timeout, this, [this] {
+            if (!TryApply() && ++polls_ >= kMostPolls)
+                poll_.stop();
+        });
     }
 
 protected:
@@ -41,25 +56,44 @@ protected:
     {
         if (watched == window_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize ||
                                    e->type() == QEvent::Show)) {
-            const QMargins frame = ReportedFrame(window_);
-            if (!frame.isNull()) {
-                g_lastFrame = frame;
-                QWidget* w = window_;
-                const QRect client = ClientRectForOuter(outer_, frame, minClient_);
-                setObjectName(QString());
-                deleteLater();
-                w->removeEventFilter(this);
-                if (w->geometry() != client)
-                    w->setGeometry(client);
+            if (!TryApply() && e->type() == QEvent::Show && !poll_.isActive()) {
+                polls_ = 0;
+                poll_.start();
             }
         }
         return false;
     }
 
 private:
+    static constexpr int kPollMs = 20;
+    static constexpr int kMostPolls = 150;   // three seconds
+
+    // Places the client area for the frame once the frame is known; then
+    // the watcher's work is done.
+    bool TryApply()
+    {
+        QWidget* w = window_;
+        if (!w || !w->isVisible())
+            return false;
+        const QMargins frame = ReportedFrame(w);
+        if (frame.isNull())
+            return false;
+        g_lastFrame = frame;
+        poll_.stop();
+        const QRect client = ClientRectForOuter(outer_, frame, minClient_);
+        setObjectName(QString());
+        w->removeEventFilter(this);
+        deleteLater();
+        if (w->geometry() != client)
+            w->setGeometry(client);
+        return true;
+    }
+
     QPointer<QWidget> window_;
     QRect outer_;
     QSize minClient_;
+    QTimer poll_;
+    int polls_ = 0;
 };
 } // namespace
 
@@ -109,6 +143,12 @@ TwipsPlacement PixelsToPlacement(const QRect& outer)
 void SetWindowFrameForTests(std::optional<QMargins> frame)
 {
     g_testFrame = frame;
+}
+
+void SetFrameReportForTests(std::function<QMargins(const QWidget*)> report)
+{
+    g_frameReport = std::move(report);
+    g_lastFrame = QMargins();
 }
 
 QMargins WindowFrame(const QWidget* w)

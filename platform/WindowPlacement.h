@@ -7,6 +7,7 @@
 // every window where it was).
 #include <QMargins>
 #include <QRect>
+#include <functional>
 #include <optional>
 
 class QMenuBar;
@@ -41,6 +42,10 @@ TwipsPlacement PixelsToPlacement(const QRect& outer);
 // (no frame at all before the first one). Tests fix the frame.
 QMargins WindowFrame(const QWidget* w);
 void SetWindowFrameForTests(std::optional<QMargins> frame);
+// Tests stand in for what the window manager has reported of a window's
+// frame so far (nothing, a null margin, until it has); an empty function
+// goes back to what Qt reports.
+void SetFrameReportForTests(std::function<QMargins(const QWidget*)> report);
 
 // Places a top-level window so that its outer rectangle is the placement.
 // When the window manager's frame is only known after the window has been

@@ -1,0 +1,90 @@
+// A window manager that tells a window's frame only after the window is on
+// the screen, with no move or resize to go with it (as an X11 manager does
+// when the client area stays where it was asked). The placement must still
+// come out as the outer rectangle the settings keep, and start, exit,
+// start must leave the settings file as it was.
+#include "common/KestruneTestSupport.h"
+#include "core/windows/Registration.h"
+#include "platform/Twips.h"
+#include "platform/WindowPlacement.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using kestrune_test::MainWindowRun;
+
+namespace {
+
+// Left 1, title bar 22, right 1, bottom 5: what openbox reports.
+const QMargins kFrame(1, 22, 1, 5);
+
+// The window manager's report: nothing until `Tell()`.
+struct LateFrame {
+    LateFrame()
+    {
+        platform::SetFrameReportForTests([this](const QWidget*) { return known ? kFrame : QMargins(); });
+    }
+    ~LateFrame() { platform::SetFrameReportForTests({}); }
+    void Tell() { known = true; }
+    bool known = false;
+};
+
+// Lets events run until the condition holds or a second has passed.
+template <typename F>
+bool WaitFor(F condition)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!condition() && t.elapsed() < 1000)
+        QTest::qWait(10);
+    return condition();
+}
+
+} // namespace
+
+TEST(LateWindowFrame, TheClientAreaIsSetAgainWhenTheFrameIsToldAfterTheShow)
+{
+    LateFrame wm;
+    QWidget w;
+    const platform::TwipsPlacement p{1500, 3000, 4500, 9000};   // 100, 200, 300 x 600 pixels
+    platform::ApplyOuterPlacement(&w, p);
+    w.show();
+    QApplication::processEvents();
+    // Nothing known yet: the outer rectangle stands in for the client area.
+    EXPECT_EQ(w.geometry(), platform::PlacementToPixels(p));
+    wm.Tell();
+    const QRect client = platform::ClientRectForOuter(platform::PlacementToPixels(p), kFrame);
+    EXPECT_TRUE(WaitFor([&] { return w.geometry() == client; })) << "client area never set for the frame";
+    EXPECT_EQ(platform::OuterPlacement(&w), p);
+}
+
+TEST(LateWindowFrame, StartExitStartLeavesTheSettingsFileAsItWas)
+{
+    MainWindowRun run;
+    core::RegisterAllWindowsAndServices();
+    Kestrune::Exit().saveSettings = [](const core::MainWindowPlacement& p) { return core::SaveSettings(p); };
+    QList<QByteArray> files;
+    for (int start = 0; start < 3; ++start) {
+        SCOPED_TRACE(start);
+        LateFrame wm;
+        Kestrune* k = run.Start();
+        const QRect before = k->geometry();
+        QTimer::singleShot(50, [&wm] { wm.Tell(); });
+        // The frame arrives; the client area shrinks by it, unless the
+        // menu bar's minimum holds it.
+        WaitFor([&] { return k->geometry() != before; });
+        QTest::qWait(100);
+        run.Item(QStringLiteral("mnuFileExit"))->trigger();
+        files << run.folder.read(QStringLiteral("Kestrune.INI"));
+        ASSERT_FALSE(files.last().isEmpty());
+        platform::UnloadAll();
+        kestrune_test::FlushDeletes();
+    }
+    EXPECT_EQ(files[1], files[0]) << files[0].toStdString() << "\n---\n" << files[1].toStdString();
+    EXPECT_EQ(files[2], files[1]);
+}
