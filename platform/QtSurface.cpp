@@ -88,6 +88,20 @@ double QtSurface::TwipsPerPixelY() const
     return screenLike_ ? TwipsPerPixel() : 1440.0 / dpiY_;
 }
 
+QtSurface::FaceFont& QtSurface::Face(int face) const
+{
+    const FontKey key{face, face < 0 ? FontName() : QString(), FontSize(), FontBold(), FontItalic()};
+    auto it = fonts_.find(key);
+    if (it == fonts_.end()) {
+        FaceFont f;
+        f.font = face < 0 ? MakeFont(FontName(), FontSize(), FontBold(), FontItalic())
+                          : GlyphFaceFont(static_cast<GlyphFace>(face), FontSize(), FontBold(), FontItalic());
+        f.metrics = Metrics(f.font, painter_.device());
+        it = fonts_.emplace(key, std::move(f)).first;
+    }
+    return it->second;
+}
+
 // Symbol text sits in the cell of the letters face at the same size: the
 // drawings place text by the top-left corner of its cell and step their
 // columns by its height, and were laid out for symbols whose cell is that of
@@ -97,53 +111,55 @@ double QtSurface::TwipsPerPixelY() const
 // taller than a digit's. So every run stands on the letters face's baseline,
 // and a symbol whose ink would still cross the cell's top or bottom edge is
 // moved up or down into it as far as it fits. Widths are each run's own.
-QtSurface::Layout QtSurface::LayOut(const QString& text) const
+QtSurface::Layout QtSurface::LayOut(const QString& text, bool placeInk) const
 {
-    QPaintDevice* device = painter_.device();
     Layout out;
     const auto symbolFont = SymbolFontByName(FontName());
     if (!symbolFont) {
-        const QFont font = MakeFont(FontName(), FontSize(), FontBold(), FontItalic());
-        const QFontMetricsF m = Metrics(font, device);
-        out.ascent = m.ascent();
-        out.descent = m.descent();
-        out.width = m.horizontalAdvance(text);
-        out.runs.append({text, font, out.ascent});
+        const FaceFont& f = Face(-1);
+        out.ascent = f.metrics.ascent();
+        out.descent = f.metrics.descent();
+        out.width = f.metrics.horizontalAdvance(text);
+        out.runs.append({text, f.font, out.ascent, out.width});
         return out;
     }
-    const QFont letters = GlyphFaceFont(GlyphFace::Letters, FontSize(), FontBold(), FontItalic());
-    const QFontMetricsF cell = Metrics(letters, device);
-    out.ascent = cell.ascent();
-    out.descent = cell.descent();
+    const FaceFont& cell = Face(static_cast<int>(GlyphFace::Letters));
+    out.ascent = cell.metrics.ascent();
+    out.descent = cell.metrics.descent();
     const double height = out.ascent + out.descent;
     for (const GlyphRun& r : SymbolRuns(*symbolFont, text)) {
-        const QFont font =
-            r.face == GlyphFace::Letters ? letters : GlyphFaceFont(r.face, FontSize(), FontBold(), FontItalic());
-        Run run{r.text, font, out.ascent};
-        const QFontMetricsF m = Metrics(run.font, device);
-        if (r.face != GlyphFace::Letters) {
-            const QRectF ink = m.tightBoundingRect(run.text);
-            const double top = run.baseline + ink.top();
-            const double bottom = run.baseline + ink.bottom();
+        FaceFont& f = Face(static_cast<int>(r.face));
+        Run run{r.text, f.font, out.ascent};
+        if (placeInk && r.face != GlyphFace::Letters) {
+            auto ink = f.inkRows.constFind(run.text);
+            if (ink == f.inkRows.constEnd()) {
+                const QRectF box = f.metrics.tightBoundingRect(run.text);
+                ink = f.inkRows.insert(run.text, {box.top(), box.bottom()});
+            }
+            const double top = run.baseline + ink->first;
+            const double bottom = run.baseline + ink->second;
             if (top < 0)
                 run.baseline += std::min(-top, std::max(0.0, height - bottom));
             else if (bottom > height)
                 run.baseline -= std::min(bottom - height, top);
         }
-        out.width += m.horizontalAdvance(run.text);
+        run.width = f.metrics.horizontalAdvance(run.text);
+        out.width += run.width;
         out.runs.append(run);
     }
+    if (out.runs.isEmpty())
+        out.runs.append({QString(), cell.font, out.ascent, 0});
     return out;
 }
 
 double QtSurface::TextWidth(const QString& text) const
 {
-    return PixelsToUnitsX(LayOut(text).width);
+    return PixelsToUnitsX(LayOut(text, false).width);
 }
 
 double QtSurface::TextHeight(const QString& text) const
 {
-    const Layout layout = LayOut(text);
+    const Layout layout = LayOut(text, false);
     return PixelsToUnitsY(layout.ascent + layout.descent);
 }
 
@@ -248,7 +264,7 @@ void QtSurface::DoText(double x, double y, const QString& text)
 {
     if (!painter_.isActive())
         return;
-    const Layout layout = LayOut(text);
+    const Layout layout = LayOut(text, true);
     const QPointF topLeft = ToDevice(x, y);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_.setRenderHint(QPainter::Antialiasing, true);
@@ -256,12 +272,11 @@ void QtSurface::DoText(double x, double y, const QString& text)
     if (!TransparentText())
         painter_.fillRect(QRectF(topLeft, QSizeF(layout.width, layout.ascent + layout.descent)), BackColor());
     painter_.setPen(ForeColor());
-    QPaintDevice* device = painter_.device();
     double px = topLeft.x();
     for (const Run& r : layout.runs) {
         painter_.setFont(r.font);
         painter_.drawText(QPointF(px, topLeft.y() + r.baseline), r.text);
-        px += Metrics(r.font, device).horizontalAdvance(r.text);
+        px += r.width;
     }
 }
 

@@ -7,8 +7,12 @@
 #include "platform/Surface.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QList>
 #include <QPainter>
+#include <map>
+#include <tuple>
 
 class QImage;
 class QPrinter;
@@ -61,6 +65,7 @@ private:
         QString text;
         QFont font;
         double baseline = 0;  // device pixels below the cell's top
+        double width = 0;     // device pixels
     };
     // A text laid out in its cell: the runs, the cell's ascent and descent
     // and the width, all in device pixels.
@@ -68,7 +73,30 @@ private:
         QList<Run> runs;
         double ascent = 0, descent = 0, width = 0;
     };
-    Layout LayOut(const QString& text) const;
+    // placeInk: also moves each symbol run's ink into the cell (drawing
+    // needs it; measuring does not, since widths and the cell stay as they
+    // are).
+    Layout LayOut(const QString& text, bool placeInk) const;
+    // A font of the drawing state on this device with its metrics, and the
+    // rows (top and bottom, from the baseline) that texts met in it take.
+    // Kept for the surface's life: a drawing switches among a few fonts
+    // again and again, and finding a text's ink costs more than drawing it.
+    struct FaceFont {
+        QFont font;
+        QFontMetricsF metrics{QFont()};
+        QHash<QString, std::pair<double, double>> inkRows;
+    };
+    struct FontKey {
+        int face;  // a GlyphFace, or -1 for the named text font
+        QString name;
+        double size;
+        bool bold, italic;
+        bool operator<(const FontKey& o) const
+        {
+            return std::tie(face, name, size, bold, italic) < std::tie(o.face, o.name, o.size, o.bold, o.italic);
+        }
+    };
+    FaceFont& Face(int face) const;
     QPen Pen(const QColor& color) const;
     void ApplyDrawMode();
 
@@ -77,6 +105,7 @@ private:
     bool screenLike_ = true;
     QSizeF size_;
     double dpiX_ = 96, dpiY_ = 96;
+    mutable std::map<FontKey, FaceFont> fonts_;
 };
 
 } // namespace platform
