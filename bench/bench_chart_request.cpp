@@ -1,6 +1,7 @@
 // A whole chart request (checks, reading, natal, diurnal and progressed runs,
 // no windows and no page services) beside the bare Swiss Ephemeris calls
 // those three runs make, so the two can be compared in one run.
+#include "common/ExampleBirthData.h"
 #include "core/ChartRequest.h"
 #include "core/Config.h"
 #include "core/CoreState.h"
@@ -17,18 +18,7 @@ namespace {
 core::InputSnapshot Input()
 {
     core::InputSnapshot in;
-    auto& n = in.natal;
-    n.txtName = QStringLiteral("Ann Example");
-    n.txtMonth = QStringLiteral("5");
-    n.txtDay = QStringLiteral("12");
-    n.txtYear = QStringLiteral("1959");
-    n.txtBirthHour = QStringLiteral("10");
-    n.txtBirthMinute = QStringLiteral("43");
-    n.txtTZ = QStringLiteral("6");
-    n.txtLongDeg = QStringLiteral("87");
-    n.txtLongMin = QStringLiteral("39");
-    n.txtLatDeg = QStringLiteral("41");
-    n.txtLatMin = QStringLiteral("51");
+    in.natal = testing_support::ExampleNatalInput();
     auto& d = in.diurnal;
     d.txtDiurnalMonth = QStringLiteral("3");
     d.txtDiurnalDay = QStringLiteral("7");

@@ -4,6 +4,7 @@
 // bare runs of one day's ephemeris calls. After the runs it prints the two
 // ratios: the report with progress should take at most 3 times the bare
 // runs, without progress at most 2 times.
+#include "common/ExampleBirthData.h"
 #include "core/ChartRequest.h"
 #include "core/Config.h"
 #include "core/CoreState.h"
@@ -31,37 +32,6 @@
 #include <string>
 
 namespace {
-
-core::InputSnapshot Input()
-{
-    core::InputSnapshot in;
-    auto& n = in.natal;
-    n.txtName = QStringLiteral("Ann Example");
-    n.txtMonth = QStringLiteral("5");
-    n.txtDay = QStringLiteral("12");
-    n.txtYear = QStringLiteral("1959");
-    n.txtBirthHour = QStringLiteral("10");
-    n.txtBirthMinute = QStringLiteral("43");
-    n.txtTZ = QStringLiteral("6");
-    n.txtLongDeg = QStringLiteral("87");
-    n.txtLongMin = QStringLiteral("39");
-    n.txtLatDeg = QStringLiteral("41");
-    n.txtLatMin = QStringLiteral("51");
-    auto& d = in.diurnal;
-    d.txtDiurnalMonth = QStringLiteral("2");
-    d.txtDiurnalDay = QStringLiteral("29");
-    d.txtDiurnalYear = QStringLiteral("2000");
-    d.txtDiurnalHour = QStringLiteral("11");
-    d.txtDiurnalMinute = QStringLiteral("50");
-    d.txtDiurnalTZ = QStringLiteral("5");
-    d.optDiurnalAM = false;
-    d.optDiurnalPM = true;
-    d.txtDiurnalLongDeg = QStringLiteral("74");
-    d.txtDiurnalLongMin = QStringLiteral("00");
-    d.txtDiurnalLatDeg = QStringLiteral("40");
-    d.txtDiurnalLatMin = QStringLiteral("43");
-    return in;
-}
 
 double g_firstDay = 0;
 
@@ -94,7 +64,7 @@ void Prepare()
     core::PrepareSharedState(app, core::Option(15));
     core::State().AppPath = app;
     core::SetEphemerisPath(app);
-    const core::InputSnapshot in = Input();
+    const core::InputSnapshot in = testing_support::ExampleChartInputs();
     core::SetInputSnapshotProvider([in] { return in; });
     core::ComputeCharts();
     g_firstDay = core::State().TransitDayNumber;

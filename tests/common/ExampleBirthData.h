@@ -42,4 +42,26 @@ inline core::InputSnapshot ExampleInputs()
     return in;
 }
 
+// The example chart as the end-to-end tests type it: the example birth and
+// the diurnal moment 29 Feb 2000, 11.50 P.M., zone 5, 74W00 40N43.
+inline core::InputSnapshot ExampleChartInputs()
+{
+    core::InputSnapshot in;
+    in.natal = ExampleNatalInput();
+    auto& d = in.diurnal;
+    d.txtDiurnalMonth = QStringLiteral("2");
+    d.txtDiurnalDay = QStringLiteral("29");
+    d.txtDiurnalYear = QStringLiteral("2000");
+    d.txtDiurnalHour = QStringLiteral("11");
+    d.txtDiurnalMinute = QStringLiteral("50");
+    d.optDiurnalAM = false;
+    d.optDiurnalPM = true;
+    d.txtDiurnalTZ = QStringLiteral("5");
+    d.txtDiurnalLongDeg = QStringLiteral("74");
+    d.txtDiurnalLongMin = QStringLiteral("00");
+    d.txtDiurnalLatDeg = QStringLiteral("40");
+    d.txtDiurnalLatMin = QStringLiteral("43");
+    return in;
+}
+
 } // namespace testing_support

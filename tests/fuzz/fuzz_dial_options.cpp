@@ -5,6 +5,7 @@
 // Any bytes load; the charts of a fixed birth and diurnal moment and the
 // list's positions compute; the natal, dual and test dials paint on the
 // screen and on paper without harm.
+#include "common/ExampleBirthData.h"
 #include "FuzzSupport.h"
 #include "core/Config.h"
 #include "core/CoreState.h"
@@ -20,38 +21,6 @@
 #include <cstring>
 
 namespace {
-
-// The example birth and a diurnal moment as the input windows hold them.
-core::InputSnapshot Moments()
-{
-    core::InputSnapshot in;
-    auto& n = in.natal;
-    n.txtName = QStringLiteral("Ann Example");
-    n.txtMonth = QStringLiteral("5");
-    n.txtDay = QStringLiteral("12");
-    n.txtYear = QStringLiteral("1959");
-    n.txtBirthHour = QStringLiteral("10");
-    n.txtBirthMinute = QStringLiteral("43");
-    n.optAM = true;
-    n.txtTZ = QStringLiteral("6");
-    n.txtLongDeg = QStringLiteral("87");
-    n.txtLongMin = QStringLiteral("39");
-    n.txtLatDeg = QStringLiteral("41");
-    n.txtLatMin = QStringLiteral("51");
-    auto& d = in.diurnal;
-    d.txtDiurnalMonth = QStringLiteral("2");
-    d.txtDiurnalDay = QStringLiteral("29");
-    d.txtDiurnalYear = QStringLiteral("2000");
-    d.txtDiurnalHour = QStringLiteral("11");
-    d.txtDiurnalMinute = QStringLiteral("50");
-    d.optDiurnalAM = false;
-    d.txtDiurnalTZ = QStringLiteral("5");
-    d.txtDiurnalLongDeg = QStringLiteral("74");
-    d.txtDiurnalLongMin = QStringLiteral("00");
-    d.txtDiurnalLatDeg = QStringLiteral("40");
-    d.txtDiurnalLatMin = QStringLiteral("43");
-    return in;
-}
 
 // What the dial window takes over from the chart when it loads.
 void LoadDialWindow()
@@ -126,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     core::LoadDialPlanetList();
     core::PrepareSharedState(appPath, core::Config().OptionValue[15]);
     // The charts as the natal window's OK computes them, on these options.
-    core::SetInputSnapshotProvider(Moments);
+    core::SetInputSnapshotProvider(testing_support::ExampleChartInputs);
     core::ComputeCharts();
     if (dial::ComputeDialPositions()) {
         dial::ShowNatalDial();
