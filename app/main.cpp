@@ -1,5 +1,5 @@
+#include "app/Registration.h"
 #include "core/windows/Kestrune.h"
-#include "core/windows/Registration.h"
 #include "platform/WindowRegistry.h"
 
 #include <QApplication>
@@ -16,7 +16,7 @@ int main(int argc, char** argv)
     // The program ends from its main window's exit, not when a window
     // happens to be the last one closed.
     QApplication::setQuitOnLastWindowClosed(false);
-    core::RegisterAllWindowsAndServices();
+    app::RegisterAllWindowsAndServices();
     platform::Form<Kestrune>();   // its load is the start-up
     return app.exec();
 }

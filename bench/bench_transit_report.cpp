@@ -12,7 +12,7 @@
 #include "core/InputSnapshot.h"
 #include "core/OptionReaders.h"
 #include "core/Startup.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
 #include "reports/ReportProgress.h"
@@ -41,7 +41,7 @@ void Prepare()
 {
     static bool registered = false;
     if (!registered) {
-        core::RegisterAllWindowsAndServices();
+        app::RegisterAllWindowsAndServices();
         registered = true;
     }
     core::ResetState();

@@ -7,12 +7,12 @@
 #include "core/Ephemeris.h"
 #include "core/InputSnapshot.h"
 #include "core/Progressed.h"
+#include "core/StateHooks.h"
 #include "core/Validation.h"
 #include "platform/BusyPointer.h"
 #include "platform/MessageBox.h"
 #include "platform/Services.h"
 #include "platform/WindowRegistry.h"
-#include "wheels/WheelState.h"
 
 #include <QAction>
 #include <QWidget>
@@ -188,10 +188,7 @@ void ComputeCharts()
         HideIfLoaded(QLatin1String(w));
 
     // 5. The wheel's header lines.
-    wheels::WheelState& wheel = wheels::Wheel();
-    wheel.WheelHeader1 = QStringList(8, QString());
-    wheel.WheelHeader2 = QStringList(8, QString());
-    wheel.DualWheelSwitched = 0;
+    RunStateHooks(StateHook::ChartRequest);
 
     QStringList problems;
 
@@ -207,7 +204,7 @@ void ComputeCharts()
     SetNodePoints();
     AssignPlanetHouses();
     s.NatalHouseText = s.WorkHouseText;
-    wheel.OuterHouseText = s.WorkHouseText;
+    RunStateHooks(StateHook::NatalChartComputed);
     ComputeAngleDeclinations();
     CopyPoints(s.WorkLongitude, s.NatalLongitude);
     CopyPoints(s.WorkDeclination, s.NatalDeclination);

@@ -2,10 +2,8 @@
 
 #include "core/CoreState.h"
 #include "core/NameTables.h"
-#include "dial/DialState.h"
-#include "pages/PageState.h"
+#include "core/StateHooks.h"
 #include "platform/Paths.h"
-#include "wheels/WheelState.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,16 +44,13 @@ ScreenClass ClassifyScreen(int screenWidthPixels, int twipsPerPixel)
 
 void ClearStartupFlags()
 {
-    pages::Page().DataLineCount = 0;
-    pages::Page().MoreMenuShown = 0;
     CoreState& s = State();
     s.KeepNameListPosition = 0;
     s.NameListLocked = 0;
     s.LoadingNameList = 0;
     s.ShowIndividualAspects = 0;
     s.UpdateMode = 0;
-    wheels::Wheel().WheelTestMode = 0;
-    dial::Dial().DialTestMode = 0;
+    RunStateHooks(StateHook::StartupFlags);   // the pages', the wheels' and the dial's flags
 }
 
 int AtlasPresence(const QString& appPath)
@@ -71,13 +66,7 @@ void PrepareSharedState(const QString& appPath, float option15)
     s.Pi = 3.1415926535;
     s.PointCount = kPointCount;
 
-    wheels::WheelState& w = wheels::Wheel();
-    for (std::vector<double>* a : {&w.OuterLongitude, &w.OuterAttachAngle, &w.InnerAttachAngle, &w.RingAttachAngle})
-        a->assign(33, 0.0);
-    w.SavedOuterLongitude.assign(kPointArraySize, 0.0);
-    dial::DialState& d = dial::Dial();
-    d.DialOuterLongitude.assign(33, 0.0);
-    d.DialAttachAngle.assign(33, 0.0);
+    RunStateHooks(StateHook::SharedArrays);   // the wheels' and the dial's arrays
     SizeSharedArrays(s);
 
     FillNameTables(s, option15);

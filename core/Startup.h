@@ -26,13 +26,15 @@ struct ScreenClass {
 };
 ScreenClass ClassifyScreen(int screenWidthPixels, int twipsPerPixel);
 
-// Clears the flags of the pages, names list, cosmodynes, chart request,
-// wheels and dial that start-up clears.
+// Clears the flags of the names list, cosmodynes and chart request that
+// start-up clears, then runs the start-up hooks (the pages', the wheels'
+// and the dial's flags).
 void ClearStartupFlags();
 // 1 when the atlas presence file "acsatlas.ini" is in the program folder.
 int AtlasPresence(const QString& appPath);
 // Constants, array sizes and name tables (option 15 decides point 13),
-// the orb path and the empty Data save path.
+// the orb path and the empty Data save path; the shared-array hooks size
+// the wheels' and the dial's arrays.
 void PrepareSharedState(const QString& appPath, float option15);
 
 // The Houses item that start-up checks for option 27.

@@ -79,4 +79,8 @@ struct DialState {
 DialState& Dial();
 void ResetDialState();
 
+// Adds the dial's hooks to core's moments (core/StateHooks.h): start-up
+// clears the test mode and sizes the dial's arrays.
+void RegisterStateHooks();
+
 } // namespace dial

@@ -52,4 +52,9 @@ void ResetPageState();
 // Empties both buffers, as a new chart request does.
 void EmptyDataBuffers();
 
+// Adds the pages' hooks to core's moments (core/StateHooks.h): start-up
+// clears the Data line count and the More menu flag, a new chart request
+// empties both buffers, Input > Data clears the Data line count.
+void RegisterStateHooks();
+
 } // namespace pages

@@ -102,4 +102,11 @@ struct WheelState {
 WheelState& Wheel();
 void ResetWheelState();
 
+// Adds the wheels' hooks to core's moments (core/StateHooks.h): start-up
+// clears the test mode and sizes the rings' arrays; a chart request empties
+// both headers and clears the dual-wheel switch, and takes the natal house
+// text for the outer ring; the switch is cleared too when the diurnal chart
+// is the transit chart again.
+void RegisterStateHooks();
+
 } // namespace wheels

@@ -5,7 +5,7 @@
 #include "core/InputSnapshot.h"
 #include "core/windows/InputBoxes.h"
 #include "core/windows/InputD1.h"
-#include "pages/PageState.h"
+#include "core/StateHooks.h"
 #include "platform/Clock.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
@@ -233,7 +233,7 @@ void InputD::cmdOK_Click()
         return;
     platform::Unload(QStringLiteral("TimeZone"));
     platform::Unload(QStringLiteral("frmTip"));
-    pages::EmptyDataBuffers();
+    core::RunStateHooks(core::StateHook::NewInput);
     platform::CallService(QStringLiteral("ComputeCharts"));
 }
 

@@ -8,7 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
-#include "wheels/WheelState.h"
+#include "core/StateHooks.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -222,7 +222,7 @@ void InputD1::chk2ndPerson_Click()
             item->setText(QString::fromUtf8(ticked ? m.ticked : m.cleared));
     }
     if (!ticked) {
-        wheels::Wheel().DualWheelSwitched = 0;
+        core::RunStateHooks(core::StateHook::NoSecondPerson);
         chk2ndPerson->setText(QStringLiteral("2nd Person"));
     }
 }

@@ -9,7 +9,7 @@
 #include "core/windows/StatusDlg.h"
 #include "core/windows/TipOfTheDay.h"
 #include "core/windows/Title.h"
-#include "pages/PageState.h"
+#include "core/StateHooks.h"
 #include "platform/BusyPointer.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
@@ -19,7 +19,6 @@
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlacement.h"
-#include "wheels/WheelState.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -440,7 +439,7 @@ void Kestrune::ApplyHouseSystem()
     mnuInputData_Click();
     platform::Unload(QStringLiteral("TimeZone"));
     platform::Unload(QStringLiteral("frmTip"));
-    pages::EmptyDataBuffers();
+    core::RunStateHooks(core::StateHook::NewInput);
     platform::CallService(QStringLiteral("ComputeCharts"));
 }
 
@@ -448,7 +447,7 @@ void Kestrune::mnuInputData_Click()
 {
     core::CoreState& s = core::State();
     s.UpdateMode = 0;
-    pages::Page().DataLineCount = 0;
+    core::RunStateHooks(core::StateHook::InputMenu);
     if (s.NatalName != QLatin1String("Now"))
         s.KeepNameListPosition = 0;
     s.SaveFilePath.clear();
@@ -458,7 +457,7 @@ void Kestrune::mnuInputData_Click()
                              ? platform::Control<QCheckBox>(QStringLiteral("InputD1"), QStringLiteral("chk2ndPerson"))
                              : nullptr;
     if (!secondPerson || !secondPerson->isChecked())
-        wheels::Wheel().DualWheelSwitched = 0;
+        core::RunStateHooks(core::StateHook::NoSecondPerson);
 
     for (const char* name : {"Wheels", "KestLine", "CWAspect", "MEANINGS", "wheels_90", "display_symbols", "OutputD1"})
         platform::Unload(QString::fromLatin1(name));

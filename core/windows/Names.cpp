@@ -7,7 +7,7 @@
 #include "core/windows/InputBoxes.h"
 #include "core/windows/InputTargets.h"
 #include "core/windows/TimeZone.h"
-#include "pages/PageState.h"
+#include "core/StateHooks.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
@@ -275,7 +275,7 @@ void Names::NamesOnFile_DblClick()
         natal->activateWindow();
         natal->setFocus();
     }
-    pages::EmptyDataBuffers();
+    core::RunStateHooks(core::StateHook::NewInput);
     platform::CallService(QStringLiteral("ComputeCharts"));
 }
 

@@ -161,25 +161,32 @@ void Click(const char* window, const char* button)
     QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
 }
 
-void TypeExampleBirthData()
+void TypeBirthData(const char* name, const TypedMoment& n, const TypedMoment& d)
 {
-    Type("InputD", "txtName", "Ann Example");
+    Type("InputD", "txtName", name);
     Click("InputD", "optWest");
     Click("InputD", "optNorth");
-    for (auto [box, text] : {std::pair{"txtMonth", "5"}, {"txtDay", "12"}, {"txtYear", "1959"},
-                             {"txtBirthHour", "10"}, {"txtBirthMinute", "43"}, {"txtTZ", "6"},
-                             {"txtLongDeg", "87"}, {"txtLongMin", "39"}, {"txtLatDeg", "41"}, {"txtLatMin", "51"}})
+    for (auto [box, text] : {std::pair{"txtMonth", n.month}, {"txtDay", n.day}, {"txtYear", n.year},
+                             {"txtBirthHour", n.hour}, {"txtBirthMinute", n.minute}, {"txtTZ", n.zone},
+                             {"txtLongDeg", n.longDeg}, {"txtLongMin", n.longMin}, {"txtLatDeg", n.latDeg},
+                             {"txtLatMin", n.latMin}})
         Type("InputD", box, text);
-    Click("InputD", "optAM");
+    Click("InputD", n.pm ? "optPM" : "optAM");
 
     Click("InputD1", "optDiurnalWest");
     Click("InputD1", "optDiurnalNorth");
-    for (auto [box, text] : {std::pair{"txtDiurnalMonth", "2"}, {"txtDiurnalDay", "29"}, {"txtDiurnalYear", "2000"},
-                             {"txtDiurnalHour", "11"}, {"txtDiurnalMinute", "50"}, {"txtDiurnalTZ", "5"},
-                             {"txtDiurnalLongDeg", "74"}, {"txtDiurnalLongMin", "00"},
-                             {"txtDiurnalLatDeg", "40"}, {"txtDiurnalLatMin", "43"}})
+    for (auto [box, text] : {std::pair{"txtDiurnalMonth", d.month}, {"txtDiurnalDay", d.day}, {"txtDiurnalYear", d.year},
+                             {"txtDiurnalHour", d.hour}, {"txtDiurnalMinute", d.minute}, {"txtDiurnalTZ", d.zone},
+                             {"txtDiurnalLongDeg", d.longDeg}, {"txtDiurnalLongMin", d.longMin},
+                             {"txtDiurnalLatDeg", d.latDeg}, {"txtDiurnalLatMin", d.latMin}})
         Type("InputD1", box, text);
-    Click("InputD1", "optDiurnalPM");
+    Click("InputD1", d.pm ? "optDiurnalPM" : "optDiurnalAM");
+}
+
+void TypeExampleBirthData()
+{
+    TypeBirthData("Ann Example", {"5", "12", "1959", "10", "43", false, "6", "87", "39", "41", "51"},
+                  {"2", "29", "2000", "11", "50", true, "5", "74", "00", "40", "43"});
 }
 
 void ComputeExampleChart(MainWindowRun& run)

@@ -76,6 +76,25 @@ void FlushDeletes();
 // emptied and typed into key by key; a button is clicked with the mouse.
 void Type(const char* window, const char* box, const char* text);
 void Click(const char* window, const char* button);
+// One moment and place as typed into an input window's boxes, west of
+// Greenwich and north of the equator.
+struct TypedMoment {
+    const char* month;
+    const char* day;
+    const char* year;
+    const char* hour;
+    const char* minute;
+    bool pm;
+    const char* zone;
+    const char* longDeg;
+    const char* longMin;
+    const char* latDeg;
+    const char* latMin;
+};
+// The name and the birth into the natal window, the diurnal moment into
+// the diurnal window: West and North are clicked first, then the boxes are
+// typed, then A.M. or P.M. is clicked.
+void TypeBirthData(const char* name, const TypedMoment& natal, const TypedMoment& diurnal);
 // The example birth (Ann Example, 12 May 1959, 10:43 A.M., zone 6, 87W39
 // 41N51) into the natal window and a diurnal moment (29 Feb 2000, 11:50
 // P.M., zone 5, 74W00 40N43) into the diurnal window.

@@ -9,7 +9,7 @@
 #include "core/InputSnapshot.h"
 #include "core/windows/InputD.h"
 #include "core/windows/InputD1.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
@@ -38,7 +38,7 @@ protected:
         platform::SetClockForTests([] { return QDateTime(QDate(2009, 7, 3), QTime(14, 5)); });
         core::State().HouseNamesText = QStringLiteral("10TH11TH12TH 1ST 2ND 3RD 4TH 5TH 6TH 7TH 8TH 9TH    ");
         core::State().CaptionPrefix = QStringLiteral("Kestrune (Tropical zodiac) - ");
-        core::RegisterAllWindowsAndServices();
+        app::RegisterAllWindowsAndServices();
     }
     void TearDown() override
     {
@@ -96,7 +96,7 @@ TEST_F(ChartRequestEndToEnd, TypedBirthDataAndOkShowTheNatalPage)
 TEST(ChartRequestWholeProgram, OkShowsTheChartMenusAndTheHousesMenuRecomputes)
 {
     kestrune_test::MainWindowRun run;
-    core::RegisterAllWindowsAndServices();
+    app::RegisterAllWindowsAndServices();
     run.Start();
     for (const char* menu : {"mnuData", "mnuReport", "mnuWheels", "mnuInputData"})
         ASSERT_FALSE(run.Item(QLatin1String(menu))->isVisible()) << menu;
@@ -137,7 +137,7 @@ TEST(ChartRequestWholeProgram, OkShowsTheChartMenusAndTheHousesMenuRecomputes)
 TEST(ChartRequestWholeProgram, Option33WithoutTransitInterpretationsShowsTheNatalPageAndSaysWhy)
 {
     kestrune_test::MainWindowRun run({{33, 1}});
-    core::RegisterAllWindowsAndServices();
+    app::RegisterAllWindowsAndServices();
     run.standIns.NoService(QStringLiteral("ListTransitInterpretations"));
     run.Start();
     TypeExampleBirthData();

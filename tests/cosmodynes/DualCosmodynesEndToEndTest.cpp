@@ -4,7 +4,7 @@
 #include "common/KestruneTestSupport.h"
 #include "common/TestSupport.h"
 #include "core/CoreState.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "platform/Clipboard.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -37,7 +37,7 @@ void PressOn(QWidget* window, QWidget* target, Qt::Key key)
 TEST(DualCosmodynesWholeProgram, CtrlCAndCtrlVOnTheMainWindowCopyAndPasteElsewhere)
 {
     kestrune_test::MainWindowRun run{kestrune_test::ShippedOptions{}};
-    core::RegisterAllWindowsAndServices();
+    app::RegisterAllWindowsAndServices();
     Kestrune* main = run.Start();
     ASSERT_NE(main, nullptr);
     QAction* dual = run.Item(QStringLiteral("mnuDataTransitCosmodynes"));

@@ -3,7 +3,7 @@
 #include "common/KestruneTestSupport.h"
 #include "common/TestSupport.h"
 #include "core/CoreState.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "platform/Clipboard.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -18,7 +18,7 @@
 TEST(NatalCosmodynesWholeProgram, CtrlDListsThePageAndCopiesIt)
 {
     kestrune_test::MainWindowRun run;
-    core::RegisterAllWindowsAndServices();
+    app::RegisterAllWindowsAndServices();
     Kestrune* main = run.Start();
     ASSERT_NE(main, nullptr);
     QAction* item = run.Item(QStringLiteral("mnuDataCosmodynes"));

@@ -3,7 +3,7 @@
 // sit behind the menu bar's overflow button.
 #include "common/KestruneTestSupport.h"
 #include "core/Config.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlacement.h"
 #include "platform/WindowRegistry.h"
@@ -23,7 +23,7 @@ TEST(DialMenuBar, EveryMenuIsInSightAtTheDefaultAndAtANarrowSavedWidth)
     for (const int savedWidth : {core::ConfigState().DialWindowWidth, 1500}) {
         SCOPED_TRACE(savedWidth);
         MainWindowRun run;
-        core::RegisterAllWindowsAndServices();
+        app::RegisterAllWindowsAndServices();
         run.Start();
         kestrune_test::ComputeExampleChart(run);
         core::Config().DialWindowWidth = savedWidth;

@@ -5,7 +5,7 @@
 #include "common/KestruneTestSupport.h"
 #include "dial/DialTestSupport.h"
 #include "core/Config.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "dial/DialState.h"
 #include "dial/windows/wheels_90.h"
 #include "platform/PrintTarget.h"

@@ -6,7 +6,7 @@
 #include "dial/DialTestSupport.h"
 #include "core/Config.h"
 #include "core/CoreState.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "dial/DialState.h"
 #include "dial/windows/wheels_90.h"
 #include "platform/PrintTarget.h"

@@ -4,7 +4,7 @@
 // a user drags the window's frame.
 #include "common/KestruneTestSupport.h"
 #include "core/InputSnapshot.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "dial/windows/wheels_90.h"
 #include "platform/PrintTarget.h"
 #include "platform/WindowRegistry.h"
@@ -52,7 +52,7 @@ protected:
     void SetUp() override
     {
         run = std::make_unique<kestrune_test::MainWindowRun>(options_);
-        core::RegisterAllWindowsAndServices();
+        app::RegisterAllWindowsAndServices();
         run->Start();
         kestrune_test::ComputeExampleChart(*run);
         run->boxes.clear();

@@ -6,7 +6,7 @@
 #include "core/Config.h"
 #include "core/CoreState.h"
 #include "core/InputSnapshot.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "dial/DialData.h"
 #include "dial/DialState.h"
 #include "dial/windows/display_symbols.h"

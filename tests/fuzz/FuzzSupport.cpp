@@ -1,5 +1,6 @@
 #include "FuzzSupport.h"
 
+#include "app/Registration.h"
 #include "core/CoreState.h"
 #include "platform/MessageBox.h"
 
@@ -52,6 +53,7 @@ void Init(bool widgets)
         std::abort();
     }
     core::State().AppPath = g_folder->path();
+    app::RegisterStateHooks();   // as the program has them
     g_capture = new platform::MessageCapture;
     std::atexit([] {
         delete g_capture;

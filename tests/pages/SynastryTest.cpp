@@ -6,7 +6,7 @@
 #include "core/CoreState.h"
 #include "core/NameTables.h"
 #include "core/windows/InputD1.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "pages/DataMenu.h"
 #include "pages/DataPage.h"
 #include "pages/PageState.h"
@@ -335,7 +335,7 @@ TEST_F(SynastryTest, StartUpRegistersTheSynastryAndCosmicStateServices)
 {
     platform::UnregisterService(QStringLiteral("ListSynastryPages"));
     platform::UnregisterService(QStringLiteral("Kestrune.mnuDataCosmicState_Click"));
-    core::RegisterAllWindowsAndServices();
+    app::RegisterAllWindowsAndServices();
     EXPECT_TRUE(platform::HasService(QStringLiteral("ListSynastryPages")));
     EXPECT_TRUE(platform::HasService(QStringLiteral("Kestrune.mnuDataCosmicState_Click")));
 }

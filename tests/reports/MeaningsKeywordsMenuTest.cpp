@@ -5,7 +5,7 @@
 // Save As file dialog again.
 #include "common/KestruneTestSupport.h"
 #include "core/CoreState.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "pages/windows/OutputD1.h"
 #include "platform/WindowRegistry.h"
 #include "reports/ReportsState.h"
@@ -96,7 +96,7 @@ protected:
     void SetUp() override
     {
         run = std::make_unique<kestrune_test::MainWindowRun>(kestrune_test::ShippedOptions{});
-        core::RegisterAllWindowsAndServices();
+        app::RegisterAllWindowsAndServices();
         main = run->Start();
         kestrune_test::ComputeExampleChart(*run);
         ASSERT_TRUE(run->boxes.messages.empty()) << run->boxes.texts().join(QLatin1Char('|')).toStdString();

@@ -4,7 +4,7 @@
 
 #include "common/KestruneTestSupport.h"
 #include "core/CoreState.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "pages/AspectGrid.h"
 #include "pages/DataPage.h"
 #include "platform/Paths.h"
@@ -73,7 +73,7 @@ const char* const kOrdinals[] = {nullptr, "1st", "2nd", "3rd", "4th", "5th", "6t
 TEST(NatalReportEndToEnd, CtrlF3BuildsShowsSavesAndReruns)
 {
     kestrune_test::MainWindowRun run({{129, 6}, {131, 60}, {132, 2}});
-    core::RegisterAllWindowsAndServices();
+    app::RegisterAllWindowsAndServices();
     WatchedProgress progress;
     // Puts the real progress and the Save As dialog back however the test ends.
     struct Restore {

@@ -8,7 +8,7 @@
 #include "core/AngleMath.h"
 #include "core/CoreState.h"
 #include "core/DayNumbers.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "core/windows/StatusDlg.h"
 #include "pages/PageState.h"
 #include "pages/windows/NewDate.h"
@@ -77,7 +77,7 @@ protected:
     void Start(const QMap<int, float>& changes = {})
     {
         run = std::make_unique<kestrune_test::MainWindowRun>(kestrune_test::ShippedOptions{changes});
-        core::RegisterAllWindowsAndServices();
+        app::RegisterAllWindowsAndServices();
         main = run->Start();
         kestrune_test::ComputeExampleChart(*run);
         ASSERT_TRUE(run->boxes.messages.empty()) << run->boxes.texts().join(QLatin1Char('|')).toStdString();

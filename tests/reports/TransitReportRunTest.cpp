@@ -3,7 +3,7 @@
 // most about 30 times a second, the first and the last step always.
 #include "common/KestruneTestSupport.h"
 #include "core/CoreState.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "core/windows/StatusDlg.h"
 #include "platform/WindowRegistry.h"
 #include "reports/ReportProgress.h"
@@ -54,7 +54,7 @@ protected:
     void SetUp() override
     {
         run = std::make_unique<kestrune_test::MainWindowRun>(kestrune_test::ShippedOptions{});
-        core::RegisterAllWindowsAndServices();
+        app::RegisterAllWindowsAndServices();
         run->Start();
         kestrune_test::ComputeExampleChart(*run);
         ASSERT_TRUE(run->boxes.messages.empty()) << run->boxes.texts().join(QLatin1Char('|')).toStdString();
@@ -114,7 +114,7 @@ TEST_F(TransitReportRun, OrbFileEditedOrRemovedDuringTheReport)
 
 TEST(StatusWindowBar, DrawnAtMostThirtyTimesASecondFirstAndLastAlways)
 {
-    core::RegisterAllWindowsAndServices();
+    app::RegisterAllWindowsAndServices();
     StatusDlgProgress& progress = StatusWindowProgress();
     // The filled width along the middle row of the bar's picture.
     auto filled = [] {

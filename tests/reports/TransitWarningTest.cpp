@@ -6,7 +6,7 @@
 #include "common/KestruneTestSupport.h"
 #include "core/CoreState.h"
 #include "core/DayNumbers.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "pages/windows/OutputD1.h"
 #include "platform/WindowRegistry.h"
 #include "reports/TransitReport.h"
@@ -42,7 +42,7 @@ protected:
     void Compute(const QMap<int, float>& changes = {})
     {
         run = std::make_unique<kestrune_test::MainWindowRun>(kestrune_test::ShippedOptions{changes});
-        core::RegisterAllWindowsAndServices();
+        app::RegisterAllWindowsAndServices();
         run->Start();
         kestrune_test::TypeExampleBirthData();
         kestrune_test::Type("InputD1", "txtDiurnalDay", "28");

@@ -5,7 +5,7 @@
 #include "common/KestruneTestSupport.h"
 #include "core/Config.h"
 #include "core/CoreState.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "platform/RecordingSurface.h"
 #include "platform/WindowRegistry.h"
 #include "wheels/RingLayout.h"
@@ -26,25 +26,9 @@ namespace {
 // degrees of Aquarius; the diurnal moment a day later.
 void RequestStelliumChart()
 {
-    using kestrune_test::Click;
-    using kestrune_test::Type;
-    Type("InputD", "txtName", "Stellium Example");
-    Click("InputD", "optWest");
-    Click("InputD", "optNorth");
-    for (auto [box, text] : {std::pair{"txtMonth", "2"}, {"txtDay", "4"}, {"txtYear", "1962"},
-                             {"txtBirthHour", "11"}, {"txtBirthMinute", "00"}, {"txtTZ", "5"},
-                             {"txtLongDeg", "74"}, {"txtLongMin", "00"}, {"txtLatDeg", "40"}, {"txtLatMin", "43"}})
-        Type("InputD", box, text);
-    Click("InputD", "optPM");
-    Click("InputD1", "optDiurnalWest");
-    Click("InputD1", "optDiurnalNorth");
-    for (auto [box, text] : {std::pair{"txtDiurnalMonth", "2"}, {"txtDiurnalDay", "5"}, {"txtDiurnalYear", "1962"},
-                             {"txtDiurnalHour", "11"}, {"txtDiurnalMinute", "00"}, {"txtDiurnalTZ", "5"},
-                             {"txtDiurnalLongDeg", "74"}, {"txtDiurnalLongMin", "00"},
-                             {"txtDiurnalLatDeg", "40"}, {"txtDiurnalLatMin", "43"}})
-        Type("InputD1", box, text);
-    Click("InputD1", "optDiurnalPM");
-    Click("InputD", "cmdOK");
+    kestrune_test::TypeBirthData("Stellium Example", {"2", "4", "1962", "11", "00", true, "5", "74", "00", "40", "43"},
+                                 {"2", "5", "1962", "11", "00", true, "5", "74", "00", "40", "43"});
+    kestrune_test::Click("InputD", "cmdOK");
     QApplication::processEvents();
 }
 
@@ -53,7 +37,7 @@ protected:
     void SetUp() override
     {
         run = std::make_unique<kestrune_test::MainWindowRun>(kestrune_test::ShippedOptions{});
-        core::RegisterAllWindowsAndServices();
+        app::RegisterAllWindowsAndServices();
         main = run->Start();
     }
     void TearDown() override { run.reset(); }

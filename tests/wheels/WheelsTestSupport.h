@@ -4,7 +4,7 @@
 #include "common/KestruneTestSupport.h"
 
 #include "core/CoreState.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "wheels/windows/Wheels.h"
 
 #include <QMap>
@@ -31,7 +31,7 @@ protected:
     void Start(const QString& secondPerson)
     {
         run = std::make_unique<kestrune_test::MainWindowRun>(kestrune_test::ShippedOptions{});
-        core::RegisterAllWindowsAndServices();
+        app::RegisterAllWindowsAndServices();
         main = run->Start();
         core::State().CaptionPrefix = QStringLiteral("Kestrune - ");
         wheels_test::RequestExampleChart(secondPerson);

@@ -3,7 +3,7 @@
 #include "common/KestruneTestSupport.h"
 #include "core/Config.h"
 #include "core/CoreState.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
 #include "wheels/WheelState.h"

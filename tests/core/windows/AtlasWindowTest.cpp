@@ -275,7 +275,13 @@ TEST_F(AtlasWindow, BuiltInAtlasAnswersForTheChartsDate)
         in->east->setChecked(true);   // so that selecting West runs the zone-sign rule
         in->zone->setText("-1");
         const QString place = QString::fromLatin1(c.place);
-        WhileShown([place](ACS_Atlas* w) { ChooseAndLookUp(w, place); });
+        WhileShown([place](ACS_Atlas* w) {
+            ChooseAndLookUp(w, place);
+            // A place that shares its name keeps the window open under its
+            // caption; closing it takes that lookup, as a user does.
+            if (platform::IsLoaded(QStringLiteral("ACS_Atlas")))
+                w->close();
+        });
         platform::CallService(QStringLiteral("InputD.Label2_Click"));
 
         EXPECT_EQ(in->zone->text(), c.zone) << c.place << " month " << c.month;

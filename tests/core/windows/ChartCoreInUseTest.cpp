@@ -9,7 +9,7 @@
 #include "core/windows/Names.h"
 #include "core/windows/SelectFIle.h"
 #include "core/Config.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "core/windows/Title.h"
 
 #include <QApplication>
@@ -100,7 +100,7 @@ TEST(StartUpWithADamagedNamesFile, ShowsTheErrorListsTheRecordsBeforeItAndStarts
         SCOPED_TRACE(run);
         MainWindowRun start;
         start.boxes.showForReal = true;
-        core::RegisterAllWindowsAndServices();
+        app::RegisterAllWindowsAndServices();
         QByteArray names = start.folder.read(QStringLiteral("NAMES.FIL"));
         ASSERT_FALSE(names.isEmpty());
         const int shipped = static_cast<int>(core::ReadNamesFile(start.folder.file(QStringLiteral("NAMES.FIL"))).records.size());
@@ -139,7 +139,7 @@ TEST(MessageBoxes, AWindowUnloadedWhileTheBoxIsOpenDoesNotTakeTheBoxAlong)
     // request may show its messages; the same for any window.
     MainWindowRun run;
     run.boxes.showForReal = true;
-    core::RegisterAllWindowsAndServices();
+    app::RegisterAllWindowsAndServices();
     run.Start();
     QPointer<QWidget> names = platform::Window(QStringLiteral("Names"));
     ASSERT_NE(names, nullptr);
@@ -178,7 +178,7 @@ TEST(HourRule, ReachesTheTwelveHourValueInOneStep)
 TEST(HourRule, LargeHoursInTheRealWindowsAndFromANamesFile)
 {
     MainWindowRun run;
-    core::RegisterAllWindowsAndServices();
+    app::RegisterAllWindowsAndServices();
     run.folder.write(QStringLiteral("NAMES.FIL"), "Late Hour,12 May 1959,99999.43,A,6,75.23,39.45,\r\n"
                                                   "Nowhere,12 May 1959," + QByteArray(400, '9')
                                                       + ",A,6,75.23,39.45,\r\n");
@@ -237,7 +237,7 @@ TEST(HourRule, LargeHoursInTheRealWindowsAndFromANamesFile)
 TEST(SaveToDiskWithoutANamesFile, SelectWithoutAChoiceCreatesTheDefaultFile)
 {
     MainWindowRun run;
-    core::RegisterAllWindowsAndServices();
+    app::RegisterAllWindowsAndServices();
     QFile::remove(run.folder.file(QStringLiteral("NAMES.FIL")));
     run.Start();
     // The list shows the file that is on show: NAMES.FIL, empty for now.
@@ -270,7 +270,7 @@ TEST(SaveToDiskWithoutANamesFile, SelectWithoutAChoiceCreatesTheDefaultFile)
 TEST(CityList, AMissingCityFileIsToldNotShownAsAnEmptyList)
 {
     MainWindowRun run;
-    core::RegisterAllWindowsAndServices();
+    app::RegisterAllWindowsAndServices();
     run.Start();
     core::Config().CityFilePath = run.folder.file(QStringLiteral("GONE.LL"));
     run.boxes.clear();
@@ -311,7 +311,7 @@ TEST(WindowPlacement, KeepsARectangleOnTheScreen)
 TEST(WindowPlacement, StartExitStartLeavesTheSettingsFileAsItWas)
 {
     MainWindowRun run;
-    core::RegisterAllWindowsAndServices();
+    app::RegisterAllWindowsAndServices();
     platform::SetWindowFrameForTests(QMargins(4, 24, 4, 4));
     Kestrune::Exit().saveSettings = [](const core::MainWindowPlacement& p) { return core::SaveSettings(p); };
     QList<QByteArray> files;
@@ -336,7 +336,7 @@ TEST(WindowPlacement, StartExitStartLeavesTheSettingsFileAsItWas)
 TEST(MainWindow, AfterTheFirstChartEveryMenuHasRoom)
 {
     MainWindowRun run;
-    core::RegisterAllWindowsAndServices();
+    app::RegisterAllWindowsAndServices();
     Kestrune* k = run.Start();
     for (const char* m : {"mnuData", "mnuReport", "mnuWheels", "mnuInputData"})
         run.Item(QLatin1String(m))->setVisible(true);
@@ -369,7 +369,7 @@ TEST(AboutBox, OpensOnTheScreen)
 TEST(ListAndInputWindows, EscAndTheCloseBoxLeaveThemOnTheScreen)
 {
     MainWindowRun run;
-    core::RegisterAllWindowsAndServices();
+    app::RegisterAllWindowsAndServices();
     run.Start();
     for (const char* name : {"InputD", "InputD1", "Names", "Geograph"}) {
         SCOPED_TRACE(name);

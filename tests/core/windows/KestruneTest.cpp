@@ -2,7 +2,7 @@
 
 #include "core/CoreState.h"
 #include "core/Startup.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "core/windows/TipOfTheDay.h"
 #include "core/windows/Title.h"
 #include "pages/PageState.h"
@@ -481,7 +481,7 @@ TEST(KestruneStartup, ClosingTheSplashContinuesTheStartUp)
 TEST(KestruneStartup, ShowsTheInputWindowsOfTheWholeProgram)
 {
     MainWindowRun run;
-    core::RegisterAllWindowsAndServices();
+    app::RegisterAllWindowsAndServices();
     Kestrune* k = run.Start();
     EXPECT_TRUE(k->isVisible());
     for (const char* name : {"InputD", "InputD1", "Names"}) {
@@ -494,7 +494,7 @@ TEST(KestruneStartup, ShowsTheInputWindowsOfTheWholeProgram)
 TEST(KestruneWindow, InputMenuWithTheRealNatalWindow)
 {
     MainWindowRun run;
-    core::RegisterAllWindowsAndServices();
+    app::RegisterAllWindowsAndServices();
     if (!platform::IsWindowRegistered(QStringLiteral("InputD")))
         GTEST_SKIP() << "the natal window is not built in";
     run.Start();

@@ -4,7 +4,7 @@
 // come out as the outer rectangle the settings keep, and start, exit,
 // start must leave the settings file as it was.
 #include "common/KestruneTestSupport.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlacement.h"
 
@@ -66,7 +66,7 @@ TEST(LateWindowFrame, TheClientAreaIsSetAgainWhenTheFrameIsToldAfterTheShow)
 TEST(LateWindowFrame, StartExitStartLeavesTheSettingsFileAsItWas)
 {
     MainWindowRun run;
-    core::RegisterAllWindowsAndServices();
+    app::RegisterAllWindowsAndServices();
     Kestrune::Exit().saveSettings = [](const core::MainWindowPlacement& p) { return core::SaveSettings(p); };
     QList<QByteArray> files;
     for (int start = 0; start < 3; ++start) {

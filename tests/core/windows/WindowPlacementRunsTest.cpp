@@ -6,7 +6,7 @@
 // closed before the exit or left open.
 #include "common/KestruneTestSupport.h"
 #include "core/Config.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlacement.h"
 #include "platform/WindowRegistry.h"
@@ -75,7 +75,7 @@ TEST(WindowPlacementRuns, EveryKeptWindowComesBackWhereTheUserLeftIt)
         SCOPED_TRACE(kind.window);
         SCOPED_TRACE(closeBoxFirst ? "closed with its close box, then File > Exit" : "left open at File > Exit");
         MainWindowRun run;
-        core::RegisterAllWindowsAndServices();
+        app::RegisterAllWindowsAndServices();
         Kestrune::Exit().saveSettings = [](const core::MainWindowPlacement& p) { return core::SaveSettings(p); };
         QList<QByteArray> files;
         QRect leftAt;

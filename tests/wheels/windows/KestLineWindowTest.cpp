@@ -2,7 +2,7 @@
 #include "common/KestruneTestSupport.h"
 #include "common/TestSupport.h"
 #include "core/CoreState.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
 #include "wheels/windows/KestLine.h"
@@ -17,7 +17,7 @@ namespace {
 TEST(KestLineWindow, CtrlAOpensTheStripsAndAClickShowsTheNextView)
 {
     kestrune_test::MainWindowRun run{kestrune_test::ShippedOptions{}};
-    core::RegisterAllWindowsAndServices();
+    app::RegisterAllWindowsAndServices();
     run.Start();
     kestrune_test::ComputeExampleChart(run);
     for (const auto& m : run.boxes.messages)

@@ -2,7 +2,7 @@
 // grid, reached through the program's menus, saved for a person to look at.
 #include "common/KestruneTestSupport.h"
 #include "common/TestSupport.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "platform/MessageBox.h"
 #include "platform/PrintTarget.h"
 #include "platform/WindowRegistry.h"
@@ -33,7 +33,7 @@ int PdfPages(const QString& pdf)
 TEST(WheelAspectPictures, ADualWheelDrawsItsLinesAndItsPrintedPageKeepsTheGridOnOnePage)
 {
     kestrune_test::MainWindowRun run{kestrune_test::ShippedOptions{{{178, 1}, {230, 1}}}};
-    core::RegisterAllWindowsAndServices();
+    app::RegisterAllWindowsAndServices();
     run.Start();
     kestrune_test::ComputeExampleChart(run);
     run.Item(QStringLiteral("mnuWheelsDualNatTran"))->trigger();

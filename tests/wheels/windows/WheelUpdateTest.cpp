@@ -3,7 +3,7 @@
 #include "common/KestruneTestSupport.h"
 #include "common/TestSupport.h"
 #include "core/CoreState.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "platform/WindowRegistry.h"
@@ -23,7 +23,7 @@ class WheelUpdate : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        core::RegisterAllWindowsAndServices();
+        app::RegisterAllWindowsAndServices();
         run.Start();
         kestrune_test::ComputeExampleChart(run);
         for (const auto& m : run.boxes.messages)
