@@ -1,6 +1,7 @@
 // A whole chart request (checks, reading, natal, diurnal and progressed runs,
 // no windows and no page services) beside the bare Swiss Ephemeris calls
 // those three runs make, so the two can be compared in one run.
+#include "app/Registration.h"
 #include "common/ExampleBirthData.h"
 #include "core/ChartRequest.h"
 #include "core/Config.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    app::RegisterStateHooks();   // the chart request clears the wheel's state as in the program
     // No page or window is registered here: the chart request tells of each
     // one it misses, and nothing may wait for a click.
     platform::MessageCapture boxes;

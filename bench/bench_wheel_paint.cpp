@@ -6,6 +6,7 @@
 // rings (the "columns" counter counts their point glyphs); a crowded dual
 // wheel (a stellium against the transits a day later) has the same goals,
 // and the ring layout alone, both rings, is timed on its own.
+#include "app/Registration.h"
 #include "core/ChartRequest.h"
 #include "core/Config.h"
 #include "core/CoreState.h"
@@ -260,6 +261,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    app::RegisterStateHooks();   // the chart request clears the wheel's state as in the program
     // No page or window is registered here: the chart request tells of each
     // one it misses, and nothing may wait for a click.
     platform::MessageCapture boxes;
