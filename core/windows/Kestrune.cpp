@@ -22,6 +22,8 @@
 #include "wheels/WheelState.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -307,9 +309,7 @@ void Kestrune::Form_Load()
     ApplyPlacement(core::LoadSettings());
     core::LoadRegionalSettings();
     // What a save cut off by a crash or a kill left beside the user's files.
-    for (const QString& file : {platform::ResolvePath(s.AppPath, QStringLiteral("Kestrune.INI")),
-                                platform::ResolvePath(core::Config().NamesFilePath)})
-        platform::RemoveStrayTemporaryFiles(file);
+    core::RemoveLeftTemporaryFiles(s.AppPath, {core::Config().NamesFilePath, core::Config().CityFilePath});
     // 12: the screen class.
     const platform::ScreenInfo screen = platform::CurrentScreen();
     const core::ScreenClass sc = core::ClassifyScreen(screen.widthPixels, screen.twipsPerPixelX);
@@ -379,6 +379,15 @@ void Kestrune::ApplyPlacement(const core::MainWindowPlacement& p)
     t.Left = p.Left;
     t.Height = p.Height;
     t.Width = p.Width;
+    // Never larger than the screen, whatever the settings file says.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize asked(platform::TwipsToPixels(t.Width), platform::TwipsToPixels(t.Height));
+        const QSize fit = platform::ClientSizeWithinArea(asked, screen->availableGeometry(), QMargins());
+        if (fit.width() < asked.width())
+            t.Width = platform::PixelsToTwips(fit.width());
+        if (fit.height() < asked.height())
+            t.Height = platform::PixelsToTwips(fit.height());
+    }
     platform::ApplyOuterPlacement(this, t, MinimumClientSize());
 }
 
