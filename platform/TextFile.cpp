@@ -47,6 +47,21 @@ std::optional<TextFileContent> ReadTextFile(const QString& path, QString* error)
         return std::nullopt;
     }
     TextFileContent c;
+    c.bytes = bytes;
+    // Saved as UTF-16 by another editor, with its byte-order mark: read as
+    // such (and written back as UTF-8 once edited), never as Latin-1 with
+    // a NUL after every letter.
+    const bool utf16le = bytes.startsWith("\xFF\xFE");
+    const bool utf16be = bytes.startsWith("\xFE\xFF");
+    if (utf16le || utf16be) {
+        QStringDecoder utf16(utf16le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::Stateless);
+        c.text = utf16.decode(bytes.mid(2));
+        c.encoding = TextEncoding::Utf8;
+        const qsizetype lf = c.text.indexOf(QLatin1Char('\n'));
+        c.crlf = lf > 0 && c.text.at(lf - 1) == QLatin1Char('\r');
+        return c;
+    }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString decoded = utf8.decode(bytes);
     if (utf8.hasError()) {

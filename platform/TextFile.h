@@ -1,5 +1,6 @@
 #pragma once
-// Text files: read as UTF-8, or Latin-1 when the bytes are not valid UTF-8;
+// Text files: read as UTF-8, or Latin-1 when the bytes are not valid UTF-8,
+// or UTF-16 when they begin with its byte-order mark (written back as UTF-8);
 // CR LF and LF both end a line. Files that hold the user's work are
 // written whole to a temporary file in their own folder and renamed over
 // the old one, so a failed write leaves the old file as it was.
@@ -15,6 +16,7 @@ struct TextFileContent {
     QString text;                           // the decoded file
     TextEncoding encoding = TextEncoding::Utf8;
     bool crlf = false;                      // the first line end found was CR LF
+    QByteArray bytes;                       // the file as it was read
 };
 
 // nullopt when the file is missing or cannot be read; *error then says why.
