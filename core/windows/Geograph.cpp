@@ -130,7 +130,7 @@ void Geograph::LoadCityList(const core::CityFileContent& file)
     filling_ = true;
     core::FillSortedList(CitiesOnFile, keys);
     filling_ = false;
-    if (file.shortRecord)
+    if (file.shortRecord || file.brokenLines > 0)
         platform::ShowMessage(core::CityFileErrorText(), QStringLiteral("Error!"), platform::MsgIcon::Stop);
 }
 
