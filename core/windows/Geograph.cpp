@@ -42,6 +42,7 @@ Geograph::Geograph()
     Command1->setGeometry(platform::TwipsRect(120, 120, 2175, 375));
 
     lblCitiesOnFile = new QLabel(this);
+    lblCitiesOnFile->setTextFormat(Qt::PlainText);
     lblCitiesOnFile->setObjectName(QStringLiteral("lblCitiesOnFile"));
     lblCitiesOnFile->setGeometry(platform::TwipsRect(120, 600, 2175, 255));
     lblCitiesOnFile->setAlignment(Qt::AlignCenter);
