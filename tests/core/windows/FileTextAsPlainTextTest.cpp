@@ -40,12 +40,12 @@ int RedPixels(QWidget* w)
 
 TEST(FileTextAsPlainText, LabelsAndMessageBoxesShowTheCharacters)
 {
-    MainWindowRun run({{42, 1}});   // the tip of the day at the start
+    MainWindowRun run(QMap<int, float>{{42, 1.0f}});   // the tip of the day at the start
     core::RegisterAllWindowsAndServices();
     run.folder.write(QStringLiteral("TIPOFDAY.TXT"), QByteArray(kMarkup) + "\r\n");
-    // A names file whose name holds the same (upper-cased on show; markup
-    // knows no case).
-    const QString names = run.folder.write(QStringLiteral("<font color=\"red\">mine</font>.FIL"),
+    // A names file whose name holds the like (upper-cased on show; markup
+    // knows no case; a file name holds no "/", so the tag stays open).
+    const QString names = run.folder.write(QStringLiteral("<font color=\"red\">mine.FIL"),
                                            "Ann,01 Jan 1960,1.00,A,0,0.10,51.30,\r\n");
     run.folder.write(QStringLiteral("Kestrune.INI"),
                      "[Kestrune] - Do NOT change the order of these variables.\r\nDataFile=" + names.toUtf8() + "\r\n");
@@ -59,12 +59,12 @@ TEST(FileTextAsPlainText, LabelsAndMessageBoxesShowTheCharacters)
 
     auto* list = qobject_cast<Names*>(platform::Window(QStringLiteral("Names")));
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->lblNamesOnFile->text(), QStringLiteral("<FONT COLOR=\"RED\">MINE</FONT>.FIL"));
+    EXPECT_EQ(list->lblNamesOnFile->text(), QStringLiteral("<FONT COLOR=\"RED\">MINE.FIL"));
     EXPECT_EQ(RedPixels(list->lblNamesOnFile), 0);
 
     // A message box naming a city file of that name, shown for real.
     run.boxes.showForReal = true;
-    core::Config().CityFilePath = run.folder.file(QStringLiteral("<font color=\"red\">GONE</font>.LL"));
+    core::Config().CityFilePath = run.folder.file(QStringLiteral("<font color=\"red\">GONE.LL"));
     QString shown;
     int red = -1;
     QTimer poll;
@@ -89,6 +89,6 @@ TEST(FileTextAsPlainText, LabelsAndMessageBoxesShowTheCharacters)
     platform::Unload(QStringLiteral("Geograph"));
     platform::Window(QStringLiteral("Geograph"));
     poll.stop();
-    EXPECT_TRUE(shown.contains(QStringLiteral("<font color=\"red\">GONE</font>.LL"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("<font color=\"red\">GONE.LL"))) << shown.toStdString();
     EXPECT_EQ(red, 0);
 }

@@ -92,10 +92,10 @@ TEST(HandEditedSizes, NoWindowIsMadeLargerThanTheScreen)
             kestrune_test::FlushDeletes();
             Trigger(run, c.item);
         } else if (QLatin1String(c.window) == QLatin1String("display_symbols")) {
-            QWidget* w = platform::Window(QLatin1String(c.window));
-            ASSERT_NE(w, nullptr);
-            ASSERT_TRUE(Fits(w->size())) << Text(w->size());
-            w->show();
+            Trigger(run, "mnuWheels_90_natal");
+            QAction* symbols = platform::FindMenuItem(QStringLiteral("wheels_90"), QStringLiteral("mnuDisplaySymbols"));
+            ASSERT_NE(symbols, nullptr);
+            symbols->trigger();
         }
         QApplication::processEvents();
         QWidget* w = platform::LoadedWindow(QLatin1String(c.window));
