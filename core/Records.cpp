@@ -29,8 +29,10 @@ public:
     // The next field; false when the text ended before it.
     bool next(QString* field)
     {
-        if (atEnd())
+        if (atEnd()) {
+            lastEnd_ = End::Text;
             return false;
+        }
         while (pos_ < t_.size() && IsBlank(t_[pos_]))
             ++pos_;
         QString out;

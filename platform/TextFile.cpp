@@ -295,7 +295,7 @@ void RemoveStrayTemporaryFiles(const QString& path)
     if (name.isEmpty())
         return;
     const QStringList candidates =
-        folder.entryList({name + kTempMarker + QStringLiteral("*")}, QDir::Files | QDir::Hidden | QDir::System);
+        folder.entryList({QString(name + kTempMarker + QLatin1Char('*'))}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& c : candidates) {
         if (IsStrayTemporaryName(c, name) && MadeByUs(folder.filePath(c)))
             QFile::remove(folder.filePath(c));
@@ -308,7 +308,7 @@ int RemoveTemporaryFilesIn(const QString& folderPath)
     if (folderPath.isEmpty() || !folder.exists())
         return 0;
     int removed = 0;
-    const QStringList candidates = folder.entryList({QStringLiteral("*") + kTempMarker + QStringLiteral("*")},
+    const QStringList candidates = folder.entryList({QString(QStringLiteral("*") + kTempMarker + QStringLiteral("*"))},
                                                     QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& c : candidates) {
         if (IsStrayTemporaryFile(folderPath, c) && QFile::remove(folder.filePath(c)))
