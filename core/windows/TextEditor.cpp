@@ -210,7 +210,8 @@ void TextEditor::loadFile()
         fileBytes_ = content->bytes;
         // A last line without its end shows with one (a Save without an
         // edit still writes the file as it was).
-        if (!fileText_.isEmpty() && !fileText_.endsWith(QLatin1Char('\n')))
+        if (!fileText_.isEmpty() && !fileText_.endsWith(QLatin1Char('\n')) &&
+            !fileText_.endsWith(QLatin1Char('\r')))
             fileText_ += lineEnd_;
         QString shown = fileText_;
         shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
