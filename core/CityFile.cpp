@@ -27,10 +27,14 @@ CityFileContent ReadCityFile(const QString& path)
     if (!file)
         return c;
     c.opened = true;
-    const RecordReadResult r = ReadRecords(file->text, kCityRecordFields);
+    // One place to a line: a line that does not hold a whole place (typed
+    // without its commas, say) is left out, and the places after it are
+    // read as they stand.
+    const RecordReadResult r = ReadRecordsByLine(file->text, kCityRecordFields);
     for (const QStringList& f : r.records)
         c.records.push_back({f[0], f[1], f[2], f[3], f[4]});
     c.shortRecord = r.shortRecord;
+    c.brokenLines = r.brokenLines;
     return c;
 }
 

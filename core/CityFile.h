@@ -19,6 +19,7 @@ struct CityFileContent {
     bool opened = false;
     std::vector<CityRecord> records;
     bool shortRecord = false;
+    int brokenLines = 0;     // lines left out: they did not hold a whole place
 };
 
 CityFileContent ReadCityFile(const QString& path);

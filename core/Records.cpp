@@ -22,11 +22,17 @@ public:
         return true;
     }
 
+    // How the last field read ended.
+    enum class End { Comma, Line, Text };
+    End lastEnd() const { return lastEnd_; }
+
     // The next field; false when the text ended before it.
     bool next(QString* field)
     {
-        if (atEnd())
+        if (atEnd()) {
+            lastEnd_ = End::Text;
             return false;
+        }
         while (pos_ < t_.size() && IsBlank(t_[pos_]))
             ++pos_;
         QString out;
@@ -51,9 +57,12 @@ public:
 private:
     void skipDelimiter()
     {
+        lastEnd_ = End::Text;
         if (pos_ >= t_.size())
             return;
+        lastEnd_ = End::Line;
         if (t_[pos_] == QLatin1Char(',')) {
+            lastEnd_ = End::Comma;
             ++pos_;
             return;
         }
@@ -69,6 +78,7 @@ private:
 
     const QString& t_;
     qsizetype pos_ = 0;
+    End lastEnd_ = End::Text;
 };
 
 } // namespace
@@ -94,6 +104,51 @@ RecordReadResult ReadRecords(const QString& text, int fieldsPerRecord)
             fields << f;
         }
         r.records.push_back(fields);
+    }
+    return r;
+}
+
+RecordReadResult ReadRecordsByLine(const QString& text, int fieldsPerRecord)
+{
+    using End = FieldReader::End;
+    RecordReadResult r;
+    FieldReader reader(text);
+    while (!reader.atEnd()) {
+        QString first;
+        reader.next(&first);
+        if (first.isEmpty()) {
+            r.dataAfterEnd = !reader.onlyBlankLeft();
+            break;
+        }
+        QStringList fields{first};
+        bool whole = true;
+        while (fields.size() < fieldsPerRecord) {
+            if (reader.lastEnd() != End::Comma) {
+                whole = false;   // the line ended before the record did
+                break;
+            }
+            QString f;
+            reader.next(&f);
+            fields << f;
+        }
+        // Further fields on the line: empty ones (a trailing comma) do no
+        // harm; text there means the line is not one record.
+        while (whole && reader.lastEnd() == End::Comma) {
+            QString f;
+            reader.next(&f);
+            whole = f.trimmed().isEmpty();
+        }
+        while (!whole && reader.lastEnd() == End::Comma) {
+            QString f;
+            reader.next(&f);
+        }
+        if (whole) {
+            r.records.push_back(fields);
+        } else if (reader.atEnd()) {
+            r.shortRecord = true;
+        } else {
+            ++r.brokenLines;
+        }
     }
     return r;
 }

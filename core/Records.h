@@ -19,11 +19,18 @@ struct RecordReadResult {
     // An empty first field ended the list while more data followed it
     // (blank lines and blanks at the very end do not count).
     bool dataAfterEnd = false;
+    // ReadRecordsByLine: lines that did not hold one whole record.
+    int brokenLines = 0;
 
-    bool clean() const { return !shortRecord && !dataAfterEnd; }
+    bool clean() const { return !shortRecord && !dataAfterEnd && brokenLines == 0; }
 };
 
 RecordReadResult ReadRecords(const QString& text, int fieldsPerRecord);
+// The same, one record to a line: a line with fewer fields than a record
+// (or more that hold text) is not taken as a record and does not shift the
+// lines after it; it counts in brokenLines, or as shortRecord when it is
+// the last line of the file.
+RecordReadResult ReadRecordsByLine(const QString& text, int fieldsPerRecord);
 
 // One record as written: the fields joined by "," and CR LF.
 QString RecordLine(const QStringList& fields);

@@ -11,6 +11,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <variant>
@@ -99,13 +100,18 @@ bool Taken(Take take, double v)
     }
 }
 
+// Integer settings hold -32768 to 32767.
+constexpr int kIntegerLow = -32768;
+constexpr int kIntegerHigh = 32767;
+
 // Integers are the number rounded to the nearest whole number, halves to
-// the even neighbour. A number outside the 32-bit range makes the line
-// unusable: its key keeps the value it had.
+// the even neighbour. A number outside the integers' range (a size of
+// 2147483647 typed into the file) makes the line unusable: its key keeps
+// the value it had, and the lines after it are still read.
 bool ToInteger(double v, int* out)
 {
     const double r = std::nearbyint(v);
-    if (!(r >= static_cast<double>(INT_MIN) && r <= static_cast<double>(INT_MAX)))
+    if (!(r >= kIntegerLow && r <= kIntegerHigh))
         return false;
     *out = static_cast<int>(r);
     return true;
@@ -148,6 +154,9 @@ QString FormatNumber(double v)
 
 QString FormatNumber(int v)
 {
+    // Written so that it reads back: a window beyond the range (on a large
+    // second screen) is kept at its end.
+    v = std::clamp(v, kIntegerLow, kIntegerHigh);
     const QString digits = QString::number(v);
     return v < 0 ? digits : QLatin1Char(' ') + digits;
 }

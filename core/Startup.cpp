@@ -4,6 +4,7 @@
 #include "core/NameTables.h"
 #include "core/StateHooks.h"
 #include "platform/Paths.h"
+#include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,6 +22,25 @@ void CreateWorkingFolders(const QString& appPath)
 {
     for (const QString& name : WorkingFolderNames())
         QDir().mkpath(QDir(appPath).filePath(name));
+}
+
+void RemoveLeftTemporaryFiles(const QString& appPath, const QStringList& filesInUse)
+{
+    QStringList folders{appPath};
+    for (const QString& name : WorkingFolderNames())
+        folders << platform::ResolvePath(appPath, name);
+    for (const QString& file : filesInUse) {
+        if (!file.isEmpty())
+            folders << QFileInfo(platform::ResolvePath(file)).absolutePath();
+    }
+    QStringList seen;
+    for (const QString& f : folders) {
+        const QString canonical = QFileInfo(f).canonicalFilePath();
+        if (canonical.isEmpty() || seen.contains(canonical))
+            continue;
+        seen << canonical;
+        platform::RemoveTemporaryFilesIn(canonical);
+    }
 }
 
 ScreenClass ClassifyScreen(int screenWidthPixels, int twipsPerPixel)

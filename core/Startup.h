@@ -13,6 +13,10 @@ namespace core {
 QStringList WorkingFolderNames();   // "ephems", "reports", "n_report"
 // Creates them; one that exists or cannot be created is passed over.
 void CreateWorkingFolders(const QString& appPath);
+// Removes what saves cut off by a crash or a kill left: the program's own
+// temporary files in the program folder, its working folders and the
+// folders of the given files (the names and city files), nothing else.
+void RemoveLeftTemporaryFiles(const QString& appPath, const QStringList& filesInUse);
 
 // The ephemeris data path (EphemerisPathList, SetEphemerisPath) is the
 // ephemeris run's own, in core/Ephemeris.h.

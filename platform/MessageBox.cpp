@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
@@ -97,6 +98,7 @@ MsgResult ShowMessage(const QString& text, const QString& title, MsgIcon icon, M
     // The box has no owner, so no window that closes while it is open can
     // take it along.
     QMessageBox box(ToQtIcon(icon), title, text, qtButtons);
+    box.setTextFormat(Qt::PlainText);   // texts hold file contents and names: never markup
     box.setWindowModality(Qt::ApplicationModal);
     if (buttons == MsgButtons::YesNoCancel) {
         box.setDefaultButton(QMessageBox::Cancel);
@@ -131,6 +133,8 @@ QString ShowInputBox(const QString& prompt, const QString& title, const QString&
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
     dialog.setInputMode(QInputDialog::TextInput);
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
     PlaceOverAnchor(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return QString();

@@ -47,6 +47,21 @@ std::optional<TextFileContent> ReadTextFile(const QString& path, QString* error)
         return std::nullopt;
     }
     TextFileContent c;
+    c.bytes = bytes;
+    // Saved as UTF-16 by another editor, with its byte-order mark: read as
+    // such (and written back as UTF-8 once edited), never as Latin-1 with
+    // a NUL after every letter.
+    const bool utf16le = bytes.startsWith("\xFF\xFE");
+    const bool utf16be = bytes.startsWith("\xFE\xFF");
+    if (utf16le || utf16be) {
+        QStringDecoder utf16(utf16le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::Stateless);
+        c.text = utf16.decode(bytes.mid(2));
+        c.encoding = TextEncoding::Utf8;
+        const qsizetype lf = c.text.indexOf(QLatin1Char('\n'));
+        c.crlf = lf > 0 && c.text.at(lf - 1) == QLatin1Char('\r');
+        return c;
+    }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString decoded = utf8.decode(bytes);
     if (utf8.hasError()) {
@@ -224,53 +239,52 @@ mode_t ModeFor(const QString& path)
     return 0666 & ~mask;
 }
 
-bool AllLettersOfOneCase(const QString& s)
-{
-    bool lower = true, upper = true;
-    for (QChar c : s) {
-        lower = lower && c >= QLatin1Char('a') && c <= QLatin1Char('z');
-        upper = upper && c >= QLatin1Char('A') && c <= QLatin1Char('Z');
-    }
-    return lower || upper;
-}
-
+// The six characters the system's temporary-file call puts after the
+// marker: letters and digits of ASCII.
 bool IsTempSuffix(const QString& s)
 {
     if (s.size() != 6)
         return false;
     for (QChar c : s) {
-        if (!(c.isLetterOrNumber() && c.unicode() < 128))
+        const char16_t u = c.unicode();
+        if (!((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9')))
             return false;
     }
     return true;
+}
+
+// What a save of this program leaves when it is cut off is a plain file
+// of the user running it: never a link, a folder or another user's file.
+bool MadeByUs(const QString& path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    return S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
 }
 
 } // namespace
 
 bool IsStrayTemporaryName(const QString& name, const QString& ofName)
 {
-    if (!name.startsWith(ofName + QLatin1Char('.')) || name.size() <= ofName.size() + 1)
+    // Only the program's own form, "NAMES.FIL.kestrune-Ab3xYz": any other
+    // name beside a file ("NAMES.FIL.Bk2024", "NAMES.OLD.Jan001") is the
+    // user's and is never taken for one.
+    if (ofName.isEmpty() || !name.startsWith(ofName))
         return false;
     const QString rest = name.mid(ofName.size());
-    if (rest.startsWith(kTempMarker))
-        return IsTempSuffix(rest.mid(kTempMarker.size()));
-    // Left by earlier versions of the program, which wrote through a
-    // temporary "NAMES.FIL.Ab3xYz"; a suffix that reads like a word
-    // ("NAMES.FIL.backup") is the user's own file and is kept.
-    const QString suffix = rest.mid(1);
-    return IsTempSuffix(suffix) && !AllLettersOfOneCase(suffix);
+    return rest.startsWith(kTempMarker) && IsTempSuffix(rest.mid(kTempMarker.size()));
+}
+
+bool IsTemporaryFileName(const QString& name)
+{
+    const qsizetype marker = name.lastIndexOf(kTempMarker);
+    return marker > 0 && IsStrayTemporaryName(name, name.left(marker));
 }
 
 bool IsStrayTemporaryFile(const QString& folder, const QString& name)
 {
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot <= 0)
-        return false;
-    QString base = name.left(dot);
-    const qsizetype marker = name.indexOf(kTempMarker);
-    if (marker > 0)
-        base = name.left(marker);
-    return IsStrayTemporaryName(name, base) && QFileInfo(QDir(folder).filePath(base)).isFile();
+    return IsTemporaryFileName(name) && MadeByUs(QDir(folder).filePath(name));
 }
 
 void RemoveStrayTemporaryFiles(const QString& path)
@@ -281,11 +295,26 @@ void RemoveStrayTemporaryFiles(const QString& path)
     if (name.isEmpty())
         return;
     const QStringList candidates =
-        folder.entryList({name + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+        folder.entryList({QString(name + kTempMarker + QLatin1Char('*'))}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& c : candidates) {
-        if (IsStrayTemporaryName(c, name))
+        if (IsStrayTemporaryName(c, name) && MadeByUs(folder.filePath(c)))
             QFile::remove(folder.filePath(c));
     }
+}
+
+int RemoveTemporaryFilesIn(const QString& folderPath)
+{
+    const QDir folder(folderPath);
+    if (folderPath.isEmpty() || !folder.exists())
+        return 0;
+    int removed = 0;
+    const QStringList candidates = folder.entryList({QString(QStringLiteral("*") + kTempMarker + QStringLiteral("*"))},
+                                                    QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& c : candidates) {
+        if (IsStrayTemporaryFile(folderPath, c) && QFile::remove(folder.filePath(c)))
+            ++removed;
+    }
+    return removed;
 }
 
 bool WriteTextFileSafely(const QString& path, const QString& text, QString* error, TextEncoding encoding,

@@ -1,5 +1,6 @@
 #pragma once
-// Text files: read as UTF-8, or Latin-1 when the bytes are not valid UTF-8;
+// Text files: read as UTF-8, or Latin-1 when the bytes are not valid UTF-8,
+// or UTF-16 when they begin with its byte-order mark (written back as UTF-8);
 // CR LF and LF both end a line. Files that hold the user's work are
 // written whole to a temporary file in their own folder and renamed over
 // the old one, so a failed write leaves the old file as it was.
@@ -15,6 +16,7 @@ struct TextFileContent {
     QString text;                           // the decoded file
     TextEncoding encoding = TextEncoding::Utf8;
     bool crlf = false;                      // the first line end found was CR LF
+    QByteArray bytes;                       // the file as it was read
 };
 
 // nullopt when the file is missing or cannot be read; *error then says why.
@@ -34,12 +36,19 @@ QStringList SplitLines(const QString& text);
 // written) and *error names the missing backup.
 bool WriteTextFileSafely(const QString& path, const QString& text, QString* error = nullptr,
                          TextEncoding encoding = TextEncoding::Utf8, const QString& backupPath = QString());
-// Temporary files a killed save left beside a file: "NAMES.FIL.kestrune-Ab3xYz"
-// (and "NAMES.FIL.Ab3xYz" of earlier versions). A save removes those of
-// the file it writes; file lists leave them out.
+// Temporary files a killed save left beside a file: only the program's own
+// form, the file's name, ".kestrune-" and six letters or digits
+// ("NAMES.FIL.kestrune-Ab3xYz"), a plain file of the user running the
+// program. Nothing else beside a file is ever taken for one (the user's
+// "NAMES.FIL.Bk2024" or "NAMES.OLD.Jan001" are kept). A save removes those
+// of the file it writes; file lists leave them out.
 bool IsStrayTemporaryName(const QString& name, const QString& ofName);
-bool IsStrayTemporaryFile(const QString& folder, const QString& name);   // its file exists there
+bool IsTemporaryFileName(const QString& name);                          // of any file
+bool IsStrayTemporaryFile(const QString& folder, const QString& name);   // and made by us
 void RemoveStrayTemporaryFiles(const QString& path);
+// Removes every temporary file of the program in a folder (start-up);
+// the number removed.
+int RemoveTemporaryFilesIn(const QString& folder);
 
 // The same for bytes as they are.
 bool WriteFileBytesSafely(const QString& path, const QByteArray& bytes, QString* error = nullptr,

@@ -197,6 +197,23 @@ void KeepOnScreen(QWidget* w)
         w->move(w->pos() + (fitted.topLeft() - outer.topLeft()));
 }
 
+QSize ClientSizeWithinArea(const QSize& client, const QRect& available, const QMargins& frame)
+{
+    if (available.isEmpty())
+        return client;
+    const int w = std::max(1, available.width() - frame.left() - frame.right());
+    const int h = std::max(1, available.height() - frame.top() - frame.bottom());
+    return QSize(std::min(client.width(), w), std::min(client.height(), h));
+}
+
+QSize ClientSizeOnScreen(const QWidget* w, const QSize& client)
+{
+    const QScreen* screen = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return client;
+    return ClientSizeWithinArea(client, screen->availableGeometry(), WindowFrame(w));
+}
+
 int MenuBarWidthNeeded(const QMenuBar* bar)
 {
     const QStyle* style = bar->style();

@@ -59,6 +59,14 @@ TwipsPlacement OuterPlacement(const QWidget* w);
 // rectangle inside the screen's available area).
 void KeepOnScreen(QWidget* w);
 
+// The client size a window is made at: no larger than the available
+// screen area leaves for it inside the window manager's frame, whatever a
+// settings file asks; a size that fits is kept as it is. ClientSizeOnScreen
+// takes the window's screen (the primary screen before it has one) and the
+// frame of WindowFrame.
+QSize ClientSizeWithinArea(const QSize& client, const QRect& available, const QMargins& frame);
+QSize ClientSizeOnScreen(const QWidget* w, const QSize& client);
+
 // The width a menu bar needs to show all its visible menus in one row.
 int MenuBarWidthNeeded(const QMenuBar* bar);
 

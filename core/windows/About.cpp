@@ -36,6 +36,7 @@ namespace {
 QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top)
 {
     auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
     l->setObjectName(QString::fromLatin1(name));
     l->move(platform::TwipsToPixels(left), platform::TwipsToPixels(top));
     l->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -42,6 +42,7 @@ Geograph::Geograph()
     Command1->setGeometry(platform::TwipsRect(120, 120, 2175, 375));
 
     lblCitiesOnFile = new QLabel(this);
+    lblCitiesOnFile->setTextFormat(Qt::PlainText);
     lblCitiesOnFile->setObjectName(QStringLiteral("lblCitiesOnFile"));
     lblCitiesOnFile->setGeometry(platform::TwipsRect(120, 600, 2175, 255));
     lblCitiesOnFile->setAlignment(Qt::AlignCenter);
@@ -130,7 +131,7 @@ void Geograph::LoadCityList(const core::CityFileContent& file)
     filling_ = true;
     core::FillSortedList(CitiesOnFile, keys);
     filling_ = false;
-    if (file.shortRecord)
+    if (file.shortRecord || file.brokenLines > 0)
         platform::ShowMessage(core::CityFileErrorText(), QStringLiteral("Error!"), platform::MsgIcon::Stop);
 }
 

@@ -231,7 +231,9 @@ void KeepClicksOnControl(QWidget* control)
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h)
 {
-    auto* lbl = new QLabel(caption, parent);
+    auto* lbl = new QLabel(parent);
+    lbl->setTextFormat(Qt::PlainText);
+    lbl->setText(caption);
     lbl->setObjectName(QLatin1String(name));
     lbl->setFont(InputFont(false));
     lbl->setGeometry(platform::TwipsRect(l, t, w, h));

@@ -21,6 +21,8 @@
 #include "platform/WindowPlacement.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -306,9 +308,7 @@ void Kestrune::Form_Load()
     ApplyPlacement(core::LoadSettings());
     core::LoadRegionalSettings();
     // What a save cut off by a crash or a kill left beside the user's files.
-    for (const QString& file : {platform::ResolvePath(s.AppPath, QStringLiteral("Kestrune.INI")),
-                                platform::ResolvePath(core::Config().NamesFilePath)})
-        platform::RemoveStrayTemporaryFiles(file);
+    core::RemoveLeftTemporaryFiles(s.AppPath, {core::Config().NamesFilePath, core::Config().CityFilePath});
     // 12: the screen class.
     const platform::ScreenInfo screen = platform::CurrentScreen();
     const core::ScreenClass sc = core::ClassifyScreen(screen.widthPixels, screen.twipsPerPixelX);
@@ -378,6 +378,15 @@ void Kestrune::ApplyPlacement(const core::MainWindowPlacement& p)
     t.Left = p.Left;
     t.Height = p.Height;
     t.Width = p.Width;
+    // Never larger than the screen, whatever the settings file says.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize asked(platform::TwipsToPixels(t.Width), platform::TwipsToPixels(t.Height));
+        const QSize fit = platform::ClientSizeWithinArea(asked, screen->availableGeometry(), QMargins());
+        if (fit.width() < asked.width())
+            t.Width = platform::PixelsToTwips(fit.width());
+        if (fit.height() < asked.height())
+            t.Height = platform::PixelsToTwips(fit.height());
+    }
     platform::ApplyOuterPlacement(this, t, MinimumClientSize());
 }
 

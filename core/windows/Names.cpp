@@ -72,6 +72,7 @@ Names::Names()
     Command1->setGeometry(platform::TwipsRect(120, 120, 2175, 375));
 
     lblNamesOnFile = new QLabel(this);
+    lblNamesOnFile->setTextFormat(Qt::PlainText);
     lblNamesOnFile->setObjectName(QStringLiteral("lblNamesOnFile"));
     lblNamesOnFile->setGeometry(platform::TwipsRect(120, 600, 2175, 375));
     lblNamesOnFile->setAlignment(Qt::AlignCenter);

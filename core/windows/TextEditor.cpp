@@ -15,7 +15,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -36,6 +40,36 @@ bool CopyFileSafely(const QString& from, const QString& to)
     if (in.error() != QFileDevice::NoError)
         return false;
     return platform::WriteFileBytesSafely(to, bytes);
+}
+
+// Where each character of the text shown in the box (the document's raw
+// text: every line break one paragraph separator, no-break spaces and line
+// separators as they are) came from in the file's text: map[i] is the
+// file's index of shown[i], map[shown.size()] the file's end. false when
+// the two do not line up.
+bool AlignShownWithFile(const QString& file, const QString& shown, std::vector<qsizetype>* map)
+{
+    map->clear();
+    map->reserve(static_cast<size_t>(shown.size()) + 1);
+    qsizetype i = 0;
+    for (qsizetype j = 0; j < shown.size(); ++j) {
+        if (i >= file.size())
+            return false;
+        map->push_back(i);
+        const QChar d = shown.at(j);
+        const QChar o = file.at(i);
+        if (d == QChar::ParagraphSeparator && o == QLatin1Char('\r') && i + 1 < file.size() &&
+            file.at(i + 1) == QLatin1Char('\n')) {
+            i += 2;
+        } else if (d == o || (d == QChar::ParagraphSeparator &&
+                              (o == QLatin1Char('\n') || o == QLatin1Char('\r') || o == QChar::LineSeparator))) {
+            ++i;
+        } else {
+            return false;
+        }
+    }
+    map->push_back(i);
+    return i == file.size();
 }
 
 bool CanBeRead(const QString& path)
@@ -71,6 +105,7 @@ TextEditor::TextEditor(EditorKind kind, QWidget* parent)
     QFont mono(QStringLiteral("Courier New"), 9);
     mono.setStyleHint(QFont::Monospace);
     txtContent->setFont(mono);
+    txtContent->installEventFilter(this);
 
     btnSave = new QPushButton(QStringLiteral("Save"), this);
     btnSave->setObjectName(QStringLiteral("btnSave"));
@@ -169,14 +204,25 @@ void TextEditor::loadFile()
         // takes CR LF.
         lineEnd_ = (content->text.contains(QLatin1Char('\n')) && !content->crlf) ? QStringLiteral("\n")
                                                                                : QStringLiteral("\r\n");
-        // Every line followed by a line end, so the text always ends with one.
-        const QStringList lines = platform::SplitLines(content->text);
-        QString text;
-        for (const QString& l : lines)
-            text += l + QLatin1Char('\n');
-        txtContent->setPlainText(text);
+        // The text as it is: a Save without an edit writes the file's own
+        // bytes back, and an edit changes only the part edited.
+        fileText_ = content->text;
+        fileBytes_ = content->bytes;
+        // A last line without its end shows with one (a Save without an
+        // edit still writes the file as it was).
+        if (!fileText_.isEmpty() && !fileText_.endsWith(QLatin1Char('\n')) &&
+            !fileText_.endsWith(QLatin1Char('\r')))
+            fileText_ += lineEnd_;
+        QString shown = fileText_;
+        shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        txtContent->setPlainText(shown);
+        rememberShownText();
     } else {
         txtContent->clear();
+        fileText_.clear();
+        fileBytes_.clear();
+        shown_.clear();
+        shownToFile_.clear();
     }
 
     switch (kind_) {
@@ -202,29 +248,45 @@ void TextEditor::btnSave_Click()
 {
     if (!loaded_)
         return;
-    // Each line of the box is written with the file's line end; a text
-    // that does not end with a line end gains one, so nothing is lost.
-    const QString text = txtContent->toPlainText();
-    QString out;
-    if (!text.isEmpty()) {
-        QStringList lines = text.split(QLatin1Char('\n'));
-        if (text.endsWith(QLatin1Char('\n')))
-            lines.removeLast();
-        out = lines.join(lineEnd_) + lineEnd_;
-    }
-    // A character that Latin-1 cannot hold turns the file into UTF-8
-    // rather than into question marks, and so does a text whose Latin-1
-    // bytes would read back as other letters.
-    const platform::TextEncoding enc = platform::EncodingForSaving(out, encoding_);
+    const QString now = txtContent->document()->toRawText();
     const QString path = filePath();
     QString error;
-    if (!platform::WriteTextFileSafely(path, out, &error, enc)) {
+    QString out;
+    platform::TextEncoding enc = encoding_;
+    bool written = false;
+    if (now == shown_) {
+        // Nothing edited: the file's bytes as they were read.
+        written = platform::WriteFileBytesSafely(path, fileBytes_, &error);
+        out = fileText_;
+    } else {
+        out = editedFileText(now);
+        // A character that Latin-1 cannot hold turns the file into UTF-8
+        // rather than into question marks, and so does a text whose Latin-1
+        // bytes would read back as other letters.
+        enc = platform::EncodingForSaving(out, encoding_);
+        QString withMark = out;
+        if (enc == platform::TextEncoding::Utf8 && fileBytes_.startsWith("\xEF\xBB\xBF"))
+            withMark.prepend(QChar(0xFEFF));   // the file's byte-order mark stays
+        written = platform::WriteTextFileSafely(path, withMark, &error, enc);
+    }
+    if (!written) {
         platform::ShowMessage(QStringLiteral("The file ") + path + QStringLiteral(" could not be saved (") + error
                                   + QStringLiteral("). It was left as it was."),
                               kWarning, platform::MsgIcon::Exclamation);
         return;
     }
     encoding_ = enc;
+    if (now != shown_) {
+        // What is on the disk now is what the next Save compares with.
+        if (const auto saved = platform::ReadTextFile(path)) {
+            fileText_ = saved->text;
+            fileBytes_ = saved->bytes;
+        } else {
+            fileText_ = out;
+            fileBytes_ = enc == platform::TextEncoding::Latin1 ? out.toLatin1() : out.toUtf8();
+        }
+        rememberShownText();
+    }
 
     switch (kind_) {
     case EditorKind::Options:
@@ -241,6 +303,62 @@ void TextEditor::btnSave_Click()
     default:
         break;
     }
+}
+
+void TextEditor::rememberShownText()
+{
+    shown_ = txtContent->document()->toRawText();
+    if (!AlignShownWithFile(fileText_, shown_, &shownToFile_))
+        shownToFile_.clear();
+}
+
+QString TextEditor::editedFileText(const QString& now) const
+{
+    // Every line break in the box is one paragraph separator; in the file it
+    // is the file's line end.
+    const auto toFile = [this](QString s) {
+        s.replace(QChar::ParagraphSeparator, lineEnd_);
+        return s;
+    };
+    QString out;
+    const qsizetype shortest = std::min(shown_.size(), now.size());
+    if (shownToFile_.empty()) {
+        out = toFile(now);
+    } else {
+        // The edit lies between the longest unchanged beginning and end;
+        // the file's own text stands before and after it.
+        qsizetype head = 0;
+        while (head < shortest && shown_.at(head) == now.at(head))
+            ++head;
+        qsizetype tail = 0;
+        while (tail < shortest - head && shown_.at(shown_.size() - 1 - tail) == now.at(now.size() - 1 - tail))
+            ++tail;
+        const qsizetype fileHead = shownToFile_[static_cast<size_t>(head)];
+        const qsizetype fileTail = shownToFile_[static_cast<size_t>(shown_.size() - tail)];
+        out = fileText_.left(fileHead) + toFile(now.mid(head, now.size() - head - tail)) + fileText_.mid(fileTail);
+        if (tail > 0)
+            return out;
+    }
+    // A text typed after the last line end, or left without one, gains one,
+    // so that nothing is lost and the file ends as its readers expect.
+    if (!out.isEmpty() && !out.endsWith(QLatin1Char('\n')))
+        out += lineEnd_;
+    return out;
+}
+
+bool TextEditor::eventFilter(QObject* watched, QEvent* e)
+{
+    // Shift+Enter starts a new line like Enter, not a line separator that
+    // other programs would not take for a line end.
+    if (watched == txtContent && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && (k->modifiers() & Qt::ShiftModifier)) {
+            if (!txtContent->isReadOnly())
+                txtContent->textCursor().insertBlock();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 void TextEditor::btnQuit_Click()

@@ -7,6 +7,7 @@
 #include "platform/WindowRegistry.h"
 
 #include <QDialog>
+#include <vector>
 
 class QLabel;
 class QPlainTextEdit;
@@ -45,15 +46,26 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void reject() override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void loadFile();
+    // Keeps the box's text as shown after a load or a save, and where each
+    // of its characters lies in the file's text.
+    void rememberShownText();
+    // The file's text with the box's edit in it: only the edited part
+    // changes.
+    QString editedFileText(const QString& now) const;
     QString restoreSource() const;
 
     EditorKind kind_;
     bool loaded_ = false;
     platform::TextEncoding encoding_ = platform::TextEncoding::Utf8;
     QString lineEnd_ = QStringLiteral("\r\n");
+    QString fileText_;                  // the file as read (or last saved), decoded
+    QByteArray fileBytes_;              // its bytes
+    QString shown_;                     // the box's raw text then
+    std::vector<qsizetype> shownToFile_;
 };
 
 // The six editors, each a window of its own name.

@@ -48,6 +48,7 @@ frmTip::frmTip()
     Label1->adjustSize();
 
     lblTipText = new QLabel(Picture1);
+    lblTipText->setTextFormat(Qt::PlainText);   // a tip is the file's text, never markup
     lblTipText->setObjectName(QStringLiteral("lblTipText"));
     lblTipText->setGeometry(TwipsRect(180, 840, 3615, 3675));
     lblTipText->setWordWrap(true);

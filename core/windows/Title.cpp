@@ -18,6 +18,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, QColor colo
                   bool italic = false)
 {
     auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
     l->setObjectName(QString::fromLatin1(name));
     l->setGeometry(geometry);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

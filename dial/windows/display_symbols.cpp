@@ -6,6 +6,7 @@
 #include "platform/BusyPointer.h"
 #include "platform/Glyphs.h"
 #include "platform/Twips.h"
+#include "platform/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -47,7 +48,8 @@ void display_symbols::Form_Load()
 {
     platform::BusyPointer busy;
     const core::ConfigState& c = core::Config();
-    resize(platform::TwipsToPixels(c.SymbolsWindowWidth), platform::TwipsToPixels(c.SymbolsWindowHeight));
+    resize(platform::ClientSizeOnScreen(
+        this, QSize(platform::TwipsToPixels(c.SymbolsWindowWidth), platform::TwipsToPixels(c.SymbolsWindowHeight))));
     move(platform::TwipsToPixels(c.SymbolsWindowLeft), platform::TwipsToPixels(c.SymbolsWindowTop));
     Text1->clear();
     Text1->setFont(platform::SymbolControlFont(12));

@@ -177,7 +177,8 @@ void wheels_90::Form_Load()
     const core::ConfigState& c = core::Config();
     const core::CoreState& s = core::State();
     d.DialLoading = 1;
-    resize(platform::TwipsToPixels(c.DialWindowWidth), platform::TwipsToPixels(c.DialWindowHeight));
+    resize(platform::ClientSizeOnScreen(
+        this, QSize(platform::TwipsToPixels(c.DialWindowWidth), platform::TwipsToPixels(c.DialWindowHeight))));
     // Wide enough for the whole menu bar: a narrower saved width would hide
     // Print and Help behind the bar's overflow button.
     if (const int need = platform::MenuBarWidthNeeded(menuBar()); width() < need)

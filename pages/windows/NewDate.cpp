@@ -24,7 +24,9 @@ QFont SansBold()
 
 QLabel* NewLabel(QWidget* parent, const QString& name, const QString& caption, int top)
 {
-    auto* l = new QLabel(caption, parent);
+    auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(caption);
     l->setObjectName(name);
     l->setGeometry(platform::TwipsRect(120, top, 1335, 255));
     l->setFont(SansBold());

@@ -16,6 +16,7 @@
 #include "platform/Services.h"
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
+#include "platform/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -185,7 +186,8 @@ void OutputD1::Form_Load()
 {
     const core::ConfigState& c = core::Config();
     Page().DataWindowLoading = 1;
-    resize(platform::TwipsToPixels(c.DataWidth), platform::TwipsToPixels(c.DataHeight));
+    resize(platform::ClientSizeOnScreen(
+        this, QSize(platform::TwipsToPixels(c.DataWidth), platform::TwipsToPixels(c.DataHeight))));
     move(platform::TwipsToPixels(c.DataLeft), platform::TwipsToPixels(c.DataTop));
     Page().DataWindowLoading = 0;
 

@@ -1,6 +1,8 @@
 #include "core/Config.h"
 #include "core/CoreState.h"
+#include "core/NamesFile.h"
 #include "core/OptionReaders.h"
+#include "pages/OrbFiles.h"
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
 
@@ -10,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <limits>
 
 using core::Config;
@@ -407,4 +410,60 @@ TEST(OptionInt, EveryWholeNumberOptionIsClampedToItsReadersRange)
     core::ResetConfig();
     EXPECT_EQ(core::OptionInt(0), 0);
     EXPECT_EQ(core::OptionInt(245), 0);
+}
+
+// OPTIONS.OPT, OPTIONS_90.OPT, an orb file and a names file saved by
+// another editor as UTF-16 with its byte-order mark (or as UTF-8 with its
+// mark) read as the text they hold, never as zeros.
+TEST(ForeignEncodings, FilesWithAByteOrderMarkReadAsTheirText)
+{
+    struct Encoding {
+        const char* what;
+        std::function<QByteArray(const QString&)> encode;
+    };
+    const auto utf16 = [](const QString& text, bool little) {
+        QByteArray out = little ? QByteArray("\xff\xfe") : QByteArray("\xfe\xff");
+        for (QChar c : text) {
+            const char lo = static_cast<char>(c.unicode() & 0xff), hi = static_cast<char>(c.unicode() >> 8);
+            out += little ? QByteArray(1, lo) + QByteArray(1, hi) : QByteArray(1, hi) + QByteArray(1, lo);
+        }
+        return out;
+    };
+    const Encoding encodings[] = {
+        {"UTF-16 little end first", [&](const QString& t) { return utf16(t, true); }},
+        {"UTF-16 big end first", [&](const QString& t) { return utf16(t, false); }},
+        {"UTF-8 with its mark", [](const QString& t) { return QByteArray("\xef\xbb\xbf") + t.toUtf8(); }},
+    };
+    for (const Encoding& e : encodings) {
+        SCOPED_TRACE(e.what);
+        testing_support::TempProgramFolder folder(false);
+        platform::MessageCapture boxes;
+        folder.write(QStringLiteral("OPTIONS.OPT"),
+                     e.encode(QStringLiteral("4.5    first\r\n-2     second\r\n  27   third\r\n")));
+        ASSERT_TRUE(core::LoadOptions());
+        EXPECT_FLOAT_EQ(Option(1), 4.5f);
+        EXPECT_FLOAT_EQ(Option(2), -2.0f);
+        EXPECT_FLOAT_EQ(Option(3), 27.0f);
+
+        folder.write(QStringLiteral("OPTIONS_90.OPT"), e.encode(QStringLiteral("0     Sun\r\n1     Moon\r\n")));
+        ASSERT_TRUE(core::LoadDialPlanetList());
+        ASSERT_EQ(Config().DialPointCount, 2);
+        EXPECT_EQ(Config().DialPointList[1], QStringLiteral("0     Sun"));
+
+        const QString orbs = folder.write(QStringLiteral("NATAL.ORB"), e.encode(QStringLiteral("8      conj\r\n6.5    sext\r\n")));
+        pages::OrbTable table{};
+        ASSERT_TRUE(pages::ReadOrbFile(orbs, table));
+        EXPECT_FLOAT_EQ(table[1], 8.0f);
+        EXPECT_FLOAT_EQ(table[2], 6.5f);
+
+        const QString names = folder.write(
+            QStringLiteral("NAMES.FIL"), e.encode(QString::fromUtf8("Jos\xc3\xa9,12 May 1959,10.43,A,6,75.23,39.45,\r\n")));
+        const core::NamesFileContent read = core::ReadNamesFile(names);
+        ASSERT_TRUE(read.opened);
+        ASSERT_EQ(read.records.size(), 1u);
+        EXPECT_EQ(read.records[0].name, QString::fromUtf8("Jos\xc3\xa9"));
+        EXPECT_EQ(read.records[0].latitude, QStringLiteral("39.45"));
+        EXPECT_TRUE(read.shortRecord == false && read.dataAfterEnd == false);
+        EXPECT_TRUE(boxes.messages.empty());
+    }
 }

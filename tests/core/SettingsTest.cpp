@@ -103,7 +103,7 @@ TEST(SettingsFile, ValuesSurviveARestart)
     c.WheelScaleHalf = 300;
     c.DialScaleHalf = 250;
     c.ChartStyle = 1;
-    c.WheelWindowLeft = 40000;    // beyond 16 bits: a window on a second screen
+    c.WheelWindowLeft = 40000;    // beyond 16 bits (a window on a second screen): kept at the end
     c.DialWindowTop = -120;
     c.SymbolsWindowWidth = 70000;
     c.PlanetListNum = 5;
@@ -115,7 +115,7 @@ TEST(SettingsFile, ValuesSurviveARestart)
 
     core::ResetConfig();
     const MainWindowPlacement read = core::LoadSettings();
-    EXPECT_EQ(read, placed);
+    EXPECT_EQ(read, (MainWindowPlacement{-45, 32767, 700, 11000}));
     const ConfigState& r = Config();
     EXPECT_EQ(r.DataFontSize, saved.DataFontSize);
     EXPECT_EQ(r.DataFontBold, -1);
@@ -128,9 +128,9 @@ TEST(SettingsFile, ValuesSurviveARestart)
     EXPECT_EQ(r.WheelScaleHalf, 300);
     EXPECT_EQ(r.DialScaleHalf, 250);
     EXPECT_EQ(r.ChartStyle, 1);
-    EXPECT_EQ(r.WheelWindowLeft, 40000);
+    EXPECT_EQ(r.WheelWindowLeft, 32767);
     EXPECT_EQ(r.DialWindowTop, -120);
-    EXPECT_EQ(r.SymbolsWindowWidth, 70000);
+    EXPECT_EQ(r.SymbolsWindowWidth, 32767);
     EXPECT_EQ(r.PlanetListNum, 5);
     EXPECT_EQ(r.DialPointerOrb, 6);
     EXPECT_EQ(r.DialPointerStep, 3);
@@ -156,6 +156,8 @@ TEST(SettingsFile, ReadingFollowsTheRulesOfEachKey)
     const Get mainTop = [](const ConfigState&, const MainWindowPlacement& m) { return double(m.Top); };
     const Get mainLeft = [](const ConfigState&, const MainWindowPlacement& m) { return double(m.Left); };
     const Get mainHeight = [](const ConfigState&, const MainWindowPlacement& m) { return double(m.Height); };
+    const Get wheelsWidth = [](const ConfigState& c, const MainWindowPlacement&) { return double(c.WheelWindowWidth); };
+    const Get dialWidth = [](const ConfigState& c, const MainWindowPlacement&) { return double(c.DialWindowWidth); };
     const Get listNum = [](const ConfigState& c, const MainWindowPlacement&) { return double(c.PlanetListNum); };
 
     const Case cases[] = {
@@ -175,7 +177,13 @@ TEST(SettingsFile, ReadingFollowsTheRulesOfEachKey)
          fontSize, 9},
         {"halves round to even (2.5)", {"wheelsLeft= 2.5"}, wheelsLeft, 2},
         {"halves round to even (3.5)", {"wheelsLeft= 3.5"}, wheelsLeft, 4},
-        {"main window beyond 16 bits", {"KestruneLeft= 40000"}, mainLeft, 40000},
+        {"main window beyond 16 bits is not taken", {"KestruneLeft= 40000"}, mainLeft, 0},
+        {"the largest integer is taken", {"wheelsLeft= 32767"}, wheelsLeft, 32767},
+        {"the smallest integer is taken", {"wheelsLeft=-32768"}, wheelsLeft, -32768},
+        {"one above the integers is not", {"wheelsLeft= 100", "wheelsLeft= 32768"}, wheelsLeft, 100},
+        {"one below the integers is not", {"wheelsLeft= 100", "wheelsLeft=-32769"}, wheelsLeft, 100},
+        {"a hand-typed huge width is not", {"wheelsWidth= 2147483647"}, wheelsWidth, 5760},
+        {"nor a huge dial width", {"wheels_90Width=2147483647"}, dialWidth, 5760},
         {"no number reads as 0", {"DataLeft= 50", "DataLeft=abc"}, dataLeft, 0},
         {"no '=' reads the whole line", {"DataHeight 9000"}, dataHeight, 8250},
         {"a number beyond 32 bits leaves its key", {"DataTop= 99999999999"}, dataTop, 675},

@@ -35,10 +35,11 @@ TEST(SafeWrite, StrayTemporaryFilesAreRemovedAtTheNextSaveAndOthersKept)
     QTemporaryDir dir;
     const QString p = dir.filePath(QStringLiteral("NAMES.FIL"));
     WriteRaw(p, "old\r\n");
-    const QStringList strays{"NAMES.FIL.kestrune-Ab3xYz", "NAMES.FIL.kestrune-000000", "NAMES.FIL.aB3xYz",
-                             "NAMES.FIL.X1y2Z3"};
+    const QStringList strays{"NAMES.FIL.kestrune-Ab3xYz", "NAMES.FIL.kestrune-000000"};
+    // The user's own files: six letters and digits alone are no marker.
     const QStringList kept{"NAMES.FIL.backup", "NAMES.FIL.BACKUP", "NAMES.FIL.Ab3xYzz", "OTHER.FIL.aB3xYz",
-                           "NAMES.OLD", "NAMES.FIL.kestrune-short"};
+                           "NAMES.OLD", "NAMES.FIL.kestrune-short", "NAMES.FIL.aB3xYz", "NAMES.FIL.X1y2Z3",
+                           "NAMES.FIL.Bk2024", "NAMES.FIL.Copy01", "NAMES.OLD.Jan001", "NAMES.FIL.kestrune-Ab3xY_"};
     for (const QString& n : strays + kept)
         WriteRaw(dir.filePath(n), "x");
     for (const QString& n : strays)

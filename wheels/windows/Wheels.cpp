@@ -11,6 +11,7 @@
 #include "platform/QtSurface.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "platform/WindowPlacement.h"
 #include "wheels/Registration.h"
 #include "wheels/WheelPaint.h"
 #include "wheels/WheelSetup.h"
@@ -197,8 +198,8 @@ void Wheels::Form_Load()
     const core::ConfigState& c = core::Config();
     w.FormLoading = 1;
     move(platform::TwipsToPixels(c.WheelWindowLeft), platform::TwipsToPixels(c.WheelWindowTop));
-    resize(std::max(1, platform::TwipsToPixels(c.WheelWindowWidth)),
-           std::max(1, platform::TwipsToPixels(c.WheelWindowHeight)));
+    resize(platform::ClientSizeOnScreen(this, QSize(std::max(1, platform::TwipsToPixels(c.WheelWindowWidth)),
+                                                    std::max(1, platform::TwipsToPixels(c.WheelWindowHeight)))));
     w.FormLoading = 0;
 
     wheels::CopyWheelChart();

@@ -19,6 +19,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 using namespace core;
@@ -83,6 +86,54 @@ TEST_F(Editors, UnchangedSaveKeepsEveryByte)
     EXPECT_TRUE(capture.messages.empty());
 }
 
+// No-break spaces, line and paragraph separators inside a line, a
+// byte-order mark, a last line without its end: a Save without an edit
+// writes the file's bytes as they were read, and an edit changes only what
+// was edited.
+TEST_F(Editors, SaveChangesOnlyWhatWasEdited)
+{
+    struct Case {
+        const char* what;
+        QByteArray before;
+        QByteArray afterTypingXOnLine2;   // the box's second line
+    };
+    const Case cases[] = {
+        {"no-break space (UTF-8)", "Jean\xc2\xa0Pierre,12 May 1959,10.43,A,6,75.23,39.45,\r\nAnn\xc2\xa0" "B,1\r\n",
+         "Jean\xc2\xa0Pierre,12 May 1959,10.43,A,6,75.23,39.45,\r\nXAnn\xc2\xa0" "B,1\r\n"},
+        {"no-break space (Latin-1)", "Jean\xa0Pierre,x\r\nsecond\r\n", "Jean\xa0Pierre,x\r\nXsecond\r\n"},
+        {"line separator in a line", "one\xe2\x80\xa8still one\r\nsecond\r\n",
+         "one\xe2\x80\xa8still one\r\nXsecond\r\n"},
+        // Shown as a line break, so the box's second line begins after it.
+        {"paragraph separator in a line", "para\xe2\x80\xa9graph\r\nsecond\r\n",
+         "para\xe2\x80\xa9Xgraph\r\nsecond\r\n"},
+        {"byte-order mark", "\xef\xbb\xbfone\r\ntwo\r\n", "\xef\xbb\xbfone\r\nXtwo\r\n"},
+        {"LF only", "one\n\xc2\xa0two\n", "one\nX\xc2\xa0two\n"},
+        {"last line without its end", "one\r\ntwo", "one\r\nXtwo\r\n"},
+        {"UTF-16 with its mark", QByteArray("\xff\xfeo\0n\0e\0\r\0\n\0t\0w\0o\0\r\0\n\0", 22),
+         "one\r\nXtwo\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool edit : {false, true}) {
+            folder.write("NAMES.FIL", c.before);
+            TextEditor* w = open("NameEdit");
+            ASSERT_TRUE(w->fileLoaded());
+            if (edit) {
+                w->txtContent->setFocus();
+                w->txtContent->setTextCursor(QTextCursor(w->txtContent->document()->findBlockByNumber(1)));
+                QTest::keyClicks(w->txtContent, "X");
+            }
+            QTest::mouseClick(w->btnSave, Qt::LeftButton);
+            EXPECT_EQ(folder.read("NAMES.FIL"), edit ? c.afterTypingXOnLine2 : c.before) << (edit ? "edited" : "unedited");
+            // Saved again without a further edit: the same bytes.
+            const QByteArray once = folder.read("NAMES.FIL");
+            QTest::mouseClick(w->btnSave, Qt::LeftButton);
+            EXPECT_EQ(folder.read("NAMES.FIL"), once);
+        }
+    }
+    EXPECT_TRUE(capture.messages.empty());
+}
+
 TEST_F(Editors, CaptionsNameTheFile)
 {
     EXPECT_EQ(open("LongLat")->windowTitle(), "Edit: " + Config().CityFilePath);
@@ -107,7 +158,9 @@ TEST_F(Editors, EditsAreWrittenWithTheFilesLineEnds)
         {"a\r\nb\r\n", "a\nb\nc\n", "a\r\nb\r\nc\r\n"},
         {"a\nb\n", "a\nB\n", "a\nB\n"},
         {"a\r\nb\r\n", "a\nb\ntyped after the end", "a\r\nb\r\ntyped after the end\r\n"},   // nothing lost
-        {"last line without end", "last line without end\n", "last line without end\r\n"},
+        // The text as shown, so no edit: the file stays as it was.
+        {"last line without end", "last line without end\n", "last line without end"},
+        {"last line without end", "last line without END\n", "last line without END\r\n"},
         {"a\r\nb\r\n", "", ""},
     };
     for (const Case& c : cases) {

@@ -102,6 +102,50 @@ TEST_F(GeographWindow, BadFilesAndPlacesShowTheirMessages)
     EXPECT_EQ(capture.messages[0].text, core::CityRecordFormatErrorText());
 }
 
+// A line that does not hold one whole place (typed without its commas, or
+// with text after the zone) is never offered, and the places after it are
+// offered as they stand; the error box is shown once at the load.
+TEST_F(GeographWindow, ALineThatIsNotAWholePlaceIsNeverOffered)
+{
+    struct Case {
+        const char* what;
+        QByteArray bad;
+    };
+    const Case cases[] = {
+        {"no commas", "Algiers Algeria 03E03 36N46 -1\r\n"},
+        {"too few fields", "Algiers,Algeria,03E03\r\n"},
+        {"text after the zone", "Algiers,Algeria,03E03,36N46,-1,extra\r\n"},
+        {"LF line ends", "Algiers\n"},
+    };
+    const QByteArray before = "Accra,GH,00W12,05N33,0\r\n";
+    const QByteArray after = "Abidjan,CI,04W01,05N19,0\r\nAddis Ababa,ET,38E44,09N02,-3\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        capture.clear();
+        Geograph* g = Load(before + c.bad + after);
+        QStringList offered;
+        for (int i = 0; i < g->CitiesOnFile->count(); ++i)
+            offered << g->CitiesOnFile->item(i)->text();
+        EXPECT_EQ(offered, (QStringList{"Abidjan,CI", "Accra,GH", "Addis Ababa,ET"}));
+        ASSERT_EQ(capture.messages.size(), 1u);
+        EXPECT_EQ(capture.messages[0].text, core::CityFileErrorText());
+        // A place after the bad line fills its own zone and latitude.
+        capture.clear();
+        Choose(g->CitiesOnFile, QStringLiteral("Abidjan,CI"));
+        EXPECT_TRUE(capture.messages.empty());
+        EXPECT_EQ(Text(D, "txtLongDeg"), QStringLiteral("4"));
+        EXPECT_EQ(Text(D, "txtTZ"), QStringLiteral("0"));
+        EXPECT_EQ(Text(D, "txtLatDeg"), QStringLiteral("5"));
+        EXPECT_EQ(Text(D, "txtLatMin"), QStringLiteral("19"));
+        Flush();
+    }
+    // A trailing comma after the zone is no harm.
+    capture.clear();
+    Geograph* g = Load("Accra,GH,00W12,05N33,0,\r\n");
+    EXPECT_EQ(g->CitiesOnFile->count(), 1);
+    EXPECT_TRUE(capture.messages.empty());
+}
+
 TEST_F(GeographWindow, ShippedCityListDecodes)
 {
     core::Config().CityFilePath.clear();

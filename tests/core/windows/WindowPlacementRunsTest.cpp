@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -91,9 +92,13 @@ TEST(WindowPlacementRuns, EveryKeptWindowComesBackWhereTheUserLeftIt)
             w->activateWindow();
             QApplication::processEvents();
             if (start == 0) {
-                // The user drags the window elsewhere and makes it larger.
+                // The user drags the window elsewhere and makes it larger,
+                // as far as the screen leaves room (a window is never
+                // made larger than the screen).
                 w->move(w->pos() + QPoint(45, 30));
-                w->resize(w->size() + QSize(60, 45));
+                const QSize room = platform::ClientSizeWithinArea(
+                    QSize(10000, 10000), w->screen()->availableGeometry(), QMargins(4, 24, 4, 4));
+                w->resize((w->size() + QSize(60, 45)).boundedTo(room));
                 QApplication::processEvents();
                 leftAt = w->geometry();
             } else {
