@@ -2,6 +2,8 @@
 
 #include "platform/Twips.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -212,6 +214,65 @@ QSize ClientSizeOnScreen(const QWidget* w, const QSize& client)
     if (!screen)
         return client;
     return ClientSizeWithinArea(client, screen->availableGeometry(), WindowFrame(w));
+}
+
+void WaitForWindowFrame(QWidget* w, int mostMs)
+{
+    if (!w || g_testFrame || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    const auto pending = [w] {
+        return ReportedFrame(w).isNull() ||
+               w->findChild<QObject*>(kWatcherName, Qt::FindDirectChildrenOnly) != nullptr;
+    };
+    while (w->isVisible() && pending() && clock.elapsed() < mostMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+QRect BringBackOnScreen(const QRect& outer, const QList<QRect>& available)
+{
+    if (available.isEmpty() || outer.isEmpty())
+        return outer;
+    // The part of the window a user takes hold of to move it.
+    constexpr int kGripHeight = 20;
+    constexpr int kGripWidth = 40;
+    const QRect grip(outer.left(), outer.top(), outer.width(), std::min(outer.height(), kGripHeight));
+    for (const QRect& a : available) {
+        const QRect in = grip.intersected(a);
+        if (in.width() >= std::min(kGripWidth, outer.width()) && in.height() >= std::min(kGripHeight / 2, grip.height()))
+            return outer;
+    }
+    const QRect* best = &available.first();
+    qint64 bestArea = 0;
+    for (const QRect& a : available) {
+        const QRect in = outer.intersected(a);
+        const qint64 area = qint64(in.width()) * in.height();
+        if (area > bestArea) {
+            bestArea = area;
+            best = &a;
+        }
+    }
+    return KeepRectOnScreen(outer, *best);
+}
+
+QRect BelowWhereItCovers(const QRect& outer, const QRect& upper)
+{
+    if (upper.isEmpty() || !outer.intersects(upper) || outer.top() < upper.top())
+        return outer;
+    return outer.translated(0, upper.bottom() + 1 - outer.top());
+}
+
+TwipsPlacement BringBackOnScreen(const TwipsPlacement& p)
+{
+    QList<QRect> available;
+    for (const QScreen* s : QGuiApplication::screens())
+        available.append(s->availableGeometry());
+    const QRect outer = PlacementToPixels(p);
+    const QRect back = BringBackOnScreen(outer, available);
+    if (back == outer)
+        return p;
+    return PixelsToPlacement(back);
 }
 
 int MenuBarWidthNeeded(const QMenuBar* bar)

@@ -6,6 +6,7 @@
 // a placement read back is the placement applied (start, exit, start keeps
 // every window where it was).
 #include <QMargins>
+#include <QList>
 #include <QRect>
 #include <functional>
 #include <optional>
@@ -66,6 +67,26 @@ void KeepOnScreen(QWidget* w);
 // frame of WindowFrame.
 QSize ClientSizeWithinArea(const QSize& client, const QRect& available, const QMargins& frame);
 QSize ClientSizeOnScreen(const QWidget* w, const QSize& client);
+
+// Under a window manager that draws frames (X11), waits a short while for
+// the frame of a window just shown, and for its placement to be set again
+// for it, so windows placed beside it can be placed by its outer frame.
+// Returns at once elsewhere.
+void WaitForWindowFrame(QWidget* w, int mostMs = 1500);
+
+// A placement brought back onto the screen: an outer rectangle whose title
+// bar lies on no screen's available area (a placement kept from another
+// monitor layout, or a top far below the screen) is moved whole onto the
+// screen it overlaps most, or onto the first one. A rectangle whose title
+// bar can be reached is returned as it is.
+QRect BringBackOnScreen(const QRect& outer, const QList<QRect>& available);
+// The same for a placement in twips, against the screens there are now.
+TwipsPlacement BringBackOnScreen(const TwipsPlacement& p);
+
+// An outer rectangle whose top lies within the upper window's outer
+// rectangle (and which overlaps it) moved down to start just below it, so
+// it covers neither the upper window's menu bar nor its frame.
+QRect BelowWhereItCovers(const QRect& outer, const QRect& upper);
 
 // The width a menu bar needs to show all its visible menus in one row.
 int MenuBarWidthNeeded(const QMenuBar* bar);

@@ -7,6 +7,7 @@
 #include "core/windows/InputBoxes.h"
 #include "core/windows/InputTargets.h"
 #include "core/windows/Names.h"
+#include "platform/WindowManagerRules.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
@@ -191,5 +192,5 @@ void Geograph::Command1_Click()
 {
     platform::Unload(QStringLiteral("Geograph"));
     platform::Unload(QStringLiteral("Names"));
-    platform::Form<Names>()->show();
+    platform::ShowRestored(platform::Form<Names>());
 }

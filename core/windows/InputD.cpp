@@ -6,9 +6,11 @@
 #include "core/windows/InputBoxes.h"
 #include "core/windows/InputD1.h"
 #include "core/StateHooks.h"
+#include "core/windows/StartRow.h"
 #include "platform/Clock.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "platform/WindowManagerRules.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -34,6 +36,7 @@ InputD::InputD(QWidget* parent) : QDialog(parent)
     setModal(false);
     setGeometry(platform::TwipsRect(45, 345, 3495, 6795));
     setFixedSize(size());
+    core::PlaceInStartRow(this, 45, 345);
 
     lblName = MakeLabel(this, "lblName", QStringLiteral("Name"), 120, 180, 615, 255);
     txtName = MakeBox(this, "txtName", QString(), 960, 120, 2410);
@@ -122,9 +125,9 @@ void InputD::Form_Load()
 
     if (platform::IsWindowRegistered(QStringLiteral("Names"))) {
         if (QWidget* names = platform::Window(QStringLiteral("Names")))
-            names->show();
+            platform::ShowRestored(names);
     }
-    platform::Form<InputD1>()->show();
+    platform::ShowRestored(platform::Form<InputD1>());
 }
 
 void InputD::cmdNow_Click()
@@ -262,7 +265,7 @@ void InputD::Label1_Click()
         list->move(d.left() + d.width() - frameWidth, list->pos().y());
     };
     place();
-    list->show();
+    platform::ShowRestored(list);
     place();
 }
 

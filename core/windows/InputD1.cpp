@@ -5,10 +5,12 @@
 #include "core/InputSnapshot.h"
 #include "core/windows/InputBoxes.h"
 #include "core/windows/InputD.h"
+#include "core/windows/StartRow.h"
 #include "platform/Clock.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "core/StateHooks.h"
+#include "platform/WindowManagerRules.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -58,6 +60,7 @@ InputD1::InputD1(QWidget* parent) : QDialog(parent)
     setModal(false);
     setGeometry(platform::TwipsRect(6135, 345, 3390, 6795));
     setFixedSize(size());
+    core::PlaceInStartRow(this, 6135, 345);
 
     lblDiurnalMonth = MakeLabel(this, "lblDiurnalMonth", QStringLiteral("Diurnal Month"), 120, 180);
     txtDiurnalMonth = MakeBox(this, "txtDiurnalMonth", kDigits, 1560, 120, 735);
@@ -130,7 +133,7 @@ void InputD1::Form_Load()
     SetDiurnalToNow();
     if (platform::IsWindowRegistered(QStringLiteral("Names"))) {
         if (QWidget* names = platform::Window(QStringLiteral("Names")))
-            names->show();
+            platform::ShowRestored(names);
     }
 }
 
@@ -274,7 +277,7 @@ void InputD1::Label1_Click()
         return;
     // Its left edge lines up with the natal window's left edge.
     list->move(platform::Form<InputD>()->frameGeometry().left(), list->pos().y());
-    list->show();
+    platform::ShowRestored(list);
 }
 
 void InputD1::Label2_Click()

@@ -2,6 +2,7 @@
 
 #include "core/windows/InputD.h"
 #include "core/windows/InputD1.h"
+#include "core/windows/StartRow.h"
 #include "platform/WindowRegistry.h"
 
 #include <QAbstractButton>
@@ -114,6 +115,7 @@ void SetUpListWindow(QWidget* w, const QString& caption, int left, int top, int 
     w->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     w->setGeometry(platform::TwipsRect(left, top, width, height));
     w->setFixedSize(w->size());
+    PlaceInStartRow(w, left, top);
 }
 
 } // namespace core

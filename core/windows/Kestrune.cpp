@@ -18,6 +18,7 @@
 #include "platform/Services.h"
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
+#include "platform/WindowManagerRules.h"
 #include "platform/WindowPlacement.h"
 
 #include <QAbstractButton>
@@ -66,8 +67,7 @@ QString TimeOfDayText(const QTime& t)
 
 void ShowWindow(const QString& name)
 {
-    if (QWidget* w = platform::Window(name))
-        w->show();
+    platform::ShowRestored(platform::Window(name));
 }
 } // namespace
 
@@ -96,6 +96,7 @@ QString Kestrune::ClockCaption(const QDateTime& now)
 Kestrune::Kestrune()
 {
     setObjectName(QStringLiteral("Kestrune"));
+    platform::InstallWindowManagerRules();
     setWindowTitle(QStringLiteral("Kestrune"));
     setWindowIcon(core::ProgramIcon());
     auto* central = new QWidget(this);
@@ -325,8 +326,10 @@ void Kestrune::Form_Load()
         item->setChecked(true);
     // 20
     core::FillDaysInMonth(s);
-    // 21: the main window and the input windows.
+    // 21: the main window and the input windows, which stand below its
+    // frame: the frame the window manager draws is waited for.
     show();
+    platform::WaitForWindowFrame(this);
     s.KeepNameListPosition = 1;
     ShowWindow(QStringLiteral("InputD"));
     ShowWindow(QStringLiteral("InputD1"));
@@ -387,7 +390,7 @@ void Kestrune::ApplyPlacement(const core::MainWindowPlacement& p)
         if (fit.height() < asked.height())
             t.Height = platform::PixelsToTwips(fit.height());
     }
-    platform::ApplyOuterPlacement(this, t, MinimumClientSize());
+    platform::ApplyOuterPlacement(this, platform::BringBackOnScreen(t), MinimumClientSize());
 }
 
 void Kestrune::FitMenus()

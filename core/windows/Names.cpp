@@ -8,6 +8,7 @@
 #include "core/windows/InputTargets.h"
 #include "core/windows/TimeZone.h"
 #include "core/StateHooks.h"
+#include "platform/WindowManagerRules.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
@@ -307,7 +308,7 @@ void Names::Command1_Click()
 {
     platform::Unload(QStringLiteral("Names"));
     platform::Unload(QStringLiteral("Geograph"));
-    platform::Form<Geograph>()->show();
+    platform::ShowRestored(platform::Form<Geograph>());
 }
 
 namespace core {
@@ -353,7 +354,7 @@ void SaveNatalRecordToDisk()
         platform::ShowMessage(result.message, kTitleWarning, platform::MsgIcon::Exclamation);
     State().KeepNameListPosition = 1;
     platform::Unload(QStringLiteral("Names"));
-    platform::Form<Names>()->show();
+    platform::ShowRestored(platform::Form<Names>());
 }
 
 void SetNewNamesFileChooser(std::function<QString()> chooser)

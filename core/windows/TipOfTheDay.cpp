@@ -2,6 +2,7 @@
 
 #include "core/CoreState.h"
 #include "core/windows/ProgramIcon.h"
+#include "core/windows/StartRow.h"
 #include "platform/Fonts.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -18,6 +19,11 @@ namespace {
 // The file is taken to hold this many tips, as the Next button says.
 constexpr qint32 kTipsPromised = 19;
 }
+
+namespace {
+// Just right of the diurnal window's designed right edge (6135 + 3390).
+constexpr int kTipLeftBesideRow = 9630;
+} // namespace
 
 frmTip::frmTip()
 {
@@ -85,6 +91,8 @@ void frmTip::Form_Load()
     if (QWidget* owner = platform::LoadedWindow(QStringLiteral("Kestrune")))
         setParent(owner, windowFlags());
     setGeometry(TwipsRect(3660, 360, 5850, 5310));
+    // Beside the row of input windows rather than over the names list.
+    core::PlaceInStartRow(this, kTipLeftBesideRow, 360);
     const QString path = platform::ResolvePath(core::State().AppPath, QStringLiteral("TIPOFDAY.TXT"));
     if (!LoadTips(path))
         lblTipText->setText(QStringLiteral("that the ") + QStringLiteral("TIPOFDAY.TXT") +

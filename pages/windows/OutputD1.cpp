@@ -188,7 +188,16 @@ void OutputD1::Form_Load()
     Page().DataWindowLoading = 1;
     resize(platform::ClientSizeOnScreen(
         this, QSize(platform::TwipsToPixels(c.DataWidth), platform::TwipsToPixels(c.DataHeight))));
-    move(platform::TwipsToPixels(c.DataLeft), platform::TwipsToPixels(c.DataTop));
+    // A placement off every screen (another monitor layout) comes back on.
+    const platform::TwipsPlacement kept{c.DataTop, c.DataLeft, c.DataHeight, c.DataWidth};
+    const platform::TwipsPlacement shown = platform::BringBackOnScreen(kept);
+    QRect outer(QPoint(platform::TwipsToPixels(shown.Left), platform::TwipsToPixels(shown.Top)),
+                size().grownBy(platform::WindowFrame(this)));
+    // Below the main window, never over its menu bar.
+    if (QWidget* main = platform::LoadedWindow(QStringLiteral("Kestrune")); main && main != this && main->isVisible())
+        outer = platform::BelowWhereItCovers(outer, platform::OuterRectForClient(main->geometry(),
+                                                                                 platform::WindowFrame(main)));
+    move(outer.topLeft());
     Page().DataWindowLoading = 0;
 
     SetMoreMenuVisible(false);
@@ -269,14 +278,10 @@ void OutputD1::RestoreWindow()
 void OutputD1::ShowWindow(const QString& caption)
 {
     setWindowTitle(caption);
-    // The main window is the Data window's owner: the window manager keeps
-    // it with the main window and out of the task bar.
-    QWidget* main = platform::LoadedWindow(QStringLiteral("Kestrune"));
-    if (main && main != this && main->windowHandle()) {
-        winId();
-        if (windowHandle() && windowHandle()->transientParent() != main->windowHandle())
-            windowHandle()->setTransientParent(main->windowHandle());
-    }
+    // Not transient for the main window: a window manager minimizes a
+    // window's owner with it, and a minimized Data window would take the
+    // main window along. As a tool window of the program it stays out of
+    // the task bar.
     RestoreWindow();
     show();
     raise();

@@ -1,8 +1,10 @@
 #include "reports/windows/MEANINGS.h"
 
+#include "core/Config.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
+#include "platform/WindowPlacement.h"
 #include "reports/ReportsState.h"
 #include "reports/windows/OptionFrames.h"
 
@@ -19,8 +21,19 @@ namespace reports {
 void PlaceBesideDataWindow(QWidget* w)
 {
     QPoint at = w->pos();
-    if (QWidget* data = platform::LoadedWindow(QStringLiteral("OutputD1")))
+    if (QWidget* data = platform::LoadedWindow(QStringLiteral("OutputD1"))) {
         at = QPoint(data->x() + data->frameGeometry().width(), data->y());
+    } else {
+        // Beside the spot where the Data window will open, so that it does
+        // not open over this window.
+        const core::ConfigState& c = core::Config();
+        const platform::TwipsPlacement data =
+            platform::BringBackOnScreen(platform::TwipsPlacement{c.DataTop, c.DataLeft, c.DataHeight, c.DataWidth});
+        const QMargins frame = platform::WindowFrame(w);
+        at = QPoint(platform::TwipsToPixels(data.Left) + platform::TwipsToPixels(data.Width) + frame.left() +
+                        frame.right(),
+                    platform::TwipsToPixels(data.Top));
+    }
     QScreen* screen = w->screen();
     if (screen) {
         const QRect avail = screen->availableGeometry();

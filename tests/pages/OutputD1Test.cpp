@@ -561,7 +561,9 @@ TEST_F(DataWindowTest, IsAToolWindowOfTheMainWindowWithoutAMinimizeButton)
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
     ASSERT_NE(w->windowHandle(), nullptr);
-    EXPECT_EQ(w->windowHandle()->transientParent(), main->windowHandle());
+    // Not transient for the main window, which a window manager would
+    // minimize along with it.
+    EXPECT_NE(w->windowHandle()->transientParent(), main->windowHandle());
 }
 
 TEST_F(DataWindowTest, HugeHandEditedOptionsActAsTheLargestUsableValue)

@@ -1,0 +1,21 @@
+#pragma once
+// The row of windows under the main window: the input windows, the names,
+// city and time-zone lists and the tip of the day. Their designed spots
+// put the client areas at a top of 345 twips under a main window at the
+// screen's top; on a desktop whose window manager draws frames of its own
+// the row stands just below the main window's outer frame instead, so no
+// window of the row covers the main window's menu bar and raising the main
+// window covers none of their title bars.
+#include <QPoint>
+
+class QWidget;
+
+namespace core {
+
+// The outer top-left corner, in pixels, of a row window designed at
+// (leftTwips, topTwips).
+QPoint StartRowTopLeft(int leftTwips, int topTwips);
+// Moves the window's outer frame there (kept on the screen).
+void PlaceInStartRow(QWidget* w, int leftTwips, int topTwips);
+
+} // namespace core

@@ -1,0 +1,199 @@
+# Shared steps of the window-manager tests: an Xvfb display of its own,
+# openbox on it, the program started from a copy of the program folder,
+# and readers of the frames the window manager draws. Every process a test
+# starts is ended by its id when the test ends; every wait is bounded.
+set -u
+
+WM_PIDS=()
+WM_FAILS=0
+WM_TMP=""
+
+wm_say() { echo "wm: $*"; }
+wm_fail() { echo "wm: FAIL: $*"; WM_FAILS=$((WM_FAILS + 1)); }
+
+wm_cleanup() {
+    local i
+    for ((i = ${#WM_PIDS[@]} - 1; i >= 0; i--)); do
+        kill "${WM_PIDS[$i]}" 2>/dev/null
+    done
+    for ((i = ${#WM_PIDS[@]} - 1; i >= 0; i--)); do
+        for _ in $(seq 1 20); do kill -0 "${WM_PIDS[$i]}" 2>/dev/null || break; sleep 0.1; done
+        kill -9 "${WM_PIDS[$i]}" 2>/dev/null
+    done
+    [ -n "$WM_TMP" ] && rm -rf "$WM_TMP"
+}
+trap wm_cleanup EXIT
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wm_wait() {
+    local tenths=$1; shift
+    local n
+    for ((n = 0; n < tenths; n++)); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+wm_need_tools() {
+    local t missing=()
+    for t in Xvfb openbox xdotool xwininfo xprop; do
+        command -v "$t" >/dev/null || missing+=("$t")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "wm: no X server can be started here: missing ${missing[*]} (scripts/install-deps installs them)"
+        exit 1
+    fi
+}
+
+# Starts Xvfb (1280 x 1024) on a free display and openbox on it; exports DISPLAY.
+wm_start_display() {
+    wm_need_tools
+    WM_TMP=$(mktemp -d "${TMPDIR:-/tmp}/kestrune-wm.XXXXXX")
+    local fifo="$WM_TMP/displayfd"
+    : >"$fifo"
+    Xvfb -displayfd 7 -screen 0 1280x1024x24 -nolisten tcp -noreset 7>"$fifo" 2>"$WM_TMP/xvfb.log" &
+    WM_PIDS+=($!)
+    if ! wm_wait 100 grep -q '[0-9]' "$fifo"; then
+        echo "wm: no X server could be started (Xvfb):"; cat "$WM_TMP/xvfb.log"; exit 1
+    fi
+    export DISPLAY=":$(tr -dc 0-9 <"$fifo")"
+    openbox --sm-disable >"$WM_TMP/openbox.log" 2>&1 &
+    WM_PIDS+=($!)
+    if ! wm_wait 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'; then
+        echo "wm: openbox did not start on $DISPLAY:"; cat "$WM_TMP/openbox.log"; exit 1
+    fi
+    wm_say "display $DISPLAY with openbox"
+}
+
+# A copy of the program folder to run from (its settings file is the test's).
+wm_program_folder() {
+    WM_PROG="$WM_TMP/program"
+    cp -r "$PROGRAM_DIR" "$WM_PROG"
+    rm -f "$WM_PROG/Kestrune.INI"
+}
+
+# Sets option $1 of the copy's OPTIONS.OPT to the value $2 (the first 7
+# characters of the line hold the value).
+wm_set_option() {
+    local file="$WM_PROG/OPTIONS.OPT"
+    awk -v n="$1" -v v="$2" 'NR == n { printf "%-7s%s\n", v, substr($0, 8); next } { print }' "$file" \
+        >"$file.new" && mv "$file.new" "$file"
+}
+
+# The first window whose name matches the pattern (exactly, as a regular
+# expression), or nothing.
+wm_find() {
+    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1
+}
+wm_find_any() {
+    xdotool search --name "$1" 2>/dev/null | head -n 1
+}
+wm_await() {
+    local id=""
+    for _ in $(seq 1 "${2:-100}"); do
+        id=$(wm_find "$1")
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# Starts the program and presses Continue in the splash; waits for the
+# main window and the natal input window. Sets WM_APP.
+wm_start_program() {
+    (cd "$WM_PROG" && QT_QPA_PLATFORM=xcb exec ./Kestrune) >"$WM_TMP/program.log" 2>&1 &
+    WM_APP=$!
+    WM_PIDS+=($WM_APP)
+    local splash
+    splash=$(wm_await '^Kestrune$' 300) || { wm_fail "the splash never showed"; cat "$WM_TMP/program.log"; return 1; }
+    sleep 0.3
+    xdotool windowactivate --sync "$splash" 2>/dev/null
+    xdotool key Return
+    wm_await '^Natal Input Data$' 200 >/dev/null || { wm_fail "the input windows never showed"; return 1; }
+    MAIN=$(wm_main)
+    # Let the placements settle (the frames are told after the show).
+    sleep 1
+}
+
+wm_main() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$WM_APP" 2>/dev/null); do
+        xprop -id "$id" WM_NAME | grep -q '= "Kestrune' && { echo "$id"; return; }
+    done
+}
+
+# "x y w h" of a window's client area on the screen.
+wm_client() {
+    xwininfo -id "$1" 2>/dev/null | awk '
+        /Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /^  Width:/ { w = $2 } /^  Height:/ { h = $2 }
+        END { print x, y, w, h }'
+}
+# "left right top bottom" of the frame the window manager draws.
+wm_extents() {
+    xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',' | awk 'NF == 4 { print; exit } END { if (NR == 0) print "0 0 0 0" }'
+}
+# "x y w h" of the outer frame.
+wm_outer() {
+    local c e
+    c=$(wm_client "$1"); e=$(wm_extents "$1")
+    echo "$c $e" | awk '{ print $1 - $5, $2 - $7, $3 + $5 + $6, $4 + $7 + $8 }'
+}
+# "x y w h" of the title bar (the top of the frame).
+wm_titlebar() {
+    local c e
+    c=$(wm_client "$1"); e=$(wm_extents "$1")
+    echo "$c $e" | awk '{ print $1 - $5, $2 - $7, $3 + $5 + $6, $7 }'
+}
+# Whether two rectangles "x y w h" overlap.
+wm_overlap() {
+    echo "$1 $2" | awk '{ exit !($1 < $5 + $7 && $5 < $1 + $3 && $2 < $6 + $8 && $6 < $2 + $4) }'
+}
+# "Normal", "Iconic" or "Withdrawn" from WM_STATE; the map state.
+wm_state() {
+    xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: *//p'
+}
+wm_viewable() {
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
+# Types a key into a window (focus first, as a user's click would give it).
+wm_key() {
+    local id=$1; shift
+    xdotool windowactivate --sync "$id" >/dev/null 2>&1 || xdotool windowfocus --sync "$id" >/dev/null 2>&1
+    sleep 0.2
+    xdotool key --clearmodifiers "$@"
+    sleep 0.5
+}
+
+# The first chart: OK in the natal input window (Enter presses it).
+wm_first_chart() {
+    local natal
+    natal=$(wm_find '^Natal Input Data$')
+    wm_key "$natal" Return
+    DATA=$(wm_await 'zodiac\) - Data$' 100) || { wm_fail "no Data window after OK"; return 1; }
+    sleep 0.8
+}
+
+# A screenshot of the whole screen as PNG.
+wm_screenshot() {
+    mkdir -p "$OUT_DIR"
+    if command -v import >/dev/null && import -version >/dev/null 2>&1; then
+        import -window root "$OUT_DIR/$1" 2>/dev/null && wm_say "picture $OUT_DIR/$1" && return
+    fi
+    wm_say "no picture $1: ImageMagick's import is not installed"
+}
+
+# Ends the program by File > Exit (F12 in the main window) and waits for it.
+wm_exit_program() {
+    wm_key "$MAIN" F12
+    wm_wait 100 sh -c "! kill -0 $WM_APP 2>/dev/null" || wm_fail "the program did not end after F12"
+}
+
+wm_finish() {
+    if [ "$WM_FAILS" -gt 0 ]; then
+        echo "wm: $WM_FAILS check(s) failed"; exit 1
+    fi
+    echo "wm: passed"; exit 0
+}
