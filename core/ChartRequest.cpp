@@ -173,8 +173,10 @@ void ComputeCharts()
         s.InputError = 0;
         ValidateInputPresence(in);
         CheckHouseSystemLatitude(in);
-        ValidateNatalRanges(in);
-        ValidateDiurnalRanges(in);
+        if (!ReportDamagedEphemeris(in)) {
+            ValidateNatalRanges(in);
+            ValidateDiurnalRanges(in);
+        }
         if (s.InputError == 1)
             return;
         ReadNatalInput(in);

@@ -8,6 +8,7 @@
 #include <swephexp.h>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <cmath>
 #include <cstdlib>
@@ -71,6 +72,24 @@ QString DateOfJulianDay(double jd)
     return QStringLiteral("%1 %2 %3").arg(day).arg(QLatin1String(kMonths[(month - 1) % 12])).arg(year);
 }
 
+// The first ephemeris file the library called damaged while the computable
+// years were asked for.
+QString& DamagedFileSeen()
+{
+    static QString path;
+    return path;
+}
+
+void NoteDamagedFile(const char* serr)
+{
+    static const QRegularExpression damaged(
+        QStringLiteral("(?:[Ee]phemeris file|ephemeris file \\(|SwissEph file ')\\s*([^\\s()']+)\\)?'?\\s+"
+                       "(?:is damaged|has invalid format|is mutilated|is corrupt)"));
+    const QRegularExpressionMatch m = damaged.match(QString::fromLocal8Bit(serr));
+    if (m.hasMatch() && DamagedFileSeen().isEmpty())
+        DamagedFileSeen() = m.captured(1);
+}
+
 // Whether the library gives every body a chart needs, Chiron aside, at the
 // ephemeris time t.
 bool PlanetsComputableAt(double t)
@@ -80,8 +99,10 @@ bool PlanetsComputableAt(double t)
     for (int body = SE_SUN; body <= SE_OSCU_APOG; ++body) {
         if (body == SE_EARTH)
             continue;
-        if (swe_calc(t, body, kFlagsLongitudeSpeed, xx, serr) < 0)
+        if (swe_calc(t, body, kFlagsLongitudeSpeed, xx, serr) < 0) {
+            NoteDamagedFile(serr);
             return false;
+        }
     }
     return true;
 }
@@ -164,6 +185,7 @@ ComputableYearRange ComputableYears()
     const QString list = EphemerisPathList(State().AppPath);
     if (pathListDone == list)
         return range;
+    DamagedFileSeen().clear();
 
     if (!YearComputable(kSurelyComputable, true) || !YearComputable(kSurelyComputable, false)) {
         // Not even the present: no range to speak of, every chart is told.
@@ -177,8 +199,35 @@ ComputableYearRange ComputableYears()
             : OutermostComputableYear(kSurelyComputable, kLatestAsked, false);
     }
     swe_close();
-    pathListDone = list;
+    // A damaged file is asked about again next time: the user may have
+    // replaced it meanwhile.
+    if (DamagedFileSeen().isEmpty())
+        pathListDone = list;
+    else
+        pathListDone.reset();
     return range;
+}
+
+bool HouseSystemComputable(double julianDay, double latitude, const QString& houseSystem)
+{
+    double cusps[13] = {};
+    double ascmc[10] = {};
+    const int hsys = houseSystem.isEmpty() ? 'P' : houseSystem.at(0).toLatin1();
+    return swe_houses(julianDay, latitude, 0.0, hsys, cusps, ascmc) >= 0;
+}
+
+QString DamagedEphemerisFile()
+{
+    ComputableYears();
+    return DamagedFileSeen();
+}
+
+QString DamagedEphemerisText(const QString& path)
+{
+    return QStringLiteral("The ephemeris file %1 is damaged, and the charts need it. Replace it with a sound copy "
+                          "(or remove it from the ephems folder of the program so that the copy installed with "
+                          "the swe-basic-data package is used), then compute the chart again.")
+        .arg(path);
 }
 
 QStringList ComputePlanetsAndHouses(const QString& chartName)

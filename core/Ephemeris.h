@@ -42,6 +42,13 @@ struct ComputableYearRange {
     int last = 0;
 };
 ComputableYearRange ComputableYears();
+// Whether the library computes the cusps of a house system at a latitude
+// (false where it puts Porphyry cusps in their place).
+bool HouseSystemComputable(double julianDay, double latitude, const QString& houseSystem);
+// The ephemeris file the library found damaged while those years were
+// asked for ("" when none), and the message that names it.
+QString DamagedEphemerisFile();
+QString DamagedEphemerisText(const QString& path);
 
 // The sidereal time text of an ARMC in degrees: "07h 05m 12s", every part
 // truncated.

@@ -149,9 +149,22 @@ QString FormatRecordDate(const QDate& date)
         .arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
+namespace {
+// A minus sign before a number (not a dash between two fields) makes a
+// year before the era, which the program neither writes nor computes: such
+// a date is refused rather than read as the year without its sign.
+bool HoldsSignedNumber(const QString& text)
+{
+    static const QRegularExpression signedNumber(QStringLiteral("(^|[\\s/,-])-\\s*\\d"));
+    return signedNumber.match(text.trimmed()).hasMatch();
+}
+} // namespace
+
 QDate ParseRecordDate(const QString& text, int dateOrder)
 {
     static const QRegularExpression separators(QStringLiteral("[\\s/,-]+"));
+    if (HoldsSignedNumber(text))
+        return {};
     QStringList tokens = text.split(separators, Qt::SkipEmptyParts);
     if (tokens.size() != 3)
         return {};
@@ -202,7 +215,7 @@ QDate ParseRecordDate(const QString& text, int dateOrder)
 
 QString YearFirstDateText(const QString& text)
 {
-    if (text.size() < 5 || text[4] == QLatin1Char(' '))
+    if (text.size() < 5 || text[4] == QLatin1Char(' ') || HoldsSignedNumber(text))
         return text;
     const qsizetype blank = text.indexOf(QLatin1Char(' '));
     if (blank < 0)

@@ -94,7 +94,10 @@ bool LineBelongsTo(const QString& line, const Key& key)
 bool Taken(Take take, double v)
 {
     switch (take) {
-    case Take::FontSize: return v >= 7.75;
+    // The sizes the Data window's Font menu can reach (7.75 to 12.25, by
+    // steps from 8.5) and a little room above: a page set in a size far
+    // outside them shows nothing that can be read.
+    case Take::FontSize: return v >= 7.75 && v <= 12.75;
     case Take::AboveZero: return v > 0;
     default: return true;
     }

@@ -77,6 +77,10 @@ void CheckRanges(const WindowFields& f, void (*report)())
         report();
     if (BoxValue(f.hour) > 12 || BoxValue(f.minute) > 59)
         report();
+    // A pasted sign passes the keys' filter; no date or clock time is
+    // negative.
+    if (BoxValue(f.month) < 0 || BoxValue(f.day) < 0 || BoxValue(f.hour) < 0 || BoxValue(f.minute) < 0)
+        report();
     if (BoxValue(f.zone) > 12 || BoxValue(f.zone) < -13)
         report();
     if (BoxValue(f.longDeg) > 180 || BoxValue(f.longMin) > 59)
@@ -165,6 +169,21 @@ void CheckHouseSystemLatitude(const InputSnapshot& in)
                                              "change house systems."),
                               QStringLiteral("Warning!"), platform::MsgIcon::Information, platform::MsgButtons::Ok);
     }
+}
+
+bool ReportDamagedEphemeris(const InputSnapshot& in)
+{
+    const QString damaged = DamagedEphemerisFile();
+    if (damaged.isEmpty())
+        return false;
+    // Only a chart the damage keeps from being computed is held up.
+    if (!YearOutsideTheEphemeris(BoxValue(NatalFields(in).year))
+        && !YearOutsideTheEphemeris(BoxValue(DiurnalFields(in).year)))
+        return false;
+    State().InputError = 1;
+    platform::ShowMessage(DamagedEphemerisText(damaged), QStringLiteral("Error!"), platform::MsgIcon::Stop,
+                          platform::MsgButtons::Ok);
+    return true;
 }
 
 void ValidateNatalRanges(const InputSnapshot& in)

@@ -9,6 +9,9 @@ namespace core {
 
 void ValidateInputPresence(const InputSnapshot& in);
 void CheckHouseSystemLatitude(const InputSnapshot& in);
+// When the library found an ephemeris file damaged and the year of either
+// window cannot be computed for that: tells which file and sets InputError.
+bool ReportDamagedEphemeris(const InputSnapshot& in);
 void ValidateNatalRanges(const InputSnapshot& in);
 void ValidateDiurnalRanges(const InputSnapshot& in);
 

@@ -79,6 +79,9 @@ void WriteRankedTable(const RankedTable& t, CosmoState& s, QStringList& page)
         totalDiscord += t.discord(k);
     }
 
+    // The clipboard copy of each row ends with its net (Har/Disc) value;
+    // a value of 1000 or more is a wider field and is copied whole.
+    QStringList powerCopies, netCopies;
     QStringList powerRows, netRows;
     for (int k : byPower) {
         const double h = t.harmony(k), d = t.discord(k);
@@ -86,9 +89,12 @@ void WriteRankedTable(const RankedTable& t, CosmoState& s, QStringList& page)
                 + Blanks(7) + CosmoValueField(h - d) + Blanks(12) + CosmoValueField(h) + Blanks(4)
                 + CosmoPercentField(h, totalHarmony) + Blanks(5) + CosmoValueField(d) + Blanks(5)
                 + CosmoPercentField(d, totalDiscord);
+        powerCopies << t.label(k) + CosmoValueField(t.power(k)) + Blanks(2)
+                + CosmoPercentField(t.power(k), totalPower) + Blanks(7) + CosmoValueField(h - d);
     }
     for (int k : byNet) {
         const double h = t.harmony(k), d = t.discord(k);
+        netCopies << t.label(k) + CosmoValueField(t.power(k)) + Blanks(13) + CosmoValueField(h - d);
         netRows << t.label(k) + CosmoValueField(t.power(k)) + Blanks(13) + CosmoValueField(h - d) + Blanks(12)
                 + CosmoValueField(h) + Blanks(13) + CosmoValueField(d);
     }
@@ -98,10 +104,13 @@ void WriteRankedTable(const RankedTable& t, CosmoState& s, QStringList& page)
 
     page << t.header << powerRows << QString() << totals << Blanks(51) << netRows << QString();
 
+    const QString totalsCopy = QStringLiteral("  TOTALS") + Blanks(11) + CosmoValueField(totalPower) + Blanks(13)
+        + CosmoValueField(totalNet);
+
     StoreReportLine(s, t.clipboardHeader);
-    for (qsizetype r = 0; r < powerRows.size() || r < netRows.size(); ++r)
-        StoreReportLine(s, powerRows.value(r).left(46) + Blanks(3) + netRows.value(r).left(46));
-    StoreReportLine(s, totals.left(46), 2);
+    for (qsizetype r = 0; r < powerCopies.size() || r < netCopies.size(); ++r)
+        StoreReportLine(s, powerCopies.value(r).leftJustified(46) + Blanks(3) + netCopies.value(r));
+    StoreReportLine(s, totalsCopy, 2);
 }
 
 struct Group {

@@ -331,7 +331,11 @@ QStringList CalcDialListPositions()
         const DialEntry e = ParseDialEntry(d.DialSetupList[i]);
         double xx[6] = {};
         char serr[AS_MAXCH] = {};
-        const int32 rc = swe_calc(et, e.body, kDialCalcFlags, xx, serr);
+        // Body -1 asks for nutation and obliquity, and the Earth seen from
+        // the Earth has no place: the library answers both as if they were
+        // bodies, but the dial has nothing to draw for them.
+        const bool noBody = e.body == SE_ECL_NUT || e.body == SE_EARTH;
+        const int32 rc = noBody ? -1 : swe_calc(et, e.body, kDialCalcFlags, xx, serr);
         s.WorkLongitude[static_cast<size_t>(i)] = xx[0];
         s.WorkSpeed[static_cast<size_t>(i)] = xx[3];
         // A body answered from another ephemeris than the one asked for is
@@ -353,8 +357,8 @@ bool ComputeDialPositions()
     const core::ConfigState& c = core::Config();
     if (c.DialPointCount <= 0) {
         platform::ShowMessage(QStringLiteral("The dial's point list (OPTIONS_90.OPT) holds no points. Add points "
-                                             "through Option Settings > Planetary Option Settings, or choose a "
-                                             "planet list, before opening the dial."),
+                                             "through Planetary Option Settings in the main window's menu bar, or "
+                                             "choose a planet list, before opening the dial."),
                               kWarning, platform::MsgIcon::Exclamation);
         return false;
     }

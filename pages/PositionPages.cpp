@@ -3,6 +3,7 @@
 #include "core/AngleMath.h"
 #include "core/Config.h"
 #include "core/CoreState.h"
+#include "core/Ephemeris.h"
 #include "core/Formatting.h"
 #include "pages/DataPage.h"
 #include "pages/PageState.h"
@@ -163,7 +164,10 @@ QString SecondPersonCaption()
 
 QString PositionFooterLine()
 {
-    return Blanks(51) + QStringLiteral("Decl.") + Blanks(3) + QStringLiteral("Solstice Pt");
+    // The last column holds the contra-solstice points (mirrored about 0
+    // Aries) whenever option 167 is not 0; the heading keeps the width.
+    return Blanks(51) + QStringLiteral("Decl.") + Blanks(3)
+        + (core::Option(167) != 0 ? QStringLiteral("Contra-Sol.") : QStringLiteral("Solstice Pt"));
 }
 
 void ListNatalPositions()
@@ -207,7 +211,15 @@ void ListHouseCusps()
 {
     const core::CoreState& s = core::State();
     AppendBlankLine();
-    AppendLine(QStringLiteral("  HOUSE CUSPS - ") + HouseSystemName(s.HouseSystem));
+    // The heading names the system whose cusps are listed: Porphyry where
+    // the chosen one cannot be computed at the chart's latitude (the
+    // library's fallback; update mode runs no latitude check).
+    const bool transit = s.ChartKind == 3;
+    const double packed = transit ? s.DiurnalPlaceLatitude : s.NatalPlaceLatDecimal;
+    const double latitude = transit ? std::trunc(packed) + (packed - std::trunc(packed)) * 100.0 / 60.0 : packed;
+    const bool fellBack = !core::HouseSystemComputable(transit ? s.DiurnalJulianDay : s.NatalJulianDay, latitude,
+                                                       s.HouseSystem);
+    AppendLine(QStringLiteral("  HOUSE CUSPS - ") + HouseSystemName(fellBack ? QStringLiteral("O") : s.HouseSystem));
     for (int row = 0; row < 4; ++row) {
         QString& line = Line();
         line.clear();

@@ -1,5 +1,6 @@
 #include "platform/MessageBox.h"
 
+#include "platform/Fonts.h"
 #include "platform/WindowPlacement.h"
 #include "platform/WindowRegistry.h"
 
@@ -7,6 +8,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QPointer>
 #include <QStringList>
 #include <QWindow>
@@ -76,8 +78,32 @@ QStringList MessageCapture::texts() const
     return out;
 }
 
-MsgResult ShowMessage(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons)
+QString ShortenLongValues(const QString& text)
 {
+    constexpr qsizetype kLongestRun = 120, kRunHead = 80, kRunTail = 39;
+    constexpr qsizetype kLongestLine = 1000, kLineHead = 700, kLineTail = 299;
+    const QChar ellipsis(0x2026);
+    static const QRegularExpression longRun(QStringLiteral("\\S{%1,}").arg(kLongestRun + 1));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        QString out;
+        qsizetype from = 0;
+        for (auto it = longRun.globalMatch(line); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString run = m.captured();
+            out += line.mid(from, m.capturedStart() - from) + run.left(kRunHead) + ellipsis + run.right(kRunTail);
+            from = m.capturedEnd();
+        }
+        line = out + line.mid(from);
+        if (line.size() > kLongestLine)
+            line = line.left(kLineHead) + ellipsis + line.right(kLineTail);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+MsgResult ShowMessage(const QString& fullText, const QString& title, MsgIcon icon, MsgButtons buttons)
+{
+    const QString text = ShortenLongValues(fullText);
     if (g_capture && g_capture->showForReal)
         g_capture->messages.push_back({text, title, icon, buttons, false});
     else if (g_capture) {
@@ -113,6 +139,23 @@ MsgResult ShowMessage(const QString& text, const QString& title, MsgIcon icon, M
     if (r == QMessageBox::No)
         return MsgResult::No;
     return buttons == MsgButtons::YesNoCancel ? MsgResult::Cancel : MsgResult::No;
+}
+
+MsgResult ShowFixedPitchMessage(const QString& fullText, const QString& title, MsgIcon icon)
+{
+    const QString text = ShortenLongValues(fullText);
+    if (g_capture) {
+        g_capture->messages.push_back({text, title, icon, MsgButtons::Ok, false});
+        if (!g_capture->showForReal)
+            return MsgResult::Ok;
+    }
+    QMessageBox box(ToQtIcon(icon), title, text, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setFont(MakeFont(QStringLiteral("Courier New"), 9));
+    PlaceOverAnchor(&box);
+    box.exec();
+    return MsgResult::Ok;
 }
 
 QString ShowInputBox(const QString& prompt, const QString& title, const QString& defaultText)

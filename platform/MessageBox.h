@@ -25,6 +25,17 @@ struct MessageRecord {
 MsgResult ShowMessage(const QString& text, const QString& title, MsgIcon icon,
                       MsgButtons buttons = MsgButtons::Ok);
 
+// A box with an OK button whose text is set in the program's fixed-pitch
+// face, for texts laid out in columns.
+MsgResult ShowFixedPitchMessage(const QString& text, const QString& title, MsgIcon icon);
+
+// A message's text as its box shows it: a run of more than 120 characters
+// without a blank (a pasted value, a list line) keeps its first 80 and last
+// 39 characters around an ellipsis, and a line of more than 1000 characters
+// its first 700 and last 299, so that no value makes a box wider or taller
+// than the screen.
+QString ShortenLongValues(const QString& text);
+
 // An input box: returns the typed text, or "" when the user cancels.
 QString ShowInputBox(const QString& prompt, const QString& title, const QString& defaultText = QString());
 

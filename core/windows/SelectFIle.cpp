@@ -3,6 +3,7 @@
 
 #include "core/Config.h"
 #include "core/CoreState.h"
+#include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
 
@@ -249,14 +250,19 @@ QString PickFile(const QString& pattern, const QString& presetPath)
 {
     platform::Unload(QStringLiteral("SelectFIle"));
     QPointer<SelectFIle> w = platform::Form<SelectFIle>();
+    // The selector opens in the current file's folder, so that the file
+    // preselected is that file, not one of the same name elsewhere.
+    const QFileInfo preset(platform::ResolvePath(presetPath));
+    if (preset.isAbsolute() && preset.absoluteDir().exists())
+        w->setFolder(preset.absolutePath());
     w->setPattern(pattern);
     State().SelectedFilePath = presetPath;
-    const QString wanted = presetPath.toUpper();
+    const QString wanted = preset.fileName().toUpper();
     if (w->filList->count() > 0) {
         w->filList->setCurrentRow(0);
         for (int i = 0; i < w->filList->count(); ++i) {
             const QString name = w->filList->item(i)->text().toUpper();
-            if (wanted.right(name.size()) == name) {
+            if (wanted == name) {
                 w->filList->setCurrentRow(i);
                 break;
             }

@@ -27,6 +27,9 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QScrollBar>
+#include <QFontMetricsF>
 #include <QWindow>
 #include <cmath>
 
@@ -204,6 +207,7 @@ void OutputD1::Form_Load()
     SetNewDateVisible(false);
 
     ApplyFont();
+    WidenToTheWidestPageLine();
     mnuFontsBold->setChecked(c.DataFontBold != 0);
     mnuFontsItalic->setChecked(c.DataFontItalic != 0);
     RichText1->clear();
@@ -224,6 +228,26 @@ void OutputD1::ApplyFont()
     // columns of every page.
     if (!QFontInfo(RichText1->font()).fixedPitch())
         ShowFontMessage();
+}
+
+void OutputD1::WidenToTheWidestPageLine()
+{
+    // The widest line of any page: a row of the natal cosmodynes page with
+    // a value of 1000 or more and a 100.0 share.
+    constexpr int kWidestPageLine = 96;
+    // Only the first placement, before a width was kept in the settings:
+    // the user's own width stays as the user left it.
+    if (core::Config().DataWidth != core::ConfigState().DataWidth)
+        return;
+    const QFontMetricsF metrics(RichText1->font());
+    const double text = metrics.horizontalAdvance(QString(kWidestPageLine, QLatin1Char('M')));
+    const int needed = static_cast<int>(std::ceil(text + 2 * RichText1->document()->documentMargin()))
+        + 2 * RichText1->frameWidth() + RichText1->verticalScrollBar()->sizeHint().width() + 2;
+    if (width() >= needed)
+        return;
+    Page().DataWindowLoading = 1;
+    resize(needed, height());
+    Page().DataWindowLoading = 0;
 }
 
 void OutputD1::UpdateFontMenus()
@@ -293,7 +317,10 @@ void OutputD1::RefreshPageAndFontMenus()
     if (Page().PageLineCount == 0)
         return;
     platform::BusyPointer busy;
-    ShowDataPage();
+    // The page on show is set again in the new font. Showing it as a new
+    // page would end it with one more empty line, on screen and in the
+    // data that is saved and printed, at every font change.
+    ShowPageText(CurrentPageLines());
 }
 
 void OutputD1::Form_Resize()

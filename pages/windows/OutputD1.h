@@ -44,6 +44,8 @@ public:
     void SetMoreMenuVisible(bool visible) override;
     void SetNewDateVisible(bool visible) override;
     void ShowPageText(const QStringList& lines) override;
+    // At the first placement, widens the window to the widest page line.
+    void WidenToTheWidestPageLine();
     void ShowWindow(const QString& caption) override;
     void RestoreWindow() override;
 

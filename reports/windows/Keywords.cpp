@@ -102,7 +102,12 @@ void Keywords::grdOutput_Click(int row, int column)
 
 void Keywords::DisplayMsgBox(const QString& title)
 {
-    platform::ShowMessage(reports::Reports().KeywordText, title, platform::MsgIcon::Information);
+    // The aspects' text stands in two columns, which only a fixed-pitch
+    // face keeps straight.
+    if (title == QLatin1String("Aspects"))
+        platform::ShowFixedPitchMessage(reports::Reports().KeywordText, title, platform::MsgIcon::Information);
+    else
+        platform::ShowMessage(reports::Reports().KeywordText, title, platform::MsgIcon::Information);
 }
 
 void Keywords::paintEvent(QPaintEvent* e)

@@ -290,23 +290,10 @@ void Report::btnPrint_Click()
         return;   // nothing of the report to print, not even a blank sheet
     platform::BusyPointer busy;
     QPrinter printer(QPrinter::HighResolution);
-    const QString pdf = platform::PrintTargetForTests();
-    if (!pdf.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-    } else {
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull()) {
-            platform::RestorePointer();
-            platform::ShowMessage(QStringLiteral("There is no default printer. Choose one in your system's printer "
-                                                 "settings, then print the report again."),
-                                  QStringLiteral("Information"), platform::MsgIcon::Exclamation);
-            platform::ShowBusyPointer();
-            return;
-        }
-        printer.setPrinterName(info.printerName());
-    }
+    // As every other window: the print dialog, where a printer or a PDF file
+    // is chosen (with no default printer as well).
+    if (!platform::ChoosePrinter(printer, this))
+        return;   // Cancel: nothing printed
 
     platform::QtSurface surface(printer);
     if (!surface.IsActive()) {

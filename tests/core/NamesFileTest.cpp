@@ -65,6 +65,15 @@ TEST(NamesFile, ParsesDatesInEveryOrderAndCase)
         {"12 Foo 1959", 0, QDate()},
         {"12 May", 0, QDate()},
         {"", 0, QDate()},
+        // A year before the era is refused, never read without its sign;
+        // a dash between the fields is no sign.
+        {"12 May -1000", 0, QDate()},
+        {"12 May -1000", 2, QDate()},
+        {"5/12/-1000", 0, QDate()},
+        {"-1000/5/12", 2, QDate()},
+        {"12 May - 1000", 1, QDate()},
+        {"12-May-1959", 0, QDate(1959, 5, 12)},
+        {"5-12-1959", 0, QDate(1959, 5, 12)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -78,6 +87,8 @@ TEST(NamesFile, YearFirstRewriteKeepsTheDateReadable)
     EXPECT_EQ(core::YearFirstDateText("1959 May 12"), QStringLiteral("1959 May 12"));
     EXPECT_EQ(core::YearFirstDateText("5 May 1959"), QStringLiteral("1959 May 05"));
     EXPECT_EQ(core::ParseRecordDate(core::YearFirstDateText("12 May 1959"), 2), QDate(1959, 5, 12));
+    // The sign of a year is not cut off by the rewrite.
+    EXPECT_FALSE(core::ParseRecordDate(core::YearFirstDateText("12 May -1000"), 2).isValid());
 }
 
 TEST(NamesFile, DecodesTimeAndCoordinateFields)

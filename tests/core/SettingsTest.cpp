@@ -163,6 +163,9 @@ TEST(SettingsFile, ReadingFollowsTheRulesOfEachKey)
     const Case cases[] = {
         {"font size below 7.75 is not taken", {"FontSize= 7.5"}, fontSize, 8.5},
         {"font size 7.75 is taken", {"FontSize= 7.75"}, fontSize, 7.75},
+        {"font size 12.75 is taken", {"FontSize= 12.75"}, fontSize, 12.75},
+        {"font size above 12.75 is not taken", {"FontSize= 12.8"}, fontSize, 8.5},
+        {"font size 5000 is not taken", {"FontSize= 5000"}, fontSize, 8.5},
         {"Data top 0 is not taken", {"DataTop= 0"}, dataTop, 675},
         {"Data left 0 is taken", {"DataLeft= 120", "DataLeft= 0"}, dataLeft, 0},
         {"wheel top 0 is taken", {"wheelsTop= 0"}, wheelsTop, 0},
@@ -289,8 +292,10 @@ TEST(SettingsFile, LargeAndTinyNumbersAreWrittenAsTheReaderReadsThem)
             }
         }
         core::ResetConfig();
+        const double defaultSize = Config().DataFontSize;
         core::LoadSettings();
-        EXPECT_EQ(Config().DataFontSize, cs.fontSize);
+        // Read back as written; a size no page can show is then not taken.
+        EXPECT_EQ(Config().DataFontSize, cs.fontSize <= 12.75 ? cs.fontSize : defaultSize);
         EXPECT_EQ(Config().DataFontBold, cs.bold);
     }
 }

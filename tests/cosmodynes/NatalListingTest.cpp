@@ -540,9 +540,14 @@ TEST_F(NatalCosmoListing, EmptyHarmonyColumnWideValueAndWholeShare)
             EXPECT_TRUE(page[k].endsWith(QStringLiteral("     4.00     100.0"))) << page[k].toStdString();
         }
     EXPECT_TRUE(sunSeen);
-    // The copy still takes 46 characters of the wide row.
-    EXPECT_EQ(s.CosmoReportLines[3].left(46), page[2].left(46));
-    EXPECT_EQ(s.CosmoReportLines[3].mid(46, 3), QStringLiteral("   "));
+    // The copy of the wide row and of the totals ends with the whole net
+    // field: cut at a fixed width they lost their last digit (the totals'
+    // "-4.00" became "-4.0") and still looked valid.
+    EXPECT_EQ(s.CosmoReportLines[3].left(47), page[2].left(47));
+    EXPECT_EQ(s.CosmoReportLines[3].mid(47, 3), QStringLiteral("   "));
+    EXPECT_TRUE(page[15].startsWith(QStringLiteral("  TOTALS"))) << page[15].toStdString();
+    EXPECT_EQ(s.CosmoReportLines[15], page[15].left(47));
+    EXPECT_TRUE(s.CosmoReportLines[15].endsWith(QStringLiteral(" -4.00"))) << s.CosmoReportLines[15].toStdString();
     EXPECT_EQ(s.CosmoReportCount, 83);
 }
 

@@ -250,9 +250,29 @@ TEST_F(DialDataTest, AnEmptyListOpensNoDialAndChangesNothing)
     EXPECT_EQ(Dial().DialSetupCount, 7);
 }
 
+TEST_F(DialDataTest, EmptyListWarningAndHelpNameTheRealMenuItem)
+{
+    // "Option Settings" and "Planetary Option Settings" are two items of the
+    // main window's menu bar, not a menu and its item.
+    UseList(QStringList(1, QString()));
+    platform::MessageCapture boxes;
+    mnuWheels_90_natal_Click();
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    const QString help = QString::fromLatin1(folder.read(QStringLiteral("WHEEL_90.HLP"))).simplified();
+    ASSERT_FALSE(help.isEmpty());
+    for (const QString& text : {boxes.messages[0].text, help}) {
+        EXPECT_FALSE(text.contains(QStringLiteral("Option Settings >"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Planetary Option Settings in the main window's menu bar")))
+            << text.toStdString();
+    }
+}
+
 TEST_F(DialDataTest, RejectedBodiesAreNamedInOneWarningAndKeepTheirValues)
 {
-    UseList({QString(), QStringLiteral("0     Sun"), QStringLiteral("30    Nothing"), QStringLiteral("9999  Nowhere")});
+    // -1 (nutation) and 14 (the Earth) are answered by the library as if
+    // they were bodies, with nothing a dial can draw.
+    UseList({QString(), QStringLiteral("0     Sun"), QStringLiteral("30    Nothing"), QStringLiteral("9999  Nowhere"),
+             QStringLiteral("-1    Nutation"), QStringLiteral("14    Earth")});
     platform::MessageCapture boxes;
     ASSERT_TRUE(ComputeDialPositions());
     ASSERT_EQ(boxes.messages.size(), 1u);
@@ -260,6 +280,9 @@ TEST_F(DialDataTest, RejectedBodiesAreNamedInOneWarningAndKeepTheirValues)
     EXPECT_EQ(boxes.messages[0].title, QStringLiteral("Warning!"));
     EXPECT_TRUE(text.contains(QStringLiteral("2 (30    Nothing)"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("3 (9999  Nowhere)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("4 (-1    Nutation)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("5 (14    Earth)"))) << text.toStdString();
+    EXPECT_EQ(Dial().DialLongitude1[4], 0.0);   // not the obliquity of about 23 degrees
     EXPECT_FALSE(text.contains(QStringLiteral("Sun"))) << text.toStdString();
     // The Sun of 12 May 1959 16:43 UT (swetest -b12.5.1959 -ut16:43 -p0): 21 TAU 12.
     EXPECT_NEAR(Dial().DialLongitude1[1], 51.2, 0.05);

@@ -12,9 +12,12 @@
 #include "platform/MessageBox.h"
 #include "platform/Services.h"
 #include "platform/TextFile.h"
+#include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QScrollBar>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -593,4 +596,47 @@ TEST_F(DataWindowTest, HugeHandEditedOptionsActAsTheLargestUsableValue)
     EXPECT_GE(sheets, 2);   // where the A4 paper is full, at 12 points
     EXPECT_LE(sheets, 3);
     EXPECT_TRUE(PdfPageText(pdf, sheets).contains("Line 119"));
+}
+
+TEST_F(DataWindowTest, FontChangesAddNoLineToThePageOrTheData)
+{
+    core::Config().DataFontSize = 8.5;
+    core::State().FontSizeStep = 1.5;
+    auto* w = ShowLines({"  first line", "  second line"});
+    const QString shown = w->RichText1->toPlainText();
+    const int dataLines = Page().DataLineCount;
+    const QStringList data = Page().DataLines.mid(0, dataLines);
+    const QByteArray lastPage = ReadAll(folder->file("REPORTS/LASTPAGE.TXT"));
+    ASSERT_FALSE(lastPage.isEmpty());
+    for (QAction* item : {w->mnuFontsIncrease, w->mnuFontsIncrease, w->mnuFontsDecrease, w->mnuFontsBold,
+                          w->mnuFontsItalic}) {
+        SCOPED_TRACE(item->objectName().toStdString());
+        item->trigger();
+        EXPECT_EQ(w->RichText1->toPlainText(), shown);
+        EXPECT_EQ(Page().DataLineCount, dataLines);
+        EXPECT_EQ(Page().DataLines.mid(0, Page().DataLineCount), data);
+        EXPECT_EQ(ReadAll(folder->file("REPORTS/LASTPAGE.TXT")), lastPage);
+    }
+    EXPECT_DOUBLE_EQ(w->RichText1->font().pointSizeF(), 9.25);
+}
+
+TEST_F(DataWindowTest, FirstPlacementHoldsTheWidestPageLineAndKeepsTheUsersWidth)
+{
+    // The widest page line: a natal cosmodynes row with a value of 1000
+    // or more and a whole share.
+    const QString widest = QStringLiteral("  MC                1000.00 100.0       1000.00            1000.00   100.0"
+                                          "     1000.00    100.0");
+    ASSERT_EQ(widest.size(), 96);
+    auto* w = ShowLines({widest});
+    QApplication::processEvents();
+    EXPECT_EQ(w->RichText1->horizontalScrollBar()->maximum(), 0) << w->width();
+    const QString out = testing_support::TestOutputDir() + "/data-window";
+    QDir().mkpath(out);
+    w->grab().save(out + "/first-placement.png");
+
+    // A width the user left is kept, even if it cuts the line.
+    platform::Unload(QStringLiteral("OutputD1"));
+    core::Config().DataWidth = 6000;
+    w = ShowLines({widest});
+    EXPECT_EQ(w->width(), platform::TwipsToPixels(6000));
 }

@@ -4,6 +4,10 @@
 #include "AspectTestTables.h"
 #include "core/Config.h"
 #include "core/CoreState.h"
+#include "core/ChartRequest.h"
+#include "core/InputSnapshot.h"
+#include "common/ExampleBirthData.h"
+#include "platform/MessageBox.h"
 #include "pages/DataMenu.h"
 #include "pages/DataPage.h"
 #include "pages/PageState.h"
@@ -302,3 +306,57 @@ TEST_F(PositionPagesTest, DataMenuItemsFindTheirHandlersByTheItemNames)
 }
 
 } // namespace
+
+TEST_F(PositionPagesTest, CuspsTheLibraryFellBackToAreHeadedPorphyry)
+{
+    // Update mode runs no latitude check: a natal place at 70 N with
+    // Placidus gets Porphyry cusps; the transit place at 40 N keeps
+    // Placidus.
+    core::CoreState& s = core::State();
+    const core::InputSnapshot in = testing_support::ExampleInputs();
+    core::SetInputSnapshotProvider([&in] { return in; });
+    platform::MessageCapture capture;
+    s.UpdateMode = 1;
+    s.UpdateMonth = 5;
+    s.UpdateDay = 12;
+    s.UpdateYear = 1959;
+    s.UpdateHour = 10;
+    s.UpdateMinute = 43;
+    s.UpdateIsPM = 0;
+    s.UpdateTimeZone = 6;
+    s.UpdateIsWest = 1;
+    s.UpdateLongDeg = 87;
+    s.UpdateLongMin = 39;
+    s.UpdateIsSouth = 0;
+    s.UpdateLatDeg = 70;
+    s.UpdateLatMin = 0;
+    core::ComputeCharts();
+    core::SetInputSnapshotProvider(nullptr);
+    ASSERT_EQ(s.HouseSystem, QStringLiteral("P"));
+    EXPECT_TRUE(capture.texts().join('|').contains(QStringLiteral("Porphyry cusps")))
+        << capture.texts().join('|').toStdString();
+    ASSERT_TRUE(platform::CallService("Kestrune.mnuDataNatalData_Click"));
+    EXPECT_TRUE(ShownPage().contains(QStringLiteral("  HOUSE CUSPS - Porphyry"))) << ShownPage().join('\n').toStdString();
+    ASSERT_TRUE(platform::CallService("Kestrune.mnuDataTransitData_Click"));
+    EXPECT_TRUE(ShownPage().contains(QStringLiteral("  HOUSE CUSPS - Placidus"))) << ShownPage().join('\n').toStdString();
+}
+
+TEST_F(PositionPagesTest, LastColumnIsHeadedWithTheMirrorItLists)
+{
+    // The Sun at 10 CAN 07: its solstice point lies at 19 GEM 53, its
+    // contra-solstice point at 19 SAG 53.
+    const struct {
+        float option167;
+        const char* heading;
+        const char* sunPoint;
+    } cases[] = {{0, "Solstice Pt", "19 GEM 53"}, {10, "Contra-Sol.", "19 SAG 53"}, {1, "Contra-Sol.", "19 SAG 53"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option167);
+        core::Config().OptionValue[167] = c.option167;
+        ASSERT_TRUE(platform::CallService("Kestrune.mnuDataNatalData_Click"));
+        const QStringList page = ShownPage();
+        ASSERT_EQ(page.size(), 27);
+        EXPECT_TRUE(page[10].endsWith(QLatin1String(c.sunPoint))) << page[10].toStdString();
+        EXPECT_EQ(page[26], QString(51, ' ') + "Decl.   " + c.heading);
+    }
+}

@@ -9,7 +9,11 @@
 #include "reports/windows/Keywords.h"
 #include "reports/ReportsTestSupport.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFontInfo>
+#include <QMessageBox>
+#include <QTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -158,4 +162,39 @@ TEST_F(KeywordGridTest, WindowClickedAsAUser)
     ASSERT_EQ(boxes.messages.size(), 3u);
     EXPECT_EQ(boxes.messages[2].title, QStringLiteral("Taurus"));
     w->grab().save(QDir(testing_support::TestOutputDir()).filePath(QStringLiteral("keywords_window.png")));
+}
+
+TEST_F(KeywordGridTest, TheAspectsBoxKeepsItsTwoColumnsStraight)
+{
+    platform::CallService(QStringLiteral("Kestrune.mnuKeywordsGeneral_Click"));
+    auto* w = platform::Form<Keywords>();
+    QTableWidget* g = w->grdOutput;
+    auto clickCell = [&](int r, int c) {
+        const QRect rect = g->visualItemRect(g->item(r, c));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, rect.center());
+    };
+    // Through the real box: its text is set in a fixed-pitch face, so the
+    // right column starts at the same place on every line.
+    platform::MessageCapture boxes;
+    boxes.showForReal = true;
+    bool fixedPitch = false;
+    QString shownText;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
+                if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                    fixedPitch = QFontInfo(label->font()).fixedPitch();
+                    shownText = label->text();
+                }
+                box->grab().save(QDir(testing_support::TestOutputDir()).filePath(QStringLiteral("keywords_aspects.png")));
+                box->accept();
+            }
+        }
+    });
+    clickCell(10, 0);
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0].title, QStringLiteral("Aspects"));
+    EXPECT_TRUE(fixedPitch);
+    EXPECT_EQ(shownText, KeywordTopicText(QStringLiteral("Aspects")));
+
 }

@@ -20,6 +20,8 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
+#include <QTimer>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -317,13 +319,24 @@ TEST_F(ReportWindowTest, AnEmptyStorePrintsNothing)
     EXPECT_TRUE(boxes.messages.empty());
 }
 
-TEST_F(ReportWindowTest, NoDefaultPrinterGivesAMessage)
+TEST_F(ReportWindowTest, PrintOffersThePrintDialogAsEveryWindowDoes)
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        GTEST_SKIP() << "this machine has a default printer";
+    // With or without a default printer, Print opens the print dialog, where
+    // a printer or a PDF file is chosen; Cancel prints nothing and says
+    // nothing.
     Report* w = OpenWithLines(3);
+    platform::SetPrintTargetForTests(QString());
     platform::MessageCapture boxes;
+    bool offered = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<QPrintDialog*>(top); dialog && dialog->isVisible()) {
+                offered = true;
+                dialog->reject();
+            }
+        }
+    });
     w->btnPrint_Click();
-    ASSERT_EQ(boxes.messages.size(), 1u);
-    EXPECT_TRUE(boxes.messages[0].text.contains(QStringLiteral("no default printer")));
+    EXPECT_TRUE(offered);
+    EXPECT_TRUE(boxes.messages.empty()) << boxes.texts().join('|').toStdString();
 }

@@ -61,7 +61,8 @@ void KestLine::Form_Paint()
         return;
     if (image_.size() != size())
         image_ = QImage(size(), QImage::Format_RGB32);
-    pages::StartOrbUserAction();
+    // No new user action here: the menu item and the click start one, and
+    // the paints that showing and sizing the window bring tell nothing twice.
     const core::CoreState& st = core::State();
     wheels::KestLineInputs in;
     in.natalLongitude = Points(st.NatalLongitude);

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -54,6 +55,33 @@ TEST(KestLineWindow, CtrlAOpensTheStripsAndAClickShowsTheNextView)
     auto* again = qobject_cast<KestLine*>(platform::LoadedWindow(QStringLiteral("KestLine")));
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->ViewIndex(), 0);
+}
+
+TEST(KestLineWindow, AMissingOrbFileIsToldOncePerUserAction)
+{
+    kestrune_test::MainWindowRun run{kestrune_test::ShippedOptions{}};
+    core::RegisterAllWindowsAndServices();
+    run.Start();
+    kestrune_test::ComputeExampleChart(run);
+    ASSERT_TRUE(QFile::remove(run.folder.file(QStringLiteral("SYNASTRY.ORB"))));
+    run.boxes.clear();
+
+    // Ctrl+A: the window is shown and sized, and painted more than once.
+    run.Item(QStringLiteral("mnuWheelsKestroLine"))->trigger();
+    QApplication::processEvents();
+    auto* w = qobject_cast<KestLine*>(platform::LoadedWindow(QStringLiteral("KestLine")));
+    ASSERT_NE(w, nullptr);
+    w->resize(w->width() + 40, w->height());
+    QApplication::processEvents();
+    ASSERT_EQ(run.boxes.messages.size(), 1u) << run.boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(run.boxes.messages[0].text.contains(QStringLiteral("SYNASTRY.ORB")))
+        << run.boxes.messages[0].text.toStdString();
+
+    // A click for the next view is the next action: one box again.
+    run.boxes.clear();
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(20, 20));
+    QApplication::processEvents();
+    EXPECT_EQ(run.boxes.messages.size(), 1u) << run.boxes.texts().join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

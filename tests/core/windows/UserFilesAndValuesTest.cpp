@@ -1,0 +1,200 @@
+// The chart core as a user tries it with files of their own and with
+// hand-typed and pasted values: records go into the names file on show,
+// and values no chart can be made of are refused, not computed.
+#include "common/KestruneTestSupport.h"
+
+#include "core/Config.h"
+#include "core/CoreState.h"
+#include "core/NamesFile.h"
+#include "core/windows/Names.h"
+#include "core/windows/Registration.h"
+#include "core/windows/SelectFIle.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using kestrune_test::MainWindowRun;
+
+namespace {
+
+// Presses Save to disk and, in the file selector it opens, Select with
+// whatever the selector preselected; returns the file name selected.
+QString SaveWithThePreselectedFile()
+{
+    QString preselected;
+    QTimer::singleShot(50, [&] {
+        auto* selector = qobject_cast<SelectFIle*>(platform::LoadedWindow(QStringLiteral("SelectFIle")));
+        ASSERT_NE(selector, nullptr);
+        if (selector->filList->currentItem())
+            preselected = selector->filList->currentItem()->text();
+        QTest::mouseClick(selector->cmdSelect, Qt::LeftButton);
+    });
+    QTest::mouseClick(platform::Control<QPushButton>(QStringLiteral("InputD"), QStringLiteral("cmdSave")),
+                      Qt::LeftButton);
+    return preselected;
+}
+
+} // namespace
+
+TEST(SaveToDiskWithANamesFileElsewhere, TheRecordGoesIntoTheFileOnShow)
+{
+    const QByteArray kTheirs = "Bo,01 Jan 1960,1.00,A,0,0.10,51.30,\r\n";
+    // The same name as the program's own file, a name the program folder
+    // lacks, and a name whose end is the program's file name.
+    for (const char* fileName : {"NAMES.FIL", "FAMILY.FIL", "MYNAMES.FIL"}) {
+        SCOPED_TRACE(fileName);
+        MainWindowRun run;
+        core::RegisterAllWindowsAndServices();
+        run.Start();
+        const QByteArray programsOwn = run.folder.read(QStringLiteral("NAMES.FIL"));
+        QTemporaryDir elsewhere;
+        const QString theirs = QDir(elsewhere.path()).filePath(QString::fromLatin1(fileName));
+        {
+            QFile f(theirs);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(kTheirs);
+        }
+        // What Change List does once a file was chosen.
+        static_cast<Names*>(platform::Window(QStringLiteral("Names")))->ShowNamesFile(theirs);
+        platform::Control<QLineEdit>(QStringLiteral("InputD"), QStringLiteral("txtName"))
+            ->setText(QStringLiteral("Ada"));
+        run.boxes.clear();
+        EXPECT_EQ(SaveWithThePreselectedFile(), QString::fromLatin1(fileName));
+        EXPECT_TRUE(run.boxes.messages.empty()) << run.boxes.texts().join(QLatin1Char('|')).toStdString();
+
+        const auto saved = core::ReadNamesFile(theirs);
+        ASSERT_TRUE(saved.opened);
+        ASSERT_EQ(saved.records.size(), 2u);
+        EXPECT_EQ(saved.records[1].name, QStringLiteral("Ada"));
+        EXPECT_EQ(run.folder.read(QStringLiteral("NAMES.FIL")), programsOwn);
+        auto* names = static_cast<Names*>(platform::Window(QStringLiteral("Names")));
+        EXPECT_EQ(names->NamesOnFile->count(), 2);
+        EXPECT_EQ(names->lblNamesOnFile->text(), QString::fromLatin1(fileName));
+    }
+}
+
+namespace {
+
+void Paste(const char* window, const char* box, const char* text)
+{
+    auto* edit = platform::Control<QLineEdit>(QLatin1String(window), QLatin1String(box));
+    ASSERT_NE(edit, nullptr) << box;
+    QApplication::clipboard()->setText(QLatin1String(text));
+    edit->setFocus();
+    edit->selectAll();
+    edit->paste();
+}
+
+} // namespace
+
+TEST(PastedNegativeValues, AreRefusedWithTheSectionsOwnMessage)
+{
+    const QString natal = QStringLiteral("Error in natal input data section. Please correct.");
+    const QString diurnal = QStringLiteral("Error in diurnal input data section. Please correct.");
+    struct Case {
+        const char* window;
+        const char* box;
+        const char* text;
+        QString expected;   // empty: the chart is made
+    };
+    const Case cases[] = {
+        {"InputD", "txtMonth", "-3", natal},
+        {"InputD", "txtDay", "-4", natal},
+        {"InputD", "txtBirthHour", "-5", natal},
+        {"InputD", "txtBirthMinute", "-30", natal},
+        {"InputD1", "txtDiurnalMonth", "-3", diurnal},
+        {"InputD1", "txtDiurnalDay", "-4", diurnal},
+        {"InputD1", "txtDiurnalHour", "-5", diurnal},
+        {"InputD1", "txtDiurnalMinute", "-30", diurnal},
+        {"InputD", "txtBirthMinute", "30", QString()},
+        {"InputD", "txtYear", "-500", QString()},   // a year before the era is a date
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.text);
+        MainWindowRun run;
+        core::RegisterAllWindowsAndServices();
+        run.Start();
+        kestrune_test::TypeExampleBirthData();
+        Paste(c.window, c.box, c.text);
+        ASSERT_EQ(platform::Control<QLineEdit>(QLatin1String(c.window), QLatin1String(c.box))->text(),
+                  QLatin1String(c.text));
+        run.boxes.clear();
+        core::State().InputError = 0;
+        kestrune_test::Click("InputD", "cmdOK");
+        QApplication::processEvents();
+        if (c.expected.isEmpty()) {
+            EXPECT_EQ(core::State().InputError, 0);
+            EXPECT_FALSE(run.boxes.texts().contains(natal) || run.boxes.texts().contains(diurnal))
+                << run.boxes.texts().join(QLatin1Char('|')).toStdString();
+        } else {
+            EXPECT_EQ(core::State().InputError, 1);
+            EXPECT_EQ(run.boxes.texts(), QStringList{c.expected});
+        }
+    }
+}
+
+TEST(NamesRecordBeforeTheEra, IsRefusedNotReadAsAnotherYear)
+{
+    for (int dateOrder : {0, 1, 2}) {
+        SCOPED_TRACE(dateOrder);
+        MainWindowRun run;
+        core::RegisterAllWindowsAndServices();
+        run.folder.write(QStringLiteral("NAMES.FIL"), "Early,12 May -1000,10.43,A,6,087.39,41.51,\r\n"
+                                                      "Later,12 May 1959,10.43,A,6,087.39,41.51,\r\n");
+        run.Start();
+        core::Config().DateOrder = dateOrder;
+        auto* names = static_cast<Names*>(platform::Window(QStringLiteral("Names")));
+        auto* year = platform::Control<QLineEdit>(QStringLiteral("InputD"), QStringLiteral("txtYear"));
+        auto clickName = [&](const QString& name) {
+            const QList<QListWidgetItem*> found = names->NamesOnFile->findItems(name, Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1);
+            const QRect r = names->NamesOnFile->visualItemRect(found[0]);
+            QTest::mouseClick(names->NamesOnFile->viewport(), Qt::LeftButton, {}, r.center());
+        };
+        clickName(QStringLiteral("Later"));
+        EXPECT_EQ(year->text(), QStringLiteral("1959"));
+        run.boxes.clear();
+        clickName(QStringLiteral("Early"));
+        EXPECT_EQ(run.boxes.texts(), QStringList{core::NameRecordFormatErrorText()});
+        EXPECT_EQ(year->text(), QStringLiteral("1959"));   // left as it was, never 1000
+    }
+}
+
+TEST(DamagedEphemerisFile, IsNamedInsteadOfAnInputError)
+{
+    MainWindowRun run;
+    core::RegisterAllWindowsAndServices();
+    // A cut-off copy of the planets' file of the years 1800 to 2400 in the
+    // program's own ephems folder, which the library reads first.
+    QFile installed(QStringLiteral("/usr/share/libswe/ephe/sepl_18.se1"));
+    ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(QDir(run.folder.path()).mkpath(QStringLiteral("ephems")));
+    const QString damaged = run.folder.write(QStringLiteral("ephems/sepl_18.se1"), installed.read(3000));
+    run.Start();
+
+    kestrune_test::ComputeExampleChart(run);
+    const QStringList texts = run.boxes.texts();
+    ASSERT_EQ(texts.size(), 1) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("sepl_18.se1"))) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("is damaged"))) << texts[0].toStdString();
+    EXPECT_FALSE(texts[0].contains(QStringLiteral("input data section")));
+    EXPECT_EQ(run.boxes.messages[0].icon, platform::MsgIcon::Stop);
+    EXPECT_EQ(core::State().InputError, 1);
+
+    // Once the damaged copy is gone, the same chart is made without a word.
+    ASSERT_TRUE(QFile::remove(damaged));
+    run.boxes.clear();
+    core::State().InputError = 0;
+    kestrune_test::Click("InputD", "cmdOK");
+    QApplication::processEvents();
+    EXPECT_EQ(core::State().InputError, 0);
+    EXPECT_TRUE(run.boxes.messages.empty()) << run.boxes.texts().join(QLatin1Char('|')).toStdString();
+}
