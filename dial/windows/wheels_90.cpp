@@ -174,6 +174,7 @@ QWidget* wheels_90::DrawingArea() const
 void wheels_90::Form_Load()
 {
     DialState& d = Dial();
+    UseFirstPlacement();
     const core::ConfigState& c = core::Config();
     const core::CoreState& s = core::State();
     d.DialLoading = 1;
@@ -309,6 +310,21 @@ void wheels_90::PaintAreaOnWidget(QWidget& area)
         p.drawLine(c, toDevice(DialArmEnd(a)));
 }
 
+// With no placement saved, the dial opens as the largest square beside the
+// Data window (at 384 pixels the rim numerals and columns cannot be told
+// apart); a saved placement is kept as saved.
+void wheels_90::UseFirstPlacement()
+{
+    core::ConfigState& c = core::Config();
+    platform::TwipsPlacement p{c.DialWindowTop, c.DialWindowLeft, c.DialWindowHeight, c.DialWindowWidth};
+    platform::UseFirstDrawingPlacement(p, {c.DataTop, c.DataLeft, c.DataHeight, c.DataWidth},
+                                       platform::MenuBarWidthNeeded(menuBar()));
+    c.DialWindowTop = p.Top;
+    c.DialWindowLeft = p.Left;
+    c.DialWindowHeight = p.Height;
+    c.DialWindowWidth = p.Width;
+}
+
 void wheels_90::GiveMainWindowFocus()
 {
     if (QWidget* main = platform::LoadedWindow(QStringLiteral("Kestrune"))) {
@@ -394,7 +410,7 @@ bool wheels_90::PrintFullPage()
         }
         d.DialFullPagePrint = 1;
         DialPaintTarget t{surface, true, [this](const QString& caption) { setWindowTitle(caption); }, {}};
-        DialPaint(t);
+        DialPaint(t, [&surface] { return surface.NewPage(); });
         d.DialFullPagePrint = 0;
         surface.End();
         ok = printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
