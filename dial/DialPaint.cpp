@@ -476,7 +476,9 @@ void DialPrintNumberedLegend(platform::Surface& s, const DialPageFrame& f, const
             columns.push_back(c);
     }
 
-    // The page as drawn on: y runs up, so the bottom is below the top.
+    // The page as drawn on: y runs up, so the bottom is below the top (a
+    // target without the dial's scale has no page edges to keep to).
+    const bool paged = s.YUp();
     const double pageRight = s.ScaleLeft() + s.ScaleWidth();
     const double pageTop = s.ScaleTop();
     const double pageBottom = s.ScaleTop() + s.ScaleHeight();
@@ -488,7 +490,7 @@ void DialPrintNumberedLegend(platform::Surface& s, const DialPageFrame& f, const
     bool freshPage = false;             // the band stands at a new page's top
     for (const LegendColumn& c : columns) {
         const double x = f.Left + xo + columnOffset;
-        if (!firstInBand && x + c.textWidth > pageRight) {
+        if (paged && !firstInBand && x + c.textWidth > pageRight) {
             // Across the page there is no room: the column goes below the
             // lowest row written so far, at the legend's own left edge.
             bandTop = bandLowest - rowHeight;
@@ -498,7 +500,7 @@ void DialPrintNumberedLegend(platform::Surface& s, const DialPageFrame& f, const
         }
         const int rows = c.to - c.from + 1;
         const double rowsBottom = bandTop - rowHeight * (c.firstRow + rows - 1) - lineHeight;
-        if (rowsBottom < pageBottom && newPage && !freshPage) {
+        if (paged && rowsBottom < pageBottom && newPage && !freshPage) {
             // Below the page's edge: the rest goes on the next page, from
             // its top. Without a next page the column stays as written.
             if (!newPage())
