@@ -163,6 +163,27 @@ double QtSurface::TextHeight(const QString& text) const
     return PixelsToUnitsY(layout.ascent + layout.descent);
 }
 
+QRectF QtSurface::TextCellRect(double x, double y, const QString& text) const
+{
+    const Layout layout = LayOut(text, false);
+    return QRectF(ToDevice(x, y), QSizeF(layout.width, layout.ascent + layout.descent));
+}
+
+QRectF QtSurface::TextInkRect(double x, double y, const QString& text) const
+{
+    const Layout layout = LayOut(text, true);
+    const QPointF topLeft = ToDevice(x, y);
+    QRectF ink;
+    double px = topLeft.x();
+    for (const Run& r : layout.runs) {
+        const QRectF box = Metrics(r.font, painter_.device()).tightBoundingRect(r.text);
+        if (!box.isEmpty())
+            ink = ink.united(box.translated(px, topLeft.y() + r.baseline));
+        px += r.width;
+    }
+    return ink;
+}
+
 QPen QtSurface::Pen(const QColor& color) const
 {
     QPen pen(color);

@@ -50,6 +50,12 @@ public:
     double TwipsPerPixelY() const override;
     double TextWidth(const QString& text) const override;
     double TextHeight(const QString& text) const override;
+    // Where a text written now at the logical point (x, y) would stand, in
+    // device pixels: its cell (the box TextWidth and TextHeight measure) and
+    // its ink, the union of its runs' tight boxes as they are drawn (empty
+    // for blanks). Measured with the fonts the text is drawn in.
+    QRectF TextCellRect(double x, double y, const QString& text) const;
+    QRectF TextInkRect(double x, double y, const QString& text) const;
 
 protected:
     void DoClear(const QColor& background) override;
