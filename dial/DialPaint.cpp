@@ -159,6 +159,7 @@ void PersonalLines(platform::Surface& s, const DialPageFrame& f)
 
 namespace {
 double g_textScale = 1.0;
+double g_drawnHalf = 0;
 
 // The labels round the rim stand at fixed spots just outside the outer
 // circle: the numerals reach 231 units left of the centre and 226 up, the
@@ -211,6 +212,11 @@ double DialTextSize(double optionPoints)
     return std::min(optionPoints, scaled);
 }
 
+double DialDrawnScaleHalf()
+{
+    return g_drawnHalf > 0 ? g_drawnHalf : core::Config().DialScaleHalf;
+}
+
 double DialTextScale()
 {
     return g_textScale;
@@ -245,6 +251,7 @@ void SetDialScale(DialPaintTarget& t)
             s.SetScale(-half, half * ratio, half, -half * ratio);
             t.frame = {-half, half * ratio, 2 * half, -2 * half * ratio};
             SetDialTextScale(std::min(1.0, s.PixelsPerUnitX() / kDialTunedPixelsPerUnit));
+            g_drawnHalf = half;
         };
         apply(S);
         if (const double fit = DialLabelFitScale(s, px.width(), ratio); fit > S)

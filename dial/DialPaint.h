@@ -40,6 +40,9 @@ void SetDialTextScale(double factor);
 // The smallest half-extent of the screen scale that keeps the rim's labels
 // inside a drawing area of this width in pixels and shape |h / w|.
 double DialLabelFitScale(platform::Surface& s, double widthPixels, double ratio);
+// The half-extent the last screen scale step drew with: DialScaleHalf, or
+// more where the rim's labels needed it (the pointer's arms follow it).
+double DialDrawnScaleHalf();
 
 // Half-extent S of the screen scale for a drawing area of this many pixels:
 // 244 when it is taller than wide, else 225 / |h / w| (halves to even).

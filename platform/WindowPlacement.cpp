@@ -241,6 +241,31 @@ QRect FirstDrawingPlacement(const QRect& available, const QRect& dataWindow, int
     return KeepRectOnScreen(square, available);
 }
 
+QRect FirstWideDrawingPlacement(const QRect& available, const QRect& dataWindow, const QSize& area, int extraHeight,
+                                int minSide)
+{
+    const double shape = area.width() > 0 ? static_cast<double>(area.height()) / area.width() : 1.0;
+    if (available.isEmpty())
+        return QRect(0, 0, std::max(minSide, area.width()), std::max(minSide, area.height() + extraHeight));
+    const int top = std::clamp(dataWindow.top(), available.top(), available.bottom());
+    const int height = available.bottom() + 1 - top;
+    const int besideLeft = std::max(dataWindow.right() + 1, available.left());
+    const int beside = available.right() + 1 - besideLeft;
+    // The widest client of the shape that the height allows.
+    const int tallest = static_cast<int>((height - extraHeight) / shape);
+    int width = 0, left = 0;
+    if (beside >= area.width()) {
+        width = std::min(beside, tallest);
+        left = besideLeft;
+    } else {
+        width = std::min({area.width(), available.width(), tallest});
+        left = available.right() + 1 - width;
+    }
+    width = std::max(width, minSide);
+    const int h = std::max(minSide, static_cast<int>(std::lround(width * shape)) + extraHeight);
+    return KeepRectOnScreen(QRect(left, top, width, h), available);
+}
+
 bool IsUnsavedDrawingPlacement(const TwipsPlacement& p)
 {
     return p == TwipsPlacement{650, 0, 5760, 5760};
@@ -270,6 +295,15 @@ void UseFirstDrawingPlacement(TwipsPlacement& p, const TwipsPlacement& dataWindo
     const int minSide = TwipsToPixels(5760);
     p = PixelsToPlacement(
         FirstDrawingPlacement(AvailableScreenArea(), PlacementToPixels(dataWindow), minSide, minWidthPixels));
+}
+
+void UseFirstWideDrawingPlacement(TwipsPlacement& p, const TwipsPlacement& dataWindow, const QSize& area,
+                                  int extraHeight)
+{
+    if (!IsUnsavedDrawingPlacement(p))
+        return;
+    p = PixelsToPlacement(FirstWideDrawingPlacement(AvailableScreenArea(), PlacementToPixels(dataWindow), area,
+                                                    extraHeight, TwipsToPixels(5760)));
 }
 
 } // namespace platform

@@ -71,6 +71,14 @@ int MenuBarWidthNeeded(const QMenuBar* bar);
 // right edge and covers part of it. minWidth widens the rectangle for a
 // menu bar that needs more than the square (moved left to stay on screen).
 QRect FirstDrawingPlacement(const QRect& available, const QRect& dataWindow, int minSide, int minWidth = 0);
+// The same for a drawing laid out for a wide area (the dial: its header
+// blocks stand beside the circle): a window whose client area below a bar
+// of extraHeight pixels has the shape of `area`. Beside the Data window
+// when the room there is at least area's width; otherwise at area's size
+// (less, on a smaller screen) against the screen's right edge, covering
+// part of the Data window. Never below minSide either way.
+QRect FirstWideDrawingPlacement(const QRect& available, const QRect& dataWindow, const QSize& area, int extraHeight,
+                                int minSide);
 // The placement the settings file holds when no drawing window has been
 // placed by the user: the shipped defaults, written back at every exit.
 bool IsUnsavedDrawingPlacement(const TwipsPlacement& p);
@@ -82,5 +90,7 @@ void SetAvailableScreenAreaForTests(std::optional<QRect> area);
 // it) is the unsaved default, it becomes the first drawing placement on the
 // primary screen beside the Data window; a saved placement stays as it is.
 void UseFirstDrawingPlacement(TwipsPlacement& p, const TwipsPlacement& dataWindow, int minWidthPixels = 0);
+void UseFirstWideDrawingPlacement(TwipsPlacement& p, const TwipsPlacement& dataWindow, const QSize& area,
+                                  int extraHeight);
 
 } // namespace platform

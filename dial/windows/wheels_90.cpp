@@ -297,7 +297,7 @@ void wheels_90::PaintAreaOnWidget(QWidget& area)
     if (!d.DialPointerShown)
         return;
     // The arms are drawn over the image in the screen scale.
-    const double S = core::Config().DialScaleHalf;
+    const double S = DialDrawnScaleHalf();
     const double w = area.width(), h = area.height();
     const double r = w > 0 ? h / w : 1;
     const auto toDevice = [&](QPointF q) {
@@ -310,15 +310,18 @@ void wheels_90::PaintAreaOnWidget(QWidget& area)
         p.drawLine(c, toDevice(DialArmEnd(a)));
 }
 
-// With no placement saved, the dial opens as the largest square beside the
-// Data window (at 384 pixels the rim numerals and columns cannot be told
-// apart); a saved placement is kept as saved.
+// With no placement saved, the dial opens with a drawing area of 1024 x 768
+// pixels, the size its options were tuned for (beside the Data window
+// where there is room, else against the screen's right edge), or as large
+// as the screen allows; at 660 x 359 the rim numerals and columns could not
+// be told apart. The area is wider than tall so that the header blocks
+// stand beside the circle. A saved placement is kept as saved.
 void wheels_90::UseFirstPlacement()
 {
     core::ConfigState& c = core::Config();
     platform::TwipsPlacement p{c.DialWindowTop, c.DialWindowLeft, c.DialWindowHeight, c.DialWindowWidth};
-    platform::UseFirstDrawingPlacement(p, {c.DataTop, c.DataLeft, c.DataHeight, c.DataWidth},
-                                       platform::MenuBarWidthNeeded(menuBar()));
+    platform::UseFirstWideDrawingPlacement(p, {c.DataTop, c.DataLeft, c.DataHeight, c.DataWidth}, QSize(1024, 768),
+                                           menuBar()->sizeHint().height());
     c.DialWindowTop = p.Top;
     c.DialWindowLeft = p.Left;
     c.DialWindowHeight = p.Height;

@@ -19,6 +19,7 @@ namespace {
 struct WindowCase {
     const char* item;     // the main window's menu item that opens it
     const char* window;   // the window's name
+    bool wide;            // laid out for a wide area (the dial)
     int core::ConfigState::*top;
     int core::ConfigState::*left;
     int core::ConfigState::*height;
@@ -26,9 +27,9 @@ struct WindowCase {
 };
 
 const WindowCase kWindows[] = {
-    {"mnuWheelsSingleNatal", "Wheels", &core::ConfigState::WheelWindowTop, &core::ConfigState::WheelWindowLeft,
-     &core::ConfigState::WheelWindowHeight, &core::ConfigState::WheelWindowWidth},
-    {"mnuWheels_90_natal", "wheels_90", &core::ConfigState::DialWindowTop, &core::ConfigState::DialWindowLeft,
+    {"mnuWheelsSingleNatal", "Wheels", false, &core::ConfigState::WheelWindowTop,
+     &core::ConfigState::WheelWindowLeft, &core::ConfigState::WheelWindowHeight, &core::ConfigState::WheelWindowWidth},
+    {"mnuWheels_90_natal", "wheels_90", true, &core::ConfigState::DialWindowTop, &core::ConfigState::DialWindowLeft,
      &core::ConfigState::DialWindowHeight, &core::ConfigState::DialWindowWidth},
 };
 
@@ -61,13 +62,14 @@ TEST_F(DrawingWindowFirstPlacement, UnsavedOpensAsTheLargestSquareBesideTheDataW
         QMainWindow* w = Open(run, wc);
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(w->isVisible());
-        // Right of the 640-pixel Data window, as tall as it is wide (the dial
-        // 20 pixels wider for its menu bar).
-        EXPECT_GE(w->height(), 600);
-        EXPECT_GE(w->width(), w->height());
-        EXPECT_LE(w->width(), w->height() + 40);
-        EXPECT_GE(w->x() + w->width(), 1270);
-        EXPECT_LE(w->x() + w->width(), 1280);
+        // The wheel as the square right of the 640-pixel Data window; the
+        // dial with the 1024 x 768 drawing area its options were tuned for.
+        if (wc.wide) {
+            EXPECT_EQ(w->centralWidget()->size(), QSize(1024, 768));
+            EXPECT_EQ(w->x() + w->width(), 1280);
+        } else {
+            EXPECT_EQ(w->geometry(), QRect(640, 45, 640, 640));
+        }
         // What the window stores is its new placement: reopened, it stays.
         const int width = w->width();
         platform::UnloadAll();

@@ -49,6 +49,31 @@ TEST(FirstDrawingPlacement, LargestSquareBesideTheDataWindow)
     }
 }
 
+// The dial's drawing is laid out for a wide area (its header blocks stand
+// beside the circle): it opens with the 1024 x 768 client its options were
+// tuned for, beside the Data window where that fits, else against the
+// screen's right edge over part of the Data window, smaller only on a
+// screen that has no room for it.
+TEST(FirstDrawingPlacement, WideDrawingAtItsTunedSize)
+{
+    const struct {
+        const char* name;
+        QRect available;
+        QRect expected;
+    } cases[] = {
+        {"1280x1024: over the Data window's right part", QRect(0, 0, 1280, 1024), QRect(256, 45, 1024, 793)},
+        {"1920x1040: beside the Data window, as wide as the room", QRect(0, 0, 1920, 1040), QRect(640, 45, 1280, 985)},
+        {"1024x768: as tall as the screen allows", QRect(0, 0, 1024, 768), QRect(94, 45, 930, 723)},
+        {"800x600", QRect(0, 0, 800, 600), QRect(94, 45, 706, 555)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRect r = platform::FirstWideDrawingPlacement(c.available, kDataWindow, QSize(1024, 768), 25, 384);
+        EXPECT_EQ(r, c.expected);
+        EXPECT_TRUE(c.available.contains(r));
+    }
+}
+
 TEST(FirstDrawingPlacement, OnlyTheShippedDefaultCountsAsUnsaved)
 {
     EXPECT_TRUE(platform::IsUnsavedDrawingPlacement({650, 0, 5760, 5760}));
