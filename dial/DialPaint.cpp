@@ -162,25 +162,23 @@ double g_textScale = 1.0;
 double g_drawnHalf = 0;
 
 // The labels round the rim stand at fixed spots just outside the outer
-// circle: the numerals reach 231 units left of the centre and 226 up, the
-// pseudo-cusp labels 236 left, and the right-hand and lower ones run on by
-// their own width and height. The scale's half-extent S = 225 / |h / w|
-// puts the area's edge at 225 units, so in a square area the side labels
-// and in a wide one the top and bottom labels were cut. The half-extent
-// that keeps every label inside the area, texts measured at their size
-// in pixels (which do not grow with the units).
-double LabelFitScale(platform::Surface& s, double widthPixels, double ratio)
+// circle: the numerals reach 231 units left of the centre, the pseudo-cusp
+// labels 236, and the right-hand ones run on by their own width from 227.
+// The scale's half-extent S = 225 / |h / w| puts the side edges at 225
+// units in a square area, which cut the side labels ("25" and "20" lost
+// their tens). The half-extent that keeps them inside, texts measured at
+// their size in pixels (which do not grow with the units). Up and down the
+// labels fit (the lowest are lifted onto the edge as they are drawn).
+double LabelFitScale(platform::Surface& s, double widthPixels)
 {
-    if (widthPixels <= 0 || ratio <= 0)
+    if (widthPixels <= 0)
         return 0;
     const bool numerals = core::Option(50) >= 1;
     const QString font = s.FontName();
     const double size = s.FontSize();
     const bool bold = s.FontBold();
     s.SetFont(QStringLiteral("Kestro_90"), DialTextSize(core::Option(numerals ? 123 : 69)), true);
-    const double ppu = s.PixelsPerUnitX();
-    const double wd = std::abs(s.TextWidth(QStringLiteral("0"))) * ppu;    // pixels
-    const double h = 0.85 * std::abs(s.TextHeight(QStringLiteral("0"))) * ppu;
+    const double wd = std::abs(s.TextWidth(QStringLiteral("0"))) * s.PixelsPerUnitX();   // pixels
     s.SetFont(font, size, bold);
     const double q = 2.0 / widthPixels;   // units per pixel, per unit of S
     double need = 0;
@@ -194,13 +192,9 @@ double LabelFitScale(platform::Surface& s, double widthPixels, double ratio)
         atLeast(232, 1);
         atLeast(230.5, 1 - wd * q / 2);
         atLeast(226.5, 1 - 1.5 * wd * q);
-        atLeast(227, ratio);
-        atLeast(222, ratio - h * q);
     } else {
         atLeast(237, 1);
         atLeast(229, 1 - wd * q);
-        atLeast(225, ratio);
-        atLeast(216, ratio - h * q);
     }
     return need;
 }
@@ -227,9 +221,9 @@ void SetDialTextScale(double factor)
     g_textScale = factor > 0 ? factor : 1.0;
 }
 
-double DialLabelFitScale(platform::Surface& s, double widthPixels, double ratio)
+double DialLabelFitScale(platform::Surface& s, double widthPixels)
 {
-    return LabelFitScale(s, widthPixels, ratio);
+    return LabelFitScale(s, widthPixels);
 }
 
 int DialScaleForArea(double widthPixels, double heightPixels)
@@ -250,11 +244,12 @@ void SetDialScale(DialPaintTarget& t)
         const auto apply = [&](double half) {
             s.SetScale(-half, half * ratio, half, -half * ratio);
             t.frame = {-half, half * ratio, 2 * half, -2 * half * ratio};
-            SetDialTextScale(std::min(1.0, s.PixelsPerUnitX() / kDialTunedPixelsPerUnit));
             g_drawnHalf = half;
         };
         apply(S);
-        if (const double fit = DialLabelFitScale(s, px.width(), ratio); fit > S)
+        // Text sizes follow the scale the window's shape gives.
+        SetDialTextScale(std::min(1.0, s.PixelsPerUnitX() / kDialTunedPixelsPerUnit));
+        if (const double fit = DialLabelFitScale(s, px.width()); fit > S)
             apply(fit);
         return;
     }

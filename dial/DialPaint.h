@@ -37,9 +37,9 @@ constexpr double kDialScreenFloorPoints = 7.0;
 double DialTextSize(double optionPoints);
 double DialTextScale();
 void SetDialTextScale(double factor);
-// The smallest half-extent of the screen scale that keeps the rim's labels
-// inside a drawing area of this width in pixels and shape |h / w|.
-double DialLabelFitScale(platform::Surface& s, double widthPixels, double ratio);
+// The smallest half-extent of the screen scale that keeps the rim's side
+// labels inside a drawing area of this width in pixels.
+double DialLabelFitScale(platform::Surface& s, double widthPixels);
 // The half-extent the last screen scale step drew with: DialScaleHalf, or
 // more where the rim's labels needed it (the pointer's arms follow it).
 double DialDrawnScaleHalf();
