@@ -158,8 +158,6 @@ void PersonalLines(platform::Surface& s, const DialPageFrame& f)
 } // namespace
 
 namespace {
-double g_textScale = 1.0;
-double g_drawnHalf = 0;
 
 // The labels round the rim stand at fixed spots just outside the outer
 // circle: the numerals reach 231 units left of the centre, the pseudo-cusp
@@ -202,23 +200,23 @@ double LabelFitScale(platform::Surface& s, double widthPixels)
 
 double DialTextSize(double optionPoints)
 {
-    const double scaled = std::max(kDialScreenFloorPoints, optionPoints * g_textScale);
+    const double scaled = std::max(kDialScreenFloorPoints, optionPoints * Dial().DialTextScale);
     return std::min(optionPoints, scaled);
 }
 
 double DialDrawnScaleHalf()
 {
-    return g_drawnHalf > 0 ? g_drawnHalf : core::Config().DialScaleHalf;
+    return Dial().DialDrawnHalf > 0 ? Dial().DialDrawnHalf : core::Config().DialScaleHalf;
 }
 
 double DialTextScale()
 {
-    return g_textScale;
+    return Dial().DialTextScale;
 }
 
 void SetDialTextScale(double factor)
 {
-    g_textScale = factor > 0 ? factor : 1.0;
+    Dial().DialTextScale = factor > 0 ? factor : 1.0;
 }
 
 double DialLabelFitScale(platform::Surface& s, double widthPixels)
@@ -244,7 +242,7 @@ void SetDialScale(DialPaintTarget& t)
         const auto apply = [&](double half) {
             s.SetScale(-half, half * ratio, half, -half * ratio);
             t.frame = {-half, half * ratio, 2 * half, -2 * half * ratio};
-            g_drawnHalf = half;
+            Dial().DialDrawnHalf = half;
         };
         apply(S);
         // Text sizes follow the scale the window's shape gives.
