@@ -139,7 +139,7 @@ void HeaderBlocks(platform::Surface& s, const DialPageFrame& f, double margin, d
 
 void PersonalLines(platform::Surface& s, const DialPageFrame& f)
 {
-    s.SetFont(kDialFont, core::Option(175));
+    s.SetFont(kDialFont, DialTextSize(core::Option(175)));
     s.SetForeColor(Palette(176));
     s.MoveTo(s.CurrentX(), f.Top - core::Option(244));
     const QString path = platform::ResolvePath(core::State().AppPath, QStringLiteral("PERSONAL.NAM"));
@@ -157,6 +157,73 @@ void PersonalLines(platform::Surface& s, const DialPageFrame& f)
 
 } // namespace
 
+namespace {
+
+// The labels round the rim stand at fixed spots just outside the outer
+// circle: the numerals reach 231 units left of the centre, the pseudo-cusp
+// labels 236, and the right-hand ones run on by their own width from 227.
+// The scale's half-extent S = 225 / |h / w| puts the side edges at 225
+// units in a square area, which cut the side labels ("25" and "20" lost
+// their tens). The half-extent that keeps them inside, texts measured at
+// their size in pixels (which do not grow with the units). Up and down the
+// labels fit (the lowest are lifted onto the edge as they are drawn).
+double LabelFitScale(platform::Surface& s, double widthPixels)
+{
+    if (widthPixels <= 0)
+        return 0;
+    const bool numerals = core::Option(50) >= 1;
+    const QString font = s.FontName();
+    const double size = s.FontSize();
+    const bool bold = s.FontBold();
+    s.SetFont(QStringLiteral("Kestro_90"), DialTextSize(core::Option(numerals ? 123 : 69)), true);
+    const double wd = std::abs(s.TextWidth(QStringLiteral("0"))) * s.PixelsPerUnitX();   // pixels
+    s.SetFont(font, size, bold);
+    const double q = 2.0 / widthPixels;   // units per pixel, per unit of S
+    double need = 0;
+    const auto atLeast = [&](double num, double den) {
+        if (den > 0.2)
+            need = std::max(need, num / den);
+    };
+    if (numerals) {
+        // The digit pair spreads about its middle when the spots stand
+        // closer than a digit is wide (ScaleNumerals).
+        atLeast(232, 1);
+        atLeast(230.5, 1 - wd * q / 2);
+        atLeast(226.5, 1 - 1.5 * wd * q);
+    } else {
+        atLeast(237, 1);
+        atLeast(229, 1 - wd * q);
+    }
+    return need;
+}
+} // namespace
+
+double DialTextSize(double optionPoints)
+{
+    const double scaled = std::max(kDialScreenFloorPoints, optionPoints * Dial().DialTextScale);
+    return std::min(optionPoints, scaled);
+}
+
+double DialDrawnScaleHalf()
+{
+    return Dial().DialDrawnHalf > 0 ? Dial().DialDrawnHalf : core::Config().DialScaleHalf;
+}
+
+double DialTextScale()
+{
+    return Dial().DialTextScale;
+}
+
+void SetDialTextScale(double factor)
+{
+    Dial().DialTextScale = factor > 0 ? factor : 1.0;
+}
+
+double DialLabelFitScale(platform::Surface& s, double widthPixels)
+{
+    return LabelFitScale(s, widthPixels);
+}
+
 int DialScaleForArea(double widthPixels, double heightPixels)
 {
     const double w = std::abs(widthPixels), h = std::abs(heightPixels);
@@ -172,10 +239,19 @@ void SetDialScale(DialPaintTarget& t)
     const QSizeF px = s.DeviceSize();
     const double ratio = px.width() > 0 ? std::abs(px.height() / px.width()) : 1.0;
     if (!t.printer) {
-        s.SetScale(-S, S * ratio, S, -S * ratio);
-        t.frame = {-S, S * ratio, 2 * S, -2 * S * ratio};
+        const auto apply = [&](double half) {
+            s.SetScale(-half, half * ratio, half, -half * ratio);
+            t.frame = {-half, half * ratio, 2 * half, -2 * half * ratio};
+            Dial().DialDrawnHalf = half;
+        };
+        apply(S);
+        // Text sizes follow the scale the window's shape gives.
+        SetDialTextScale(std::min(1.0, s.PixelsPerUnitX() / kDialTunedPixelsPerUnit));
+        if (const double fit = DialLabelFitScale(s, px.width()); fit > S)
+            apply(fit);
         return;
     }
+    SetDialTextScale(1.0);
     // The page as the dial lays it out: the dial high on it, room below.
     const double k = 0.9475;
     const double left = -k * S, right = k * S;
@@ -192,7 +268,7 @@ void SetDialScale(DialPaintTarget& t)
     }
 }
 
-void DialPaint(DialPaintTarget& t)
+void DialPaint(DialPaintTarget& t, const std::function<bool()>& newPage)
 {
     platform::Surface& s = t.surface;
     DialState& d = Dial();
@@ -219,9 +295,9 @@ void DialPaint(DialPaintTarget& t)
         dual ? DialDrawDualFrame(s) : DialDrawSingleFrame(s);
     // 5. Font
     if (t.printer)
-        s.SetFont(kDialFont, core::Option(79), false);
+        s.SetFont(kDialFont, DialTextSize(core::Option(79)), false);
     else
-        s.SetFont(kDialFont, core::Option(69));
+        s.SetFont(kDialFont, DialTextSize(core::Option(69)));
     // 6. House numbers (dual dial)
     if (dual)
         t.printer ? DialPrintHouseNumbers(s) : DialDrawHouseNumbers(s);
@@ -237,7 +313,7 @@ void DialPaint(DialPaintTarget& t)
     // 13. Headers, 14. legend (paper only)
     if (t.printer) {
         DialPrintChartHeaders(s, t.frame);
-        DialPrintNumberedLegend(s, t.frame);
+        DialPrintNumberedLegend(s, t.frame, newPage);
     } else {
         DialDrawChartHeaders(s, t.frame);
     }
@@ -341,21 +417,21 @@ void DialMeasureHouseSizes()
 
 void DialDrawChartHeaders(platform::Surface& s, const DialPageFrame& f)
 {
-    s.SetFont(kDialFont, core::Option(68));
+    s.SetFont(kDialFont, DialTextSize(core::Option(68)));
     s.SetForeColor(Palette(88));
     HeaderBlocks(s, f, 10, f.Top, 8, false);
 }
 
 void DialPrintChartHeaders(platform::Surface& s, const DialPageFrame& f)
 {
-    s.SetFont(kDialFont, core::Option(78), false);
+    s.SetFont(kDialFont, DialTextSize(core::Option(78)), false);
     s.SetForeColor(Palette(103));
     HeaderBlocks(s, f, 30, f.Top - core::Option(243), core::Option(191), true);
     if (core::Option(174) != 0)
         PersonalLines(s, f);
 }
 
-void DialPrintNumberedLegend(platform::Surface& s, const DialPageFrame& f)
+void DialPrintNumberedLegend(platform::Surface& s, const DialPageFrame& f, const std::function<bool()>& newPage)
 {
     const DialState& d = Dial();
     s.SetFont(QStringLiteral("Arial"), core::Option(200), false);
@@ -363,24 +439,88 @@ void DialPrintNumberedLegend(platform::Surface& s, const DialPageFrame& f)
     const int xo = RoundHalfEven(core::Option(203));
     const int yo = RoundHalfEven(core::Option(204));
     const bool dual = d.DialChartCount == 2;
-    double columnOffset = 0, widest = 0;
-    int column = 0;
-    int row = dual ? 4 : 0;
-    for (int j = kDialGlyphEntries + 1; j <= d.DialSetupCount && j < d.DialSetupList.size(); ++j) {
-        const double x = f.Left + xo + columnOffset;
-        const double y = f.Top + yo - core::Option(202) * row;
-        const QString name = PrintedLegendName(d.DialSetupList[j]);
-        widest = std::max(widest, std::abs(s.TextWidth(name)));
-        s.SetTransparentText(true);
-        s.MoveTo(x, y);
-        s.Print(core::TwoDigits(j - 27) + QStringLiteral(" = ") + name);
-        ++row;
-        if (static_cast<double>(row) == static_cast<double>(core::Option(205))) {
-            ++column;
-            row = (column == 1 && dual) ? 4 : 0;
-            columnOffset += widest + core::Option(201);
-            widest = 0;
+    const double rowHeight = core::Option(202);
+    const float rowsOption = core::Option(205);
+    const int first = kDialGlyphEntries + 1;
+    const int last = std::min<int>(d.DialSetupCount, static_cast<int>(d.DialSetupList.size()) - 1);
+    if (last < first)
+        return;
+
+    // The entries of each column as the options lay them out: a column
+    // ends when its row count reaches option 205 (never, for a value the
+    // row count cannot equal: then everything stands in one column).
+    struct LegendColumn {
+        int from, to;      // entries
+        int firstRow;
+        double nameWidth;  // widest name
+        double textWidth;  // widest printed line, number included
+    };
+    std::vector<LegendColumn> columns;
+    {
+        int row = dual ? 4 : 0;
+        LegendColumn c{first, first, row, 0, 0};
+        for (int j = first; j <= last; ++j) {
+            const QString name = PrintedLegendName(d.DialSetupList[j]);
+            c.to = j;
+            c.nameWidth = std::max(c.nameWidth, std::abs(s.TextWidth(name)));
+            c.textWidth =
+                std::max(c.textWidth, std::abs(s.TextWidth(core::TwoDigits(j - 27) + QStringLiteral(" = ") + name)));
+            ++row;
+            if (static_cast<double>(row) == static_cast<double>(rowsOption)) {
+                columns.push_back(c);
+                row = (columns.size() == 1 && dual) ? 4 : 0;
+                c = LegendColumn{j + 1, j + 1, row, 0, 0};
+            }
         }
+        if (c.from <= last)
+            columns.push_back(c);
+    }
+
+    // The page as drawn on: y runs up, so the bottom is below the top (a
+    // target without the dial's scale has no page edges to keep to).
+    const bool paged = s.YUp();
+    const double pageRight = s.ScaleLeft() + s.ScaleWidth();
+    const double pageTop = s.ScaleTop();
+    const double pageBottom = s.ScaleTop() + s.ScaleHeight();
+    const double lineHeight = std::abs(s.TextHeight(QStringLiteral("0")));
+    double bandTop = f.Top + yo;        // y of row 0 of the columns being placed
+    double bandLowest = bandTop;        // lowest row top printed in this band
+    double columnOffset = 0;
+    bool firstInBand = true;
+    bool freshPage = false;             // the band stands at a new page's top
+    for (const LegendColumn& c : columns) {
+        const double x = f.Left + xo + columnOffset;
+        if (paged && !firstInBand && x + c.textWidth > pageRight) {
+            // Across the page there is no room: the column goes below the
+            // lowest row written so far, at the legend's own left edge.
+            bandTop = bandLowest - rowHeight;
+            columnOffset = 0;
+            firstInBand = true;
+            freshPage = false;
+        }
+        const int rows = c.to - c.from + 1;
+        const double rowsBottom = bandTop - rowHeight * (c.firstRow + rows - 1) - lineHeight;
+        if (paged && rowsBottom < pageBottom && newPage && !freshPage) {
+            // Below the page's edge: the rest goes on the next page, from
+            // its top. Without a next page the column stays as written.
+            if (!newPage())
+                return;
+            freshPage = true;
+            bandTop = pageTop - rowHeight;
+            bandLowest = bandTop;
+            columnOffset = 0;
+        }
+        const double cx = f.Left + xo + columnOffset;
+        for (int j = c.from; j <= c.to; ++j) {
+            const double y = bandTop - rowHeight * (c.firstRow + (j - c.from));
+            const QString name = PrintedLegendName(d.DialSetupList[j]);
+            s.SetTransparentText(true);
+            s.MoveTo(cx, y);
+            s.Print(core::TwoDigits(j - 27) + QStringLiteral(" = ") + name);
+            bandLowest = std::min(bandLowest, y);
+        }
+        columnOffset += std::max(c.nameWidth + core::Option(201), c.textWidth + std::abs(s.TextWidth(QStringLiteral("  "))));
+        firstInBand = false;
     }
 }
 

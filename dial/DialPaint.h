@@ -27,13 +27,32 @@ struct DialPaintTarget {
     DialPageFrame frame;
 };
 
+// Screen text sizes follow the drawing's scale: an option's size holds from
+// the scale the options were tuned for (1024 x 768 pixels showing 600 x 450
+// units) up, and shrinks with the drawing below it, never under the legible
+// floor of 7 points nor above the option's own size. The scale step sets
+// the factor (1 on paper, where the options' sizes hold).
+constexpr double kDialTunedPixelsPerUnit = 1024.0 / 600.0;
+constexpr double kDialScreenFloorPoints = 7.0;
+double DialTextSize(double optionPoints);
+double DialTextScale();
+void SetDialTextScale(double factor);
+// The smallest half-extent of the screen scale that keeps the rim's side
+// labels inside a drawing area of this width in pixels.
+double DialLabelFitScale(platform::Surface& s, double widthPixels);
+// The half-extent the last screen scale step drew with: DialScaleHalf, or
+// more where the rim's labels needed it (the pointer's arms follow it).
+double DialDrawnScaleHalf();
+
 // Half-extent S of the screen scale for a drawing area of this many pixels:
 // 244 when it is taller than wide, else 225 / |h / w| (halves to even).
 int DialScaleForArea(double widthPixels, double heightPixels);
 
 // The whole pipeline. The screen path draws with S = DialScaleHalf; the
-// printer path sets DialScaleHalf to 265 first.
-void DialPaint(DialPaintTarget& target);
+// printer path sets DialScaleHalf to 265 first. newPage (paper only) ends
+// the page and starts the next, for a legend that does not fit below the
+// dial (false when no page could be started).
+void DialPaint(DialPaintTarget& target, const std::function<bool()>& newPage = {});
 
 // Step 2: the logical scale (origin at the dial's centre, y up). On paper
 // the units stay square: the dial keeps the top of the page and its
@@ -52,7 +71,11 @@ void DialMeasureHouseSizes();
 // Header blocks and the printed legend.
 void DialDrawChartHeaders(platform::Surface& s, const DialPageFrame& f);
 void DialPrintChartHeaders(platform::Surface& s, const DialPageFrame& f);
-void DialPrintNumberedLegend(platform::Surface& s, const DialPageFrame& f);
+// The legend keeps its written columns while they fit across the page;
+// the columns that do not continue below them, and on the next page
+// (newPage) when the page is full, so that no entry is dropped.
+void DialPrintNumberedLegend(platform::Surface& s, const DialPageFrame& f,
+                             const std::function<bool()>& newPage = {});
 
 // --- The pointer ---
 // Screen y of the arms and ticks is multiplied by this.

@@ -171,11 +171,20 @@ void ScaleNumerals(platform::Surface& s, bool printer)
         {10, -151, 176, -148, 176, -154, 176, -150, 176}, {5, -81, 213, -79, 213, -84, 213, -80, 213},
     };
     for (const Spot& p : spots) {
-        s.SetFontSize(core::Option(printer ? 136 : 123));
+        s.SetFontSize(DialTextSize(core::Option(printer ? 136 : 123)));
         s.SetForeColor(Palette(89));
         s.SetFontBold(true);
-        PrintAt(s, printer, printer ? p.px : p.sx, printer ? p.py : p.sy, TensDigit(p.v));
-        PrintAt(s, printer, printer ? p.qx : p.ux, printer ? p.qy : p.uy, UnitsDigit(p.v));
+        double tx = printer ? p.px : p.sx, ux = printer ? p.qx : p.ux;
+        // The spots stand 3 to 4 units apart, less than a digit is wide
+        // below the size the options were tuned for ("00" read as one 0):
+        // the pair then spreads about its own middle to a digit's width.
+        if (const double need = std::fabs(s.TextWidth(TensDigit(p.v))); ux - tx < need) {
+            const double extra = need - (ux - tx);
+            tx -= extra / 2;
+            ux += extra / 2;
+        }
+        PrintAt(s, printer, tx, printer ? p.py : p.sy, TensDigit(p.v));
+        PrintAt(s, printer, ux, printer ? p.qy : p.uy, UnitsDigit(p.v));
         s.SetFontBold(false);
     }
 }
@@ -189,17 +198,17 @@ void PseudoCuspLabels(platform::Surface& s, bool printer)
             const wheels::LabelSpot spot = wheels::CuspLabelSpot(k, c);
             PrintAt(s, printer, spot.x, spot.y, text);
         };
-        s.SetFontSize(core::Option(printer ? 79 : 69));
+        s.SetFontSize(DialTextSize(core::Option(printer ? 79 : 69)));
         s.SetForeColor(Palette(printer ? 104 : 89));
         s.SetFontBold(true);
         put(1, TensDigit(r.SplitDegrees));
         put(2, UnitsDigit(r.SplitDegrees));
         s.SetFontBold(false);
-        s.SetFontSize(core::Option(printer ? 80 : 70));
+        s.SetFontSize(DialTextSize(core::Option(printer ? 80 : 70)));
         s.SetForeColor(Palette(printer ? 105 : 90));
         put(3, Chr(191 + std::clamp(r.SignOrAspect, 1, 12)));
         s.SetForeColor(Palette(printer ? 106 : 91));
-        s.SetFontSize(core::Option(printer ? 81 : 71));
+        s.SetFontSize(DialTextSize(core::Option(printer ? 81 : 71)));
         put(4, TensDigit(r.SplitMinutes));
         put(5, UnitsDigit(r.SplitMinutes));
     }
@@ -306,7 +315,7 @@ void Column1(platform::Surface& s, const DialColumnInput& in, bool printer)
     const int D = split.SplitDegrees;
     const int M = std::min(split.SplitMinutes, 59);
     const int sgn = std::clamp(split.SignOrAspect, 1, 12);
-    s.SetFontSize(core::Option(o.startSize));
+    s.SetFontSize(DialTextSize(core::Option(o.startSize)));
     s.SetFontBold(false);
 
     // The symbol: entries 1 to 27 their glyph, later entries their number.
@@ -351,19 +360,19 @@ void Column1(platform::Surface& s, const DialColumnInput& in, bool printer)
         const double symbolStep =
             e > 27 ? RoundEven(s.TextWidth(symbol + QLatin1Char(' ')) + core::Option(o.glyphX)) : 0.0;
         col.Step(std::max<double>(d.GlyphStepX, symbolStep), d.GlyphStepY);
-        s.SetFontSize(core::Option(o.degreeSize));
+        s.SetFontSize(DialTextSize(core::Option(o.degreeSize)));
         col.Measure(zero, o.digitX, o.digitY);
         s.SetForeColor(Palette(o.degreeColor));
         col.Put(TensDigit(D), true);
         col.DigitStep();
         col.Put(UnitsDigit(D), true);
         col.DigitStep();
-        s.SetFontSize(core::Option(o.signSize));
+        s.SetFontSize(DialTextSize(core::Option(o.signSize)));
         s.SetForeColor(Palette(o.signColor));
         col.Put(fullSign);
         col.Measure(Chr(191 + sgn), o.glyphX, o.glyphY);
         col.DigitStep();
-        s.SetFontSize(core::Option(o.minuteSize));
+        s.SetFontSize(DialTextSize(core::Option(o.minuteSize)));
         s.SetForeColor(Palette(o.minuteColor));
         col.Measure(zero, o.digitX, o.digitY);
         col.Put(TensDigit(M));
@@ -375,7 +384,7 @@ void Column1(platform::Surface& s, const DialColumnInput& in, bool printer)
         col.Measure(zero, o.digitX, o.digitY);
         col.Tighten();
         col.DigitStep();
-        s.SetFontSize(core::Option(o.minuteSize));
+        s.SetFontSize(DialTextSize(core::Option(o.minuteSize)));
         col.Measure(zero, o.digitX, o.digitY);
         col.Tighten();
         col.Put(UnitsDigit(M));
@@ -384,11 +393,11 @@ void Column1(platform::Surface& s, const DialColumnInput& in, bool printer)
         col.DigitStep();
         col.Measure(zero, o.digitX, o.digitY);
         col.DigitStep();
-        s.SetFontSize(core::Option(o.signSize));
+        s.SetFontSize(DialTextSize(core::Option(o.signSize)));
         col.Measure(zero, o.glyphX, o.glyphY);
         s.SetForeColor(Palette(o.signColor));
         col.Put(fullSign);
-        s.SetFontSize(core::Option(o.degreeSize));
+        s.SetFontSize(DialTextSize(core::Option(o.degreeSize)));
         s.SetForeColor(Palette(o.degreeColor));
         col.Measure(zero, o.digitX, o.digitY);
         col.DigitStep();
@@ -401,7 +410,7 @@ void Column1(platform::Surface& s, const DialColumnInput& in, bool printer)
     const bool retro = printer ? (e <= 10 && IsRetrograde(in.retroFlags, e))
                                : (IsRetrograde(in.retroFlags, e) || in.testMode);
     if (retro) {
-        s.SetFontSize(core::Option(o.retroSize));
+        s.SetFontSize(DialTextSize(core::Option(o.retroSize)));
         const QColor kept = s.ForeColor();
         s.SetForeColor(Palette(o.retroColor));
         col.Put(Chr(156));
@@ -439,9 +448,9 @@ void DialScaleLabelsStep(DialPaintTarget& t)
 void DialGlyphFontStep(DialPaintTarget& t)
 {
     if (t.printer)
-        t.surface.SetFont(kDialFont, core::Option(82), false);
+        t.surface.SetFont(kDialFont, DialTextSize(core::Option(82)), false);
     else
-        t.surface.SetFont(kDialFont, core::Option(72));
+        t.surface.SetFont(kDialFont, DialTextSize(core::Option(72)));
 }
 
 void DialGlyphMetricsStep(DialPaintTarget& t)

@@ -71,6 +71,10 @@ struct DialState {
     // chart-wheel window keeps its own).
     QString OuterRetroFlags;
     int GlyphStepX = 0, GlyphStepY = 0, DigitStepX = 0, DigitStepY = 0;
+    // Set by the screen scale step: the factor the screen text sizes follow
+    // (1 on paper) and the half-extent the dial was drawn with.
+    double DialTextScale = 1.0;
+    double DialDrawnHalf = 0;
     std::array<double, 14> DrawCusps{};
     std::array<double, 13> DrawHouseSize{};
     double FrameSliceAngle = 0;

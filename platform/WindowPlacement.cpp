@@ -295,4 +295,93 @@ int MenuBarWidthNeeded(const QMenuBar* bar)
     return width + 4;   // a little room, so rounding never hides the last menu
 }
 
+QRect FirstDrawingPlacement(const QRect& available, const QRect& dataWindow, int minSide, int minWidth)
+{
+    if (available.isEmpty())
+        return QRect(0, 0, std::max(minSide, minWidth), minSide);
+    const int top = std::clamp(dataWindow.top(), available.top(), available.bottom());
+    const int height = available.bottom() + 1 - top;
+    const int right = available.right() + 1 - std::max(dataWindow.right() + 1, available.left());
+    const int left = std::min(dataWindow.left(), available.right() + 1) - available.left();
+    QRect square;
+    if (const int side = std::min(right, height); side >= minSide && right >= left)
+        square = QRect(available.right() + 1 - right, top, side, side);
+    else if (const int side2 = std::min(left, height); side2 >= minSide)
+        square = QRect(available.left() + left - side2, top, side2, side2);
+    else {
+        const int side3 = std::max(minSide, std::max(std::min(right, height), std::min(left, height)));
+        square = QRect(available.right() + 1 - side3, top, side3, side3);
+    }
+    if (square.width() < minWidth)
+        square.setWidth(minWidth);
+    // The square's top stays level with the Data window's; only a window
+    // that does not fit moves.
+    return KeepRectOnScreen(square, available);
+}
+
+QRect FirstWideDrawingPlacement(const QRect& available, const QRect& dataWindow, const QSize& area, int extraHeight,
+                                int minSide)
+{
+    const double shape = area.width() > 0 ? static_cast<double>(area.height()) / area.width() : 1.0;
+    if (available.isEmpty())
+        return QRect(0, 0, std::max(minSide, area.width()), std::max(minSide, area.height() + extraHeight));
+    const int top = std::clamp(dataWindow.top(), available.top(), available.bottom());
+    const int height = available.bottom() + 1 - top;
+    const int besideLeft = std::max(dataWindow.right() + 1, available.left());
+    const int beside = available.right() + 1 - besideLeft;
+    // The widest client of the shape that the height allows.
+    const int tallest = static_cast<int>((height - extraHeight) / shape);
+    int width = 0, left = 0;
+    if (beside >= area.width()) {
+        width = std::min(beside, tallest);
+        left = besideLeft;
+    } else {
+        width = std::min({area.width(), available.width(), tallest});
+        left = available.right() + 1 - width;
+    }
+    width = std::max(width, minSide);
+    const int h = std::max(minSide, static_cast<int>(std::lround(width * shape)) + extraHeight);
+    return KeepRectOnScreen(QRect(left, top, width, h), available);
+}
+
+bool IsUnsavedDrawingPlacement(const TwipsPlacement& p)
+{
+    return p == TwipsPlacement{650, 0, 5760, 5760};
+}
+
+namespace {
+std::optional<QRect> g_availableForTests;
+}
+
+void SetAvailableScreenAreaForTests(std::optional<QRect> area)
+{
+    g_availableForTests = area;
+}
+
+QRect AvailableScreenArea()
+{
+    if (g_availableForTests)
+        return *g_availableForTests;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void UseFirstDrawingPlacement(TwipsPlacement& p, const TwipsPlacement& dataWindow, int minWidthPixels)
+{
+    if (!IsUnsavedDrawingPlacement(p))
+        return;
+    const int minSide = TwipsToPixels(5760);
+    p = PixelsToPlacement(
+        FirstDrawingPlacement(AvailableScreenArea(), PlacementToPixels(dataWindow), minSide, minWidthPixels));
+}
+
+void UseFirstWideDrawingPlacement(TwipsPlacement& p, const TwipsPlacement& dataWindow, const QSize& area,
+                                  int extraHeight)
+{
+    if (!IsUnsavedDrawingPlacement(p))
+        return;
+    p = PixelsToPlacement(FirstWideDrawingPlacement(AvailableScreenArea(), PlacementToPixels(dataWindow), area,
+                                                    extraHeight, TwipsToPixels(5760)));
+}
+
 } // namespace platform

@@ -91,4 +91,35 @@ QRect BelowWhereItCovers(const QRect& outer, const QRect& upper);
 // The width a menu bar needs to show all its visible menus in one row.
 int MenuBarWidthNeeded(const QMenuBar* bar);
 
+// Where a drawing window (a chart wheel, the dial) opens when the user has
+// no placement of it saved: the largest square, as an outer rectangle in
+// pixels, that fits the available screen area beside the Data window's
+// outer rectangle (right of it, else left of it), with its top at the Data
+// window's top. The side is never below minSide; when there is no room
+// that large beside the Data window, the square lies against the screen's
+// right edge and covers part of it. minWidth widens the rectangle for a
+// menu bar that needs more than the square (moved left to stay on screen).
+QRect FirstDrawingPlacement(const QRect& available, const QRect& dataWindow, int minSide, int minWidth = 0);
+// The same for a drawing laid out for a wide area (the dial: its header
+// blocks stand beside the circle): a window whose client area below a bar
+// of extraHeight pixels has the shape of `area`. Beside the Data window
+// when the room there is at least area's width; otherwise at area's size
+// (less, on a smaller screen) against the screen's right edge, covering
+// part of the Data window. Never below minSide either way.
+QRect FirstWideDrawingPlacement(const QRect& available, const QRect& dataWindow, const QSize& area, int extraHeight,
+                                int minSide);
+// The placement the settings file holds when no drawing window has been
+// placed by the user: the shipped defaults, written back at every exit.
+bool IsUnsavedDrawingPlacement(const TwipsPlacement& p);
+// The available area of the primary screen (empty when there is none), or
+// the area a test set; std::nullopt goes back to the real screen.
+QRect AvailableScreenArea();
+void SetAvailableScreenAreaForTests(std::optional<QRect> area);
+// A drawing window's load: when its placement (twips, as the settings keep
+// it) is the unsaved default, it becomes the first drawing placement on the
+// primary screen beside the Data window; a saved placement stays as it is.
+void UseFirstDrawingPlacement(TwipsPlacement& p, const TwipsPlacement& dataWindow, int minWidthPixels = 0);
+void UseFirstWideDrawingPlacement(TwipsPlacement& p, const TwipsPlacement& dataWindow, const QSize& area,
+                                  int extraHeight);
+
 } // namespace platform

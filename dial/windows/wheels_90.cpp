@@ -174,6 +174,7 @@ QWidget* wheels_90::DrawingArea() const
 void wheels_90::Form_Load()
 {
     DialState& d = Dial();
+    UseFirstPlacement();
     const core::ConfigState& c = core::Config();
     const core::CoreState& s = core::State();
     d.DialLoading = 1;
@@ -297,7 +298,7 @@ void wheels_90::PaintAreaOnWidget(QWidget& area)
     if (!d.DialPointerShown)
         return;
     // The arms are drawn over the image in the screen scale.
-    const double S = core::Config().DialScaleHalf;
+    const double S = DialDrawnScaleHalf();
     const double w = area.width(), h = area.height();
     const double r = w > 0 ? h / w : 1;
     const auto toDevice = [&](QPointF q) {
@@ -308,6 +309,24 @@ void wheels_90::PaintAreaOnWidget(QWidget& area)
     const QPointF c = toDevice({0, 0});
     for (int a : {d.DialPointerAngle1, d.DialPointerAngle2, d.DialPointerAngle3})
         p.drawLine(c, toDevice(DialArmEnd(a)));
+}
+
+// With no placement saved, the dial opens with a drawing area of 1024 x 768
+// pixels, the size its options were tuned for (beside the Data window
+// where there is room, else against the screen's right edge), or as large
+// as the screen allows; at 660 x 359 the rim numerals and columns could not
+// be told apart. The area is wider than tall so that the header blocks
+// stand beside the circle. A saved placement is kept as saved.
+void wheels_90::UseFirstPlacement()
+{
+    core::ConfigState& c = core::Config();
+    platform::TwipsPlacement p{c.DialWindowTop, c.DialWindowLeft, c.DialWindowHeight, c.DialWindowWidth};
+    platform::UseFirstWideDrawingPlacement(p, {c.DataTop, c.DataLeft, c.DataHeight, c.DataWidth}, QSize(1024, 768),
+                                           menuBar()->sizeHint().height());
+    c.DialWindowTop = p.Top;
+    c.DialWindowLeft = p.Left;
+    c.DialWindowHeight = p.Height;
+    c.DialWindowWidth = p.Width;
 }
 
 void wheels_90::GiveMainWindowFocus()
@@ -395,7 +414,7 @@ bool wheels_90::PrintFullPage()
         }
         d.DialFullPagePrint = 1;
         DialPaintTarget t{surface, true, [this](const QString& caption) { setWindowTitle(caption); }, {}};
-        DialPaint(t);
+        DialPaint(t, [&surface] { return surface.NewPage(); });
         d.DialFullPagePrint = 0;
         surface.End();
         ok = printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;

@@ -74,6 +74,7 @@ private:
     void GiveMainWindowFocus();
     bool PrintFullPage();
     bool PrintHalfPage();
+    void UseFirstPlacement();
     void StorePlacement();
 
     // What the picture of a full paint depends on besides the dial's data

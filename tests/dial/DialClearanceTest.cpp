@@ -104,10 +104,12 @@ TEST_F(DialClearance, BottomLabelsOfTheWindowAreLiftedInsideTheDrawingArea)
     auto t = Texts();
     ASSERT_EQ(t.size(), 36);
     // "45" at (-2, -221) and (1, -221) would end at -229: lifted to -217.
+    // Its digits, 4 units wide, spread half a unit each way from spots 3
+    // apart, so that they do not print over each other.
     EXPECT_EQ(t[18].text, "4");
-    EXPECT_DOUBLE_EQ(t[18].x1, -2);
+    EXPECT_DOUBLE_EQ(t[18].x1, -2.5);
     EXPECT_DOUBLE_EQ(t[18].y1, -217);
-    EXPECT_DOUBLE_EQ(t[19].x1, 1);
+    EXPECT_DOUBLE_EQ(t[19].x1, 1.5);
     EXPECT_DOUBLE_EQ(t[19].y1, -217);
     // Every other numeral keeps its spot ("00" at the top, "40" at -209).
     EXPECT_DOUBLE_EQ(t[0].y1, 226);

@@ -154,10 +154,13 @@ TEST_F(DialColumns, ScaleLabels)
     DialDrawScaleLabels(s);
     auto t = Texts();
     ASSERT_EQ(t.size(), 36u);
+    // The digits of "00" (4 units wide at 8 points here) spread half a unit
+    // each way from their spots 3 units apart; the printed spots stand 4
+    // apart and stay.
     EXPECT_EQ(t[0].text, "0");
-    EXPECT_DOUBLE_EQ(t[0].x1, -2);
+    EXPECT_DOUBLE_EQ(t[0].x1, -2.5);
     EXPECT_DOUBLE_EQ(t[0].y1, 226);
-    EXPECT_DOUBLE_EQ(t[1].x1, 1);
+    EXPECT_DOUBLE_EQ(t[1].x1, 1.5);
     EXPECT_TRUE(t[0].bold);
     EXPECT_EQ(t[0].color, platform::PaletteColor(12));
     s.ops.clear();

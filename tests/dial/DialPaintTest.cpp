@@ -9,7 +9,10 @@
 #include "dial/DialState.h"
 #include "platform/RecordingSurface.h"
 
+#include <QRectF>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace dial;
@@ -318,13 +321,17 @@ TEST_F(DialPaintTest, NumberedLegendColumns)
     EXPECT_EQ(dual[0].fontName, QStringLiteral("Arial"));
     EXPECT_EQ(QPointF(dual[0].x1, dual[0].y1), QPointF(-251 + 160, 260 - 490 - 40));   // row 4
     EXPECT_DOUBLE_EQ(dual[5].y1, 260 - 490 - 90);                                      // entry 33, row 9
-    EXPECT_EQ(QPointF(dual[6].x1, dual[6].y1), QPointF(-251 + 160 + w + 15, 260 - 490 - 40));   // entry 34
-    EXPECT_EQ(QPointF(dual[12].x1, dual[12].y1), QPointF(-251 + 160 + 2 * (w + 15), 260 - 490));  // entry 40, row 0
+    // The gap of option 201 (15) is narrower than the number before each
+    // name ("01 = ", 20 units): a column then starts two blanks after the
+    // previous one's widest line, not on top of its last letters.
+    const double step = std::max(w + 15, 20 + w + 8);
+    EXPECT_EQ(QPointF(dual[6].x1, dual[6].y1), QPointF(-251 + 160 + step, 260 - 490 - 40));   // entry 34
+    EXPECT_EQ(QPointF(dual[12].x1, dual[12].y1), QPointF(-251 + 160 + 2 * step, 260 - 490));  // entry 40, row 0
     QList<SurfaceOp> single = layout(1);
     ASSERT_EQ(single.size(), 13);
     EXPECT_DOUBLE_EQ(single[0].y1, 260 - 490);
     EXPECT_DOUBLE_EQ(single[9].y1, 260 - 490 - 90);            // entry 37
-    EXPECT_EQ(QPointF(single[10].x1, single[10].y1), QPointF(-251 + 160 + w + 15, 260 - 490));   // entry 38
+    EXPECT_EQ(QPointF(single[10].x1, single[10].y1), QPointF(-251 + 160 + step, 260 - 490));   // entry 38
     // A row count never reached keeps one column; 27 entries print nothing.
     SetOption(205, 3.5);
     for (const SurfaceOp& t : layout(1))
@@ -375,5 +382,75 @@ TEST_F(DialPaintTest, PipelineOnBothPaths)
         // The legend of entries 28 to 30 closes the printer path.
         EXPECT_EQ(p.ops.last().text, QStringLiteral("03 = Sun30"));
         EXPECT_NEAR(pt.frame.Height, -2 * 0.9475 * 265 / 0.8, 1e-9);
+    }
+}
+
+// A list of 160 entries puts 133 numbered entries in the legend: at the
+// shipped 12 rows a column that is 12 columns across an A4 page. The
+// columns that fit keep their places; the rest continue below them and
+// on the next page. Every entry is printed once and none leaves the page.
+TEST_F(DialPaintTest, LongLegendContinuesBelowAndOnTheNextPage)
+{
+    SetOption(50, 0);
+    SetOption(200, 8);
+    SetOption(201, 30);
+    SetOption(202, 10);
+    SetOption(203, 160);
+    SetOption(204, -500);
+    SetOption(205, 12);
+    DialState& d = Dial();
+    d.DialSetupList = QStringList(1, QString());
+    for (int i = 1; i <= 160; ++i)
+        d.DialSetupList << QStringLiteral("0     Midpoint %1").arg(i);
+    d.DialSetupCount = 160;
+    for (int dual : {0, 1}) {
+        SCOPED_TRACE(dual);
+        d.DialDual = dual;
+        d.DialChartCount = dual + 1;
+        RecordingSurface p(QSizeF(4960, 7016), 600);   // A4 at 600 dpi
+        DialPaintTarget t{p, true, {}, {}};
+        QList<qsizetype> pageStarts{0};
+        DialPaint(t, [&] {
+            pageStarts << p.ops.size();
+            return true;
+        });
+        const double left = p.ScaleLeft(), right = p.ScaleLeft() + p.ScaleWidth();
+        const double top = p.ScaleTop(), bottom = p.ScaleTop() + p.ScaleHeight();
+        EXPECT_GE(pageStarts.size(), 2) << "133 entries fit no A4 page below the dial";
+        std::vector<int> seen(134, 0);
+        struct Placed {
+            QRectF box;
+            int page;
+        };
+        std::vector<Placed> placed;
+        for (qsizetype i = 0; i < p.ops.size(); ++i) {
+            const SurfaceOp& op = p.ops[i];
+            if (op.kind != SurfaceOp::Text || op.fontName != QStringLiteral("Arial"))
+                continue;
+            const int n = op.text.left(2).toInt();
+            ASSERT_TRUE(n >= 1 && n <= 133) << op.text.toStdString();
+            ++seen[static_cast<size_t>(n)];
+            EXPECT_EQ(op.text, QStringLiteral("%1 = Midpoint %2").arg(n, 2, 10, QLatin1Char('0')).arg(n + 27));
+            const double w = op.text.size() * 0.5 * 8, h = 8 * 1.25;
+            EXPECT_GE(op.x1, left) << op.text.toStdString();
+            EXPECT_LE(op.x1 + w, right) << op.text.toStdString();
+            EXPECT_LE(op.y1, top) << op.text.toStdString();
+            EXPECT_GE(op.y1 - h, bottom) << op.text.toStdString();
+            const int page = static_cast<int>(std::upper_bound(pageStarts.begin(), pageStarts.end(), i) -
+                                              pageStarts.begin());
+            placed.push_back({QRectF(op.x1, op.y1 - h, w, h), page});
+        }
+        for (int n = 1; n <= 133; ++n)
+            EXPECT_EQ(seen[static_cast<size_t>(n)], 1) << "entry " << n;
+        for (size_t a = 0; a < placed.size(); ++a)
+            for (size_t b = a + 1; b < placed.size(); ++b) {
+                if (placed[a].page == placed[b].page) {
+                    const QRectF shared = placed[a].box.intersected(placed[b].box);
+                    EXPECT_TRUE(shared.width() < 0.01 || shared.height() < 0.01) << a << " and " << b;
+                }
+            }
+        // The first entry stands where the options put it.
+        ASSERT_FALSE(placed.empty());
+        EXPECT_DOUBLE_EQ(placed[0].box.left(), t.frame.Left + 160);
     }
 }

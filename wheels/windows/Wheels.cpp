@@ -192,9 +192,24 @@ void Wheels::BuildMenus()
     connect(mnuHelp, &QAction::triggered, this, &Wheels::mnuHelp_Click);
 }
 
+// With no placement saved, the wheel opens as the largest square beside the
+// Data window (at 384 pixels cusp labels and columns run together); a saved
+// placement is kept as saved.
+void Wheels::UseFirstPlacement()
+{
+    core::ConfigState& c = core::Config();
+    platform::TwipsPlacement p{c.WheelWindowTop, c.WheelWindowLeft, c.WheelWindowHeight, c.WheelWindowWidth};
+    platform::UseFirstDrawingPlacement(p, {c.DataTop, c.DataLeft, c.DataHeight, c.DataWidth});
+    c.WheelWindowTop = p.Top;
+    c.WheelWindowLeft = p.Left;
+    c.WheelWindowHeight = p.Height;
+    c.WheelWindowWidth = p.Width;
+}
+
 void Wheels::Form_Load()
 {
     wheels::WheelState& w = wheels::Wheel();
+    UseFirstPlacement();
     const core::ConfigState& c = core::Config();
     w.FormLoading = 1;
     move(platform::TwipsToPixels(c.WheelWindowLeft), platform::TwipsToPixels(c.WheelWindowTop));

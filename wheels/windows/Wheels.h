@@ -89,6 +89,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void UseFirstPlacement();
     void BuildMenus();
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {});
     QAction* AddServiceItem(QMenu* menu, const char* name, const QString& caption,

@@ -1,0 +1,107 @@
+// The chart-wheel and dial windows open, when no placement of theirs is
+// saved, as the largest square beside the Data window (on a 1280 x 1024
+// screen 640 pixels, not the 384 pixels at which their texts run
+// together); a placement the user saved is kept as saved.
+#include "common/KestruneTestSupport.h"
+#include "core/Config.h"
+#include "core/windows/Registration.h"
+#include "platform/Twips.h"
+#include "platform/WindowPlacement.h"
+#include "platform/WindowRegistry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct WindowCase {
+    const char* item;     // the main window's menu item that opens it
+    const char* window;   // the window's name
+    bool wide;            // laid out for a wide area (the dial)
+    int core::ConfigState::*top;
+    int core::ConfigState::*left;
+    int core::ConfigState::*height;
+    int core::ConfigState::*width;
+};
+
+const WindowCase kWindows[] = {
+    {"mnuWheelsSingleNatal", "Wheels", false, &core::ConfigState::WheelWindowTop,
+     &core::ConfigState::WheelWindowLeft, &core::ConfigState::WheelWindowHeight, &core::ConfigState::WheelWindowWidth},
+    {"mnuWheels_90_natal", "wheels_90", true, &core::ConfigState::DialWindowTop, &core::ConfigState::DialWindowLeft,
+     &core::ConfigState::DialWindowHeight, &core::ConfigState::DialWindowWidth},
+};
+
+class DrawingWindowFirstPlacement : public ::testing::Test {
+protected:
+    void SetUp() override { platform::SetAvailableScreenAreaForTests(QRect(0, 0, 1280, 1024)); }
+    void TearDown() override { platform::SetAvailableScreenAreaForTests(std::nullopt); }
+
+    static QMainWindow* Open(kestrune_test::MainWindowRun& run, const WindowCase& wc)
+    {
+        QAction* open = run.Item(QString::fromLatin1(wc.item));
+        if (!open)
+            return nullptr;
+        open->trigger();
+        QApplication::processEvents();
+        return qobject_cast<QMainWindow*>(platform::LoadedWindow(QString::fromLatin1(wc.window)));
+    }
+};
+
+} // namespace
+
+TEST_F(DrawingWindowFirstPlacement, UnsavedOpensAsTheLargestSquareBesideTheDataWindow)
+{
+    for (const WindowCase& wc : kWindows) {
+        SCOPED_TRACE(wc.window);
+        kestrune_test::MainWindowRun run;
+        core::RegisterAllWindowsAndServices();
+        run.Start();
+        kestrune_test::ComputeExampleChart(run);
+        QMainWindow* w = Open(run, wc);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible());
+        // The wheel as the square right of the 640-pixel Data window; the
+        // dial with the 1024 x 768 drawing area its options were tuned for.
+        if (wc.wide) {
+            EXPECT_EQ(w->centralWidget()->size(), QSize(1024, 768));
+            EXPECT_EQ(w->x() + w->width(), 1280);
+        } else {
+            EXPECT_EQ(w->geometry(), QRect(640, 45, 640, 640));
+        }
+        // What the window stores is its new placement: reopened, it stays.
+        const int width = w->width();
+        platform::UnloadAll();
+        kestrune_test::FlushDeletes();
+        w = Open(run, wc);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->width(), width);
+        platform::UnloadAll();
+        kestrune_test::FlushDeletes();
+    }
+}
+
+TEST_F(DrawingWindowFirstPlacement, SavedPlacementIsKeptAsSaved)
+{
+    for (const WindowCase& wc : kWindows) {
+        SCOPED_TRACE(wc.window);
+        kestrune_test::MainWindowRun run;
+        core::RegisterAllWindowsAndServices();
+        run.Start();
+        kestrune_test::ComputeExampleChart(run);
+        core::ConfigState& c = core::Config();
+        // A small window a user left near the top left corner.
+        c.*wc.top = 900;
+        c.*wc.left = 300;
+        c.*wc.height = 6000;
+        c.*wc.width = 10500;
+        QMainWindow* w = Open(run, wc);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->width(), platform::TwipsToPixels(10500));
+        EXPECT_EQ(w->height(), platform::TwipsToPixels(6000));
+        EXPECT_EQ(w->x(), platform::TwipsToPixels(300));
+        platform::UnloadAll();
+        kestrune_test::FlushDeletes();
+    }
+}
