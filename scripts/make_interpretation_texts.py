@@ -20,11 +20,11 @@ Lines end in CR LF. The output depends on nothing but this file, so every
 run writes the same bytes. The script checks that no line but a key line
 begins with a key of its file.
 """
+import hashlib
 import os
 import re
 import sys
 import textwrap
-import zlib
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 WIDTH = 74
@@ -36,35 +36,35 @@ WIDTH = 74
 # speaks for, and what it asks of the person, said as a verb phrase.
 GRID = [
     None,
-    ("Sun", "the Sun", "your sense of purpose", "the direction you choose for your life",
+    ("Sun", "the Sun", "your sense of purpose", "the direction of your life",
      "decide what you want"),
-    ("Moon", "the Moon", "your emotional life", "your moods, habits and home life",
+    ("Moon", "the Moon", "your emotional life", "your need for comfort",
      "look after your own needs"),
-    ("Mercury", "Mercury", "your thinking", "how you learn, speak and make sense of things",
+    ("Mercury", "Mercury", "your thinking", "the way you learn and speak",
      "put what you think into words"),
-    ("Venus", "Venus", "your capacity for love", "love, friendship and what you find beautiful",
+    ("Venus", "Venus", "your capacity for love", "your love life",
      "make room for pleasure and for the people you love"),
-    ("Mars", "Mars", "your drive", "the goals you fight for and the energy you put into them",
+    ("Mars", "Mars", "your drive", "your ambition",
      "act on what you want"),
-    ("Jupiter", "Jupiter", "your optimism", "growth, learning and the faith that things will work out",
+    ("Jupiter", "Jupiter", "your optimism", "your faith in the future",
      "aim a little higher"),
-    ("Saturn", "Saturn", "your sense of duty", "work, responsibility and the long haul",
+    ("Saturn", "Saturn", "your sense of duty", "the work you take on",
      "take your time and build properly"),
-    ("Uranus", "Uranus", "your need for freedom", "independence and the urge to do things differently",
+    ("Uranus", "Uranus", "your need for freedom", "your independence",
      "leave room for the unexpected"),
-    ("Neptune", "Neptune", "your imagination", "ideals, dreams and a feeling for what cannot be seen",
+    ("Neptune", "Neptune", "your imagination", "your ideals",
      "give your imagination a real outlet"),
-    ("Pluto", "Pluto", "your power to change", "deep change, power and what you will not let go of",
+    ("Pluto", "Pluto", "your power to change", "your hidden strength",
      "go to the root of the matter"),
     ("N_Node", "the North Node", "the direction of your growth", "the new ground you are here to break",
      "move toward what is unfamiliar"),
-    ("S_Node", "the South Node", "your store of inborn skills", "what comes to you by second nature",
+    ("S_Node", "the South Node", "your store of inborn skills", "the comfort of old habits",
      "draw on what you already know without hiding in it"),
-    ("P_of_F", "the Part of Fortune", "your natural well-being", "the places where life flows easily for you",
+    ("P_of_F", "the Part of Fortune", "your natural well-being", "your sense of well-being",
      "follow what makes you feel at ease"),
-    ("Asc", "the Ascendant", "the way you come across", "your first impression and how you meet the world",
+    ("Asc", "the Ascendant", "the way you come across", "your first impression",
      "show yourself as you are"),
-    ("M_Heaven", "the Midheaven", "your calling", "career, reputation and what you want to be known for",
+    ("M_Heaven", "the Midheaven", "your calling", "your career",
      "aim for work you can be proud of"),
 ]
 
@@ -165,11 +165,11 @@ ELEMENT_TEXT = {
 # What the slow planets' sign says for a whole age group, and where it
 # becomes personal.
 GENERATION_TEXT = {
-    "URANUS": "Uranus stays about seven years in {sign}, so its {gift} belongs to everyone born around your time; "
+    "URANUS": "Uranus stays about seven years in {sign}, so its {gift} belong to everyone born around your time; "
               "in your own chart it speaks loudest where it touches the Sun, the Moon or an angle.",
     "NEPTUNE": "Neptune spends some fourteen years in {sign}, and the hopes it stirs here, with their {gift} and "
                "their risk of {caution}, are shared by your whole generation.",
-    "PLUTO": "Pluto lingers for many years in {sign}; in your own life its {gift} is felt mainly through the "
+    "PLUTO": "Pluto lingers for many years in {sign}; in your own life its {gift} are felt mainly through the "
              "house it stands in and the planets it touches.",
 }
 
@@ -290,7 +290,7 @@ HOUSES = [
       "in teaching, law and publishing"], "finding out what you believe", 2),
     ("career, reputation and standing in the world",
      ["in your career and your public role", "in your reputation and your dealings with authority",
-      "in the goals you set for your working life"], "standing in the open", 0),
+      "in the work you set out to do in life"], "standing in the open", 0),
     ("friends, groups, hopes and wishes",
      ["among friends and in groups", "in shared causes and clubs", "in your hopes and plans for the future"],
      "belonging without losing yourself", 1),
@@ -432,51 +432,81 @@ FAMILIES = {
          "The opposition matures into perspective once you {va} and {vb} by turns, with intent."]),
 }
 
-# The angles as the aspect texts name them: the end of the axis the point
-# stands on, and the far end.
-ANGLES = {
-    14: ("your Ascendant, the point where you meet the world", "the Descendant, the point of partners and open dealings",
-         "the horizon of your chart, the axis from the Ascendant to the Descendant"),
-    15: ("your Midheaven, the top of the chart where career and reputation sit",
-         "the IC, the foot of the chart that stands for home and origins",
-         "the meridian of your chart, the axis from the Midheaven down to the IC"),
+# The aspects to an angle: for the Ascendant (14) and the Midheaven (15),
+# the three sentences of each aspect word, which speak of the axis.
+ANGLE_TEXTS = {
+    14: {
+        "blending with": [
+            "{A} stands close to your Ascendant, so {sa} is part of the first impression you make.",
+            "People meet {da} in you almost before you have said a word.",
+            "Rather than playing it down, {va}; rising in your chart, it is one of your strongest assets."],
+        "harmonizing with": [
+            "{A} makes an easy angle to your Ascendant, so {sa} helps the way you come across.",
+            "People tend to respond well to {da} in you when they first meet you.",
+            "Lean on that goodwill: {va}, and let it be seen."],
+        "discordant to": [
+            "{A} makes a hard angle to the horizon of your chart, the axis from the Ascendant to the Descendant, "
+            "so {sa} pulls at the way you meet others.",
+            "Whether it squares the axis or stands opposite the Ascendant, it asks you to reckon with {da} in "
+            "your dealings with other people.",
+            "It helps to {va} consciously, so that it does not take you by surprise in your relationships."],
+        "sextile": [
+            "{A} is sextile your Ascendant, a light, helpful link between {sa} and the way you come across.",
+            "Chances that involve {da} tend to come through people you meet.",
+            "Take them up: {va}, and the people around you respond."],
+        "trine": [
+            "{A} is trine your Ascendant, so {sa} flows easily into your manner.",
+            "Others take {da} as a natural part of you, and it rarely has to be forced.",
+            "Because it comes so easily, {va} with some purpose rather than leaving it to charm alone."],
+        "square": [
+            "{A} squares the horizon of your chart, the axis from your Ascendant to your Descendant, so {sa} "
+            "cuts across both your manner and your partnerships.",
+            "You may feel that {da} and the way you come across keep getting in each other's way.",
+            "The friction eases when you {va} deliberately and give it a place of its own in your relationships."],
+        "opposite": [
+            "{A} stands opposite your Ascendant and so lies on the Descendant, the point of partners and open "
+            "dealings.",
+            "You tend to meet {sa} through partners and close associates, and you may look for it in another "
+            "person before you see it in yourself.",
+            "When it is hard to {va}, look at the people closest to you: they may be showing you the way."],
+    },
+    15: {
+        "blending with": [
+            "{A} stands close to your Midheaven, at the top of the chart, so {sa} is bound up with your career "
+            "and reputation.",
+            "People who know you only by your work still meet {da} in you.",
+            "Build it into your working life: {va}, and let your public role carry it."],
+        "harmonizing with": [
+            "{A} makes an easy angle to your Midheaven, so {sa} supports your aims in the world.",
+            "{Da} tends to help your career along, often in ways you did not plan.",
+            "Make use of it at work: {va}, and your reputation benefits."],
+        "discordant to": [
+            "{A} makes a hard angle to the meridian of your chart, the axis from the Midheaven down to the IC, so "
+            "{sa} pulls between your career and your home.",
+            "Whether it squares the axis or stands opposite the Midheaven, {da} has to be balanced against both "
+            "ambition and private life.",
+            "Making time to {va} on purpose keeps it from upsetting your working life or your family."],
+        "sextile": [
+            "{A} is sextile your Midheaven, a helpful link between {sa} and your career.",
+            "Openings at work often come through {da}.",
+            "Follow them up: {va}, and the step forward in your career follows."],
+        "trine": [
+            "{A} is trine your Midheaven, so {sa} fits naturally with your calling.",
+            "Your reputation grows out of {da} without much pushing.",
+            "Give it direction: {va}, and your work will show it."],
+        "square": [
+            "{A} squares the meridian of your chart, the axis from your Midheaven down to the IC, so {sa} rubs "
+            "against both your career and your home life.",
+            "Ambition and private life may both seem to make claims on {da}.",
+            "Take it step by step: {va}, and set clear limits between work and home."],
+        "opposite": [
+            "{A} stands opposite your Midheaven and so lies on the IC, the foot of the chart that stands for "
+            "home and origins.",
+            "{Sa} is rooted in your early home and family, and it shapes your private life more than your "
+            "public one.",
+            "Your career steadies once you {va} at home first."],
+    },
 }
-
-# The aspects to an angle: the family's sentences speak of the axis.
-ANGLE_FAMILIES = {
-    "blending with": [
-        "{A} stands on {near}, so {sa} is among the first things people see in you.",
-        "You cannot easily keep {da} out of sight; it shows in {show}.",
-        "Since it shows in {show} anyway, {va} openly and let it work for you."],
-    "harmonizing with": [
-        "{A} makes an easy angle to {near}, so {sa} supports {show}.",
-        "People tend to respond well to {da} in you {where}.",
-        "Lean on that goodwill: {va}, and it becomes part of {show}."],
-    "discordant to": [
-        "{A} makes a hard angle to {axis}, so {sa} pulls at {show}.",
-        "Whether it stands square to the axis or opposite {near_short}, it asks you to reckon with {da} in how you live outwardly.",
-        "It helps to {va} consciously, so that it does not take over {show} by surprise."],
-    "sextile": [
-        "{A} is sextile {near}, a light, helpful link between {sa} and {show}.",
-        "Chances that involve {da} tend to come {where}.",
-        "Take them up: {va}, and {show} gains from it."],
-    "trine": [
-        "{A} is trine {near}, so {sa} flows easily into {show}.",
-        "Others take {da} as a natural part of you {where}, and it rarely has to be forced.",
-        "Because it comes so easily, {va} with some purpose and let {show} profit from it."],
-    "square": [
-        "{A} squares {axis}, so {sa} cuts across both ends of it.",
-        "You may feel that {da} and {show} keep getting in each other's way.",
-        "The friction eases when you {va} deliberately and give it a place of its own {where}."],
-    "opposite": [
-        "{A} stands opposite {near_short} and so lies on {far}.",
-        "You often meet {da} through {far_people}, until you learn to claim this side of yourself as your own.",
-        "When it is hard to {va}, look at {far_people}: they may be showing you the way."],
-}
-ANGLE_WHERE = {14: "when you meet people", 15: "at work and in public"}
-ANGLE_SHOW = {14: "the way you come across", 15: "your public life and career"}
-ANGLE_NEAR_SHORT = {14: "the Ascendant", 15: "the Midheaven"}
-ANGLE_FAR_PEOPLE = {14: "partners and close associates", 15: "family, home and the private side of life"}
 
 # The pairs written for themselves: the node axis and the two angles.
 SPECIAL = {
@@ -603,13 +633,20 @@ def cap(s):
 def pick(key, salt, choices):
     """One of choices, fixed for the key: each sentence of a section draws
     its own shape, so sections next to each other rarely share a frame."""
-    return choices[zlib.crc32(f"{salt}|{key}".encode("ascii")) % len(choices)]
+    digest = hashlib.md5(f"{salt}|{key}".encode("ascii")).digest()
+    return choices[int.from_bytes(digest[:4], "big") % len(choices)]
 
 
 def sentences_of(text):
     """The sentences of a text: split after . ! or ? that a blank or the end
     follows."""
     return [s for s in re.split(r"(?<=[.!?])\s+", " ".join(text.split())) if s]
+
+
+def turn(n, choices):
+    """The shapes of the sign and house texts go round with the planet and
+    the sign or house, so planets that share a sign or house differ."""
+    return choices[n % len(choices)]
 
 
 class Section:
@@ -686,12 +723,12 @@ def sign_sections(sign_index):
         k = f"{key} in {name}"
         v = dict(name=said, sign=name, bare=bare(said), principle=principle, manner=manner, field=field,
                  gift=gift, caution=caution, strain=strain, remedy=remedies[(p + sign_index) % 2])
-        text = [pick(k, 1, SIGN_OPENINGS).format(**v), ELEMENT_TEXT[key][element],
-                pick(k, 2, SIGN_GIFTS).format(**v)]
+        text = [turn(p + sign_index, SIGN_OPENINGS).format(**v), ELEMENT_TEXT[key][element],
+                turn(p + 3 * sign_index + 1, SIGN_GIFTS).format(**v)]
         if key in GENERATIONAL:
             text.append(GENERATION_TEXT[key].format(**v))
         else:
-            text.append(pick(k, 3, SIGN_CAUTIONS).format(**v))
+            text.append(turn(p + 2 * sign_index, SIGN_CAUTIONS).format(**v))
         out.append(Section(k, text, ("sign", key)))
     return out
 
@@ -716,9 +753,9 @@ def house_sections(h):
         k = f"{key} in the {ORDINALS[h]} house"
         v = dict(name=said, bare=bare(said), ord=ORDINALS[h], principle=principle, field=field, need=need,
                  lesson=lesson)
-        text = [pick(k, 1, HOUSE_OPENINGS).format(**v),
+        text = [turn(p + h, HOUSE_OPENINGS).format(**v),
                 f"{verb} {scenes[(p + h) % 3]}.",
-                pick(k, 2, HOUSE_LESSONS).format(**v),
+                turn(p + 2 * h + 1, HOUSE_LESSONS).format(**v),
                 HOUSE_KIND_TEXT[key][kind]]
         out.append(Section(k, text, ("house", key)))
     return out
@@ -733,12 +770,9 @@ def aspect_text(i, e, words):
         return SPECIAL[(i, e)][words]
     a, b = GRID[i], GRID[e]
     key = f"{a[0]} {words} {b[0]}"
-    if e in ANGLES:
-        near, far, axis = ANGLES[e]
-        v = dict(A=cap(a[1]), sa=a[2], da=a[3], Da=cap(a[3]), va=a[4], near=near, far=far, axis=axis,
-                 near_short=ANGLE_NEAR_SHORT[e], far_people=ANGLE_FAR_PEOPLE[e], show=ANGLE_SHOW[e],
-                 where=ANGLE_WHERE[e])
-        return [s.format(**v) for s in ANGLE_FAMILIES[words]]
+    if e in ANGLE_TEXTS:
+        v = dict(A=cap(a[1]), sa=a[2], Sa=cap(a[2]), da=a[3], Da=cap(a[3]), va=a[4])
+        return [s.format(**v) for s in ANGLE_TEXTS[e][words]]
     v = dict(A=cap(a[1]), a=a[1], b=b[1], sa=a[2], sb=b[2], da=a[3], Da=cap(a[3]), db=b[3], va=a[4], vb=b[4])
     openings, meetings, advice = FAMILIES[words]
     return [pick(key, 1, openings).format(**v), pick(key, 2, meetings).format(**v),
