@@ -45,7 +45,7 @@ GRID = [
     ("Venus", "Venus", "your capacity for love", "your love life",
      "make room for pleasure and for the people you love"),
     ("Mars", "Mars", "your drive", "your ambition",
-     "act on what you want"),
+     "go after your goals"),
     ("Jupiter", "Jupiter", "your optimism", "your faith in the future",
      "aim a little higher"),
     ("Saturn", "Saturn", "your sense of duty", "the work you take on",
@@ -504,7 +504,7 @@ ANGLE_TEXTS = {
             "home and origins.",
             "{Sa} is rooted in your early home and family, and it shapes your private life more than your "
             "public one.",
-            "Your career steadies once you {va} at home first."],
+            "Your career steadies once you {va} in private life first."],
     },
 }
 
@@ -523,13 +523,13 @@ SPECIAL = {
             "The North Node and the South Node are the two ends of one axis and always lie half a circle apart, so they cannot blend.",
             "If this paragraph appears, the conjunction orb in the natal orb file is wider than it should be and is worth checking."],
         "harmonizing with": [
-            "The two lunar nodes always face each other exactly, so there is no harmonizing aspect between them to describe.",
+            "The North Node and the South Node always face each other exactly, so there is no harmonizing aspect between them to describe.",
             "A paragraph of this kind points to an orb setting in the natal orb file that is far too wide."],
         "sextile": [
             "A sextile between the North Node and the South Node cannot occur, because the nodes are always exactly opposite.",
             "Should it be listed, look at the sextile orb in the natal orb file."],
         "trine": [
-            "The nodes of the Moon are never trine each other; they are the two ends of a single line through the chart.",
+            "The North Node is never trine the South Node; the two are the ends of a single line through the chart.",
             "Seeing this paragraph means the trine orb in the natal orb file is set unusually wide."],
         "square": [
             "The lunar nodes cannot be square to each other, since the South Node is by definition the point opposite the North Node.",
