@@ -606,6 +606,11 @@ WHOLE = {
         "",
         "Only the aspects found within the orbs of the natal orb file are described here. An aspect that is "
         "close to exact tends to be felt more strongly than a wide one.",
+        "",
+        "A planet in aspect to the Ascendant or the Midheaven touches one of the two axes of the chart: the "
+        "horizon, which runs from the Ascendant to the Descendant, or the meridian, which runs from the "
+        "Midheaven down to the IC. When the report includes the lunar nodes, it describes the North Node and "
+        "the South Node together, as the one axis they form in every chart.",
     ],
     "CLOSING.TXT": [
         "CLOSING WORDS",
