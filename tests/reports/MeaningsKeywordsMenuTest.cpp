@@ -152,7 +152,7 @@ TEST_F(ReportsMenuWindows, MeaningsFromCtrlF6AndTheMenu)
 
     // The defaults' paragraph on the Data window's page.
     QTest::mouseClick(w->OKAspects, Qt::LeftButton);
-    EXPECT_TRUE(DataText().contains(QStringLiteral("In this chart the Sun stands in discord with the Moon")))
+    EXPECT_TRUE(DataText().contains(QStringLiteral("The Sun and the Moon are at odds in your chart")))
         << DataText().toStdString();
 
     // A choice, then the menu item: a fresh window with the defaults.
