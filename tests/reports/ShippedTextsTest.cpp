@@ -24,6 +24,8 @@
 #include "reports/windows/KEY_WORD.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QMap>
 #include <QRegularExpression>
 #include <algorithm>
@@ -361,6 +363,11 @@ TEST(NatalReportSentences, NoSentenceStandsTwiceInOneReport)
         kestrune_test::FlushDeletes();
 
         const QStringList& lines = Reports().ReportLines;
+        // The report as a client gets it, to be read through.
+        QFile out(QDir(testing_support::TestOutputDir())
+                      .filePath(QStringLiteral("natal_report_%1.txt").arg(QString::fromLatin1(b.name).replace(' ', '_'))));
+        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            out.write(lines.join(QStringLiteral("\n")).toUtf8() + "\n");
         const QStringList keys = NatalBodyKeys();
         const QMap<QString, int> sentences = BodySentences(lines, keys);
         EXPECT_GT(sentences.size(), 80) << "the report holds too little prose";
