@@ -59,7 +59,7 @@ GRID = [
     ("N_Node", "the North Node", "the direction of your growth", "the new ground you are here to break",
      "move toward what is unfamiliar"),
     ("S_Node", "the South Node", "your store of inborn skills", "the comfort of old habits",
-     "draw on what you already know without hiding in it"),
+     "draw on what you already know"),
     ("P_of_F", "the Part of Fortune", "your natural well-being", "your sense of well-being",
      "follow what makes you feel at ease"),
     ("Asc", "the Ascendant", "the way you come across", "your first impression",
@@ -87,10 +87,10 @@ KEY_REMARK = {"N_Node": " (North Node)", "S_Node": " (South Node)", "P_of_F": " 
 PLANETS = [
     ("SUN", "the Sun", "your sense of who you are", "identity, purpose and self-expression",
      "when you feel overlooked", "the need to live by a purpose of your own",
-     "you want to be seen and to make your mark"),
+     "you come into your own"),
     ("MOON", "the Moon", "your emotional life", "feelings, comfort and home",
      "when you are tired or unsettled", "the need to feel safe and at home",
-     "you feel most at ease"),
+     "your moods show most"),
     ("MERCURY", "Mercury", "your mind", "thinking, learning and speech",
      "when you are rushed or anxious", "the need to understand and to be understood",
      "your mind is busiest"),
@@ -165,12 +165,12 @@ ELEMENT_TEXT = {
 # What the slow planets' sign says for a whole age group, and where it
 # becomes personal.
 GENERATION_TEXT = {
-    "URANUS": "Uranus stays about seven years in {sign}, so its {gift} belong to everyone born around your time; "
-              "in your own chart it speaks loudest where it touches the Sun, the Moon or an angle.",
+    "URANUS": "Uranus stays about seven years in {sign}, so you share this placement with everyone born around "
+              "your time; in your own chart it speaks loudest where it touches the Sun, the Moon or an angle.",
     "NEPTUNE": "Neptune spends some fourteen years in {sign}, and the hopes it stirs here, with their {gift} and "
                "their risk of {caution}, are shared by your whole generation.",
-    "PLUTO": "Pluto lingers for many years in {sign}; in your own life its {gift} are felt mainly through the "
-             "house it stands in and the planets it touches.",
+    "PLUTO": "Pluto lingers for many years in {sign}; in your own life the {gift} of this placement show mainly "
+             "through the house Pluto stands in and the planets it touches.",
 }
 
 # ---------------------------------------------------------------- signs
@@ -438,7 +438,7 @@ ANGLE_TEXTS = {
     14: {
         "blending with": [
             "{A} stands close to your Ascendant, so {sa} is part of the first impression you make.",
-            "People meet {da} in you almost before you have said a word.",
+            "Others sense {da} in you almost before you have said a word.",
             "Rather than playing it down, {va}; rising in your chart, it is one of your strongest assets."],
         "harmonizing with": [
             "{A} makes an easy angle to your Ascendant, so {sa} helps the way you come across.",
