@@ -557,7 +557,7 @@ SPECIAL = {
             "The angle between your Ascendant and your Midheaven is a comfortable one, so the way you come across fits the aims of your working life.",
             "Career and personality tend to support each other, and people find it easy to picture you in your chosen role."],
         "discordant to": [
-            "Your Ascendant and your Midheaven stand close to a right angle, as the two axes of a chart usually do near the tropics.",
+            "Your Ascendant and your Midheaven stand close to a right angle, one of the most common relationships between the two axes of a chart.",
             "Personal style and public role each make their own demands, and you do well to let them both have their say rather than forcing one to fit the other."],
         "sextile": [
             "Your Ascendant is sextile your Midheaven, a fairly narrow angle between the two axes.",
