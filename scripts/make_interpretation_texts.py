@@ -60,7 +60,7 @@ GRID = [
      "move toward what is unfamiliar"),
     ("S_Node", "the South Node", "your store of inborn skills", "the comfort of old habits",
      "draw on what you already know"),
-    ("P_of_F", "the Part of Fortune", "your natural well-being", "your sense of well-being",
+    ("P_of_F", "the Part of Fortune", "your natural well-being", "your contentment",
      "follow what makes you feel at ease"),
     ("Asc", "the Ascendant", "the way you come across", "your first impression",
      "show yourself as you are"),
