@@ -522,6 +522,19 @@ ANGLE_TEXTS = {
     },
 }
 
+# A point opposite one lunar node stands on the other: its opposition is
+# read as a conjunction with the far node (11 North Node, 12 South Node).
+NODE_OPPOSITE_TEXTS = {
+    11: ["{A} stands opposite the North Node, which puts it beside the South Node.",
+         "{Sa} is bound up with what comes to you by second nature, a strength you bring with you that can also "
+         "keep you in familiar ruts.",
+         "Use it to {va}, but do not let it hold you back from the unfamiliar."],
+    12: ["{A} stands opposite the South Node, which puts it right beside the North Node.",
+         "{Sa} is therefore tied to the direction of your growth and pulls you toward new ground rather than "
+         "back to old habits.",
+         "Trust it when it asks you to {va}; it points forward."],
+}
+
 # The pairs written for themselves: the node axis and the two angles.
 SPECIAL = {
     (11, 12): {
@@ -789,6 +802,9 @@ def aspect_text(i, e, words):
         return SPECIAL[(i, e)][words]
     a, b = GRID[i], GRID[e]
     key = f"{a[0]} {words} {b[0]}"
+    if e in NODE_OPPOSITE_TEXTS and words == "opposite":
+        v = dict(A=cap(a[1]), Sa=cap(a[2]), va=a[4])
+        return [s.format(**v) for s in NODE_OPPOSITE_TEXTS[e]]
     if e in ANGLE_TEXTS:
         v = dict(A=cap(a[1]), sa=a[2], Sa=cap(a[2]), da=a[3], Da=cap(a[3]), va=a[4])
         return [s.format(**v) for s in ANGLE_TEXTS[e][words]]
