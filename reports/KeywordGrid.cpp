@@ -32,71 +32,71 @@ struct Qualities {
 
 const Qualities kPlanets[] = {
     {"Sun",
-     "The Sun stands for the self at the centre of the chart: the will, the vitality and the wish to shine. "
-     "Where it falls, the person wants to be seen and to lead.",
+     "The Sun is the heart of the chart: the will, the vitality and the wish to shine. Its house shows "
+     "where the person wants to be seen and to lead, and its sign how that is done.",
      "Rulership", "Dictativeness", "Power"},
     {"Moon",
-     "The Moon stands for feeling, habit and the need to be cared for and to care. It shows how the person "
+     "The Moon is feeling, habit and the need to be cared for and to care. It shows how the person "
      "responds before thinking, and what makes a place feel like home.",
      "Receptivity", "Moodiness", "Nurture"},
     {"Mercury",
-     "Mercury stands for the mind that names, links and passes on. It shows how the person learns, talks, "
-     "trades and finds a way through details.",
+     "Mercury is the mind that names, links and passes things on. Look to it for how the person learns, "
+     "talks, trades and finds a way through details.",
      "Adaptability", "Restlessness", "Reason"},
     {"Venus",
-     "Venus stands for what the person values and is drawn to: beauty, comfort, affection and fair exchange. "
-     "It shows how harmony is sought with others.",
+     "Venus describes what the person values and is drawn to: beauty, comfort, affection and fair "
+     "exchange. Harmony with others is sought where it falls.",
      "Affection", "Indolence", "Harmony"},
     {"Mars",
-     "Mars stands for drive, desire and the courage to act. It shows where the person pushes forward, "
-     "competes and defends what matters.",
+     "Mars is drive, desire and the courage to act. Where it stands, the person pushes forward, competes "
+     "and defends what matters to him or her.",
      "Courage", "Rashness", "Action"},
     {"Jupiter",
-     "Jupiter stands for growth, trust and the larger view. It shows where the person expands, finds "
-     "meaning and meets good fortune through generosity.",
+     "Jupiter brings growth, trust and the larger view. In its house the person expands, finds meaning and"
+     " meets good fortune, often through generosity.",
      "Generosity", "Excess", "Expansion"},
     {"Saturn",
-     "Saturn stands for structure, duty and the lessons of time. It shows where the person must work "
-     "patiently, accept limits and build something that lasts.",
+     "Saturn teaches through structure, duty and time. Its house is where patient work and accepted limits"
+     " build something that lasts.",
      "Endurance", "Rigidity", "Discipline"},
     {"Uranus",
-     "Uranus stands for the sudden, the original and the urge to be free. It shows where the person breaks "
-     "with custom and looks for a new way.",
+     "Uranus is the sudden, the original and the urge to be free. The person breaks with custom in its "
+     "house and looks for a new way there.",
      "Originality", "Rebelliousness", "Change"},
     {"Neptune",
-     "Neptune stands for imagination, longing and the dissolving of borders. It shows where the person "
-     "dreams, gives without measure and may lose the firm ground.",
+     "Neptune dissolves borders: it is imagination, longing and compassion. In its house the person "
+     "dreams, gives without measure and can lose the firm ground.",
      "Compassion", "Confusion", "Inspiration"},
     {"Pluto",
-     "Pluto stands for deep change, hidden forces and renewal. It shows where the person lets the old die "
-     "so that something stronger can grow.",
+     "Pluto works slowly and deeply, through hidden forces and renewal. Its house is where the old must "
+     "die so that something stronger can grow.",
      "Regeneration", "Compulsion", "Transformation"},
 };
 
 const Qualities kSigns[] = {
-    {"Aries", "the person starts things, acts first and learns by doing.", "Initiative", "Impatience",
-     "Beginning"},
+    {"Aries", "matters are started boldly; the person acts first there and learns by doing.",
+     "Initiative", "Impatience", "Beginning"},
     {"Taurus", "the person builds steadily, holds on to what is earned and enjoys what the senses give.",
      "Steadiness", "Stubbornness", "Possession"},
-    {"Gemini", "the person asks questions, talks, moves about and keeps many threads in hand.", "Versatility",
-     "Scattering", "Communication"},
-    {"Cancer", "the person protects, remembers and makes a home for those who belong.", "Devotion",
+    {"Gemini", "questions are asked and answered, news travels, and many threads are kept in hand at once.",
+     "Versatility", "Scattering", "Communication"},
+    {"Cancer", "the person protects and remembers, and makes a home for those who belong.", "Devotion",
      "Touchiness", "Protection"},
-    {"Leo", "the person creates, plays and wants to be seen and loved for it.", "Warmth", "Vanity",
-     "Expression"},
-    {"Virgo", "the person sorts, improves and serves with care for the details.", "Precision", "Fussiness",
-     "Service"},
-    {"Libra", "the person weighs, pairs and looks for balance and fairness with others.", "Fairness",
-     "Indecision", "Partnership"},
-    {"Scorpio", "the person goes deep, holds strong feelings and does not let go easily.", "Intensity",
+    {"Leo", "life is lived generously and on show: the person creates, plays and wants to be loved for it.",
+     "Warmth", "Vanity", "Expression"},
+    {"Virgo", "things are sorted and improved, and the person serves with care for the details.",
+     "Precision", "Fussiness", "Service"},
+    {"Libra", "the person weighs, pairs and seeks balance, and nothing is decided without another's view.",
+     "Fairness", "Indecision", "Partnership"},
+    {"Scorpio", "feelings run deep and loyalties are strong; the person does not let go easily.", "Intensity",
      "Jealousy", "Depth"},
-    {"Sagittarius", "the person reaches out, travels in body or mind and seeks a meaning.", "Optimism",
-     "Carelessness", "Vision"},
-    {"Capricorn", "the person plans, climbs and takes on responsibility for the long run.", "Ambition",
+    {"Sagittarius", "horizons open: the person reaches out, travels in body or mind and looks for a meaning.",
+     "Optimism", "Carelessness", "Vision"},
+    {"Capricorn", "plans are laid for the long run and the person takes on responsibility willingly.", "Ambition",
      "Coldness", "Achievement"},
-    {"Aquarius", "the person joins with friends and groups, thinks freely and plans for the future.",
+    {"Aquarius", "friends, groups and new ideas count; the person thinks freely and plans for the future.",
      "Independence", "Aloofness", "Fellowship"},
-    {"Pisces", "the person feels with others, lets go and gives without asking back.", "Sympathy",
+    {"Pisces", "boundaries soften: the person feels with others, lets go and gives without asking back.", "Sympathy",
      "Escapism", "Surrender"},
 };
 
@@ -197,7 +197,7 @@ QString KeywordTopicText(const QString& cellText)
     for (const Qualities& s : kSigns)
         if (cellText == QLatin1String(s.name))
             return QStringLiteral("In the house where ") + cellText + QStringLiteral(" rules the cusp is where:") +
-                   kCrLf + kCrLf + QStringLiteral("In the affairs of that house ") + QString::fromLatin1(s.text) +
+                   kCrLf + kCrLf + QStringLiteral("In that house ") + QString::fromLatin1(s.text) +
                    kCrLf + kCrLf + Labelled(s);
     for (const OneLine& o : kOneLiners)
         if (cellText == QLatin1String(o.name))

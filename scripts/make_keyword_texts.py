@@ -92,70 +92,222 @@ GUIDES = {
          "Parallel     same declination   the two act as if joined"]],
 }
 
+# Each sign: file, heading name, keyword, what the sign does to a planet,
+# its element, quality and ruler, and a worked example.
 SIGNS = [
-    ("ARI", "ARIES", "boldly, first, with haste", "fire", "cardinal", "Mars"),
-    ("TAU", "TAURUS", "steadily, with patience and for keeps", "earth", "fixed", "Venus"),
-    ("GEM", "GEMINI", "curiously, quickly and with words", "air", "common", "Mercury"),
-    ("CAN", "CANCER", "protectively, with feeling and memory", "water", "cardinal", "the Moon"),
-    ("LEO", "LEO", "warmly, proudly and generously", "fire", "fixed", "the Sun"),
-    ("VIR", "VIRGO", "carefully, precisely and to be of use", "earth", "common", "Mercury"),
-    ("LIB", "LIBRA", "fairly, gracefully and together with others", "air", "cardinal", "Venus"),
-    ("SCO", "SCORPIO", "intensely, secretly and in depth", "water", "fixed", "Pluto and Mars"),
-    ("SAG", "SAGITTARIUS", "hopefully, freely and looking far", "fire", "common", "Jupiter"),
-    ("CAP", "CAPRICORN", "patiently, with a plan and for the long run", "earth", "cardinal", "Saturn"),
-    ("AQU", "AQUARIUS", "independently, inventively and for the group", "air", "fixed", "Uranus and Saturn"),
-    ("PIS", "PISCES", "softly, with sympathy and imagination", "water", "common", "Neptune and Jupiter"),
+    ("ARI", "ARIES", "boldly, first, with haste",
+     "A planet here wants to move before anyone else does. It is frank, eager and brave, and it tends to lose "
+     "interest once the first excitement has passed.",
+     "Aries is a cardinal fire sign, ruled by Mars.",
+     "Venus (love) in Aries in the 7th house (in marriage) reads: the person falls in love quickly and says so, "
+     "and wants a partner who can keep pace."),
+    ("TAU", "TAURUS", "steadily, with patience and for keeps",
+     "A planet here takes its time and does not like to be hurried. It trusts the senses, builds slowly and holds "
+     "on to what it has made.",
+     "Taurus is a fixed earth sign, ruled by Venus.",
+     "Mercury (the mind) in Taurus in the 2nd house (in money) reads: the person thinks slowly and soundly about "
+     "money, and rarely changes a plan once it is made."),
+    ("GEM", "GEMINI", "curiously, quickly and with words",
+     "A planet here wants to know, to ask and to pass things on. It is lively and adaptable, and it can scatter "
+     "its energy over too many interests.",
+     "Gemini is a common air sign, ruled by Mercury.",
+     "Mars (drive) in Gemini in the 3rd house (in speech) reads: the person argues fast and well, and fights with "
+     "words rather than fists."),
+    ("CAN", "CANCER", "protectively, with feeling and memory",
+     "A planet here looks after and holds close. It reacts through feeling, remembers old hurts and kindnesses "
+     "alike, and needs a safe place to return to.",
+     "Cancer is a cardinal water sign, ruled by the Moon.",
+     "Jupiter (growth) in Cancer in the 4th house (in the home) reads: the family is a source of good fortune, "
+     "and the person's home tends to grow over the years."),
+    ("LEO", "LEO", "warmly, proudly and generously",
+     "A planet here likes to shine and to be seen. It gives freely, enjoys an audience and can be hurt when its "
+     "efforts are not noticed.",
+     "Leo is a fixed fire sign, ruled by the Sun.",
+     "The Moon (feelings) in Leo in the 5th house (in play and children) reads: the person's feelings come out "
+     "in play, in romance and in pride in the children."),
+    ("VIR", "VIRGO", "carefully, precisely and to be of use",
+     "A planet here sorts, measures and improves. It is modest and skilled, and it can worry about small things "
+     "until they grow large.",
+     "Virgo is a common earth sign, ruled by Mercury.",
+     "Saturn (duty) in Virgo in the 6th house (at work) reads: the person works thoroughly and conscientiously, "
+     "and may take on more than a fair share of the chores."),
+    ("LIB", "LIBRA", "fairly, gracefully and together with others",
+     "A planet here looks for balance and for a partner. It weighs both sides, likes good manners and beauty, "
+     "and can hesitate for fear of giving offence.",
+     "Libra is a cardinal air sign, ruled by Venus.",
+     "The Sun (the will) in Libra in the 10th house (in the career) reads: the person's ambition is best served "
+     "by diplomacy, and the career often involves working in pairs or in the arts."),
+    ("SCO", "SCORPIO", "intensely, secretly and in depth",
+     "A planet here goes below the surface. It feels strongly, keeps its own counsel and does not give up, and "
+     "it may hold on to a grudge for a long time.",
+     "Scorpio is a fixed water sign, ruled by Pluto and, in the older tradition, by Mars.",
+     "Mercury (the mind) in Scorpio in the 8th house (in shared money and crises) reads: the person thinks "
+     "penetratingly about what others would rather not discuss, and makes a good investigator."),
+    ("SAG", "SAGITTARIUS", "hopefully, freely and looking far",
+     "A planet here wants room and a wide view. It is frank, cheerful and restless, and it can promise more "
+     "than it has time to keep.",
+     "Sagittarius is a common fire sign, ruled by Jupiter.",
+     "Venus (love) in Sagittarius in the 9th house (in travel and study) reads: the person may fall in love "
+     "abroad or with someone from another culture, and needs a partner who shares a love of ideas."),
+    ("CAP", "CAPRICORN", "patiently, with a plan and for the long run",
+     "A planet here is serious, practical and ambitious. It accepts hard work and delay, and it may forget to "
+     "enjoy the climb.",
+     "Capricorn is a cardinal earth sign, ruled by Saturn.",
+     "Mars (drive) in Capricorn in the 10th house (in the career) reads: the person works steadily toward the "
+     "top and is at home with responsibility."),
+    ("AQU", "AQUARIUS", "independently, inventively and for the group",
+     "A planet here goes its own way and cares about fairness for all. It is friendly but cool, open to new "
+     "ideas and stubborn about its principles.",
+     "Aquarius is a fixed air sign, ruled by Uranus and, in the older tradition, by Saturn.",
+     "The Moon (feelings) in Aquarius in the 11th house (in friends) reads: the person's emotional home is a "
+     "circle of friends, and feelings are shared more easily in a group than alone."),
+    ("PIS", "PISCES", "softly, with sympathy and imagination",
+     "A planet here dissolves borders. It is gentle, imaginative and compassionate, and it can drift or be "
+     "drawn into other people's troubles.",
+     "Pisces is a common water sign, ruled by Neptune and, in the older tradition, by Jupiter.",
+     "Neptune (dreams) in Pisces in the 12th house (in seclusion) reads: the person needs quiet and solitude to "
+     "dream, and finds inspiration in retreat."),
 ]
 
+# Each house: heading ordinal, keyword, what a planet does there, and a
+# worked example.
 HOUSES = [
-    ("1st", "in the self, the body and the first impression"),
-    ("2nd", "in money, possessions and what the person values"),
-    ("3rd", "in speech, letters, learning, siblings and short trips"),
-    ("4th", "in the home, the family and the roots"),
-    ("5th", "in love affairs, children, play and creative work"),
-    ("6th", "in daily work, routine, health and service"),
-    ("7th", "in marriage, partners and open dealings with others"),
-    ("8th", "in shared money, debts, crises and renewal"),
-    ("9th", "in beliefs, higher study, law and long journeys"),
-    ("10th", "in the career, the reputation and public life"),
-    ("11th", "in friends, groups, hopes and wishes"),
-    ("12th", "in seclusion, hidden matters and quiet help to others"),
+    ("1st", "the self, the body and the first impression",
+     "A planet in the 1st house colours the whole personality. It shows in the face and manner and is one of "
+     "the first things others notice.",
+     "Mars (drive) in Aries (boldly) in the 1st house reads: the person meets the world head-on and looks "
+     "energetic, even impatient."),
+    ("2nd", "money, possessions and what the person values",
+     "A planet in the 2nd house works through earning, owning and spending. It shows what the person values and "
+     "how self-worth is built.",
+     "Venus (love) in Taurus (steadily) in the 2nd house reads: the person earns steadily, likes beautiful "
+     "things and takes good care of them."),
+    ("3rd", "speech, letters, learning, siblings and short trips",
+     "A planet in the 3rd house lives in everyday talk, study and the neighbourhood. Brothers, sisters and "
+     "neighbours play their part in its story.",
+     "Mercury (the mind) in Gemini (curiously) in the 3rd house reads: the person is a quick talker and a keen "
+     "reader, always on the way somewhere nearby."),
+    ("4th", "the home, the family and the roots",
+     "A planet in the 4th house belongs to the private life. It describes the early home, one of the parents "
+     "and the home the person makes later.",
+     "The Moon (feelings) in Cancer (protectively) in the 4th house reads: the person is deeply attached to the "
+     "family and feels safe only at home."),
+    ("5th", "love affairs, children, play and creative work",
+     "A planet in the 5th house seeks joy and self-expression. It shows how the person courts, plays, creates "
+     "and enjoys children.",
+     "The Sun (the will) in Leo (warmly) in the 5th house reads: the person shines in creative work and in "
+     "romance, and loves to be the centre of the game."),
+    ("6th", "daily work, routine, health and service",
+     "A planet in the 6th house is put to work. It shows the daily round, the care of the body and the way the "
+     "person serves others.",
+     "Saturn (duty) in Virgo (carefully) in the 6th house reads: the person is a careful, reliable worker who "
+     "does well with a steady routine and should not overwork."),
+    ("7th", "marriage, partners and open dealings with others",
+     "A planet in the 7th house is met through other people. It describes the partner the person looks for and "
+     "the way agreements are made.",
+     "Venus (love) in Libra (fairly) in the 7th house reads: the person wants a harmonious marriage and tends "
+     "to find a partner who is gracious and fair."),
+    ("8th", "shared money, debts, crises and renewal",
+     "A planet in the 8th house works in depth. It touches money held with others, intimacy, loss and the "
+     "strength that comes after a crisis.",
+     "Pluto (renewal) in Scorpio (intensely) in the 8th house reads: the person goes through deep changes and "
+     "comes out of each one stronger."),
+    ("9th", "beliefs, higher study, law and long journeys",
+     "A planet in the 9th house reaches for the wider view. It shows what the person believes, studies and "
+     "seeks abroad.",
+     "Jupiter (growth) in Sagittarius (hopefully) in the 9th house reads: the person grows through travel and "
+     "study, and holds a generous philosophy of life."),
+    ("10th", "the career, the reputation and public life",
+     "A planet in the 10th house stands in public view. It describes the career, the standing the person earns "
+     "and the dealings with those in authority.",
+     "Saturn (duty) in Capricorn (patiently) in the 10th house reads: the person climbs slowly and surely, and "
+     "gains authority with age."),
+    ("11th", "friends, groups, hopes and wishes",
+     "A planet in the 11th house works among friends and in shared causes. It shows the person's hopes and the "
+     "groups that help to reach them.",
+     "Uranus (change) in Aquarius (independently) in the 11th house reads: the person has unusual friends and "
+     "works for causes that look ahead."),
+    ("12th", "seclusion, hidden matters and quiet help to others",
+     "A planet in the 12th house works behind the scenes. It may be hard for the person to see, and it is "
+     "often expressed in solitude, in dreams or in service given without notice.",
+     "Neptune (dreams) in Pisces (softly) in the 12th house reads: the person needs time alone to recover and "
+     "may be drawn to quiet, caring work."),
 ]
 
+# Each planet: file, heading name, keyword, what it stands for, the signs
+# it rules, and a worked example.
 PLANETS = [
-    ("The_Sun", "THE SUN", "the will, the self and the wish to shine", "Leo"),
-    ("Moo", "THE MOON", "feelings, habits and the need for care", "Cancer"),
-    ("Mer", "MERCURY", "the mind, speech and trade", "Gemini and Virgo"),
-    ("Ven", "VENUS", "love, beauty and what is valued", "Taurus and Libra"),
-    ("Mar", "MARS", "drive, courage and desire", "Aries"),
-    ("Jup", "JUPITER", "growth, trust and good fortune", "Sagittarius"),
-    ("Sat", "SATURN", "duty, limits and lasting work", "Capricorn"),
-    ("Ura", "URANUS", "change, freedom and the new", "Aquarius"),
-    ("Nep", "NEPTUNE", "dreams, longing and compassion", "Pisces"),
-    ("Plu", "PLUTO", "deep change, power and renewal", "Scorpio"),
+    ("The_Sun", "THE SUN", "the will, the self and the wish to shine",
+     "The Sun is the centre of the chart. It shows what the person lives for and where he or she wants to be "
+     "recognised.",
+     "The Sun rules Leo.",
+     "The Sun in Aries (boldly) in the 10th house (in the career) reads: the person wants to lead and to be "
+     "first in the chosen work."),
+    ("Moo", "THE MOON", "feelings, habits and the need for care",
+     "The Moon shows how the person responds before thinking, what brings comfort and how care is given and "
+     "received.",
+     "The Moon rules Cancer.",
+     "The Moon in Taurus (steadily) in the 4th house (in the home) reads: the person needs a settled home and "
+     "finds comfort in familiar routines."),
+    ("Mer", "MERCURY", "the mind, speech and trade",
+     "Mercury shows how the person learns, talks and reasons, and how business and messages are handled.",
+     "Mercury rules Gemini and Virgo.",
+     "Mercury in Sagittarius (hopefully) in the 9th house (in study) reads: the person thinks in big ideas and "
+     "loves to teach and to travel."),
+    ("Ven", "VENUS", "love, beauty and what is valued",
+     "Venus shows what the person finds beautiful and lovable, how affection is shown and how money is "
+     "enjoyed.",
+     "Venus rules Taurus and Libra.",
+     "Venus in Cancer (protectively) in the 5th house (in romance) reads: the person loves tenderly and "
+     "cherishes children and home life."),
+    ("Mar", "MARS", "drive, courage and desire",
+     "Mars shows how the person goes after what he or she wants, competes and defends, and where energy is "
+     "spent.",
+     "Mars rules Aries and, in the older tradition, Scorpio.",
+     "Mars in Libra (fairly) in the 7th house (in marriage) reads: the person puts energy into partnership and "
+     "fights for fair treatment in it."),
+    ("Jup", "JUPITER", "growth, trust and good fortune",
+     "Jupiter shows where the person expands, is generous and meets luck, and also where he or she may "
+     "overdo things.",
+     "Jupiter rules Sagittarius and, in the older tradition, Pisces.",
+     "Jupiter in Leo (warmly) in the 2nd house (in money) reads: the person earns generously and spends the "
+     "same way."),
+    ("Sat", "SATURN", "duty, limits and lasting work",
+     "Saturn shows where the person meets delay, responsibility and hard lessons, and where something solid is "
+     "built with time.",
+     "Saturn rules Capricorn and, in the older tradition, Aquarius.",
+     "Saturn in Gemini (curiously) in the 3rd house (in learning) reads: the person learns slowly but "
+     "thoroughly and weighs every word."),
+    ("Ura", "URANUS", "change, freedom and the new",
+     "Uranus shows where the person breaks with habit, needs freedom and meets sudden turns. Its sign is shared "
+     "by a whole generation; its house is personal.",
+     "Uranus rules Aquarius.",
+     "Uranus in the 6th house (at work) reads: the person needs a job with variety and may change work "
+     "suddenly."),
+    ("Nep", "NEPTUNE", "dreams, longing and compassion",
+     "Neptune shows where the person idealises, imagines and gives without measure, and where things may be "
+     "unclear. Its sign belongs to a generation; its house is personal.",
+     "Neptune rules Pisces.",
+     "Neptune in the 10th house (in the career) reads: the person is drawn to artistic or caring work, and the "
+     "career may take unexpected shapes."),
+    ("Plu", "PLUTO", "deep change, power and renewal",
+     "Pluto shows where the person meets power, loss and rebirth, and where change goes to the root. Its sign "
+     "marks a generation; its house is personal.",
+     "Pluto rules Scorpio.",
+     "Pluto in the 1st house (in the self) reads: the person has a strong presence and remakes himself or "
+     "herself more than once in life."),
 ]
 
 
 def main():
     for name, blocks in GUIDES.items():
         write(name, blocks)
-    for short, name, how, element, quality, ruler in SIGNS:
-        write(short + ".TXT", [name + " - HOW",
-            f"Keyword: {how}. A planet in {name.capitalize()} acts {how}.",
-            f"{name.capitalize()} is a {quality} {element} sign, ruled by {ruler}. "
-            f"Join the keyword to the planet and the house: Venus (love) in {name.capitalize()} "
-            f"in the 7th house (in marriage) reads: love shows {how.split(',')[0]} in marriage."])
-    for n, (label, where) in enumerate(HOUSES, start=1):
-        write(f"{n}.TXT", [f"THE {label.upper()} HOUSE - WHERE",
-            f"Keyword: {where}. A planet in the {label} house acts {where}.",
-            f"Join the keyword to the planet and the sign: Mars (drive) in Aries (boldly) in the {label} "
-            f"house reads: the person's drive shows boldly {where.split(',')[0]}."])
-    for short, name, what, rules in PLANETS:
-        write(short + ".TXT", [f"{name} - WHAT",
-            f"Keyword: {what}. {name.title()} says what acts in the sentence of the chart.",
-            f"{name.title()} rules {rules}. Join the keyword to the sign and the house: {name.title()} in "
-            f"Libra (fairly) in the 7th house (in marriage) reads: {what.split(',')[0]} shows fairly in "
-            f"marriage."])
+    for short, name, how, does, kind, example in SIGNS:
+        write(short + ".TXT", [name + " - HOW", f"Keyword: {how}.", does + " " + kind, "Example: " + example])
+    for n, (label, where, does, example) in enumerate(HOUSES, start=1):
+        write(f"{n}.TXT", [f"THE {label.upper()} HOUSE - WHERE", f"Keyword: {where}.", does, "Example: " + example])
+    for short, name, what, does, rules, example in PLANETS:
+        write(short + ".TXT", [f"{name} - WHAT", f"Keyword: {what}.", does + " " + rules, "Example: " + example])
 
 
 if __name__ == "__main__":
