@@ -12,8 +12,9 @@ A paragraph is put together from hand-written tables:
 - an opening that names the transit and says what the transiting point does
   to what the natal point stands for (one of several shapes);
 - what this transiting point brings in this one aspect (a sentence written
-  for each transiting point and aspect, with the natal point's own matter
-  in it);
+  for each transiting point and aspect, two for the quick points, with the
+  natal point's own matter in it; a stage of the point's own cycle when it
+  aspects its natal place);
 - advice for this natal point in this kind of aspect, led in by the
   transiting point and the aspect;
 - how long this transiting point takes over this aspect (the orbs of the
@@ -209,7 +210,7 @@ TRANSITING = [
          does=["colours the mood around", "stirs feelings about", "brings a passing mood to"],
          span="For a few hours",
          lines=[
-             "Feelings about {x} come to the surface, and you react from the gut.",
+             "An instinctive reaction touches {x}, and it is worth hearing out before you act.",
              "A pleasant moment or a helpful word eases {y}.",
              "A flash of irritation or hurt touches {x}; it passes if you let it.",
              "You feel at ease with {y}, and small things go smoothly.",
@@ -222,7 +223,7 @@ TRANSITING = [
          dur=("six or seven hours", "five hours or so", "three or four hours"),
          note="so by the next day it has passed"),
     dict(key="N. NODE", file="NN_TR.TXT", name="North Node", tn="the North Node",
-         does=["points the way forward for", "brings new people and chances to", "asks growth of"],
+         does=["points the way forward for", "brings new people and chances to", "asks for growth in"],
          span="For a couple of months",
          lines=[
              "New people and chances connect with {x}, and they point the way ahead.",
@@ -254,6 +255,66 @@ TRANSITING = [
          dur=("some ten weeks", "eight weeks or so", "about six weeks"),
          note="while the nodes creep backward through the zodiac"),
 ]
+
+# The quick points come back to the same aspects often in a month: a second
+# sentence for each of their aspects, taken for about half the natal points.
+ALT_LINES = {
+    "MOON": [
+        "Your thoughts keep drifting to {x}, and instinct speaks louder than reason.",
+        "A friendly face or a quiet hour makes room for {y}.",
+        "Small frictions at home or at work rub against {x}; do not make a crisis of them.",
+        "Your feelings and {x} are in tune, and others sense your good mood.",
+        "Other people's needs tug at {x}, and it is hard to please everyone at once.",
+        "A faint lift of mood touches {x} and is easily overlooked.",
+        "A prickly moment can spoil {y} for an hour or two.",
+        "Overreacting is easy around {x}; wait before you answer.",
+        "Your mood and the demands of {y} are slightly out of step.",
+    ],
+    "SUN": [
+        "The spotlight falls on {y}, and you are seen more clearly than usual.",
+        "A word of praise or a small success brightens {x}.",
+        "A test of will over {y} may come from someone in charge; stand firm but fair.",
+        "Things go your way with {y}, and people are glad to help.",
+        "A partner or rival puts {y} in question, and a fair balance has to be found.",
+        "A quiet opportunity touches {y}; take it without fuss.",
+        "Small frustrations with {y} sap your energy, so rest well.",
+        "Pushing too hard for {x} backfires; let things take their course.",
+        "Your aims for {y} need a small correction, and so may your routine.",
+    ],
+    "MERCURY": [
+        "A conversation, a letter or a short trip brings {y} to the front of your mind.",
+        "Clear thinking helps {x}, and a useful idea may come from a neighbour or a colleague.",
+        "Hasty words about {x} are easily regretted; sleep on the reply.",
+        "Talks, studies and plans around {y} go smoothly.",
+        "Someone argues the other side of {y}, and listening teaches you something.",
+        "A short message or a passing remark about {y} is worth keeping.",
+        "Small muddles with dates and details trouble {y}.",
+        "Overthinking {x} keeps you awake; write it down and leave it.",
+        "Your words and the mood of {y} do not quite fit, so choose them with care.",
+    ],
+    "VENUS": [
+        "Love, beauty and good company gather around {y}.",
+        "A pleasant meeting or a good bargain helps {x}.",
+        "Self-indulgence or jealousy can spoil {y}; keep it light.",
+        "Harmony comes easily to {x}, and it is a lovely time for company.",
+        "A partner's wishes and {x} need balancing, with give and take on both sides.",
+        "A small pleasure brightens {y}; enjoy it.",
+        "Wanting too much of a good thing strains {x}.",
+        "A quarrel about money or affection can flare around {y}; soft words help.",
+        "Your wish for comfort and the needs of {x} have to be adjusted to each other.",
+    ],
+    "MARS": [
+        "You take {y} head-on, with a force that can either build or break.",
+        "Energy for {x} comes easily, so start the job that needs strength.",
+        "Frustration over {x} looks for an outlet; sport is better than a quarrel.",
+        "Hard work on {y} goes well, and your stamina is high.",
+        "Someone else's drive collides with {y}, and patience is the best defence.",
+        "A short burst of energy helps with {y}.",
+        "Impatience with {y} leads to small accidents if you hurry.",
+        "Pent-up anger around {x} wants an outlet; give it a safe one.",
+        "Your energy and the demands of {y} are out of step, so pace yourself.",
+    ],
+}
 
 # Natal points: key (as the program forms it), name, what it stands for,
 # the same in a few words ({x}), the part of life where it shows ({y}),
@@ -344,7 +405,7 @@ NATAL = [
                      hard="notice when you fall back on old ways out of fear",
                      opp="let go of a role you no longer need to play",
                      adjust="keep the best of your habits and drop the rest")),
-    dict(key="Part F.", name="Part of Fortune", matter="where things come easily to you",
+    dict(key="Part F.", name="Part of Fortune", matter="the places where things come easily to you",
          x="your sense of ease and good luck", y="the things that come to you without a struggle",
          advice=dict(conj="accept the good that comes your way without suspicion",
                      easy="take the easy chance and be thankful for it",
@@ -366,7 +427,7 @@ NATAL = [
                      opp="give your partnerships the time they ask for",
                      adjust="look after your body and adjust your daily routine")),
     dict(key="MC ", name="Midheaven", matter="your calling, your career and your public name",
-         x="your standing and your good name", y="your work, your superiors and your public role",
+         x="your standing and your good name", y="your work and your public role",
          advice=dict(conj="go after the position or the task you want to be known for",
                      easy="show your work to people who can further it",
                      hard="take care with superiors and do not cut corners at work",
@@ -643,7 +704,10 @@ def transit_paragraph(t, a, n):
                 tnp=possessive(t["tn"]), Tnp=cap(possessive(t["tn"])), does=does,
                 matter=n["matter"], span=t["span"], adv=n["advice"][a[3]],
                 dur=t["dur"][WINDOW[a[4]]], x=n["x"], y=n["y"])
-    middle = CYCLES.get(key) or t["lines"][ai].format(**fill)
+    lines = t["lines"]
+    if t["key"] in ALT_LINES and (h >> 14) & 1:
+        lines = ALT_LINES[t["key"]]
+    middle = CYCLES.get(key) or lines[ai].format(**fill)
     # The first shapes that keep the paragraph within 6 lines, tried from
     # the ones this key's checksum picks.
     for step in range(len(OPENINGS) * len(ADVICE) * len(DURATION) * 2):
