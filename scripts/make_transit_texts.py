@@ -90,7 +90,7 @@ TRANSITING = [
              "A passing thought or a short note touches on {y}; it is worth writing down.",
              "Nervous chatter or worry can gather around {x}; slow down before you reply.",
              "Too many plans for {y} at once scatter your attention and your time.",
-             "What you think and the needs of {y} talk past each other, so say it twice.",
+             "Messages about {y} get crossed, so say things twice and keep notes.",
          ],
          dur=("three days or so", "two or three days", "a day or so"),
          note="or much longer if Mercury is slowing to turn back"),
@@ -170,7 +170,7 @@ TRANSITING = [
              "A small novelty touches {y}, and it is worth following up.",
              "Nervous tension gathers around {x}; sleep and calm routines help.",
              "Jolts and changes of plan hit {y} from odd directions.",
-             "What is new and what {y} can absorb do not match at once, so change in steps.",
+             "Change reaches {y} faster than it can be taken in, so go one step at a time.",
          ],
          dur=("the best part of a year", "eight or nine months", "about six months"),
          note="in up to three passes"),
@@ -263,7 +263,7 @@ ALT_LINES = {
         "Your thoughts keep drifting to {x}, and instinct speaks louder than reason.",
         "A friendly face or a quiet hour makes room for {y}.",
         "Small frictions at home or at work rub against {x}; do not make a crisis of them.",
-        "Your feelings and {x} are in tune, and others sense your good mood.",
+        "A calm, easy mood settles over {x}, and others sense it.",
         "Other people's needs tug at {x}, and it is hard to please everyone at once.",
         "A faint lift of mood touches {x} and is easily overlooked.",
         "A prickly moment can spoil {y} for an hour or two.",
@@ -290,7 +290,7 @@ ALT_LINES = {
         "A short message or a passing remark about {y} is worth keeping.",
         "Small muddles with dates and details trouble {y}.",
         "Overthinking {x} keeps you awake; write it down and leave it.",
-        "Your words and the mood of {y} do not quite fit, so choose them with care.",
+        "Your words do not quite fit the mood around {y}, so choose them with care.",
     ],
     "VENUS": [
         "Love, beauty and good company gather around {y}.",
@@ -301,7 +301,7 @@ ALT_LINES = {
         "A small pleasure brightens {y}; enjoy it.",
         "Wanting too much of a good thing strains {x}.",
         "A quarrel about money or affection can flare around {y}; soft words help.",
-        "Your wish for comfort and the needs of {x} have to be adjusted to each other.",
+        "Pleasure and duty pull {x} in slightly different directions.",
     ],
     "MARS": [
         "You take {y} head-on, with a force that can either build or break.",
@@ -399,7 +399,7 @@ NATAL = [
                      opp="see which comfortable patterns keep you from moving on",
                      adjust="take one small step in the direction you want to grow")),
     dict(key="S. NODE", name="South Node", matter="what you bring with you and lean on by habit",
-         x="inborn talents and old ways", y="the familiar roles you fall back on",
+         x="your inborn talents and old ways", y="the familiar roles you fall back on",
          advice=dict(conj="use an old skill, but do not hide in it",
                      easy="draw on what you already know well and share it",
                      hard="notice when you fall back on old ways out of fear",
@@ -692,6 +692,14 @@ DURATION = [
 
 WINDOW = {"major": 0, "sextile": 1, "minor": 2}
 
+# The transiting nodes stand opposite each other, so each aspect of the
+# South Node comes on the same days as one of the North Node's (its trine
+# with the North Node's sextile, its square with the square, ...). The South
+# Node's advice is taken from another kind than its partner's, so that the
+# two paragraphs of one day do not give the same advice.
+SOUTH_NODE_ADVICE = {"sextile": "adjust", "trine": "adjust", "square": "opp", "s.square": "adjust",
+                     "ses.square": "adjust", "quincunx": "hard", "s.sextile": "easy"}
+
 
 def transit_paragraph(t, a, n):
     key = f"{t['key']} {a[0]} {n['key']}"
@@ -700,9 +708,12 @@ def transit_paragraph(t, a, n):
     h = zlib.crc32(key.encode("latin-1"))
     ai = ASPECT_KEYS.index(a[0])
     does = t["does"][(h >> 12) % len(t["does"])]
+    advice_kind = a[3]
+    if t["key"] == "S. NODE":
+        advice_kind = SOUTH_NODE_ADVICE.get(a[0], a[3])
     fill = dict(T=t["name"], N=n["name"], A=a[1], an=a[2], tn=t["tn"], Tn=cap(t["tn"]),
                 tnp=possessive(t["tn"]), Tnp=cap(possessive(t["tn"])), does=does,
-                matter=n["matter"], span=t["span"], adv=n["advice"][a[3]],
+                matter=n["matter"], span=t["span"], adv=n["advice"][advice_kind],
                 dur=t["dur"][WINDOW[a[4]]], x=n["x"], y=n["y"])
     lines = t["lines"]
     if t["key"] in ALT_LINES and (h >> 14) & 1:
