@@ -15,8 +15,8 @@ A paragraph is put together from hand-written tables:
   for each transiting point and aspect, two for the quick points, with the
   natal point's own matter in it; a stage of the point's own cycle when it
   aspects its natal place);
-- advice for this natal point in this kind of aspect, led in by the
-  transiting point and the aspect;
+- advice for this natal point in this kind of aspect (one of two), led in
+  by the transiting point and the aspect;
 - how long this transiting point takes over this aspect (the orbs of the
   shipped NAT2TRAN.ORB: 2 degrees, 1.5 for the sextile, 1 for the minor
   aspects), said in hours, days, weeks, months or years.
@@ -435,6 +435,92 @@ NATAL = [
                      adjust="fine-tune your career plans rather than overturn them")),
 ]
 
+# A second piece of advice for each natal point and kind of aspect: the
+# quick points often touch one natal point in the same kind of aspect on one
+# day, and the two paragraphs should not advise the same thing.
+ADVICE2 = {
+    "SUN": dict(conj="take the lead in something that matters to you",
+                easy="ask for the recognition you have earned",
+                hard="keep your pride out of the argument",
+                opp="let someone else take the stage for a while",
+                adjust="trim one aim that no longer fits the person you are"),
+    "MERCURY": dict(conj="note down the ideas that come, before they slip away",
+                    easy="pick up the book, the course or the phone",
+                    hard="check addresses, dates and figures before you send anything",
+                    opp="ask questions rather than argue",
+                    adjust="keep your lists short and your messages plain"),
+    "VENUS": dict(conj="buy the thing you will keep, not the thing of the moment",
+                  easy="say the kind word you have been saving",
+                  hard="keep your purse closed when your mood is low",
+                  opp="let a loved one choose this time",
+                  adjust="share the bill and the chores fairly"),
+    "MARS": dict(conj="channel the heat into sport, a repair or a hard task",
+                 easy="make the first move where you have held back",
+                 hard="walk away from a fight that is not worth it",
+                 opp="choose your battles and keep them fair",
+                 adjust="take breaks, as strained muscles and tempers are likely"),
+    "JUPITER": dict(conj="say yes to the opening that makes you grow",
+                    easy="share your good luck with someone who needs it",
+                    hard="take one step at a time, however big the dream",
+                    opp="take good advice, but keep your own judgement",
+                    adjust="leave room for the unexpected in your plans"),
+    "SATURN": dict(conj="finish the long job before you start a new one",
+                   easy="ask an older or more experienced person for advice",
+                   hard="keep your promises small and keep them all",
+                   opp="put your commitments to others in writing",
+                   adjust="give yourself a little more time than you think you need"),
+    "URANUS": dict(conj="follow the new idea, but keep your footing",
+                   easy="let a friend show you another way of doing things",
+                   hard="leave a margin in your plans for surprises",
+                   opp="give the people around you room to change",
+                   adjust="update your tools before you change your life"),
+    "NEPTUNE": dict(conj="write down your dreams and look at them in daylight",
+                    easy="let your imagination loose in something you make",
+                    hard="sign nothing you do not fully understand",
+                    opp="keep a kind heart and clear eyes",
+                    adjust="spend an hour near water or in quiet"),
+    "PLUTO": dict(conj="look at the one thing you would least like to change",
+                  easy="put your energy into a thorough clear-out",
+                  hard="refuse to be pushed, and refuse to push",
+                  opp="keep shared money and shared secrets in good order",
+                  adjust="look honestly at what you are afraid to lose"),
+    "MOON": dict(conj="listen to what your feelings tell you before you act",
+                 easy="spend the time with people who make you feel at home",
+                 hard="leave important talks until the mood has passed",
+                 opp="give care, and let yourself be cared for",
+                 adjust="make your home a little more comfortable"),
+    "N. NODE": dict(conj="take up the contact or the task that points ahead",
+                    easy="let new people show you where you could go",
+                    hard="choose growth, even when the old way is easier",
+                    opp="thank the past and keep moving",
+                    adjust="check that your daily steps lead where you want to go"),
+    "S. NODE": dict(conj="thank an old habit for its service, and retire it",
+                    easy="pass on a skill you learned long ago",
+                    hard="refuse the role you always play when you are tired",
+                    opp="look at what you lean on, and whether it still holds",
+                    adjust="let an old comfort become a small treat, not a refuge"),
+    "Part F.": dict(conj="enjoy what comes without asking why",
+                    easy="follow the path that opens easily",
+                    hard="work for what you want instead of waiting for it",
+                    opp="be generous with what fortune brings",
+                    adjust="count what you have before you reach for more"),
+    "BML": dict(conj="name what you long for and see whether it is yours",
+                easy="read, travel or dream toward what calls you",
+                hard="let go of a dream that only leaves you restless",
+                opp="let others' longings teach you about your own",
+                adjust="bring one distant hope a little nearer"),
+    "ASC": dict(conj="make a fresh start in how you present yourself",
+                easy="go out and let people meet you",
+                hard="move carefully and give your body rest",
+                opp="meet others halfway and notice how they see you",
+                adjust="change a small habit that your body will thank you for"),
+    "MC ": dict(conj="step up to the responsibility you are offered",
+                easy="apply, present or ask for the promotion",
+                hard="keep your record clean and your temper even at work",
+                opp="give time to home as well as to your ambitions",
+                adjust="adjust your goals at work to what you now know"),
+}
+
 # The returns: a transiting point conjunct its own natal place, and the
 # nodal returns and half returns, each written for itself.
 RETURNS = {
@@ -711,9 +797,12 @@ def transit_paragraph(t, a, n):
     advice_kind = a[3]
     if t["key"] == "S. NODE":
         advice_kind = SOUTH_NODE_ADVICE.get(a[0], a[3])
+    advice = n["advice"][advice_kind]
+    if (h >> 16) & 1:
+        advice = ADVICE2[n["key"]][advice_kind]
     fill = dict(T=t["name"], N=n["name"], A=a[1], an=a[2], tn=t["tn"], Tn=cap(t["tn"]),
                 tnp=possessive(t["tn"]), Tnp=cap(possessive(t["tn"])), does=does,
-                matter=n["matter"], span=t["span"], adv=n["advice"][advice_kind],
+                matter=n["matter"], span=t["span"], adv=advice,
                 dur=t["dur"][WINDOW[a[4]]], x=n["x"], y=n["y"])
     lines = t["lines"]
     if t["key"] in ALT_LINES and (h >> 14) & 1:
