@@ -106,7 +106,7 @@ TRANSITING = [
              "A small kindness or a pleasant hour brushes against {y}.",
              "A wish for comfort slows {x}; a treat is fine, a spending spree less so.",
              "Love and money press on {y} at an awkward angle; do not buy peace at any price.",
-             "What you would enjoy and what is asked of you through {y} do not quite agree.",
+             "Pleasure and obligation sit awkwardly together in {y}, so give a little on each side.",
          ],
          dur=("three or four days", "two or three days", "little more than a day"),
          note="or far longer in the weeks when Venus turns back"),
