@@ -221,7 +221,7 @@ TRANSITING = [
              "What you feel and the needs of {y} sit awkwardly together for a while.",
          ],
          dur=("six or seven hours", "five hours or so", "three or four hours"),
-         note="so by the next day it has passed"),
+         note="and it is gone by the next day"),
     dict(key="N. NODE", file="NN_TR.TXT", name="North Node", tn="the North Node",
          does=["points the way forward for", "brings new people and chances to", "asks for growth in"],
          span="For a couple of months",
