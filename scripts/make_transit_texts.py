@@ -15,8 +15,9 @@ A paragraph is put together from hand-written tables:
   for each transiting point and aspect, two for the quick points, with the
   natal point's own matter in it; a stage of the point's own cycle when it
   aspects its natal place);
-- advice for this natal point in this kind of aspect (one of two), led in
-  by the transiting point and the aspect;
+- advice for this natal point in this kind of aspect (one of two sets, or
+  the transiting point's own for Venus, Mars and the Moon), led in by the
+  transiting point and the aspect;
 - how long this transiting point takes over this aspect (the orbs of the
   shipped NAT2TRAN.ORB: 2 degrees, 1.5 for the sextile, 1 for the minor
   aspects), said in hours, days, weeks, months or years.
@@ -105,7 +106,7 @@ TRANSITING = [
              "A partner or friend may want something of {x} that you would rather keep.",
              "A small kindness or a pleasant hour brushes against {y}.",
              "A wish for comfort slows {x}; a treat is fine, a spending spree less so.",
-             "Love and money press on {y} at an awkward angle; do not buy peace at any price.",
+             "Love and money press on {y} at an awkward angle.",
              "Pleasure and obligation sit awkwardly together in {y}, so give a little on each side.",
          ],
          dur=("three or four days", "two or three days", "little more than a day"),
@@ -406,7 +407,7 @@ NATAL = [
                      opp="let go of a role you no longer need to play",
                      adjust="keep the best of your habits and drop the rest")),
     dict(key="Part F.", name="Part of Fortune", matter="the places where things come easily to you",
-         x="your sense of ease and good luck", y="the things that come to you without a struggle",
+         x="your sense of ease and good luck", y="what comes to you without a struggle",
          advice=dict(conj="accept the good that comes your way without suspicion",
                      easy="take the easy chance and be thankful for it",
                      hard="do not count on luck alone this time",
@@ -519,6 +520,30 @@ ADVICE2 = {
                 hard="keep your record clean and your temper even at work",
                 opp="give time to home as well as to your ambitions",
                 adjust="adjust your goals at work to what you now know"),
+}
+
+# Which advice a transiting point gives: the first of the natal point's, the
+# second, or its own (below). The Sun, Mercury and Venus are never far
+# apart, and the Moon and Mars meet every point often, so these five never
+# share a set, and two paragraphs of one day rarely advise the same thing.
+ADVICE_SET = {"SUN": 1, "JUPITER": 1, "URANUS": 1, "PLUTO": 1, "N. NODE": 1,
+              "MERCURY": 2, "SATURN": 2, "NEPTUNE": 2, "S. NODE": 2}
+TRANSIT_ADVICE = {
+    "VENUS": dict(conj="treat {y} with the care you give to what you love",
+                  easy="bring some beauty and ease into {y}",
+                  hard="keep flattery and spending out of {y}",
+                  opp="let a partner share in {y} on equal terms",
+                  adjust="find one small pleasure in {y}"),
+    "MOON": dict(conj="let yourself feel what {x} means to you",
+                 easy="give {y} an unhurried hour",
+                 hard="keep passing moods out of decisions about {y}",
+                 opp="notice how other people's feelings colour {y}",
+                 adjust="ask what {x} needs today and give a little of it"),
+    "MARS": dict(conj="put real effort into {y}, but keep your guard up",
+                 easy="get moving on {y} while the energy is there",
+                 hard="go slowly with {y} and keep your temper",
+                 opp="stand up for {x} without starting a war",
+                 adjust="spend your energy on {y} in short, steady bursts"),
 }
 
 # The returns: a transiting point conjunct its own natal place, and the
@@ -797,9 +822,12 @@ def transit_paragraph(t, a, n):
     advice_kind = a[3]
     if t["key"] == "S. NODE":
         advice_kind = SOUTH_NODE_ADVICE.get(a[0], a[3])
-    advice = n["advice"][advice_kind]
-    if (h >> 16) & 1:
+    if t["key"] in TRANSIT_ADVICE:
+        advice = TRANSIT_ADVICE[t["key"]][advice_kind].format(x=n["x"], y=n["y"])
+    elif ADVICE_SET[t["key"]] == 2:
         advice = ADVICE2[n["key"]][advice_kind]
+    else:
+        advice = n["advice"][advice_kind]
     fill = dict(T=t["name"], N=n["name"], A=a[1], an=a[2], tn=t["tn"], Tn=cap(t["tn"]),
                 tnp=possessive(t["tn"]), Tnp=cap(possessive(t["tn"])), does=does,
                 matter=n["matter"], span=t["span"], adv=advice,
