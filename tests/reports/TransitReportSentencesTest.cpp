@@ -32,7 +32,7 @@ struct Chart {
 
 // Births from 1903 to 2009 on every continent, both hemispheres and sides
 // of Greenwich, morning and evening; reports in different years, among them
-// a Saturn return, a Jupiter return, nodal returns and a birthday.
+// a Saturn return, a nodal return and a birthday.
 const Chart kCharts[] = {
     {"Ann Example", "5 12 1959 10 43", false, "6", "87 39", false, "41 51", false, "2 29 2000"},
     {"Ada London", "3 14 1903 7 15", false, "0", "0 7", false, "51 30", false, "6 1 1931"},
