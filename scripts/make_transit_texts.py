@@ -529,21 +529,21 @@ ADVICE2 = {
 ADVICE_SET = {"SUN": 1, "JUPITER": 1, "URANUS": 1, "PLUTO": 1, "N. NODE": 1,
               "MERCURY": 2, "SATURN": 2, "NEPTUNE": 2, "S. NODE": 2}
 TRANSIT_ADVICE = {
-    "VENUS": dict(conj="treat {y} with the care you give to what you love",
-                  easy="bring some beauty and ease into {y}",
-                  hard="keep flattery and spending out of {y}",
-                  opp="let a partner share in {y} on equal terms",
-                  adjust="find one small pleasure in {y}"),
-    "MOON": dict(conj="let yourself feel what {x} means to you",
-                 easy="give {y} an unhurried hour",
-                 hard="keep passing moods out of decisions about {y}",
-                 opp="notice how other people's feelings colour {y}",
-                 adjust="ask what {x} needs today and give a little of it"),
-    "MARS": dict(conj="put real effort into {y}, but keep your guard up",
-                 easy="get moving on {y} while the energy is there",
-                 hard="go slowly with {y} and keep your temper",
-                 opp="stand up for {x} without starting a war",
-                 adjust="spend your energy on {y} in short, steady bursts"),
+    "VENUS": dict(conj="treat {z} with the care you give to what you love",
+                  easy="bring some beauty and ease into {z}",
+                  hard="keep flattery and spending out of {z}",
+                  opp="let a partner share in {z} on equal terms",
+                  adjust="find one small pleasure in {z}"),
+    "MOON": dict(conj="take time to feel your way into {z}",
+                 easy="give {z} an unhurried hour",
+                 hard="keep passing moods out of decisions about {z}",
+                 opp="notice how other people's feelings colour {z}",
+                 adjust="give a little extra care to {z} today"),
+    "MARS": dict(conj="put real effort into {z}, but keep your guard up",
+                 easy="get moving on {z} while the energy is there",
+                 hard="go slowly with {z} and keep your temper",
+                 opp="stand up for {z} without starting a war",
+                 adjust="spend your energy on {z} in short, steady bursts"),
 }
 
 # The returns: a transiting point conjunct its own natal place, and the
@@ -819,23 +819,26 @@ def transit_paragraph(t, a, n):
     h = zlib.crc32(key.encode("latin-1"))
     ai = ASPECT_KEYS.index(a[0])
     does = t["does"][(h >> 12) % len(t["does"])]
-    advice_kind = a[3]
-    if t["key"] == "S. NODE":
-        advice_kind = SOUTH_NODE_ADVICE.get(a[0], a[3])
-    if t["key"] in TRANSIT_ADVICE:
-        advice = TRANSIT_ADVICE[t["key"]][advice_kind].format(x=n["x"], y=n["y"])
-    elif ADVICE_SET[t["key"]] == 2:
-        advice = ADVICE2[n["key"]][advice_kind]
-    else:
-        advice = n["advice"][advice_kind]
     fill = dict(T=t["name"], N=n["name"], A=a[1], an=a[2], tn=t["tn"], Tn=cap(t["tn"]),
                 tnp=possessive(t["tn"]), Tnp=cap(possessive(t["tn"])), does=does,
-                matter=n["matter"], span=t["span"], adv=advice,
+                matter=n["matter"], span=t["span"],
                 dur=t["dur"][WINDOW[a[4]]], x=n["x"], y=n["y"])
     lines = t["lines"]
     if t["key"] in ALT_LINES and (h >> 14) & 1:
         lines = ALT_LINES[t["key"]]
     middle = CYCLES.get(key) or lines[ai].format(**fill)
+    advice_kind = a[3]
+    if t["key"] == "S. NODE":
+        advice_kind = SOUTH_NODE_ADVICE.get(a[0], a[3])
+    if t["key"] in TRANSIT_ADVICE:
+        # The part of the natal matter that the sentence before did not name.
+        z = n["x"] if n["y"] in middle else n["y"]
+        advice = TRANSIT_ADVICE[t["key"]][advice_kind].format(z=z)
+    elif ADVICE_SET[t["key"]] == 2:
+        advice = ADVICE2[n["key"]][advice_kind]
+    else:
+        advice = n["advice"][advice_kind]
+    fill["adv"] = advice
     # The first shapes that keep the paragraph within 6 lines, tried from
     # the ones this key's checksum picks.
     for step in range(len(OPENINGS) * len(ADVICE) * len(DURATION) * 2):
