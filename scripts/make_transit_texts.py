@@ -10,7 +10,8 @@ keeps its trailing blank ("SUN square MC ").
 
 A paragraph is put together from hand-written tables:
 - an opening that names the transit and says what the transiting point does
-  to what the natal point stands for (one of several shapes);
+  to what the natal point stands for (one of several shapes, and one of two
+  ways of naming the natal point's matter);
 - what this transiting point brings in this one aspect (a sentence written
   for each transiting point and aspect, two for the quick points, with the
   natal point's own matter in it; a stage of the point's own cycle when it
@@ -436,6 +437,27 @@ NATAL = [
                      adjust="fine-tune your career plans rather than overturn them")),
 ]
 
+# A second way of saying what each natal point stands for, so that the
+# openings to one natal point do not all read alike.
+MATTER2 = {
+    "SUN": "your pride, your purpose and your zest for life",
+    "MERCURY": "your mind, your messages and your daily dealings",
+    "VENUS": "your charm and the way you give and receive affection",
+    "MARS": "your nerve, your stamina and your appetite for action",
+    "JUPITER": "your beliefs, your sense of plenty and your wish to travel further",
+    "SATURN": "your responsibilities and the structures you rely on",
+    "URANUS": "your rebel streak and your taste for the unusual",
+    "NEPTUNE": "your intuition, your compassion and your longing for something finer",
+    "PLUTO": "your hidden strengths and the things you cannot let go",
+    "MOON": "your instincts, your habits and the people you call family",
+    "N. NODE": "the road ahead that you are learning to walk",
+    "S. NODE": "the easy skills you were born knowing",
+    "Part F.": "the gifts that life hands you without asking",
+    "BML": "the far-off hopes that keep you searching",
+    "ASC": "your body, your bearing and the first impression you make",
+    "MC ": "your ambitions, your reputation and your place in the world",
+}
+
 # A second piece of advice for each natal point and kind of aspect: the
 # quick points often touch one natal point in the same kind of aspect on one
 # day, and the two paragraphs should not advise the same thing.
@@ -839,31 +861,36 @@ def transit_paragraph(t, a, n):
     else:
         advice = n["advice"][advice_kind]
     fill["adv"] = advice
-    # The first shapes that keep the paragraph within 6 lines, tried from
-    # the ones this key's checksum picks.
-    for step in range(len(OPENINGS) * len(ADVICE) * len(DURATION) * 2):
-        o = (h + step) % len(OPENINGS)
-        v = ((h >> 3) + step // 4) % len(ADVICE)
-        d = ((h >> 6) + step // 16) % len(DURATION)
-        with_note = ((h >> 10) + step // 64) % 2 == 0
-        fill["note"] = ", " + t["note"] if with_note else ""
-        opening = OPENINGS[o].format(**fill)
-        advice = ADVICE[v].format(**fill)
-        duration = DURATION[d].format(**fill)
-        parts = [opening, middle, advice, duration]
-        if (h >> 9) & 1:
-            parts = [opening, middle, duration, advice]
-        body = wrap(" ".join(parts))
-        if len(body) <= 6:
-            return key, body
-    for opening in SHORT_OPENINGS:
-        for d in range(len(DURATION)):
-            fill["note"] = ""
-            parts = [opening.format(**fill), middle, ADVICE[(h >> 3) % len(ADVICE)].format(**fill),
-                     DURATION[(h + d) % len(DURATION)].format(**fill)]
+    matters = [n["matter"], MATTER2[n["key"]]]
+    if (h >> 18) & 1:
+        matters.reverse()
+    for matter in matters:
+        fill["matter"] = matter
+        # The first shapes that keep the paragraph within 6 lines, tried from
+        # the ones this key's checksum picks.
+        for step in range(len(OPENINGS) * len(ADVICE) * len(DURATION) * 2):
+            o = (h + step) % len(OPENINGS)
+            v = ((h >> 3) + step // 4) % len(ADVICE)
+            d = ((h >> 6) + step // 16) % len(DURATION)
+            with_note = ((h >> 10) + step // 64) % 2 == 0
+            fill["note"] = ", " + t["note"] if with_note else ""
+            opening = OPENINGS[o].format(**fill)
+            advice = ADVICE[v].format(**fill)
+            duration = DURATION[d].format(**fill)
+            parts = [opening, middle, advice, duration]
+            if (h >> 9) & 1:
+                parts = [opening, middle, duration, advice]
             body = wrap(" ".join(parts))
             if len(body) <= 6:
                 return key, body
+        for opening in SHORT_OPENINGS:
+            for d in range(len(DURATION)):
+                fill["note"] = ""
+                parts = [opening.format(**fill), middle, ADVICE[(h >> 3) % len(ADVICE)].format(**fill),
+                         DURATION[(h + d) % len(DURATION)].format(**fill)]
+                body = wrap(" ".join(parts))
+                if len(body) <= 6:
+                    return key, body
     raise AssertionError(("too long", key))
 
 
