@@ -1,6 +1,7 @@
 // The shipped transit paragraph files: every key the listing can form finds
 // its own paragraph, before any run of 10 empty lines, naming both points
-// and the aspect; the layout of the paragraphs; the MC keys' trailing blank.
+// and the aspect; the layout of the paragraphs; the MC keys' trailing blank;
+// no sentence written for one key stands under another.
 #include "reports/ReportsTestSupport.h"
 
 #include "core/CoreState.h"
@@ -9,6 +10,9 @@
 #include "reports/TransitReport.h"
 
 #include <QFile>
+#include <QRegularExpression>
+#include <map>
+#include <vector>
 
 using namespace reports;
 using reports_test::ReportsTest;
@@ -58,7 +62,7 @@ TEST_F(TransitTextsTest, EveryTransitAndRetrogradeKeyFindsItsParagraph)
                     const QString text = paragraph->join(QLatin1Char(' '));
                     EXPECT_TRUE(text.contains(QStringLiteral("transiting ") + Prose(i, option15)));
                     EXPECT_TRUE(text.contains(QStringLiteral("natal ") + Prose(j, option15)));
-                    EXPECT_TRUE(text.contains(QStringLiteral(" is ") + AspectProse(code) + QLatin1Char(' ')));
+                    EXPECT_TRUE(text.contains(QLatin1Char(' ') + AspectProse(code) + QLatin1Char(' ')));
                     for (const QString& line : *paragraph)
                         EXPECT_LE(line.size(), 72);
                     ++keys;
@@ -104,4 +108,44 @@ TEST_F(TransitTextsTest, FilesHoldTheirKeysInCrLfLinesWithTheMcBlank)
         }
         EXPECT_EQ(longest, 1);
     }
+}
+
+TEST_F(TransitTextsTest, NoSentenceStandsUnderTwoKeys)
+{
+    // Sentences end at ".", "!" or "?" followed by a blank or a line end.
+    static const QRegularExpression end(QStringLiteral("(?<=[.!?])\\s+"));
+    std::map<QString, QString> keyOfSentence;
+    int sentences = 0;
+    auto take = [&](const QString& file, const QStringList& lines, const QString& key, bool tenEmptyLinesEnd) {
+        const std::optional<QStringList> paragraph = ScanParagraph(lines, key, tenEmptyLinesEnd);
+        ASSERT_TRUE(paragraph) << key.toStdString();
+        const QString where = file + QStringLiteral(": ") + key;
+        for (const QString& sentence : paragraph->join(QLatin1Char(' ')).simplified().split(end, Qt::SkipEmptyParts)) {
+            const auto [owner, fresh] = keyOfSentence.emplace(sentence, where);
+            EXPECT_TRUE(fresh) << '"' << sentence.toStdString() << "\" under " << owner->second.toStdString() << " and "
+                               << where.toStdString();
+            ++sentences;
+        }
+    };
+    for (float option15 : {0.0f, 1.0f}) {
+        core::FillNameTables(core::State(), option15);
+        const core::CoreState& s = core::State();
+        for (int i = 1; i <= 12; ++i) {
+            const QString file = TransitParagraphFileName(i);
+            const std::optional<QStringList> lines = ReadProgramParagraphFile(file);
+            ASSERT_TRUE(lines) << file.toStdString();
+            for (int code : {2, 3, 4, 5, 6, 8, 9, 10, 11}) {
+                // Point 13 is read under its other name in the second round.
+                for (int j = option15 == 0 ? 1 : 13; j <= (option15 == 0 ? 15 : 13); ++j)
+                    take(file, *lines,
+                         TransitAspectKey(s.PointName[i], AspectNameOfCode(s.AspectNamesText, code), s.PointName[j]),
+                         true);
+            }
+        }
+        const std::optional<QStringList> retro = ReadProgramParagraphFile(QStringLiteral("RETRO.TXT"));
+        ASSERT_TRUE(retro);
+        for (int p : option15 == 0 ? std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 13} : std::vector<int>{13})
+            take(QStringLiteral("RETRO.TXT"), *retro, RetrogradeKey(s.PointName[p]), false);
+    }
+    EXPECT_GE(sentences, 3 * 12 * 144);
 }
