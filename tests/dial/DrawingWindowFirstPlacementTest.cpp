@@ -4,7 +4,7 @@
 // together); a placement the user saved is kept as saved.
 #include "common/KestruneTestSupport.h"
 #include "core/Config.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlacement.h"
 #include "platform/WindowRegistry.h"
@@ -56,7 +56,7 @@ TEST_F(DrawingWindowFirstPlacement, UnsavedOpensAsTheLargestSquareBesideTheDataW
     for (const WindowCase& wc : kWindows) {
         SCOPED_TRACE(wc.window);
         kestrune_test::MainWindowRun run;
-        core::RegisterAllWindowsAndServices();
+        app::RegisterAllWindowsAndServices();
         run.Start();
         kestrune_test::ComputeExampleChart(run);
         QMainWindow* w = Open(run, wc);
@@ -87,7 +87,7 @@ TEST_F(DrawingWindowFirstPlacement, SavedPlacementIsKeptAsSaved)
     for (const WindowCase& wc : kWindows) {
         SCOPED_TRACE(wc.window);
         kestrune_test::MainWindowRun run;
-        core::RegisterAllWindowsAndServices();
+        app::RegisterAllWindowsAndServices();
         run.Start();
         kestrune_test::ComputeExampleChart(run);
         core::ConfigState& c = core::Config();

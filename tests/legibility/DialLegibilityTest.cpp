@@ -11,7 +11,7 @@
 
 #include "common/KestruneTestSupport.h"
 #include "core/Config.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "dial/DialPaint.h"
 #include "dial/DialState.h"
 #include "dial/DialTestSupport.h"
@@ -252,7 +252,7 @@ TEST_P(DialLegibility, EveryDrawingAtEverySizeOnScreen)
         options.changes[50] = drawing.dialFace;
         auto run = std::make_unique<kestrune_test::MainWindowRun>(options);
         run->folder.write(QStringLiteral("planet_list5.txt"), CrowdedList());
-        core::RegisterAllWindowsAndServices();
+        app::RegisterAllWindowsAndServices();
         run->Start();
         ComputeChart(*run, chart);
         run->boxes.clear();
@@ -314,7 +314,7 @@ TEST_P(DialLegibility, PrintedPageWithItsLegend)
         options.changes[it.key()] = it.value();
     kestrune_test::MainWindowRun run(options);
     run.folder.write(QStringLiteral("planet_list6.txt"), LongList());
-    core::RegisterAllWindowsAndServices();
+    app::RegisterAllWindowsAndServices();
     run.Start();
     ComputeChart(run, chart);
     run.boxes.clear();

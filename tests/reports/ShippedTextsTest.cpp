@@ -11,7 +11,7 @@
 #include "core/CoreState.h"
 #include "core/InputSnapshot.h"
 #include "core/NameTables.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "pages/AspectGrid.h"
 #include "platform/TextFile.h"
 #include "reports/KeywordGrid.h"
@@ -332,7 +332,7 @@ QMap<QString, int> BodySentences(const QStringList& lines, const QStringList& ke
 TEST(NatalReportSentences, NoSentenceStandsTwiceInOneReport)
 {
     kestrune_test::MainWindowRun run(kestrune_test::ShippedOptions{});
-    core::RegisterAllWindowsAndServices();
+    app::RegisterAllWindowsAndServices();
     SilentProgress progress;
     struct Restore {
         ~Restore()

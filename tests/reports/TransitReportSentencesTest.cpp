@@ -5,7 +5,7 @@
 #include "common/KestruneTestSupport.h"
 #include "core/ChartRequest.h"
 #include "core/InputSnapshot.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "reports/ReportsState.h"
 
 #include <QAction>
@@ -150,7 +150,7 @@ protected:
     static void SetUpTestSuite()
     {
         run = new kestrune_test::MainWindowRun(kestrune_test::ShippedOptions{});
-        core::RegisterAllWindowsAndServices();
+        app::RegisterAllWindowsAndServices();
         run->Start();
         kestrune_test::ComputeExampleChart(*run);
         for (const Chart& c : kCharts) {

@@ -4,7 +4,7 @@
 #include "common/KestruneTestSupport.h"
 #include "core/CoreState.h"
 #include "core/windows/Names.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "core/windows/TipOfTheDay.h"
 #include "platform/WindowRegistry.h"
 
@@ -41,7 +41,7 @@ int RedPixels(QWidget* w)
 TEST(FileTextAsPlainText, LabelsAndMessageBoxesShowTheCharacters)
 {
     MainWindowRun run(QMap<int, float>{{42, 1.0f}});   // the tip of the day at the start
-    core::RegisterAllWindowsAndServices();
+    app::RegisterAllWindowsAndServices();
     run.folder.write(QStringLiteral("TIPOFDAY.TXT"), QByteArray(kMarkup) + "\r\n");
     // A names file whose name holds the like (upper-cased on show; markup
     // knows no case; a file name holds no "/", so the tag stays open).

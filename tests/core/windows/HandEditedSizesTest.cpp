@@ -4,7 +4,7 @@
 // being shown and its size checked before anything is painted, so that a
 // size beyond the screen fails here without drawing an image of that size.
 #include "common/KestruneTestSupport.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "dial/windows/wheels_90.h"
 #include "platform/WindowPlacement.h"
 #include "platform/WindowRegistry.h"
@@ -73,7 +73,7 @@ TEST(HandEditedSizes, NoWindowIsMadeLargerThanTheScreen)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines);
         MainWindowRun run;
-        core::RegisterAllWindowsAndServices();
+        app::RegisterAllWindowsAndServices();
         Kestrune::Exit().saveSettings = [](const core::MainWindowPlacement& p) { return core::SaveSettings(p); };
         run.folder.write(QStringLiteral("Kestrune.INI"),
                          QByteArray("[Kestrune] - Do NOT change the order of these variables.\r\n") + c.lines

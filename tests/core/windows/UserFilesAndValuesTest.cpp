@@ -7,7 +7,7 @@
 #include "core/CoreState.h"
 #include "core/NamesFile.h"
 #include "core/windows/Names.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "core/windows/SelectFIle.h"
 
 #include <QApplication>
@@ -52,7 +52,7 @@ TEST(SaveToDiskWithANamesFileElsewhere, TheRecordGoesIntoTheFileOnShow)
     for (const char* fileName : {"NAMES.FIL", "FAMILY.FIL", "MYNAMES.FIL"}) {
         SCOPED_TRACE(fileName);
         MainWindowRun run;
-        core::RegisterAllWindowsAndServices();
+        app::RegisterAllWindowsAndServices();
         run.Start();
         const QByteArray programsOwn = run.folder.read(QStringLiteral("NAMES.FIL"));
         QTemporaryDir elsewhere;
@@ -120,7 +120,7 @@ TEST(PastedNegativeValues, AreRefusedWithTheSectionsOwnMessage)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.text);
         MainWindowRun run;
-        core::RegisterAllWindowsAndServices();
+        app::RegisterAllWindowsAndServices();
         run.Start();
         kestrune_test::TypeExampleBirthData();
         Paste(c.window, c.box, c.text);
@@ -146,7 +146,7 @@ TEST(NamesRecordBeforeTheEra, IsRefusedNotReadAsAnotherYear)
     for (int dateOrder : {0, 1, 2}) {
         SCOPED_TRACE(dateOrder);
         MainWindowRun run;
-        core::RegisterAllWindowsAndServices();
+        app::RegisterAllWindowsAndServices();
         run.folder.write(QStringLiteral("NAMES.FIL"), "Early,12 May -1000,10.43,A,6,087.39,41.51,\r\n"
                                                       "Later,12 May 1959,10.43,A,6,087.39,41.51,\r\n");
         run.Start();
@@ -171,7 +171,7 @@ TEST(NamesRecordBeforeTheEra, IsRefusedNotReadAsAnotherYear)
 TEST(DamagedEphemerisFile, IsNamedInsteadOfAnInputError)
 {
     MainWindowRun run;
-    core::RegisterAllWindowsAndServices();
+    app::RegisterAllWindowsAndServices();
     // A cut-off copy of the planets' file of the years 1800 to 2400 in the
     // program's own ephems folder, which the library reads first.
     QFile installed(QStringLiteral("/usr/share/libswe/ephe/sepl_18.se1"));

@@ -4,7 +4,7 @@
 // save of the program itself left ("NAMES.FIL.kestrune-Ab3xYz") goes.
 #include "common/KestruneTestSupport.h"
 #include "core/CoreState.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "core/windows/TextEditor.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -95,7 +95,7 @@ QAction* DataWindowItem(const char* name)
 TEST(UserFilesBesideSaves, SurviveTheStartAndEverySave)
 {
     MainWindowRun run;
-    core::RegisterAllWindowsAndServices();
+    app::RegisterAllWindowsAndServices();
     run.folder.write(QStringLiteral("NAMES.OLD"), "Old,01 Jan 1960,1.00,A,0,0.10,51.30,\r\n");
     run.folder.write(QStringLiteral("PAGE.DOC"), "an earlier page\r\n");
     const QHash<QString, QByteArray> userFiles = WriteUserFiles(run);
@@ -158,7 +158,7 @@ TEST(UserFilesBesideSaves, SurviveTheStartAndEverySave)
 TEST(UserFilesBesideSaves, TheProgramsOwnTemporaryFilesGoAtTheStart)
 {
     MainWindowRun run;
-    core::RegisterAllWindowsAndServices();
+    app::RegisterAllWindowsAndServices();
     QDir().mkpath(run.folder.file(QStringLiteral("elsewhere")));
     const QString names = run.folder.write(QStringLiteral("elsewhere/MINE.FIL"),
                                            "Ann,01 Jan 1960,1.00,A,0,0.10,51.30,\r\n");

@@ -60,7 +60,7 @@ TEST(KestLineWindow, CtrlAOpensTheStripsAndAClickShowsTheNextView)
 TEST(KestLineWindow, AMissingOrbFileIsToldOncePerUserAction)
 {
     kestrune_test::MainWindowRun run{kestrune_test::ShippedOptions{}};
-    core::RegisterAllWindowsAndServices();
+    app::RegisterAllWindowsAndServices();
     run.Start();
     kestrune_test::ComputeExampleChart(run);
     ASSERT_TRUE(QFile::remove(run.folder.file(QStringLiteral("SYNASTRY.ORB"))));
