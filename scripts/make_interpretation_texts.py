@@ -20,7 +20,6 @@ Lines end in CR LF. The output depends on nothing but this file, so every
 run writes the same bytes. The script checks that no line but a key line
 begins with a key of its file.
 """
-import hashlib
 import os
 import re
 import sys
@@ -662,13 +661,6 @@ def cap(s):
     return s[0].upper() + s[1:]
 
 
-def pick(key, salt, choices):
-    """One of choices, fixed for the key: each sentence of a section draws
-    its own shape, so sections next to each other rarely share a frame."""
-    digest = hashlib.md5(f"{salt}|{key}".encode("ascii")).digest()
-    return choices[int.from_bytes(digest[:4], "big") % len(choices)]
-
-
 def sentences_of(text):
     """The sentences of a text: split after . ! or ? that a blank or the end
     follows."""
@@ -801,7 +793,6 @@ def aspect_text(i, e, words):
     if (i, e) in SPECIAL:
         return SPECIAL[(i, e)][words]
     a, b = GRID[i], GRID[e]
-    key = f"{a[0]} {words} {b[0]}"
     if e in NODE_OPPOSITE_TEXTS and words == "opposite":
         v = dict(A=cap(a[1]), Sa=cap(a[2]), va=a[4])
         return [s.format(**v) for s in NODE_OPPOSITE_TEXTS[e]]
@@ -810,8 +801,10 @@ def aspect_text(i, e, words):
         return [s.format(**v) for s in ANGLE_TEXTS[e][words]]
     v = dict(A=cap(a[1]), a=a[1], b=b[1], sa=a[2], sb=b[2], da=a[3], Da=cap(a[3]), db=b[3], va=a[4], vb=b[4])
     openings, meetings, advice = FAMILIES[words]
-    return [pick(key, 1, openings).format(**v), pick(key, 2, meetings).format(**v),
-            pick(key, 3, advice).format(**v)]
+    # The report lists a point's aspects by their second point, so the shapes
+    # turn with it: neighbouring paragraphs never share an opening.
+    return [turn(e + 2 * i, openings).format(**v), turn(3 * e + i, meetings).format(**v),
+            turn(2 * e + 3 * i + 1, advice).format(**v)]
 
 
 def aspect_sections(i):
