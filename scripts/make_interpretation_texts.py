@@ -3,9 +3,14 @@
 
 Run from the top of the tree:  python3 scripts/make_interpretation_texts.py
 
-The texts are built from the tables below, which are our own writing: a
-principle for every chart point, a manner for every sign, a field of life
-for every house and a tone for every aspect word. The script writes:
+The texts are built from the tables below, which are our own writing: the
+rising signs whole; for every planet its principle, its way in each element
+and in each kind of house; for every sign its manner, gift and shadow; for
+every house its field, scenes and lesson; for every chart point a short
+name, a field and a piece of advice; several sentence shapes for every
+aspect word; and texts of their own for the node axis, the aspects to the
+Ascendant and the Midheaven, and the Ascendant-Midheaven pair. The script
+writes:
 
   ASCSIGN.TXT SIGN.TXT HOUSE.TXT ASPECT.TXT CLOSING.TXT  whole texts
   RISING.TXT                    "ARIES rising" .. "PISCES rising"
@@ -18,7 +23,8 @@ for every house and a tone for every aspect word. The script writes:
 A section is its key line, a few plain sentences and a line holding "*".
 Lines end in CR LF. The output depends on nothing but this file, so every
 run writes the same bytes. The script checks that no line but a key line
-begins with a key of its file.
+begins with a key of its file, and that no sentence stands in two sections
+that can meet in one report.
 """
 import os
 import re
