@@ -3,9 +3,14 @@
 
 Run from the top of the tree:  python3 scripts/make_interpretation_texts.py
 
-The texts are built from the tables below, which are our own writing: a
-principle for every chart point, a manner for every sign, a field of life
-for every house and a tone for every aspect word. The script writes:
+The texts are built from the tables below, which are our own writing: the
+rising signs whole; for every planet its principle, its way in each element
+and in each kind of house; for every sign its manner, gift and shadow; for
+every house its field, scenes and lesson; for every chart point a short
+name, a field and a piece of advice; several sentence shapes for every
+aspect word; and texts of their own for the node axis, the aspects to the
+Ascendant and the Midheaven, and the Ascendant-Midheaven pair. The script
+writes:
 
   ASCSIGN.TXT SIGN.TXT HOUSE.TXT ASPECT.TXT CLOSING.TXT  whole texts
   RISING.TXT                    "ARIES rising" .. "PISCES rising"
@@ -18,9 +23,9 @@ for every house and a tone for every aspect word. The script writes:
 A section is its key line, a few plain sentences and a line holding "*".
 Lines end in CR LF. The output depends on nothing but this file, so every
 run writes the same bytes. The script checks that no line but a key line
-begins with a key of its file.
+begins with a key of its file, and that no sentence stands in two sections
+that can meet in one report.
 """
-import hashlib
 import os
 import re
 import sys
@@ -302,31 +307,31 @@ ORDINALS = [None, "1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th",
 
 # What each planet asks in an angular, a succedent and a cadent house.
 HOUSE_KIND_TEXT = {
-    "SUN": ["An angular house puts your Sun in plain view, so you are likely to be noticed whether you seek it or not.",
+    "SUN": ["An angular house gives your Sun strength, and what happens in this part of life shapes much of the rest.",
             "Here the Sun works by accumulation: what you build up slowly becomes the proof of who you are.",
             "The Sun shines here through what you learn and pass on, rather than through show."],
-    "MOON": ["In an angular house the Moon makes your feelings visible to others and ties your moods to events around you.",
+    "MOON": ["In an angular house the Moon ties your moods closely to what happens in this part of your life.",
              "The Moon here wants something to hold on to, and your security grows with what you keep and tend.",
              "The Moon in this house keeps your feelings on the move; learning and useful tasks calm it down."],
     "MERCURY": ["Mercury in an angular house makes your words count: what you say tends to have consequences.",
                 "Mercury here turns thought into something durable, such as plans, agreements and skills you can sell.",
                 "Mercury is at home in this kind of house, where study, talk and small tasks keep it happily occupied."],
-    "VENUS": ["Venus on an angle brings charm into the open, and other people respond readily to your warmth.",
+    "VENUS": ["Venus on an angle gives warmth a strong place in your life, and people respond readily to it.",
               "Venus here gathers what it loves, and your affections tend to last and grow in value.",
               "Venus in this house finds beauty in ideas and in small kindnesses, and gives quietly."],
-    "MARS": ["Mars in an angular house acts in full view, so your battles and your victories are hard to hide.",
+    "MARS": ["Mars in an angular house acts with force, and the battles of this part of life are hard for you to avoid.",
              "Mars here works with staying power, and your effort builds up over time into real results.",
              "Mars in this house spends itself on tasks and arguments; giving it a clear job keeps it from fretting."],
-    "JUPITER": ["Jupiter on an angle opens doors in public, and others often lend a hand when you need one.",
+    "JUPITER": ["Jupiter on an angle opens doors, and others often lend a hand when you need one.",
                 "Jupiter here multiplies what you invest in, whether money, love or friendship.",
                 "Jupiter in this house grows through study and service, and wisdom is its richest gain."],
-    "SATURN": ["Saturn in an angular house makes you carry visible responsibilities, and the respect you earn is lasting.",
+    "SATURN": ["Saturn in an angular house gives you duties that cannot be put aside, and the respect you earn is lasting.",
                "Saturn here teaches you to build slowly and to value what you have earned by your own effort.",
                "Saturn in this house asks for method and practice, and your skill ripens with the years."],
-    "URANUS": ["Uranus on an angle brings abrupt turns in plain sight, and you are known for going your own way.",
+    "URANUS": ["Uranus on an angle brings abrupt turns, and you are known for going your own way.",
                "Uranus here unsettles what you try to keep, until you learn to hold things more loosely.",
                "Uranus in this house makes your mind original and your routines changeable."],
-    "NEPTUNE": ["Neptune on an angle blurs how others see you, which can be magnetic or confusing.",
+    "NEPTUNE": ["Neptune on an angle blurs the edges of this part of your life, which can be magical or confusing.",
                 "Neptune here softens your grip on what you own or share, so clear records and honest terms protect you.",
                 "Neptune in this house lets imagination seep into study, work or retreat, often to your benefit."],
     "PLUTO": ["Pluto in an angular house gives you a presence that others feel, and your life turns on a few decisive events.",
@@ -662,13 +667,6 @@ def cap(s):
     return s[0].upper() + s[1:]
 
 
-def pick(key, salt, choices):
-    """One of choices, fixed for the key: each sentence of a section draws
-    its own shape, so sections next to each other rarely share a frame."""
-    digest = hashlib.md5(f"{salt}|{key}".encode("ascii")).digest()
-    return choices[int.from_bytes(digest[:4], "big") % len(choices)]
-
-
 def sentences_of(text):
     """The sentences of a text: split after . ! or ? that a blank or the end
     follows."""
@@ -801,7 +799,6 @@ def aspect_text(i, e, words):
     if (i, e) in SPECIAL:
         return SPECIAL[(i, e)][words]
     a, b = GRID[i], GRID[e]
-    key = f"{a[0]} {words} {b[0]}"
     if e in NODE_OPPOSITE_TEXTS and words == "opposite":
         v = dict(A=cap(a[1]), Sa=cap(a[2]), va=a[4])
         return [s.format(**v) for s in NODE_OPPOSITE_TEXTS[e]]
@@ -810,8 +807,10 @@ def aspect_text(i, e, words):
         return [s.format(**v) for s in ANGLE_TEXTS[e][words]]
     v = dict(A=cap(a[1]), a=a[1], b=b[1], sa=a[2], sb=b[2], da=a[3], Da=cap(a[3]), db=b[3], va=a[4], vb=b[4])
     openings, meetings, advice = FAMILIES[words]
-    return [pick(key, 1, openings).format(**v), pick(key, 2, meetings).format(**v),
-            pick(key, 3, advice).format(**v)]
+    # The report lists a point's aspects by their second point, so the shapes
+    # turn with it: neighbouring paragraphs never share an opening.
+    return [turn(e + 2 * i, openings).format(**v), turn(3 * e + i, meetings).format(**v),
+            turn(2 * e + 3 * i + 1, advice).format(**v)]
 
 
 def aspect_sections(i):

@@ -153,7 +153,7 @@ TEST_F(ReportsMenuWindows, MeaningsFromCtrlF6AndTheMenu)
     // The defaults' paragraph on the Data window's page.
     QTest::mouseClick(w->OKAspects, Qt::LeftButton);
     EXPECT_TRUE(DataText().contains(QStringLiteral("  Sun discordant to Moon")) &&
-                DataText().contains(QStringLiteral("A tense aspect links the Sun and the Moon")))
+                DataText().contains(QStringLiteral("your emotional life")))
         << DataText().toStdString();
 
     // A choice, then the menu item: a fresh window with the defaults.
