@@ -278,7 +278,8 @@ std::vector<DialTestColumn> DialPlaceTestRingGlyphs(DialRing ring, int slotsPerH
             c.GlyphAngle = core::NormalizeDegrees(tables.SectorStart[static_cast<size_t>(h)] + s * width);
             c.GlyphRadius = DialRadiusAt(tables, c.GlyphAngle);
             if (numbered)
-                c.numberedEntry = static_cast<int>(unit() * (listCount - secondPassStart)) + secondPassStart;
+                // Any of the numbered entries, the last one too.
+                c.numberedEntry = static_cast<int>(unit() * (listCount - secondPassStart + 1)) + secondPassStart;
             out.push_back(c);
         }
     return out;

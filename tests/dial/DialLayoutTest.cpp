@@ -270,6 +270,13 @@ TEST(DialTestLayout, FillsEverySlotWithEntriesInsideTheList)
         }
     }
     EXPECT_TRUE(dial::DialPlaceTestRingGlyphs(DialRing::Outer, 6, 16, 0, 48, rnd).empty());
+
+    // The numbered entry of each slot is drawn from all the numbered
+    // entries: with 50 entries it is 48, 49 or 50, each of them somewhere.
+    std::set<int> seen;
+    for (const auto& col : dial::DialPlaceTestRingGlyphs(DialRing::Outer, 6, 16, 50, 48, rnd))
+        seen.insert(col.numberedEntry);
+    EXPECT_EQ(seen, (std::set<int>{48, 49, 50}));
 }
 
 } // namespace

@@ -624,7 +624,7 @@ TEST_F(DataWindowTest, FirstPlacementHoldsTheWidestPageLineAndKeepsTheUsersWidth
 {
     // The widest page line: a natal cosmodynes row with a value of 1000
     // or more and a whole share.
-    const QString widest = QStringLiteral("  MC                1000.00 100.0       1000.00            1000.00   100.0"
+    const QString widest = QStringLiteral("  MC                1000.00  100.0       1000.00            1000.00   100.0"
                                           "     1000.00    100.0");
     ASSERT_EQ(widest.size(), 96);
     auto* w = ShowLines({widest});

@@ -357,6 +357,6 @@ TEST_F(PositionPagesTest, LastColumnIsHeadedWithTheMirrorItLists)
         const QStringList page = ShownPage();
         ASSERT_EQ(page.size(), 27);
         EXPECT_TRUE(page[10].endsWith(QLatin1String(c.sunPoint))) << page[10].toStdString();
-        EXPECT_EQ(page[26], QString(51, ' ') + "Decl.   " + c.heading);
+        EXPECT_EQ(page[25], QString(51, ' ') + "Decl.   " + c.heading);
     }
 }

@@ -97,7 +97,7 @@ TEST_F(FileSelector, PreselectsTheFileWhoseNameEndsTheCurrentPath)
         const char* preselected;
     } cases[] = {
         {"/data/NAMES.FIL", "NAMES.FIL"},     // only the name is compared
-        {"/elsewhere/MYNAMES.FIL", "NAMES.FIL"},
+        {"/elsewhere/MYNAMES.FIL", "aaa.fil"},   // a name that merely ends alike is another file
         {"C:\\DATA\\zed.fil", "Zed.Fil"},      // capitals ignored
         {"/data/unknown.fil", "aaa.fil"},     // no match: the first file
         {"", "aaa.fil"},
