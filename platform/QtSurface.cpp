@@ -184,6 +184,12 @@ QRectF QtSurface::TextInkRect(double x, double y, const QString& text) const
     return ink;
 }
 
+QSizeF QtSurface::TextInkSize(const QString& text) const
+{
+    const QRectF ink = TextInkRect(ScaleLeft(), ScaleTop(), text);
+    return QSizeF(PixelsToUnitsX(ink.width()), PixelsToUnitsY(ink.height()));
+}
+
 QPen QtSurface::Pen(const QColor& color) const
 {
     QPen pen(color);

@@ -56,6 +56,7 @@ public:
     // for blanks). Measured with the fonts the text is drawn in.
     QRectF TextCellRect(double x, double y, const QString& text) const;
     QRectF TextInkRect(double x, double y, const QString& text) const;
+    QSizeF TextInkSize(const QString& text) const override;
 
 protected:
     void DoClear(const QColor& background) override;

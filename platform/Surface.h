@@ -145,6 +145,15 @@ protected:
                        bool pie) = 0;
     virtual void DoText(double x, double y, const QString& text) = 0;
 
+public:
+    // The size of the ink a text leaves in the current font (magnitudes in
+    // logical units), where the surface knows it; an empty size otherwise.
+    virtual QSizeF TextInkSize(const QString& text) const
+    {
+        (void)text;
+        return QSizeF();
+    }
+
 private:
     double left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
     double x_ = 0, y_ = 0;

@@ -4,7 +4,9 @@
 #include "core/Config.h"
 #include "core/OptionReaders.h"
 #include "platform/Glyphs.h"
+#include "wheels/GlyphColumns.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace wheels {
@@ -122,7 +124,7 @@ int ClassifyWheelLine(double longitude1, double longitude2, const pages::OrbTabl
 void DrawAspectLines(platform::Surface& s, const AspectLineInputs& in)
 {
     const bool printer = in.target == WheelTarget::FullPage;
-    s.SetFont(QStringLiteral("Kestro123"), core::Option(printer ? 87 : 77));
+    s.SetFont(QStringLiteral("Kestro123"), WheelTextSize(s, printer, core::Option(printer ? 87 : 77)));
     const double r2 = in.dual ? 138.0 : 120.0;
     const double r1 = in.dual ? (core::Option(231) != 0 ? 217.0 : 138.0) : 120.0;
     const double f = printer ? 0.9475 : 0.9675;
@@ -179,14 +181,26 @@ int GridOrderPoint(int n)
 void PrintAspectGrid(platform::Surface& s, const AspectGridInputs& in)
 {
     const bool single = !in.dual;
-    s.SetFont(QStringLiteral("Kestro123"), core::Option(single ? 180 : 190), false);
+    s.SetFont(QStringLiteral("Kestro123"), WheelTextSize(s, true, core::Option(single ? 180 : 190)), false);
     s.SetForeColor(platform::PaletteColor(0));
     s.SetTransparentText(true);
     // Every label and glyph is placed by the cell size, measured once on
     // the Sun's glyph. The symbols come from several faces whose heights
     // and widths differ; placed by their own sizes, rows of labels and
     // glyphs would drift off their cells.
-    const double W0 = s.TextWidth(Chr(224));
+    const int labelRule = core::OptionInt(15);
+    const bool labels = labelRule == 0 || labelRule == 1;
+    auto label = [&](int p) { return (p == 13 && labelRule == 1) ? QStringLiteral("B") : Chr(p + 223); };
+    // The cells are as wide as the widest glyph they or their labels hold
+    // (the two letters of the Ascendant and the MC are far wider than the
+    // Sun), so that no glyph runs into the next cell; each glyph is then
+    // centred in its cell.
+    double W0 = s.TextWidth(Chr(224));
+    for (int c = 1; c <= 16; ++c)
+        W0 = std::max(W0, s.TextWidth(label(GridOrderPoint(c))));
+    for (int code = 2; code <= 17; ++code)
+        W0 = std::max(W0, s.TextWidth(Chr(code + 159)));
+    auto inCell = [&](const QString& g) { return (1.25 * W0 - s.TextWidth(g)) / 2; };
     const double H0 = s.TextHeight(Chr(224));
     const double w = 1.25 * W0;
     const double h = 1.25 * H0;
@@ -212,13 +226,10 @@ void PrintAspectGrid(platform::Surface& s, const AspectGridInputs& in)
             s.Line(L + k * w, Bt, L + k * w, top, black);
     }
 
-    const int labelRule = core::OptionInt(15);
-    const bool labels = labelRule == 0 || labelRule == 1;
-    auto label = [&](int p) { return (p == 13 && labelRule == 1) ? QStringLiteral("B") : Chr(p + 223); };
     if (labels) {
         for (int c = single ? 2 : 1; c <= 16; ++c) {
             const QString g = label(GridOrderPoint(c));
-            s.MoveTo(L + (c - 1) * w + W0 / 3, Bt - 5);
+            s.MoveTo(L + (c - 1) * w + inCell(g), Bt - 5);
             s.Print(g);
         }
     }
@@ -250,7 +261,7 @@ void PrintAspectGrid(platform::Surface& s, const AspectGridInputs& in)
             if (code == 1)
                 continue;
             s.SetForeColor(platform::PaletteColor(std::nearbyint(core::Option(GridColourOption(code)))));
-            s.MoveTo(L + (c - 1) * w + W0 / 3, Bt + i * h - H0 / 4);
+            s.MoveTo(L + (c - 1) * w + inCell(Chr(code + 159)), Bt + i * h - H0 / 4);
             s.Print(Chr(code + 159));
         }
     }

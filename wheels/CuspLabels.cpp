@@ -5,6 +5,7 @@
 #include "platform/Surface.h"
 #include "wheels/WheelState.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace wheels {
@@ -41,6 +42,74 @@ double RimX(double angle)
 double RimY(double angle)
 {
     return 0.91984662 * 236 * core::SinDeg(angle) + 4;
+}
+
+// Moves the characters of one label where their measured cells would
+// overlap or leave the drawing: a character that runs into the one before
+// it in the same row goes right of it, one that runs into the one above it
+// goes below it, and a label that would leave the drawing area moves
+// inward as a whole. Spots where the characters fit stay as they are.
+void FitLabel(platform::Surface& s, bool printer, const OptionValues& o, const core::SplitResult& split,
+              double xs[6], double ys[6])
+{
+    const int sizes[6] = {0, printer ? 79 : 69, printer ? 79 : 69, printer ? 80 : 70, printer ? 81 : 71,
+                          printer ? 81 : 71};
+    const QString text[6] = {QString(),
+                             QString(TensDigitChar(split.SplitDegrees)),
+                             QString(UnitsDigitChar(split.SplitDegrees)),
+                             QString(QChar(static_cast<char16_t>(split.SignOrAspect + 191))),
+                             QString(TensDigitChar(split.SplitMinutes)),
+                             QString(UnitsDigitChar(split.SplitMinutes))};
+    const double keptSize = s.FontSize();
+    const bool keptBold = s.FontBold();
+    double w[6] = {}, h[6] = {};
+    for (int c = 1; c <= 5; ++c) {
+        s.SetFontSize(WheelTextSize(s, printer, Opt(o, sizes[c])));
+        s.SetFontBold(c <= 2);
+        w[c] = std::fabs(s.TextWidth(text[c]));
+        h[c] = std::fabs(s.TextHeight(text[c]));
+    }
+    s.SetFontSize(keptSize);
+    s.SetFontBold(keptBold);
+    const double down = s.YUp() ? -1 : 1;
+    for (int c = 2; c <= 5; ++c) {
+        const int b = c - 1;
+        const double dy = (ys[c] - ys[b]) * down;   // how far c stands below b
+        if (std::fabs(dy) < 0.5 * std::min(h[b], h[c])) {
+            if (xs[c] > xs[b] - w[c] && xs[c] < xs[b] + w[b])
+                xs[c] = xs[b] + w[b];
+        } else if (dy > 0 && dy < h[b] && xs[c] < xs[b] + w[b] && xs[c] + w[c] > xs[b]) {
+            const double shift = (h[b] - dy) * down;
+            for (int d = c; d <= 5; ++d)
+                ys[d] += shift;
+        }
+    }
+    // The label's cells against the drawing's edges, a pixel in.
+    double left = xs[1], right = xs[1] + w[1], top = ys[1] * down, bottom = ys[1] * down + h[1];
+    for (int c = 2; c <= 5; ++c) {
+        left = std::min(left, xs[c]);
+        right = std::max(right, xs[c] + w[c]);
+        top = std::min(top, ys[c] * down);
+        bottom = std::max(bottom, ys[c] * down + h[c]);
+    }
+    const double marginX = s.PixelsToUnitsX(1), marginY = s.PixelsToUnitsY(1);
+    const double areaLeft = std::min(s.ScaleLeft(), s.ScaleLeft() + s.ScaleWidth()) + marginX;
+    const double areaRight = std::max(s.ScaleLeft(), s.ScaleLeft() + s.ScaleWidth()) - marginX;
+    const double areaTop = s.ScaleTop() * down + marginY;
+    const double areaBottom = (s.ScaleTop() + s.ScaleHeight()) * down - marginY;
+    double dx = 0, dyDown = 0;
+    if (left < areaLeft)
+        dx = areaLeft - left;
+    else if (right > areaRight)
+        dx = areaRight - right;
+    if (top < areaTop)
+        dyDown = areaTop - top;
+    else if (bottom > areaBottom)
+        dyDown = areaBottom - bottom;
+    for (int c = 1; c <= 5; ++c) {
+        xs[c] += dx;
+        ys[c] += dyDown * down;
+    }
 }
 
 void Labels(platform::Surface& s, WheelState& w, const CuspLabelInput& in, const OptionValues& o, bool printer)
@@ -86,7 +155,8 @@ void Labels(platform::Surface& s, WheelState& w, const CuspLabelInput& in, const
         }
 
         const core::SplitResult split = core::SplitDegreesRounded(in.DrawCusps[static_cast<size_t>(k)]);
-        s.SetFontSize(Opt(o, degreeSize));
+        FitLabel(s, printer, o, split, xs, ys);
+        s.SetFontSize(WheelTextSize(s, printer, Opt(o, degreeSize)));
         colour(degreeColour);
         w.NumberToPrint = split.SplitDegrees;
         at(xs[1], ys[1]);
@@ -94,13 +164,13 @@ void Labels(platform::Surface& s, WheelState& w, const CuspLabelInput& in, const
         at(xs[2], ys[2]);
         printer ? PrintUnitsDigitBold(s, w.NumberToPrint) : DrawUnitsDigitBold(s, w.NumberToPrint);
 
-        s.SetFontSize(Opt(o, signSize));
+        s.SetFontSize(WheelTextSize(s, printer, Opt(o, signSize)));
         colour(signColour);
         at(xs[3], ys[3]);
         printer ? PrintSignGlyph(s, split.SignOrAspect) : DrawSignGlyph(s, split.SignOrAspect);
 
         colour(minuteColour);
-        s.SetFontSize(Opt(o, minuteSize));
+        s.SetFontSize(WheelTextSize(s, printer, Opt(o, minuteSize)));
         w.NumberToPrint = split.SplitMinutes;
         at(xs[4], ys[4]);
         printer ? PrintTensDigit(s, w.NumberToPrint) : DrawTensDigit(s, w.NumberToPrint);
@@ -189,7 +259,7 @@ void DrawInterceptedSigns(platform::Surface& s, const core::CuspArray& cusps, in
     const bool printer = target == WheelTarget::FullPage;
     const std::array<int, 13> marked = FindInterceptedSigns(cusps);
     s.SetFontName(QString::fromLatin1(kWheelSymbolFont));
-    s.SetFontSize(Opt(o, printer ? 80 : 70));
+    s.SetFontSize(WheelTextSize(s, printer, Opt(o, printer ? 80 : 70)));
     s.SetForeColor(platform::PaletteColor(Opt(o, printer ? 105 : 90)));
     const bool europeanSingle = ChartStyle != 0 && WheelChartCount == 1;
     for (int h = 1; h <= 12; ++h) {
@@ -200,6 +270,11 @@ void DrawInterceptedSigns(platform::Surface& s, const core::CuspArray& cusps, in
         double x = RimX(a);
         if (90 < a && a < 270)
             x -= 20;
+        // A glyph that would leave the drawing at its side moves inward.
+        const QString glyph(QChar(static_cast<char16_t>(sign + 191)));
+        const double left = std::min(s.ScaleLeft(), s.ScaleLeft() + s.ScaleWidth()) + s.PixelsToUnitsX(1);
+        const double right = std::max(s.ScaleLeft(), s.ScaleLeft() + s.ScaleWidth()) - s.PixelsToUnitsX(1);
+        x = std::max(left, std::min(x, right - std::fabs(s.TextWidth(glyph))));
         s.MoveTo(x, RimY(a));
         printer ? PrintSignGlyph(s, sign) : DrawSignGlyph(s, sign);
     }

@@ -5,6 +5,7 @@
 #include "platform/Surface.h"
 #include "wheels/WheelState.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace wheels {
@@ -42,6 +43,12 @@ void PlanetGlyph(platform::Surface& s, double point, float option15, bool printe
         PrintChar(s, QChar(static_cast<char16_t>(p + 223)), printer);
 }
 
+QString PlanetGlyphText(double point, float option15)
+{
+    const int p = RoundHalfEven(point);
+    return p == 13 && option15 != 0.0f ? QStringLiteral("B") : QString(QChar(static_cast<char16_t>(p + 223)));
+}
+
 void BoldDigit(platform::Surface& s, QChar c, bool printer)
 {
     s.SetFontBold(true);
@@ -49,12 +56,32 @@ void BoldDigit(platform::Surface& s, QChar c, bool printer)
     s.SetFontBold(false);
 }
 
-void Step(platform::Surface& s, WheelState& w, WheelTarget target, int stepX, int stepY)
+void Step(platform::Surface& s, WheelState& w, WheelTarget target, int stepX, int stepY, double scale = 1)
 {
     const double f = target == WheelTarget::FullPage ? 600.0 / 480.0 : 640.0 / 480.0;
-    w.TextCursorX = w.TextCursorX - core::CosDeg(w.GlyphAngle) * stepX;
-    w.TextCursorY = w.TextCursorY - core::SinDeg(w.GlyphAngle) * stepY / f;
+    w.TextCursorX = w.TextCursorX - core::CosDeg(w.GlyphAngle) * stepX * scale;
+    w.TextCursorY = w.TextCursorY - core::SinDeg(w.GlyphAngle) * stepY / f * scale;
     s.MoveTo(w.TextCursorX, w.TextCursorY);
+}
+
+// How much longer a step along the column must be for the next symbol to
+// clear the ink of the one just printed (in the current font) across or
+// down, with a pixel between them; 1 where the step already clears it or
+// the surface does not know the ink. Columns that slant (at 45 degrees both
+// parts of a step are shorter than a symbol) get the longer steps.
+double ClearingScale(const platform::Surface& s, const WheelState& w, WheelTarget target, const QString& printed,
+                     int stepX, int stepY)
+{
+    const QSizeF ink = s.TextInkSize(printed);
+    if (ink.isEmpty())
+        return 1;
+    const double f = target == WheelTarget::FullPage ? 600.0 / 480.0 : 640.0 / 480.0;
+    const double dx = std::fabs(core::CosDeg(w.GlyphAngle) * stepX);
+    const double dy = std::fabs(core::SinDeg(w.GlyphAngle) * stepY / f);
+    const double needX = dx > 1e-9 ? (ink.width() + s.PixelsToUnitsX(1)) / dx : 1e9;
+    const double needY = dy > 1e-9 ? (ink.height() + s.PixelsToUnitsY(1)) / dy : 1e9;
+    const double need = std::min(needX, needY);
+    return need > 1 && need < 1e8 ? need : 1;
 }
 
 // Option numbers of one target.
@@ -72,9 +99,22 @@ void Column(platform::Surface& s, WheelState& w, const ColumnInput& in, const Co
     const bool printer = target == WheelTarget::FullPage;
     const ColumnOptions& k = printer ? kPrinterColumn : kScreenColumn;
     auto colour = [&](int opt) { s.SetForeColor(platform::PaletteColor(Opt(o, opt))); };
-    auto size = [&](int opt) { s.SetFontSize(Opt(o, opt)); };
+    auto size = [&](int opt) { s.SetFontSize(WheelTextSize(s, printer, Opt(o, opt))); };
     auto measureZero = [&] { MeasureDigitStep(s, w, QStringLiteral("0"), Opt(o, k.digitPadX), Opt(o, k.digitPadY)); };
-    auto stepDigit = [&] { StepCursorByDigit(s, w, target); };
+    QString lastText;
+    bool lastBold = false;
+    double lastSize = 0;
+    auto stepDigit = [&] {
+        const bool keptBold = s.FontBold();
+        const double keptSize = s.FontSize();
+        s.SetFontBold(lastBold);
+        s.SetFontSize(lastSize);
+        const double scale = lastText.isEmpty() ? 1 : ClearingScale(s, w, target, lastText, w.DigitStepX, w.DigitStepY);
+        s.SetFontBold(keptBold);
+        s.SetFontSize(keptSize);
+        Step(s, w, target, w.DigitStepX, w.DigitStepY, scale);
+        lastText.clear();
+    };
     auto tighten = [&] {
         if (printer)
             TightenPrinterDigitStep(w, o);
@@ -84,10 +124,22 @@ void Column(platform::Surface& s, WheelState& w, const ColumnInput& in, const Co
     auto tens = [&](bool bold) {
         const QChar c = TensDigitChar(w.NumberToPrint);
         bold ? BoldDigit(s, c, printer) : PrintChar(s, c, printer);
+        lastText = QString(c);
+        lastBold = bold;
+        lastSize = s.FontSize();
     };
     auto units = [&](bool bold) {
         const QChar c = UnitsDigitChar(w.NumberToPrint);
         bold ? BoldDigit(s, c, printer) : PrintChar(s, c, printer);
+        lastText = QString(c);
+        lastBold = bold;
+        lastSize = s.FontSize();
+    };
+    auto sign = [&](int code) {
+        PrintChar(s, QChar(static_cast<char16_t>(code)), printer);
+        lastText = QString(QChar(static_cast<char16_t>(code)));
+        lastBold = false;
+        lastSize = s.FontSize();
     };
 
     w.LayoutHouse = in.house;
@@ -105,9 +157,17 @@ void Column(platform::Surface& s, WheelState& w, const ColumnInput& in, const Co
     colour(k.glyphColour);
     s.MoveTo(w.TextCursorX, w.TextCursorY);
     PlanetGlyph(s, in.point, o[15], printer);
+    lastText = PlanetGlyphText(in.point, o[15]);
+    lastSize = s.FontSize();
 
+    // The step after the point glyph: the paint's glyph step, or the width
+    // of the glyph itself where it is wider (the letter forms of the
+    // Ascendant and the MC).
+    const int glyphStepX = std::max(w.GlyphStepX, RoundHalfEven(s.TextWidth(PlanetGlyphText(in.point, o[15])) +
+                                                                Opt(o, k.glyphPadX)));
     if (ColumnInOrderA(wheel, in.house, w.GlyphAngle, o[28])) {
-        StepCursorByGlyph(s, w, target);
+        Step(s, w, target, glyphStepX, w.GlyphStepY, ClearingScale(s, w, target, lastText, glyphStepX, w.GlyphStepY));
+        lastText.clear();
         size(k.degreeSize);
         measureZero();
         colour(k.degreeColour);
@@ -119,7 +179,7 @@ void Column(platform::Surface& s, WheelState& w, const ColumnInput& in, const Co
 
         size(k.signSize);
         colour(k.signColour);
-        PrintChar(s, QChar(static_cast<char16_t>(split.SignOrAspect + 191)), printer);
+        sign(split.SignOrAspect + 191);
         MeasureDigitStep(s, w, QString(QChar(static_cast<char16_t>(split.SignOrAspect + 191))), Opt(o, k.glyphPadX),
                          Opt(o, k.glyphPadY));
         stepDigit();
@@ -152,7 +212,7 @@ void Column(platform::Surface& s, WheelState& w, const ColumnInput& in, const Co
 
         size(k.signSize);
         colour(k.signColour);
-        PrintChar(s, QChar(static_cast<char16_t>(split.SignOrAspect + 191)), printer);
+        sign(split.SignOrAspect + 191);
 
         size(k.degreeSize);
         colour(k.degreeColour);
@@ -178,6 +238,16 @@ void Column(platform::Surface& s, WheelState& w, const ColumnInput& in, const Co
 }
 
 } // namespace
+
+double WheelTextSize(const platform::Surface& s, bool printer, double optionSize)
+{
+    if (!(optionSize > 0))
+        return optionSize;
+    if (printer)
+        return std::max(kPaperFloorPoints, optionSize);
+    const double f = std::min(1.0, s.PixelsPerUnitX() / kTunedPixelsPerUnit);
+    return std::max(kScreenFloorPoints, optionSize * f);
+}
 
 void DrawPlanetGlyph(platform::Surface& s, double point, float option15) { PlanetGlyph(s, point, option15, false); }
 void PrintPlanetGlyph(platform::Surface& s, double point, float option15) { PlanetGlyph(s, point, option15, true); }
@@ -238,7 +308,7 @@ void MeasureGlyphStepsAt(platform::Surface& s, WheelState& w, const OptionValues
 {
     const bool printer = target == WheelTarget::FullPage;
     s.SetFontName(QString::fromLatin1(kWheelSymbolFont));
-    s.SetFontSize(Opt(o, printer ? 82 : 72));
+    s.SetFontSize(WheelTextSize(s, printer, Opt(o, printer ? 82 : 72)));
     const QString glyph(QChar(static_cast<char16_t>(236)));
     const QString zero = QStringLiteral("0");
     w.GlyphStepX = RoundHalfEven(s.TextWidth(glyph) + Opt(o, printer ? 64 : 60));

@@ -30,6 +30,21 @@ using OptionValues = std::array<float, core::kOptionCount>;
 // The symbol font of every wheel symbol.
 inline constexpr char kWheelSymbolFont[] = "Kestro123";
 
+// --- Text sizes ---
+// The smallest size any wheel text is written in: 7 points on screen, 6 on
+// the printed page.
+inline constexpr double kScreenFloorPoints = 7.0;
+inline constexpr double kPaperFloorPoints = 6.0;
+// Device pixels per logical unit at which the options' screen sizes were
+// chosen: an 800 x 800 client area (S = 225).
+inline constexpr double kTunedPixelsPerUnit = 800.0 / 450.0;
+// The size a text of the option's size is written in on this surface. On
+// screen (and the half-page image) the sizes follow the drawing's scale
+// below the one they were chosen at, so that a small window shows the same
+// drawing smaller; no text goes below the floor. Sizes of 0 or less are
+// left as they are.
+double WheelTextSize(const platform::Surface& s, bool printer, double optionSize);
+
 // --- Symbol primitives (each prints at the surface's current position) ---
 // The glyph of point round(point): character point + 223; point 13 prints
 // "B" when option 15 is not 0 (the apogee, as the name tables read it).

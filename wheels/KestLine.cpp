@@ -128,20 +128,25 @@ void DrawStrip(platform::Surface& s, double y, bool upper, const PointValues& lo
                 std::swap(point[static_cast<size_t>(i)], point[static_cast<size_t>(j)]);
             }
     double previous = -1000;
+    double previousWidth = 0;
     const double glyphTop = upper ? 720 : 2650;
     for (int k = 1; k <= n; ++k) {
         const int p = point[static_cast<size_t>(k)];
         if (!DrawnOnStrip(p))
             continue;
-        // Widths in the font in force: the previous point's size.
+        // The sample width in the font in force (the previous point's size);
+        // the push clears the previous glyph by its own width, and this
+        // glyph is measured in the size it is drawn in, so that a wide
+        // glyph ("AC", the Sun) followed by a narrow one never overlaps it.
         const double sample = s.TextWidth(Chr(230));
-        const double g = s.TextWidth(Chr(p + 223));
-        const double x = PlaceStripGlyph(length * key[static_cast<size_t>(k)] / 360, n - k + 1, right, sample, g,
-                                         previous);
-        previous = x;
-        centre[static_cast<size_t>(p)] = x + g / 2;
         const bool retrograde = retro.mid(p - 1, 1) == QStringLiteral("R");
         s.SetFontSize(core::Option(retrograde ? 154 : 153));
+        const double g = s.TextWidth(Chr(p + 223));
+        const double x = PlaceStripGlyph(length * key[static_cast<size_t>(k)] / 360, n - k + 1, right, sample,
+                                         previousWidth, previous);
+        previous = x;
+        previousWidth = g;
+        centre[static_cast<size_t>(p)] = x + g / 2;
         s.SetForeColor(Palette(retrograde ? 158 : 157));
         s.MoveTo(x, glyphTop);
         s.Print(Chr(p + 223));
@@ -159,13 +164,13 @@ QString KestLineViewCaption(int view)
     }
 }
 
-double PlaceStripGlyph(double x, int remaining, double stripRight, double sampleWidth, double glyphWidth,
+double PlaceStripGlyph(double x, int remaining, double stripRight, double sampleWidth, double previousWidth,
                        double previousStart)
 {
     if (stripRight - remaining * sampleWidth - sampleWidth / 1.4 < x)
         x = stripRight - (remaining - 1) * sampleWidth - sampleWidth / 1.4;
-    if (x < previousStart + glyphWidth)
-        x = previousStart + glyphWidth;
+    if (x < previousStart + previousWidth)
+        x = previousStart + previousWidth;
     return x;
 }
 

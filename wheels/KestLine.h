@@ -34,9 +34,11 @@ QString KestLineViewCaption(int view);
 
 // Where a strip point's glyph starts: its place x (from the window's left
 // edge), held back so that the points still to come fit before the strip's
-// right end, and pushed right of the previous glyph. remaining counts this
-// point and every later one in the sort, drawn or not.
-double PlaceStripGlyph(double x, int remaining, double stripRight, double sampleWidth, double glyphWidth,
+// right end, and pushed right of the previous glyph, which starts at
+// previousStart and is previousWidth wide (its own width, in the size it
+// was drawn in). remaining counts this point and every later one in the
+// sort, drawn or not.
+double PlaceStripGlyph(double x, int remaining, double stripRight, double sampleWidth, double previousWidth,
                        double previousStart);
 
 // The whole drawing on a surface already scaled to twips whose scale

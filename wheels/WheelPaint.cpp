@@ -7,6 +7,8 @@
 #include "platform/Paths.h"
 #include "platform/Surface.h"
 #include "platform/TextFile.h"
+#include "platform/Twips.h"
+#include "wheels/GlyphColumns.h"
 #include "wheels/WheelState.h"
 
 #include <cmath>
@@ -109,7 +111,7 @@ void HeaderBlock(Surface& s, const QStringList& lines, double x)
 
 void PersonalNameBlock(Surface& s)
 {
-    s.SetFontSize(core::Option(175));
+    s.SetFontSize(WheelTextSize(s, true, core::Option(175)));
     s.SetForeColor(OptionColor(176));
     s.SetCurrentY(s.ScaleTop() - core::Option(244));
     // A missing or unreadable file ends the block without a word.
@@ -178,13 +180,13 @@ void PaintScreen(WheelPaintContext& p)
         DrawSingleFrame(p);
     else
         DrawDualFrame(p);
-    s.SetFont(WheelSymbolFont(), core::Option(69));
+    s.SetFont(WheelSymbolFont(), WheelTextSize(s, false, core::Option(69)));
     if (w.WheelDual != 0)
         DrawHouseNumbers(p);
     MeasureHouseSizes();
     DrawCuspLabels(p);
     DrawInterceptedSigns(p);
-    s.SetFont(WheelSymbolFont(), core::Option(72));
+    s.SetFont(WheelSymbolFont(), WheelTextSize(s, false, core::Option(72)));
     MeasureGlyphSteps(p);
     PaintRings(p);
     DrawChartHeaders(p);
@@ -204,13 +206,13 @@ void PaintPrinterPage(WheelPaintContext& p)
         PrintDualFrame(p);
     else
         PrintSingleFrame(p);
-    s.SetFont(WheelSymbolFont(), core::Option(79), false);
+    s.SetFont(WheelSymbolFont(), WheelTextSize(s, true, core::Option(79)), false);
     if (w.WheelDual != 0)
         PrintHouseNumbers(p);
     MeasureHouseSizes();
     PrintCuspLabels(p);
     DrawInterceptedSigns(p);
-    s.SetFont(WheelSymbolFont(), core::Option(82));
+    s.SetFont(WheelSymbolFont(), WheelTextSize(s, true, core::Option(82)));
     MeasureGlyphSteps(p);
     PaintRings(p);
     PrintChartHeaders(p);
@@ -283,6 +285,24 @@ double PrinterPageAspect()
     // Logical height 2.5 · 0.9475 · S over width 2 · 0.9475 · S, each y
     // unit 1 / 0.9625 of an x unit.
     return 1.25 / kPrinterSpokeFactor;
+}
+
+QSize HalfPageImageSize(const QSizeF& printableInches, const QSize& maximizedClient)
+{
+    // Drawn at the size it is printed at (the screen's pixels per inch), in
+    // the maximized window's proportions: every text then comes out on
+    // paper at the size it is drawn in, never shrunk below what can be read.
+    const double dpi = 1440.0 / platform::TwipsPerPixel();
+    const double aspect = maximizedClient.width() > 0 ? double(maximizedClient.height()) / maximizedClient.width() : 1.0;
+    double w = printableInches.width() * dpi;
+    double h = w * aspect;
+    if (h > printableInches.height() * dpi) {
+        h = printableInches.height() * dpi;
+        w = h / aspect;
+    }
+    if (!(w >= 1) || !(h >= 1))
+        return maximizedClient;
+    return QSize(static_cast<int>(std::floor(w)), static_cast<int>(std::floor(h)));
 }
 
 void PaintWheel(Surface& surface, WheelTarget target)
@@ -389,7 +409,7 @@ void DrawChartHeaders(WheelPaintContext& p)
 {
     Surface& s = p.surface;
     const WheelState& w = Wheel();
-    s.SetFont(WheelTextFont(), core::Option(68), false);
+    s.SetFont(WheelTextFont(), WheelTextSize(s, false, core::Option(68)), false);
     s.SetForeColor(OptionColor(88));
     const double x = s.ScaleLeft() + 10;
     s.MoveTo(x, s.ScaleTop());
@@ -403,7 +423,7 @@ void PrintChartHeaders(WheelPaintContext& p)
 {
     Surface& s = p.surface;
     const WheelState& w = Wheel();
-    s.SetFont(WheelTextFont(), core::Option(78), false);
+    s.SetFont(WheelTextFont(), WheelTextSize(s, true, core::Option(78)), false);
     s.SetForeColor(OptionColor(103));
     const double x = s.ScaleLeft() + 30;
     s.MoveTo(x, s.ScaleTop() - core::Option(243));

@@ -10,6 +10,8 @@
 // headers are in WheelPaint.cpp; the cusp labels, intercepted signs and the
 // ring layout in RingPaintSteps.cpp; the aspect lines and the printed
 // aspect grid in AspectPaintSteps.cpp.
+#include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <functional>
 
@@ -55,6 +57,11 @@ void SetPrinterWheelScale(platform::Surface& surface, double S);
 // system when one y unit is 1 / 0.9625 x units tall: the spokes, whose y
 // is drawn × 0.9625, then end on their circles on any paper.
 double PrinterPageAspect();
+
+// The size of the image a half-page print draws and prints across the
+// printable area (its size in inches), for a maximized window's client
+// area of the given size.
+QSize HalfPageImageSize(const QSizeF& printableInches, const QSize& maximizedClient);
 
 // The whole paint. A surface of zero width or height is not painted.
 // Screen and HalfPage use core::Config().WheelScaleHalf as S; FullPage

@@ -289,10 +289,11 @@ TEST_F(WheelAspectGrid, ADualGridComparesChartOneColumnsWithChartTwoRows)
     EXPECT_TRUE(titled);
     ASSERT_EQ(conj.size(), 1);
     EXPECT_EQ(conj[0].color, platform::PaletteColor(1));   // option 181
-    // Column 1, row 1: x = L + 7/3, y = Bt + 1.25 * 8.75 - 8.75 / 4.
+    // Column 1, row 1: the glyph centred in its cell, x = L + (8.75 - 7) / 2,
+    // y = Bt + 1.25 * 8.75 - 8.75 / 4.
     const double R = 300 - 10 - 7;
     const double L = R - 16 * 8.75;
-    EXPECT_NEAR(conj[0].x1, L + 7.0 / 3, 1e-9);
+    EXPECT_NEAR(conj[0].x1, L + (8.75 - 7.0) / 2, 1e-9);
     EXPECT_NEAR(conj[0].y1, -313.859 + 1.25 * 8.75 - 8.75 / 4, 1e-9);
     EXPECT_EQ(s.OpsOf(SurfaceOp::Line).size(), 34);
 }

@@ -152,6 +152,15 @@ TEST_F(KestLineDrawing, PointsNearTheEndArePulledLeftSoTheRestStillFit)
     EXPECT_NEAR(wheels::PlaceStripGlyph(1000, 3, 17820, 100, 100, 950), 1050, 1e-9);
 }
 
+TEST_F(KestLineDrawing, AGlyphIsPushedClearOfTheWidthOfTheOneBeforeIt)
+{
+    // A wide glyph ("AC", 240 twips) at 950, then a narrow one (100) placed
+    // at 1000: it starts where the wide one ends, not 100 on.
+    EXPECT_NEAR(wheels::PlaceStripGlyph(1000, 3, 17820, 100, 240, 950), 1190, 1e-9);
+    // A narrow glyph before a wide one: the wide one only clears the narrow.
+    EXPECT_NEAR(wheels::PlaceStripGlyph(1000, 3, 17820, 100, 60, 950), 1010, 1e-9);
+}
+
 TEST_F(KestLineDrawing, EachViewDrawsItsOwnAspectsAndTheOuterPlanetsStayApart)
 {
     KestLineInputs in = Spread();

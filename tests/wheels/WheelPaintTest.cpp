@@ -277,7 +277,10 @@ TEST_F(WheelPaint, HeadersAtTheTopLeftAndEightLinesAboveTheBottom)
     const QList<SurfaceOp> wide = Paint(wheels::WheelTarget::Screen, QSizeF(1000, 500));
     EXPECT_EQ(TextOp(wide, "Ann Example - natal")->x1, -440);
     EXPECT_EQ(TextOp(wide, "Ann Example - natal")->y1, 225);
-    EXPECT_EQ(TextOp(wide, "Diurnal data")->y1, -145);
+    // Drawn at 1000 / 900 pixels per unit, the 8-point headers follow the
+    // scale down to the 7-point floor: 8 lines of 1.25 x 7 above the bottom.
+    EXPECT_EQ(TextOp(wide, "Ann Example - natal")->fontSize, 7);
+    EXPECT_EQ(TextOp(wide, "Diurnal data")->y1, -225 + 8 * 1.25 * 7);
 }
 
 TEST_F(WheelPaint, NamesAreTextNotGlyphs)

@@ -8,6 +8,7 @@
 #include "app/Registration.h"
 #include "platform/RecordingSurface.h"
 #include "platform/WindowRegistry.h"
+#include "wheels/GlyphColumns.h"
 #include "wheels/RingLayout.h"
 #include "wheels/WheelPaint.h"
 #include "wheels/WheelState.h"
@@ -119,7 +120,9 @@ Counted CountColumns(wheels::WheelTarget target)
 {
     platform::RecordingSurface s(QSizeF(800, 800));
     wheels::PaintWheel(s, target);
-    const float size = core::Option(target == wheels::WheelTarget::FullPage ? 82 : 72);
+    // The point-glyph size as the paint writes it at this drawing's scale.
+    const bool printer = target == wheels::WheelTarget::FullPage;
+    const double size = wheels::WheelTextSize(s, printer, core::Option(printer ? 82 : 72));
     Counted c;
     for (const platform::SurfaceOp& op : s.OpsOf(platform::SurfaceOp::Text)) {
         if (op.text.size() != 1 || op.fontSize != size)

@@ -457,7 +457,11 @@ void Wheels::PrintHalfPage()
 
     // The window's drawing at a maximized window's size, in white with
     // black spokes; the window itself is not touched.
-    const QSize client = MaximizedClientSize();
+    const QRectF printableArea = PrintableArea(printer);
+    const QSize client = wheels::HalfPageImageSize(
+        QSizeF(printableArea.width() / std::max(1, printer.logicalDpiX()),
+               printableArea.height() / std::max(1, printer.logicalDpiY())),
+        MaximizedClientSize());
     QImage image(client, QImage::Format_RGB32);
     core::ConfigState& c = core::Config();
     const int keptScale = c.WheelScaleHalf;
