@@ -27,12 +27,12 @@ void PlaceBesideDataWindow(QWidget* w)
         // Beside the spot where the Data window will open, so that it does
         // not open over this window.
         const core::ConfigState& c = core::Config();
-        const platform::TwipsPlacement data =
+        const platform::TwipsPlacement opens =
             platform::BringBackOnScreen(platform::TwipsPlacement{c.DataTop, c.DataLeft, c.DataHeight, c.DataWidth});
         const QMargins frame = platform::WindowFrame(w);
-        at = QPoint(platform::TwipsToPixels(data.Left) + platform::TwipsToPixels(data.Width) + frame.left() +
+        at = QPoint(platform::TwipsToPixels(opens.Left) + platform::TwipsToPixels(opens.Width) + frame.left() +
                         frame.right(),
-                    platform::TwipsToPixels(data.Top));
+                    platform::TwipsToPixels(opens.Top));
     }
     QScreen* screen = w->screen();
     if (screen) {

@@ -113,6 +113,7 @@ keys_stay_in() {
     local pattern=$1; shift
     local id key before
     id=$(wm_await "$pattern" 50) || { wm_fail "no window $pattern to type into"; return; }
+    local fails=$WM_FAILS
     for key in "$@"; do
         before=$(lastpage_sum)
         wm_key "$id" "$key"
@@ -125,7 +126,7 @@ keys_stay_in() {
             wm_fail "$key in $pattern opened the tip of the day"; xdotool windowclose "$(wm_find '^Tip of the Day$')" 2>/dev/null
         fi
     done
-    wm_say "$pattern: $* stayed there"
+    [ "$WM_FAILS" = "$fails" ] && wm_say "$pattern: $* stayed there"
 }
 
 case_shortcuts() {
@@ -152,7 +153,11 @@ case_shortcuts() {
     if command -v xclip >/dev/null; then
         local copied
         copied=$(timeout 5 xclip -selection clipboard -o 2>/dev/null)
-        if [ -z "$copied" ]; then wm_fail "Ctrl+C in the symbols legend copied nothing"; else wm_say "copied: ${copied:0:60}"; fi
+        if [ -z "$copied" ] || grep -qi cosmodynes <<<"$copied"; then
+            wm_fail "Ctrl+C in the symbols legend did not copy its selection: ${copied:0:60}"
+        else
+            wm_say "copied: ${copied:0:60}"
+        fi
     fi
     keys_stay_in '^Symbols$' "${main_keys[@]}"
     keys_stay_in 'zodiac\) - Data$' ctrl+c ctrl+a F2 ctrl+d ctrl+v ctrl+t ctrl+F5
