@@ -29,10 +29,15 @@ void PlaceBesideDataWindow(QWidget* w)
         const core::ConfigState& c = core::Config();
         const platform::TwipsPlacement opens =
             platform::BringBackOnScreen(platform::TwipsPlacement{c.DataTop, c.DataLeft, c.DataHeight, c.DataWidth});
-        const QMargins frame = platform::WindowFrame(w);
+        QWidget* main = platform::LoadedWindow(QStringLiteral("Kestrune"));
+        const QMargins frame = platform::WindowFrame(main && main->isVisible() ? main : w);
+        int top = platform::TwipsToPixels(opens.Top);
+        // The Data window opens below the main window, never over it.
+        if (main && main->isVisible())
+            top = std::max(top, platform::OuterRectForClient(main->geometry(), frame).bottom() + 1);
         at = QPoint(platform::TwipsToPixels(opens.Left) + platform::TwipsToPixels(opens.Width) + frame.left() +
-                        frame.right(),
-                    platform::TwipsToPixels(opens.Top));
+                        frame.right() + 1,
+                    top);
     }
     QScreen* screen = w->screen();
     if (screen) {
