@@ -102,9 +102,12 @@ protected:
         switch (e->type()) {
         case QEvent::Show:
         case QEvent::ZOrderChange:
+            // Raising a window means showing it to the user; a show keeps
+            // the state asked for (showMinimized()), see ShowRestored().
             if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow() && !e->spontaneous()) {
-                RestoreIfMinimized(w);
-                if (e->type() == QEvent::Show)
+                if (e->type() == QEvent::ZOrderChange)
+                    RestoreIfMinimized(w);
+                else
                     KeepOwnerOutOfMinimize(w);
             }
             break;

@@ -12,7 +12,9 @@ namespace platform {
 void ShowRestored(QWidget* w);
 
 // Installs, once for the application, the rules above for every window:
-// raising or showing a minimized window restores it, and a key typed in a
+// raising a minimized window restores it; no non-modal window is transient
+// for the main window (a window manager minimizes a window's owner along
+// with it, leaving nothing on the screen); and a key typed in a
 // window runs only that window's shortcuts (Qt also lets a tool window run
 // its owner's window shortcuts). A key that some other window has as a
 // shortcut goes to the widget with the focus instead, so Ctrl+C in a text

@@ -16,20 +16,23 @@ constexpr int kRowLeft = 45;
 constexpr int kRowTop = 345;
 } // namespace
 
-QPoint StartRowTopLeft(int leftTwips, int topTwips)
+std::optional<QPoint> StartRowTopLeft(int leftTwips, int topTwips)
 {
-    QRect mainOuter;
-    if (QWidget* main = platform::LoadedWindow(QStringLiteral("Kestrune")))
-        mainOuter = platform::OuterRectForClient(main->geometry(), platform::WindowFrame(main));
-    const int x = mainOuter.isNull() ? 0 : mainOuter.left();
-    const int y = mainOuter.isNull() ? 0 : mainOuter.bottom() + 1;
-    return QPoint(x + platform::TwipsToPixels(leftTwips - kRowLeft), y + platform::TwipsToPixels(topTwips - kRowTop));
+    QWidget* main = platform::LoadedWindow(QStringLiteral("Kestrune"));
+    if (!main || !main->isVisible())
+        return std::nullopt;
+    const QRect mainOuter = platform::OuterRectForClient(main->geometry(), platform::WindowFrame(main));
+    return QPoint(mainOuter.left() + platform::TwipsToPixels(leftTwips - kRowLeft),
+                  mainOuter.bottom() + 1 + platform::TwipsToPixels(topTwips - kRowTop));
 }
 
 void PlaceInStartRow(QWidget* w, int leftTwips, int topTwips)
 {
+    const std::optional<QPoint> at = StartRowTopLeft(leftTwips, topTwips);
+    if (!at)
+        return;   // no main window on the screen: the designed spot stays
     const QMargins frame = platform::WindowFrame(w);
-    QRect outer(StartRowTopLeft(leftTwips, topTwips), w->size().grownBy(frame));
+    QRect outer(*at, w->size().grownBy(frame));
     if (QScreen* screen = QGuiApplication::primaryScreen())
         outer = platform::KeepRectOnScreen(outer, screen->availableGeometry());
     // Placed by its outer frame: when the window manager tells the frame

@@ -7,15 +7,17 @@
 // window of the row covers the main window's menu bar and raising the main
 // window covers none of their title bars.
 #include <QPoint>
+#include <optional>
 
 class QWidget;
 
 namespace core {
 
 // The outer top-left corner, in pixels, of a row window designed at
-// (leftTwips, topTwips).
-QPoint StartRowTopLeft(int leftTwips, int topTwips);
-// Moves the window's outer frame there (kept on the screen).
+// (leftTwips, topTwips); nothing while the main window is not shown.
+std::optional<QPoint> StartRowTopLeft(int leftTwips, int topTwips);
+// Moves the window's outer frame there (kept on the screen); without a
+// main window on the screen the window keeps its designed spot.
 void PlaceInStartRow(QWidget* w, int leftTwips, int topTwips);
 
 } // namespace core

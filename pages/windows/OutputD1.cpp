@@ -192,7 +192,10 @@ void OutputD1::Form_Load()
     resize(platform::ClientSizeOnScreen(
         this, QSize(platform::TwipsToPixels(c.DataWidth), platform::TwipsToPixels(c.DataHeight))));
     // A placement off every screen (another monitor layout) comes back on.
-    const platform::TwipsPlacement kept{c.DataTop, c.DataLeft, c.DataHeight, c.DataWidth};
+    const QMargins frame = platform::WindowFrame(this);
+    const platform::TwipsPlacement kept{c.DataTop, c.DataLeft,
+                                        c.DataHeight + platform::PixelsToTwips(frame.top() + frame.bottom()),
+                                        c.DataWidth + platform::PixelsToTwips(frame.left() + frame.right())};
     const platform::TwipsPlacement shown = platform::BringBackOnScreen(kept);
     QRect outer(QPoint(platform::TwipsToPixels(shown.Left), platform::TwipsToPixels(shown.Top)),
                 size().grownBy(platform::WindowFrame(this)));

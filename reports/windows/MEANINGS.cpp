@@ -27,12 +27,17 @@ void PlaceBesideDataWindow(QWidget* w)
         // Beside the spot where the Data window will open, so that it does
         // not open over this window.
         const core::ConfigState& c = core::Config();
-        const platform::TwipsPlacement data =
+        const platform::TwipsPlacement opens =
             platform::BringBackOnScreen(platform::TwipsPlacement{c.DataTop, c.DataLeft, c.DataHeight, c.DataWidth});
-        const QMargins frame = platform::WindowFrame(w);
-        at = QPoint(platform::TwipsToPixels(data.Left) + platform::TwipsToPixels(data.Width) + frame.left() +
-                        frame.right(),
-                    platform::TwipsToPixels(data.Top));
+        QWidget* main = platform::LoadedWindow(QStringLiteral("Kestrune"));
+        const QMargins frame = platform::WindowFrame(main && main->isVisible() ? main : w);
+        int top = platform::TwipsToPixels(opens.Top);
+        // The Data window opens below the main window, never over it.
+        if (main && main->isVisible())
+            top = std::max(top, platform::OuterRectForClient(main->geometry(), frame).bottom() + 1);
+        at = QPoint(platform::TwipsToPixels(opens.Left) + platform::TwipsToPixels(opens.Width) + frame.left() +
+                        frame.right() + 1,
+                    top);
     }
     QScreen* screen = w->screen();
     if (screen) {

@@ -123,8 +123,10 @@ TEST_F(KeysInTheirWindow, AMinimizedWindowComesBackWhenShownOrRaised)
     EXPECT_FALSE(tool->windowState() & Qt::WindowMinimized) << "raised";
     tool->hide();
     tool->setWindowState(Qt::WindowMinimized);
-    tool->show();
+    platform::ShowRestored(tool);
     EXPECT_FALSE(tool->windowState() & Qt::WindowMinimized) << "shown again after a hide";
+    tool->showMinimized();
+    EXPECT_TRUE(tool->windowState() & Qt::WindowMinimized) << "a window shown minimized on purpose stays so";
 }
 
 TEST_F(KeysInTheirWindow, OwnedWindowsAreNotTransientForTheMainWindow)

@@ -162,9 +162,9 @@ wm_viewable() {
 wm_key() {
     local id=$1; shift
     xdotool windowactivate --sync "$id" >/dev/null 2>&1 || xdotool windowfocus --sync "$id" >/dev/null 2>&1
-    sleep 0.2
+    sleep 0.1
     xdotool key --clearmodifiers "$@"
-    sleep 0.5
+    sleep 0.4
 }
 
 # The first chart: OK in the natal input window (Enter presses it).

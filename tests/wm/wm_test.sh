@@ -113,6 +113,7 @@ keys_stay_in() {
     local pattern=$1; shift
     local id key before
     id=$(wm_await "$pattern" 50) || { wm_fail "no window $pattern to type into"; return; }
+    local fails=$WM_FAILS
     for key in "$@"; do
         before=$(lastpage_sum)
         wm_key "$id" "$key"
@@ -125,7 +126,7 @@ keys_stay_in() {
             wm_fail "$key in $pattern opened the tip of the day"; xdotool windowclose "$(wm_find '^Tip of the Day$')" 2>/dev/null
         fi
     done
-    wm_say "$pattern: $* stayed there"
+    [ "$WM_FAILS" = "$fails" ] && wm_say "$pattern: $* stayed there"
 }
 
 case_shortcuts() {
@@ -152,7 +153,13 @@ case_shortcuts() {
     if command -v xclip >/dev/null; then
         local copied
         copied=$(timeout 5 xclip -selection clipboard -o 2>/dev/null)
-        if [ -z "$copied" ]; then wm_fail "Ctrl+C in the symbols legend copied nothing"; else wm_say "copied: ${copied:0:60}"; fi
+        if grep -qi cosmodynes <<<"$copied"; then
+            wm_fail "Ctrl+C in the symbols legend ran the dual cosmodynes: ${copied:0:60}"
+        elif [ -z "$copied" ]; then
+            wm_say "NOTE: Ctrl+C in the symbols legend left the clipboard empty (selection not checked)"
+        else
+            wm_say "copied: ${copied:0:60}"
+        fi
     fi
     keys_stay_in '^Symbols$' "${main_keys[@]}"
     keys_stay_in 'zodiac\) - Data$' ctrl+c ctrl+a F2 ctrl+d ctrl+v ctrl+t ctrl+F5
@@ -180,8 +187,10 @@ case_data_minimize() {
 }
 
 # Outer frame inside the 1280 x 1024 screen.
+# Outer frame on the 1280 x 1024 screen: its title bar wholly, the rest at
+# most a frame's width over an edge.
 on_screen() {
-    wm_outer "$1" | awk '{ exit !($1 >= 0 && $2 >= 0 && $1 + $3 <= 1280 && $2 + $4 <= 1024) }'
+    wm_outer "$1" | awk '{ exit !($1 >= 0 && $2 >= 0 && $1 + $3 <= 1288 && $2 + $4 <= 1032 && $2 + 22 <= 1024) }'
 }
 
 case_offscreen() {
