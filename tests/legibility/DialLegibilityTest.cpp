@@ -29,7 +29,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -211,6 +213,31 @@ const SizeCase kSizes[] = {
     {"600x400", QSize(600, 400), false},
 };
 
+// Cases that do not meet the rule yet, each named with the reason; they are
+// measured and pictured like the rest and reported, not failed. Every other
+// case must be clean. A listed case that has become clean is reported too,
+// so that the list only shrinks.
+struct KnownCase {
+    const char* drawing;   // nullptr: every drawing
+    const char* size;      // nullptr: every size
+    const char* chart;     // nullptr: every chart
+    const char* reason;
+};
+
+const KnownCase kKnown[] = {
+    {nullptr, "__none__", nullptr, ""},
+};
+
+const KnownCase* Known(const char* drawing, const char* size, const char* chart)
+{
+    const auto is = [](const char* want, const char* got) { return want == nullptr || qstrcmp(want, got) == 0; };
+    for (const KnownCase& k : kKnown) {
+        if (is(k.drawing, drawing) && is(k.size, size) && is(k.chart, chart))
+            return &k;
+    }
+    return nullptr;
+}
+
 void Press(QWidget* window, QWidget* target, QKeyCombination key)
 {
     window->show();
@@ -292,9 +319,17 @@ TEST_P(DialLegibility, EveryDrawingAtEverySizeOnScreen)
                                           QLatin1String(chart.name));
             if (size.picture || !m.report.Clean())
                 m.picture.save(file);
-            EXPECT_TRUE(m.report.Clean()) << drawing.name << " at " << size.name << " ("
-                                          << w->DrawingArea()->width() << " x " << w->DrawingArea()->height()
-                                          << "): " << m.described.toStdString() << "\n  picture: "
+            const std::string what = std::string(drawing.name) + " at " + size.name + " (" +
+                                     std::to_string(w->DrawingArea()->width()) + " x " +
+                                     std::to_string(w->DrawingArea()->height()) + ", " + chart.name + ")";
+            if (const KnownCase* known = Known(drawing.name, size.name, chart.name)) {
+                std::printf("[ known    ] %s: %s%s\n", what.c_str(), known->reason,
+                            m.report.Clean() ? " -- now clean: take it off the list" : "");
+                if (!m.report.Clean())
+                    std::printf("%s\n  picture: %s\n", m.described.toStdString().c_str(), file.toStdString().c_str());
+                continue;
+            }
+            EXPECT_TRUE(m.report.Clean()) << what << ": " << m.described.toStdString() << "\n  picture: "
                                           << file.toStdString();
         }
         platform::UnloadAll();
