@@ -216,7 +216,11 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const bool met = ReportGoals(reporter);
+    const bool measured = reporter.ms.count("BM_DialPointerStep") && reporter.ms.count("BM_DialFullPaint");
+    // scripts/test runs every benchmark briefly, on a machine that may be
+    // busy: there a missed speed goal is told, and only a missing figure fails.
+    const bool goalsTold = qgetenv("KESTRUNE_BENCHMARK_GOALS") == "tell";
     platform::Unload(QStringLiteral("wheels_90"));
     platform::RemoveProgramFonts();
-    return met ? 0 : 1;
+    return met || (goalsTold && measured) ? 0 : 1;
 }
