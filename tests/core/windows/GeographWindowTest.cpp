@@ -119,6 +119,7 @@ TEST_F(GeographWindow, ALineThatIsNotAWholePlaceIsNeverOffered)
     };
     const QByteArray before = "Accra,GH,00W12,05N33,0\r\n";
     const QByteArray after = "Abidjan,CI,04W01,05N19,0\r\nAddis Ababa,ET,38E44,09N02,-3\r\n";
+    ASSERT_NE(platform::Window(D), nullptr);   // the natal window the places go into
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         capture.clear();
@@ -137,7 +138,8 @@ TEST_F(GeographWindow, ALineThatIsNotAWholePlaceIsNeverOffered)
         EXPECT_EQ(Text(D, "txtTZ"), QStringLiteral("0"));
         EXPECT_EQ(Text(D, "txtLatDeg"), QStringLiteral("5"));
         EXPECT_EQ(Text(D, "txtLatMin"), QStringLiteral("19"));
-        Flush();
+        platform::Unload(QStringLiteral("Geograph"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // A trailing comma after the zone is no harm.
     capture.clear();
