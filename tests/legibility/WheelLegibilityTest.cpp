@@ -9,7 +9,7 @@
 
 #include "core/Config.h"
 #include "core/CoreState.h"
-#include "core/windows/Registration.h"
+#include "app/Registration.h"
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
 #include "wheels/KestLine.h"
@@ -100,7 +100,7 @@ protected:
         int n = 0;
         chart = &legibility_test::Charts(&n)[GetParam()];
         run = std::make_unique<kestrune_test::MainWindowRun>(kestrune_test::ShippedOptions{});
-        core::RegisterAllWindowsAndServices();
+        app::RegisterAllWindowsAndServices();
         main = run->Start();
         core::State().CaptionPrefix = QStringLiteral("Kestrune - ");
         legibility_test::RequestChart(*run, *chart);
