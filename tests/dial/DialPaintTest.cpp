@@ -417,7 +417,7 @@ TEST_F(DialPaintTest, LongLegendContinuesBelowAndOnTheNextPage)
         const double left = p.ScaleLeft(), right = p.ScaleLeft() + p.ScaleWidth();
         const double top = p.ScaleTop(), bottom = p.ScaleTop() + p.ScaleHeight();
         EXPECT_GE(pageStarts.size(), 2) << "133 entries fit no A4 page below the dial";
-        std::vector<int> seen(134, 0);
+        std::vector<int> seen(134, 0);   // entry numbers 01 to 133
         struct Placed {
             QRectF box;
             int page;
@@ -427,7 +427,7 @@ TEST_F(DialPaintTest, LongLegendContinuesBelowAndOnTheNextPage)
             const SurfaceOp& op = p.ops[i];
             if (op.kind != SurfaceOp::Text || op.fontName != QStringLiteral("Arial"))
                 continue;
-            const int n = op.text.left(2).toInt();
+            const int n = op.text.section(QStringLiteral(" = "), 0, 0).toInt();
             ASSERT_TRUE(n >= 1 && n <= 133) << op.text.toStdString();
             ++seen[static_cast<size_t>(n)];
             EXPECT_EQ(op.text, QStringLiteral("%1 = Midpoint %2").arg(n, 2, 10, QLatin1Char('0')).arg(n + 27));

@@ -68,15 +68,13 @@ TEST_F(DrawingWindowFirstPlacement, UnsavedOpensAsTheLargestSquareBesideTheDataW
             EXPECT_EQ(w->centralWidget()->size(), QSize(1024, 768));
             EXPECT_EQ(w->x() + w->width(), 1280);
         } else {
-            EXPECT_EQ(w->geometry(), QRect(640, 45, 640, 640));
+            EXPECT_EQ(w->size(), QSize(640, 640));
+            EXPECT_NEAR(w->x(), 640, 4);   // the frame of the window manager, if any, beside
         }
-        // What the window stores is its new placement: reopened, it stays.
-        const int width = w->width();
-        platform::UnloadAll();
-        kestrune_test::FlushDeletes();
-        w = Open(run, wc);
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->width(), width);
+        // The placement kept is the new one, no longer the default: the
+        // window stays as it is at its next load.
+        const core::ConfigState& c = core::Config();
+        EXPECT_FALSE(platform::IsUnsavedDrawingPlacement({c.*wc.top, c.*wc.left, c.*wc.height, c.*wc.width}));
         platform::UnloadAll();
         kestrune_test::FlushDeletes();
     }
