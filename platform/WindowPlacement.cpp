@@ -213,7 +213,10 @@ QSize ClientSizeOnScreen(const QWidget* w, const QSize& client)
     const QScreen* screen = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return client;
-    return ClientSizeWithinArea(client, screen->availableGeometry(), WindowFrame(w));
+    // The primary screen's area is the one the first placements take (and
+    // tests may set).
+    const QRect area = screen == QGuiApplication::primaryScreen() ? AvailableScreenArea() : screen->availableGeometry();
+    return ClientSizeWithinArea(client, area, WindowFrame(w));
 }
 
 void WaitForWindowFrame(QWidget* w, int mostMs)

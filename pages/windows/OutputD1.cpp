@@ -7,6 +7,7 @@
 #include "pages/HelpTexts.h"
 #include "pages/PageState.h"
 #include "pages/Printing.h"
+#include "pages/windows/DataWindowWidth.h"
 #include "pages/windows/NewDate.h"
 #include "pages/windows/PrntFile.h"
 #include "platform/BusyPointer.h"
@@ -222,11 +223,7 @@ void OutputD1::Form_Unload() {}
 
 void OutputD1::ApplyFont()
 {
-    const core::ConfigState& c = core::Config();
-    QFont f = platform::MakeFont(core::State().DataFontName, c.DataFontSize,
-                                 c.DataFontBold != 0, c.DataFontItalic != 0);
-    f.setStyleHint(QFont::TypeWriter);
-    RichText1->setFont(f);
+    RichText1->setFont(DataWindowFont());
     // Any fixed-pitch face will do; a proportional one would break the
     // columns of every page.
     if (!QFontInfo(RichText1->font()).fixedPitch())
@@ -235,21 +232,17 @@ void OutputD1::ApplyFont()
 
 void OutputD1::WidenToTheWidestPageLine()
 {
-    // The widest line of any page: a row of the natal cosmodynes page with
-    // a value of 1000 or more and a 100.0 share.
-    constexpr int kWidestPageLine = 96;
     // Only the first placement, before a width was kept in the settings:
     // the user's own width stays as the user left it.
     if (core::Config().DataWidth != core::ConfigState().DataWidth)
         return;
-    const QFontMetricsF metrics(RichText1->font());
-    const double text = metrics.horizontalAdvance(QString(kWidestPageLine, QLatin1Char('M')));
-    const int needed = static_cast<int>(std::ceil(text + 2 * RichText1->document()->documentMargin()))
-        + 2 * RichText1->frameWidth() + RichText1->verticalScrollBar()->sizeHint().width() + 2;
+    const int needed = WidestPageLineWidth(RichText1);
     if (width() >= needed)
         return;
     Page().DataWindowLoading = 1;
     resize(needed, height());
+    // Widened at the right screen edge, it keeps its frame on the screen.
+    platform::KeepOnScreen(this);
     Page().DataWindowLoading = 0;
 }
 

@@ -1,6 +1,7 @@
 #include "reports/windows/MEANINGS.h"
 
 #include "core/Config.h"
+#include "pages/windows/DataWindowWidth.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
@@ -35,7 +36,10 @@ void PlaceBesideDataWindow(QWidget* w)
         // The Data window opens below the main window, never over it.
         if (main && main->isVisible())
             top = std::max(top, platform::OuterRectForClient(main->geometry(), frame).bottom() + 1);
-        at = QPoint(platform::TwipsToPixels(opens.Left) + platform::TwipsToPixels(opens.Width) + frame.left() +
+        // At its first placement the Data window opens wider than the kept
+        // width, to hold the widest page line.
+        const int width = pages::DataWindowOpeningWidth(platform::TwipsToPixels(opens.Width));
+        at = QPoint(platform::TwipsToPixels(opens.Left) + width + frame.left() +
                         frame.right() + 1,
                     top);
     }

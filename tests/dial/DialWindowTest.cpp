@@ -161,6 +161,8 @@ TEST_F(DialWindow, DualDialPointerPictureAndPrinting)
     w = DialWindowNow();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(dial::Dial().DialSetupCount, 48);
+    // Printing draws at the paper's scale and gives the window its own back.
+    const int screenScale = core::Config().DialScaleHalf;
     EXPECT_EQ(DialItem(QStringLiteral("mnuUseList3"))->shortcut(), QKeySequence(Qt::Key_F3));
     const QString out = testing_support::TestOutputDir();
     for (float opt174 : {0.0f, 1.0f}) {
@@ -184,7 +186,7 @@ TEST_F(DialWindow, DualDialPointerPictureAndPrinting)
         EXPECT_TRUE(text.contains(QStringLiteral("21 = Mercury Elements"))) << text.toStdString();
         const QString personal = platform::ReadTextLines(run->folder.file(QStringLiteral("PERSONAL.NAM")))->first();
         EXPECT_EQ(text.contains(personal.trimmed()), opt174 != 0) << personal.toStdString();
-        EXPECT_EQ(core::Config().DialScaleHalf, 300);
+        EXPECT_EQ(core::Config().DialScaleHalf, screenScale);
         EXPECT_EQ(dial::Dial().DialFullPagePrint, 0);
     }
 
@@ -207,7 +209,7 @@ TEST_F(DialWindow, DualDialPointerPictureAndPrinting)
             (y < page.height() / 2 + 3 ? darkTop : darkBottom) += qGray(page.pixel(x, y)) < 200 ? 1 : 0;
     EXPECT_GT(darkTop, 50);
     EXPECT_EQ(darkBottom, 0);
-    EXPECT_EQ(core::Config().DialScaleHalf, 300);
+    EXPECT_EQ(core::Config().DialScaleHalf, screenScale);
     EXPECT_EQ(dial::Dial().DialHalfPagePrint, 0);
 
     // Cancel (also what nothing queued answers) prints nothing.

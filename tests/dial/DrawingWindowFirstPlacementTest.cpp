@@ -62,14 +62,19 @@ TEST_F(DrawingWindowFirstPlacement, UnsavedOpensAsTheLargestSquareBesideTheDataW
         QMainWindow* w = Open(run, wc);
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(w->isVisible());
-        // The wheel as the square right of the 640-pixel Data window; the
-        // dial with the 1024 x 768 drawing area its options were tuned for.
+        // The wheel as the square right of the Data window (widened at its
+        // first placement to hold the widest page line); the dial with the
+        // 1024 x 768 drawing area its options were tuned for.
         if (wc.wide) {
             EXPECT_EQ(w->centralWidget()->size(), QSize(1024, 768));
             EXPECT_EQ(w->x() + w->width(), 1280);
         } else {
-            EXPECT_EQ(w->size(), QSize(640, 640));
-            EXPECT_NEAR(w->x(), 640, 4);   // the frame of the window manager, if any, beside
+            const QWidget* data = platform::LoadedWindow(QStringLiteral("OutputD1"));
+            ASSERT_NE(data, nullptr);
+            const int right = data->x() + data->width();
+            EXPECT_GE(right, 640);
+            EXPECT_EQ(w->size(), QSize(1280 - right, 1280 - right));
+            EXPECT_NEAR(w->x(), right, 4);   // the frame of the window manager, if any, beside
         }
         // The placement kept is the new one, no longer the default: the
         // window stays as it is at its next load.

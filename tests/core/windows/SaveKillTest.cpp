@@ -50,13 +50,26 @@ KillRun KillWhileSaving(const std::function<void(int)>& prepare, const std::func
                         const std::function<void(int)>& check)
 {
     KillRun run;
-    // One save timed here sets the range of the kill moments.
+    // One save timed here, and one in a child as the killed ones run it
+    // (a fresh child pays for its first touch of the copied memory, which
+    // on a busy machine can take longer than the save itself), sets the
+    // range of the kill moments.
     prepare(0);
     QElapsedTimer timer;
     timer.start();
     save(0);
-    const qint64 saveMicros = std::max<qint64>(timer.nsecsElapsed() / 1000, 200);
+    qint64 saveMicros = timer.nsecsElapsed() / 1000;
     check(0);
+    timer.restart();
+    if (const pid_t timed = ::fork(); timed == 0) {
+        save(0);
+        ::_exit(0);
+    } else if (timed > 0) {
+        int status = 0;
+        ::waitpid(timed, &status, 0);
+        saveMicros = std::max<qint64>(saveMicros, timer.nsecsElapsed() / 1000);
+    }
+    saveMicros = std::max<qint64>(saveMicros, 200);
     QRandomGenerator random(26);
     QByteArray last;
     for (int child = 1; child <= kKills && !::testing::Test::HasFatalFailure(); ++child) {
