@@ -259,6 +259,15 @@ QRect BringBackOnScreen(const QRect& outer, const QList<QRect>& available)
     return KeepRectOnScreen(outer, *best);
 }
 
+QPoint OnScreenFramePosition(const QWidget* w, int topTwips, int leftTwips)
+{
+    QList<QRect> available;
+    for (const QScreen* s : QGuiApplication::screens())
+        available.append(s->availableGeometry());
+    const QRect outer(QPoint(TwipsToPixels(leftTwips), TwipsToPixels(topTwips)), w->size().grownBy(WindowFrame(w)));
+    return BringBackOnScreen(outer, available).topLeft();
+}
+
 QRect BelowWhereItCovers(const QRect& outer, const QRect& upper)
 {
     if (upper.isEmpty() || !outer.intersects(upper) || outer.top() < upper.top())

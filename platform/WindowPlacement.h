@@ -83,6 +83,11 @@ QRect BringBackOnScreen(const QRect& outer, const QList<QRect>& available);
 // The same for a placement in twips, against the screens there are now.
 TwipsPlacement BringBackOnScreen(const TwipsPlacement& p);
 
+// Where a window of its present size goes for a kept frame position
+// (twips): the position itself, or, when its title bar would lie on no
+// screen, brought back as BringBackOnScreen does.
+QPoint OnScreenFramePosition(const QWidget* w, int topTwips, int leftTwips);
+
 // An outer rectangle whose top lies within the upper window's outer
 // rectangle (and which overlaps it) moved down to start just below it, so
 // it covers neither the upper window's menu bar nor its frame.

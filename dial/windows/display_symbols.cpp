@@ -50,7 +50,8 @@ void display_symbols::Form_Load()
     const core::ConfigState& c = core::Config();
     resize(platform::ClientSizeOnScreen(
         this, QSize(platform::TwipsToPixels(c.SymbolsWindowWidth), platform::TwipsToPixels(c.SymbolsWindowHeight))));
-    move(platform::TwipsToPixels(c.SymbolsWindowLeft), platform::TwipsToPixels(c.SymbolsWindowTop));
+    // A placement off every screen (another monitor layout) comes back on.
+    move(platform::OnScreenFramePosition(this, c.SymbolsWindowTop, c.SymbolsWindowLeft));
     Text1->clear();
     Text1->setFont(platform::SymbolControlFont(12));
     ShowLegend();

@@ -184,7 +184,8 @@ void wheels_90::Form_Load()
     // Print and Help behind the bar's overflow button.
     if (const int need = platform::MenuBarWidthNeeded(menuBar()); width() < need)
         resize(need, height());
-    move(platform::TwipsToPixels(c.DialWindowLeft), platform::TwipsToPixels(c.DialWindowTop));
+    // A placement off every screen (another monitor layout) comes back on.
+    move(platform::OnScreenFramePosition(this, c.DialWindowTop, c.DialWindowLeft));
     d.DialLoading = 0;
 
     const int n = d.DialSetupCount;

@@ -198,12 +198,22 @@ case_offscreen() {
     # Placements from a taller screen below this one's bottom, and from a
     # monitor left of it.
     printf '%s\r\n' '[Kestrune] - Do NOT change the order of these variables.' 'KestruneTop= 30000' \
-        'KestruneLeft=-20000' 'DataTop= 30000' 'DataLeft= 25000' >"$WM_PROG/Kestrune.INI"
+        'KestruneLeft=-20000' 'DataTop= 30000' 'DataLeft= 25000' 'wheelsTop= 30000' 'wheelsLeft= 25000' \
+        'wheels_90Top=-20000' 'wheels_90Left= 30000' >"$WM_PROG/Kestrune.INI"
     wm_start_program || return
     on_screen "$MAIN" || wm_fail "the main window stays off the screen: $(wm_outer "$MAIN")"
     wm_first_chart || return
     on_screen "$DATA" || wm_fail "the Data window stays off the screen: $(wm_outer "$DATA")"
     wm_say "main $(wm_outer "$MAIN"), Data $(wm_outer "$DATA")"
+    # The wheel (F9) and the dial (Ctrl+F7) kept off the screen as well.
+    local entry id
+    for entry in 'Chartwheels$:F9' 'planet list:ctrl+F7'; do
+        wm_key "$MAIN" "${entry##*:}"
+        id=$(wm_await "${entry%:*}" 50) || { wm_fail "${entry##*:} showed no window"; continue; }
+        sleep 0.3
+        on_screen "$id" || wm_fail "the window of ${entry##*:} stays off the screen: $(wm_outer "$id")"
+        wm_say "${entry##*:}: $(wm_outer "$id")"
+    done
     wm_exit_program
 }
 

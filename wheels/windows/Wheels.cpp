@@ -212,9 +212,10 @@ void Wheels::Form_Load()
     UseFirstPlacement();
     const core::ConfigState& c = core::Config();
     w.FormLoading = 1;
-    move(platform::TwipsToPixels(c.WheelWindowLeft), platform::TwipsToPixels(c.WheelWindowTop));
     resize(platform::ClientSizeOnScreen(this, QSize(std::max(1, platform::TwipsToPixels(c.WheelWindowWidth)),
                                                     std::max(1, platform::TwipsToPixels(c.WheelWindowHeight)))));
+    // A placement off every screen (another monitor layout) comes back on.
+    move(platform::OnScreenFramePosition(this, c.WheelWindowTop, c.WheelWindowLeft));
     w.FormLoading = 0;
 
     wheels::CopyWheelChart();
