@@ -131,6 +131,10 @@ bool StopsAtTenEmptyLines(const QString& fileName)
 
 std::optional<QStringList> ScanParagraph(const QStringList& lines, const QString& key, bool tenEmptyLinesEnd)
 {
+    // Keys match as the cache matches them: letter case folded the same
+    // way (a whole-string fold and a letter-by-letter comparison part ways
+    // on some characters outside ASCII).
+    const QString folded = Folded(key);
     int emptyRun = 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines.at(i);
@@ -140,7 +144,7 @@ std::optional<QStringList> ScanParagraph(const QStringList& lines, const QString
             continue;
         }
         emptyRun = 0;
-        if (WithoutLeadingBlanks(line).compare(key, Qt::CaseInsensitive) == 0)
+        if (Folded(WithoutLeadingBlanks(line)) == folded)
             return ParagraphFrom(lines, i);
     }
     return std::nullopt;
