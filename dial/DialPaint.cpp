@@ -107,16 +107,42 @@ constexpr HouseDigit kHouseDigits[] = {
     {'1', -36, 40}, {'1', -56, 18},  {'2', -48, 18},
 };
 
-void HouseNumbers(platform::Surface& s, bool printer)
+void HouseNumbers(platform::Surface& s, bool printer, DialInkBoard* board)
 {
     if (DialFace())
         return;
     for (const HouseDigit& d : kHouseDigits) {
         if (printer)
             s.SetTransparentText(true);
-        s.MoveTo(d.x, d.y);
-        s.Print(QString(QLatin1Char(d.digit)));
+        DialPrintTaken(s, board, d.x, d.y, QString(QLatin1Char(d.digit)));
     }
+}
+
+// The board of a new paint: the device, the air kept between texts (a
+// pixel on the screen, half a point on paper), and the frame's circles
+// inside the rim that text keeps off.
+void SetUpInkBoard(DialPaintTarget& t, bool dual)
+{
+    platform::Surface& s = t.surface;
+    DialInkBoard& b = t.ink;
+    b = DialInkBoard{};
+    b.area = QRectF(QPointF(0, 0), s.DeviceSize());
+    b.gap = t.printer ? std::max(1.0, 0.5 * s.DeviceDpiX() / 72.0) : 1.0;
+    b.cell = 40 * b.gap;
+    const QPointF centre = s.ToDevice(0, 0);
+    const double k = s.PixelsPerUnitX();
+    std::vector<double> radii;
+    if (dual) {
+        radii.push_back(138);
+        if (!DialFace()) {
+            radii.push_back(62);
+            radii.push_back(40);
+        }
+    } else {
+        radii.push_back(120);
+    }
+    for (double r : radii)
+        b.circles.push_back({centre, r * k});
 }
 
 void HeaderBlocks(platform::Surface& s, const DialPageFrame& f, double margin, double top, double block2Lines,
@@ -288,6 +314,7 @@ void DialPaint(DialPaintTarget& t, const std::function<bool()>& newPage)
     s.SetTransparentText(true);
     // 2. Scale
     SetDialScale(t);
+    SetUpInkBoard(t, dual);
     // 4. Frame
     if (t.printer)
         dual ? DialPrintDualFrame(s) : DialPrintSingleFrame(s);
@@ -300,7 +327,7 @@ void DialPaint(DialPaintTarget& t, const std::function<bool()>& newPage)
         s.SetFont(kDialFont, DialTextSize(core::Option(69)));
     // 6. House numbers (dual dial)
     if (dual)
-        t.printer ? DialPrintHouseNumbers(s) : DialDrawHouseNumbers(s);
+        HouseNumbers(s, t.printer, &t.ink);
     // 7. House sizes
     DialMeasureHouseSizes();
     // 8 to 12: scale labels, glyph font and metrics, the rings
@@ -391,12 +418,100 @@ void DialPrintSingleFrame(platform::Surface& s)
 
 void DialDrawHouseNumbers(platform::Surface& s)
 {
-    HouseNumbers(s, false);
+    HouseNumbers(s, false, nullptr);
 }
 
 void DialPrintHouseNumbers(platform::Surface& s)
 {
-    HouseNumbers(s, true);
+    HouseNumbers(s, true, nullptr);
+}
+
+QRectF DialInkAt(platform::Surface& s, DialInkBoard& b, double x, double y, const QString& text)
+{
+    const QString key = QStringLiteral("%1|%2|%3|%4")
+                            .arg(s.FontName())
+                            .arg(s.FontSize(), 0, 'g', 6)
+                            .arg(s.FontBold() ? 1 : 0)
+                            .arg(text);
+    auto it = b.offsets.constFind(key);
+    if (it == b.offsets.constEnd()) {
+        const QRectF ink = s.TextInkRect(x, y, text);
+        it = b.offsets.insert(key, ink.isEmpty() ? QRectF() : ink.translated(-s.ToDevice(x, y)));
+    }
+    if (it->isEmpty())
+        return QRectF();
+    return it->translated(s.ToDevice(x, y));
+}
+
+namespace {
+qint64 CellKey(int cx, int cy)
+{
+    return (static_cast<qint64>(cx) << 32) ^ static_cast<quint32>(cy);
+}
+} // namespace
+
+void DialInkBoard::Take(const QRectF& box)
+{
+    const int index = static_cast<int>(taken.size());
+    taken.push_back(box);
+    for (int cx = static_cast<int>(std::floor(box.left() / cell)); cx <= static_cast<int>(std::floor(box.right() / cell)); ++cx)
+        for (int cy = static_cast<int>(std::floor(box.top() / cell)); cy <= static_cast<int>(std::floor(box.bottom() / cell)); ++cy)
+            cells[CellKey(cx, cy)].push_back(index);
+}
+
+double DialInkCost(const DialInkBoard& b, const QRectF& box, double gap, double limit)
+{
+    if (box.isEmpty())
+        return 0;
+    double cost = 0;
+    const double g = std::max(gap, b.gap);
+    const QRectF near = box.adjusted(-g, -g, g, g);
+    // Each text once, though it may stand in several squares.
+    thread_local std::vector<int> seen;
+    seen.clear();
+    for (int cx = static_cast<int>(std::floor(near.left() / b.cell)); cx <= static_cast<int>(std::floor(near.right() / b.cell)); ++cx)
+        for (int cy = static_cast<int>(std::floor(near.top() / b.cell)); cy <= static_cast<int>(std::floor(near.bottom() / b.cell)); ++cy) {
+            const auto it = b.cells.constFind(CellKey(cx, cy));
+            if (it == b.cells.constEnd())
+                continue;
+            for (int i : *it) {
+                if (std::find(seen.begin(), seen.end(), i) != seen.end())
+                    continue;
+                seen.push_back(i);
+                const QRectF& r = b.taken[static_cast<size_t>(i)];
+                const double w = std::min(near.right(), r.right()) - std::max(near.left(), r.left());
+                const double h = std::min(near.bottom(), r.bottom()) - std::max(near.top(), r.top());
+                if (w > 0 && h > 0) {
+                    cost += 1000 + w * h;
+                    if (cost >= limit)
+                        return cost;
+                }
+            }
+        }
+    for (const DialInkBoard::Ring& c : b.circles) {
+        const double nx = std::clamp(c.centre.x(), box.left(), box.right());
+        const double ny = std::clamp(c.centre.y(), box.top(), box.bottom());
+        const double nearest = std::hypot(nx - c.centre.x(), ny - c.centre.y());
+        const double fx = std::max(std::abs(box.left() - c.centre.x()), std::abs(box.right() - c.centre.x()));
+        const double fy = std::max(std::abs(box.top() - c.centre.y()), std::abs(box.bottom() - c.centre.y()));
+        const double farthest = std::hypot(fx, fy);
+        if (nearest < c.radius + b.gap && c.radius - b.gap < farthest)
+            cost += 1000 + std::min(c.radius - nearest, farthest - c.radius);
+    }
+    if (!b.area.isEmpty() && !b.area.contains(box))
+        cost += 1000;
+    return cost;
+}
+
+void DialPrintTaken(platform::Surface& s, DialInkBoard* board, double x, double y, const QString& text)
+{
+    if (board) {
+        const QRectF ink = DialInkAt(s, *board, x, y, text);
+        if (!ink.isEmpty())
+            board->Take(ink);
+    }
+    s.MoveTo(x, y);
+    s.Print(text);
 }
 
 void DialMeasureHouseSizes()

@@ -5,9 +5,12 @@
 // turning and its three orb sectors.
 #include "platform/Surface.h"
 
+#include <QHash>
+#include <QRectF>
 #include <QString>
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace dial {
 
@@ -17,6 +20,39 @@ struct DialPageFrame {
     double Left = 0, Top = 0, Width = 0, Height = 0;
 };
 
+// What a paint has written so far, as the boxes its ink covers on the
+// device, and the frame's inner circles, which text keeps off: the columns
+// are laid out clear of them. A surface that does not know ink (a
+// recording) leaves the board empty, and everything stands where it is
+// written.
+struct DialInkBoard {
+    struct Ring {
+        QPointF centre;
+        double radius = 0;
+    };
+    std::vector<QRectF> taken;     // device pixels
+    std::vector<Ring> circles;     // device pixels
+    QRectF area;                   // the device
+    double gap = 1;                // pixels of air kept between two texts
+    // A text's ink from its cell's top-left corner, by font and text.
+    QHash<QString, QRectF> offsets;
+    // The texts taken by squares of the device, so that a box is compared
+    // with its neighbours only.
+    double cell = 64;
+    QHash<qint64, std::vector<int>> cells;
+    void Take(const QRectF& box);
+};
+// The ink box on the device of a text written now at (x, y) in the
+// surface's font; empty when the surface does not know ink.
+QRectF DialInkAt(platform::Surface& s, DialInkBoard& board, double x, double y, const QString& text);
+// How badly a box sits on the board: 0 when it keeps the gap (the board's,
+// or a wider one) from every text taken, crosses no circle and stays
+// inside the device.
+// Counting stops once the cost reaches the limit.
+double DialInkCost(const DialInkBoard& board, const QRectF& box, double gap = 0, double limit = 1e300);
+// Writes a text at (x, y) and takes its ink on the board.
+void DialPrintTaken(platform::Surface& s, DialInkBoard* board, double x, double y, const QString& text);
+
 struct DialPaintTarget {
     platform::Surface& surface;
     // The printer path (a full-page print) instead of the screen path.
@@ -25,6 +61,8 @@ struct DialPaintTarget {
     std::function<void(const QString&)> setCaption;
     // Set by the pipeline's scale step.
     DialPageFrame frame;
+    // Set up by the pipeline after its scale step.
+    DialInkBoard ink;
 };
 
 // Screen text sizes follow the drawing's scale: an option's size holds from

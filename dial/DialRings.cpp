@@ -47,13 +47,51 @@ struct ColumnOptions {
 const ColumnOptions kScreen{124, 73, 74, 75, 76, 92, 93, 94, 95, 96, 61, 63, 60, 62, 640.0f / 480.0f};
 const ColumnOptions kPrinter{137, 147, 148, 149, 86, 107, 108, 109, 110, 111, 65, 67, 64, 66, 600.0f / 480.0f};
 
-// One column being drawn: the cursor and the metrics it changes.
+// A text of a column as laid out: what it writes, in which size and
+// colour, where, and the box its ink covers on the device (empty where the
+// surface does not know ink).
+struct PlannedText {
+    QString text;
+    double size = 0;
+    bool bold = false;
+    QColor color;
+    double x = 0, y = 0;
+    QRectF ink;
+};
+
+// How far a box must move along the unit direction d (device pixels) to
+// stand clear of another by the gap, across or down; 0 when it already is.
+double PushToClear(const QRectF& other, const QRectF& box, QPointF d, double gap)
+{
+    const bool apart = box.left() >= other.right() + gap || box.right() <= other.left() - gap ||
+                       box.top() >= other.bottom() + gap || box.bottom() <= other.top() - gap;
+    if (apart)
+        return 0;
+    constexpr double kNone = 1e18;
+    double tx = kNone, ty = kNone;
+    if (d.x() > 1e-6)
+        tx = (other.right() + gap - box.left()) / d.x();
+    else if (d.x() < -1e-6)
+        tx = (box.right() - other.left() + gap) / -d.x();
+    if (d.y() > 1e-6)
+        ty = (other.bottom() + gap - box.top()) / d.y();
+    else if (d.y() < -1e-6)
+        ty = (box.bottom() - other.top() + gap) / -d.y();
+    const double t = std::min(tx, ty);
+    return t >= kNone ? 0 : std::max(0.0, t);
+}
+
+// One column being laid out: the cursor, the metrics it changes and the
+// texts it writes.
 struct Column {
     platform::Surface& s;
     bool printer;
     const ColumnOptions& o;
+    // Where the paint keeps its ink; null where nothing is to be cleared.
+    DialInkBoard* board = nullptr;
     double angle = 0;
     double cursorX = 0, cursorY = 0;
+    std::vector<PlannedText> plan;
 
     void MoveTo(double x, double y)
     {
@@ -69,15 +107,45 @@ struct Column {
     }
     void GlyphStep() { Step(Dial().GlyphStepX, Dial().GlyphStepY); }
     void DigitStep() { Step(Dial().DigitStepX, Dial().DigitStepY); }
-    // Prints at the cursor; the cursor itself stays where it was.
+    // Writes at the cursor. Where its ink would touch a text written
+    // before it in the column (steps along a slanting column are shorter
+    // than a character across and down), it goes on toward the centre
+    // until it clears them, and the cursor with it.
     void Put(const QString& text, bool bold = false)
     {
-        s.MoveTo(cursorX, cursorY);
         const bool was = s.FontBold();
         s.SetFontBold(bold);
-        s.Print(text);
+        PlannedText t{text, s.FontSize(), bold, s.ForeColor(), cursorX, cursorY, {}};
+        if (board) {
+            t.ink = DialInkAt(s, *board, cursorX, cursorY, text);
+            if (!t.ink.isEmpty())
+                ClearOwn(t);
+        }
         s.SetFontBold(was);
+        plan.push_back(t);
         s.MoveTo(cursorX, cursorY);
+    }
+    void ClearOwn(PlannedText& t)
+    {
+        // Toward the centre along the radius, on the device.
+        QPointF d(-core::CosDeg(angle) * s.PixelsPerUnitX(),
+                  (s.YUp() ? 1 : -1) * core::SinDeg(angle) * s.PixelsPerUnitY());
+        const double len = std::hypot(d.x(), d.y());
+        if (len <= 0)
+            return;
+        d /= len;
+        for (int round = 0; round < 8; ++round) {
+            double push = 0;
+            for (const PlannedText& p : plan)
+                push = std::max(push, p.ink.isEmpty() ? 0.0 : PushToClear(p.ink, t.ink, d, board->gap));
+            if (push <= 1e-9)
+                return;
+            t.ink.translate(d * push);
+            cursorX += d.x() * push / s.PixelsPerUnitX();
+            cursorY += (s.YUp() ? -1 : 1) * d.y() * push / s.PixelsPerUnitY();
+            t.x = cursorX;
+            t.y = cursorY;
+        }
     }
     void Measure(const QString& c, int addX, int addY)
     {
@@ -142,7 +210,7 @@ int SecondPassRadiusAdd(bool printer, bool outer, int house)
 // and lose its lower half: such a character is lifted until its baseline
 // is at the edge. The lower fifth of a cell is the font's descent, which
 // digits and sign glyphs do not reach. The page has room below the dial.
-void PrintAt(platform::Surface& s, bool printer, double x, double y, const QString& text)
+void PrintAt(platform::Surface& s, bool printer, double x, double y, const QString& text, DialInkBoard* board)
 {
     if (!printer && s.YUp()) {
         const double bottom = s.ScaleTop() + s.ScaleHeight();
@@ -150,11 +218,10 @@ void PrintAt(platform::Surface& s, bool printer, double x, double y, const QStri
         if (y - ink < bottom)
             y = bottom + ink;
     }
-    s.MoveTo(x, y);
-    s.Print(text);
+    DialPrintTaken(s, board, x, y, text);
 }
 
-void ScaleNumerals(platform::Surface& s, bool printer)
+void ScaleNumerals(platform::Surface& s, bool printer, DialInkBoard* board)
 {
     struct Spot {
         int v, sx, sy, ux, uy, px, py, qx, qy;
@@ -183,20 +250,20 @@ void ScaleNumerals(platform::Surface& s, bool printer)
             tx -= extra / 2;
             ux += extra / 2;
         }
-        PrintAt(s, printer, tx, printer ? p.py : p.sy, TensDigit(p.v));
-        PrintAt(s, printer, ux, printer ? p.qy : p.uy, UnitsDigit(p.v));
+        PrintAt(s, printer, tx, printer ? p.py : p.sy, TensDigit(p.v), board);
+        PrintAt(s, printer, ux, printer ? p.qy : p.uy, UnitsDigit(p.v), board);
         s.SetFontBold(false);
     }
 }
 
-void PseudoCuspLabels(platform::Surface& s, bool printer)
+void PseudoCuspLabels(platform::Surface& s, bool printer, DialInkBoard* board)
 {
     const DialState& d = Dial();
     for (int k = 1; k <= 12; ++k) {
         const core::SplitResult r = core::SplitDegreesRounded(d.DrawCusps[static_cast<size_t>(k)]);
         auto put = [&](int c, const QString& text) {
             const wheels::LabelSpot spot = wheels::CuspLabelSpot(k, c);
-            PrintAt(s, printer, spot.x, spot.y, text);
+            PrintAt(s, printer, spot.x, spot.y, text, board);
         };
         s.SetFontSize(DialTextSize(core::Option(printer ? 79 : 69)));
         s.SetForeColor(Palette(printer ? 104 : 89));
@@ -244,6 +311,8 @@ DialRingInput RingInputFor(DialRing ring)
     return in;
 }
 
+void PlaceColumn(DialPaintTarget& t, const DialColumnInput& c, double slotWidth);
+
 void DrawPlacements(DialPaintTarget& t, DialRing ring, const DialPassLayout& l, const QString& retro)
 {
     for (const DialPlacement& p : l.placements) {
@@ -255,7 +324,7 @@ void DrawPlacements(DialPaintTarget& t, DialRing ring, const DialPassLayout& l, 
         c.GlyphRadius = p.GlyphRadius;
         c.outer = ring == DialRing::Outer;
         c.retroFlags = retro;
-        t.printer ? DialPrintPlanetColumn(t.surface, c) : DialDrawPlanetColumn(t.surface, c);
+        PlaceColumn(t, c, l.SlotWidth);
     }
 }
 
@@ -279,10 +348,11 @@ void RingStep(DialPaintTarget& t, bool outer)
             c.outer = ring == DialRing::Outer;
             c.retroFlags = d.OuterRetroFlags;
             c.testMode = true;
-            t.printer ? DialPrintPlanetColumn(t.surface, c) : DialDrawPlanetColumn(t.surface, c);
+            const double width = DialSlotWidth(S, ring);
+            PlaceColumn(t, c, width);
             if (tc.numberedEntry > 0) {
                 c.entry = tc.numberedEntry;
-                t.printer ? DialPrintPlanetColumn(t.surface, c) : DialDrawPlanetColumn(t.surface, c);
+                PlaceColumn(t, c, width);
             }
         }
         return;
@@ -301,21 +371,31 @@ void RingStep(DialPaintTarget& t, bool outer)
                      QString::number(core::Config().PlanetListNum));
 }
 
-void Column1(platform::Surface& s, const DialColumnInput& in, bool printer)
+// The texts of one column, laid out from its slot: the angle turned by
+// angleShift screen degrees and the start moved radiusShift units out,
+// text sizes times sizeFactor (never under the floor).
+std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput& in, bool printer,
+                                    DialInkBoard* board, double angleShift = 0, double radiusShift = 0,
+                                    double sizeFactor = 1)
 {
     const ColumnOptions& o = printer ? kPrinter : kScreen;
     DialState& d = Dial();
     const int e = in.entry;
     if (e < 1)
-        return;
-    Column col{s, printer, o};
-    col.angle = in.GlyphAngle;
+        return {};
+    Column col{s, printer, o, board};
+    col.angle = core::NormalizeDegrees(in.GlyphAngle + angleShift);
+    const auto size = [&](int option) {
+        const double floor = printer ? 6.0 : kDialScreenFloorPoints;
+        const double full = DialTextSize(core::Option(option));
+        s.SetFontSize(sizeFactor >= 1 ? full : std::max(std::min(full, floor), full * sizeFactor));
+    };
     const int t = core::Option(28) == 1 ? 3 : 4;
     const core::SplitResult split = core::SplitDegreesRounded(in.position);
     const int D = split.SplitDegrees;
     const int M = std::min(split.SplitMinutes, 59);
     const int sgn = std::clamp(split.SignOrAspect, 1, 12);
-    s.SetFontSize(DialTextSize(core::Option(o.startSize)));
+    size(o.startSize);
     s.SetFontBold(false);
 
     // The symbol: entries 1 to 27 their glyph, later entries their number.
@@ -330,19 +410,20 @@ void Column1(platform::Surface& s, const DialColumnInput& in, bool printer)
     if (e >= d.DialSecondPassStart) {
         const int r0 = DialRadiusAt(tables, in.GlyphAngle);
         const int a = SecondPassRadiusAdd(printer, in.outer, in.house);
-        radius = printer ? (r0 + a) * 0.965 : r0 + a;
+        radius = (printer ? (r0 + a) * 0.965 : r0 + a) + radiusShift;
         col.MoveTo(radius * core::CosDeg(col.angle), radius * core::SinDeg(col.angle));
         s.SetForeColor(Palette(92));
         col.Put(symbol);
-        return;
+        return col.plan;
     }
     if (printer)
         radius *= 0.97625;
+    radius += radiusShift;
     col.MoveTo(radius * core::CosDeg(col.angle), radius * core::SinDeg(col.angle));
     s.SetForeColor(Palette(o.symbolColor));
     col.Put(symbol);
     if (core::Option(50) == 2)
-        return;
+        return col.plan;
 
     // The sign of the full longitude of the ring's chart.
     const std::vector<double>& full = d.DialDrawingOuter == 1 ? d.DialLongitude1 : d.DialLongitude2;
@@ -360,19 +441,19 @@ void Column1(platform::Surface& s, const DialColumnInput& in, bool printer)
         const double symbolStep =
             e > 27 ? RoundEven(s.TextWidth(symbol + QLatin1Char(' ')) + core::Option(o.glyphX)) : 0.0;
         col.Step(std::max<double>(d.GlyphStepX, symbolStep), d.GlyphStepY);
-        s.SetFontSize(DialTextSize(core::Option(o.degreeSize)));
+        size(o.degreeSize);
         col.Measure(zero, o.digitX, o.digitY);
         s.SetForeColor(Palette(o.degreeColor));
         col.Put(TensDigit(D), true);
         col.DigitStep();
         col.Put(UnitsDigit(D), true);
         col.DigitStep();
-        s.SetFontSize(DialTextSize(core::Option(o.signSize)));
+        size(o.signSize);
         s.SetForeColor(Palette(o.signColor));
         col.Put(fullSign);
         col.Measure(Chr(191 + sgn), o.glyphX, o.glyphY);
         col.DigitStep();
-        s.SetFontSize(DialTextSize(core::Option(o.minuteSize)));
+        size(o.minuteSize);
         s.SetForeColor(Palette(o.minuteColor));
         col.Measure(zero, o.digitX, o.digitY);
         col.Put(TensDigit(M));
@@ -384,7 +465,7 @@ void Column1(platform::Surface& s, const DialColumnInput& in, bool printer)
         col.Measure(zero, o.digitX, o.digitY);
         col.Tighten();
         col.DigitStep();
-        s.SetFontSize(DialTextSize(core::Option(o.minuteSize)));
+        size(o.minuteSize);
         col.Measure(zero, o.digitX, o.digitY);
         col.Tighten();
         col.Put(UnitsDigit(M));
@@ -393,11 +474,11 @@ void Column1(platform::Surface& s, const DialColumnInput& in, bool printer)
         col.DigitStep();
         col.Measure(zero, o.digitX, o.digitY);
         col.DigitStep();
-        s.SetFontSize(DialTextSize(core::Option(o.signSize)));
+        size(o.signSize);
         col.Measure(zero, o.glyphX, o.glyphY);
         s.SetForeColor(Palette(o.signColor));
         col.Put(fullSign);
-        s.SetFontSize(DialTextSize(core::Option(o.degreeSize)));
+        size(o.degreeSize);
         s.SetForeColor(Palette(o.degreeColor));
         col.Measure(zero, o.digitX, o.digitY);
         col.DigitStep();
@@ -410,39 +491,151 @@ void Column1(platform::Surface& s, const DialColumnInput& in, bool printer)
     const bool retro = printer ? (e <= 10 && IsRetrograde(in.retroFlags, e))
                                : (IsRetrograde(in.retroFlags, e) || in.testMode);
     if (retro) {
-        s.SetFontSize(DialTextSize(core::Option(o.retroSize)));
+        size(o.retroSize);
         const QColor kept = s.ForeColor();
         s.SetForeColor(Palette(o.retroColor));
         col.Put(Chr(156));
         s.SetForeColor(kept);
     }
+    return col.plan;
+}
+
+void DrawPlan(platform::Surface& s, const std::vector<PlannedText>& plan, bool printer)
+{
+    const double size = s.FontSize();
+    const bool bold = s.FontBold();
+    const QColor fore = s.ForeColor();
+    for (const PlannedText& t : plan) {
+        s.SetFontSize(t.size);
+        s.SetFontBold(t.bold);
+        s.SetForeColor(t.color);
+        if (printer)
+            s.SetTransparentText(true);
+        s.MoveTo(t.x, t.y);
+        s.Print(t.text);
+    }
+    s.SetFontSize(size);
+    s.SetFontBold(bold);
+    s.SetForeColor(fore);
+    if (!plan.empty())
+        s.MoveTo(plan.back().x, plan.back().y);
+}
+
+// A numbered symbol keeps a third of its height clear of other text, so
+// that two numbers side by side do not read as one.
+double PlanCost(const DialInkBoard& b, const std::vector<PlannedText>& plan, bool symbolOnly,
+                double limit = 1e300)
+{
+    double cost = 0;
+    for (const PlannedText& t : plan) {
+        cost += DialInkCost(b, t.ink, symbolOnly ? t.ink.height() / 3 : 0, limit - cost);
+        if (cost >= limit)
+            break;
+    }
+    return cost;
+}
+
+// Where a column that does not fit at its slot may go instead, nearest
+// first: turned by a part of the slot's width either way, moved in (or a
+// little out) along its radius, and last with smaller text.
+struct ColumnShift {
+    double turn;     // slot widths
+    double out;      // units
+    double size;     // text size factor
+};
+
+std::vector<ColumnShift> SortedShifts(const std::vector<double>& turns, const std::vector<double>& outs,
+                                     const std::vector<double>& sizes)
+{
+    std::vector<ColumnShift> v;
+    for (double size : sizes)
+        for (double turn : turns)
+            for (double out : outs)
+                if (turn != 0 || out != 0 || size != 1)
+                    v.push_back({turn, out, size});
+    std::stable_sort(v.begin(), v.end(), [](const ColumnShift& a, const ColumnShift& b) {
+        const auto far = [](const ColumnShift& c) {
+            return std::fabs(c.turn) + std::fabs(c.out) / 10 + (1 - c.size) * 4;
+        };
+        return far(a) < far(b);
+    });
+    return v;
+}
+
+// A full column moves in rather than out (out it meets the rim or the
+// ring beyond); a numbered symbol alone stands outside its ring and may go
+// further out, row over row, where a long list has more of them than one
+// row holds.
+const std::vector<ColumnShift>& ColumnShifts(bool symbolOnly)
+{
+    static const std::vector<ColumnShift> full =
+        SortedShifts({0.0, 0.2, -0.2, 0.4, -0.4, 0.6, -0.6, 0.8, -0.8, 1.0, -1.0},
+                     {0.0, -3.0, 3.0, -6.0, 6.0, -9.0, -12.0}, {1.0, 0.85, 0.7});
+    static const std::vector<ColumnShift> single =
+        SortedShifts({0.0, 0.25, -0.25, 0.5, -0.5, 0.75, -0.75, 1.0, -1.0, 1.5, -1.5, 2.0, -2.0, 2.5, -2.5, 3.0, -3.0,
+                      4.0, -4.0, 5.0, -5.0, 6.0, -6.0, 7.0, -7.0, 8.0, -8.0},
+                     {0.0, 3.0, -3.0, 6.0, -6.0, 9.0, -9.0, 12.0, -12.0, 15.0, -15.0, 18.0, -18.0, 21.0, 24.0,
+                      27.0, 30.0, 33.0, 36.0, 40.0, 44.0, 48.0},
+                     {1.0, 0.85, 0.7, 0.5});
+    return symbolOnly ? single : full;
+}
+
+// A column at its slot where it fits there, else at the nearest place
+// that fits (or, where none does, the one that fits best); its ink then
+// goes on the board.
+void PlaceColumn(DialPaintTarget& t, const DialColumnInput& c, double slotWidth)
+{
+    platform::Surface& s = t.surface;
+    DialInkBoard& b = t.ink;
+    const bool symbolOnly = c.entry >= Dial().DialSecondPassStart;
+    std::vector<PlannedText> best = PlanColumn(s, c, t.printer, &b);
+    double cost = PlanCost(b, best, symbolOnly);
+    if (cost > 0) {
+        for (const ColumnShift& sh : ColumnShifts(symbolOnly)) {
+            std::vector<PlannedText> p = PlanColumn(s, c, t.printer, &b, sh.turn * slotWidth, sh.out, sh.size);
+            const double pc = PlanCost(b, p, symbolOnly, cost);
+            if (pc < cost) {
+                best = std::move(p);
+                cost = pc;
+                if (cost <= 0)
+                    break;
+            }
+        }
+    }
+    DrawPlan(s, best, t.printer);
+    for (const PlannedText& p : best)
+        if (!p.ink.isEmpty())
+            b.Take(p.ink);
 }
 
 } // namespace
 
 void DialDrawPlanetColumn(platform::Surface& s, const DialColumnInput& in)
 {
-    Column1(s, in, false);
+    DialInkBoard own;
+    DrawPlan(s, PlanColumn(s, in, false, &own), false);
 }
 
 void DialPrintPlanetColumn(platform::Surface& s, const DialColumnInput& in)
 {
-    Column1(s, in, true);
+    DialInkBoard own;
+    DrawPlan(s, PlanColumn(s, in, true, &own), true);
 }
 
 void DialDrawScaleLabels(platform::Surface& s)
 {
-    core::Option(50) >= 1 ? ScaleNumerals(s, false) : PseudoCuspLabels(s, false);
+    core::Option(50) >= 1 ? ScaleNumerals(s, false, nullptr) : PseudoCuspLabels(s, false, nullptr);
 }
 
 void DialPrintScaleLabels(platform::Surface& s)
 {
-    core::Option(50) >= 1 ? ScaleNumerals(s, true) : PseudoCuspLabels(s, true);
+    core::Option(50) >= 1 ? ScaleNumerals(s, true, nullptr) : PseudoCuspLabels(s, true, nullptr);
 }
 
 void DialScaleLabelsStep(DialPaintTarget& t)
 {
-    t.printer ? DialPrintScaleLabels(t.surface) : DialDrawScaleLabels(t.surface);
+    core::Option(50) >= 1 ? ScaleNumerals(t.surface, t.printer, &t.ink)
+                          : PseudoCuspLabels(t.surface, t.printer, &t.ink);
 }
 
 void DialGlyphFontStep(DialPaintTarget& t)

@@ -55,7 +55,7 @@ public:
     // its ink, the union of its runs' tight boxes as they are drawn (empty
     // for blanks). Measured with the fonts the text is drawn in.
     QRectF TextCellRect(double x, double y, const QString& text) const;
-    QRectF TextInkRect(double x, double y, const QString& text) const;
+    QRectF TextInkRect(double x, double y, const QString& text) const override;
     QSizeF TextInkSize(const QString& text) const override;
 
 protected:

@@ -16,6 +16,7 @@
 // character code of the text goes through the glyph map (platform/Glyphs).
 #include <QColor>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
@@ -152,6 +153,16 @@ public:
     {
         (void)text;
         return QSizeF();
+    }
+    // The box on the device (pixels) that the ink of a text written now at
+    // the logical point (x, y) in the current font covers, where the surface
+    // knows it; an empty box otherwise.
+    virtual QRectF TextInkRect(double x, double y, const QString& text) const
+    {
+        (void)x;
+        (void)y;
+        (void)text;
+        return QRectF();
     }
 
 private:

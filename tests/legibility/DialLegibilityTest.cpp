@@ -5,7 +5,10 @@
 // screen, at 800 x 800 and 1024 x 768 (600 x 400 for the natal dial) and on
 // A4 and Letter paper, for five charts, measured with the faces and sizes
 // it is drawn in: no two texts on top of each other, none cut off by the
-// drawing area or the page, none below the legible floor.
+// drawing area or the page, none across the frame's inner circles (the hub
+// house numbers without the face included), none below the legible floor.
+// Every case is held to the rule; the printed pages are kept as PDF files
+// beside the pictures.
 #include "legibility/LegibilityCheck.h"
 #include "legibility/MeasuringSurface.h"
 
@@ -25,7 +28,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -121,6 +123,19 @@ void ComputeChart(kestrune_test::MainWindowRun& run, const ChartCase& c)
     QApplication::processEvents();
 }
 
+// The frame's circles inside the rim (the inner ring's edge, the hub's
+// two circles without the face, the single dial's inner circle): no column
+// and no house number may run across one. The rim numerals and the
+// numbered symbols stand on or beyond the rim by design and are judged by
+// their overlaps.
+legibility::Rules DialRules(const MeasuringSurface& s)
+{
+    legibility::Rules r = legibility::RulesFor(s);
+    const double rim = dial::kDialRadius * s.PixelsPerUnitX();
+    r.barrierCircle = [rim](const legibility::CircleMark& c) { return !c.arc && c.radius < rim - 1; };
+    return r;
+}
+
 // What the window's next paint measured, checked as it ends.
 struct Measured {
     QImage picture;
@@ -136,7 +151,7 @@ void MeasureNextPaints(Measured& out)
             Keeper(QImage& image, Measured& out) : MeasuringSurface(image), image_(image), out_(out) {}
             ~Keeper() override
             {
-                out_.report = legibility::Check(*this);
+                out_.report = legibility::Check(*this, DialRules(*this));
                 out_.described = out_.report.Describe(*this);
                 out_.texts = static_cast<int>(texts.size());
                 End();
@@ -212,33 +227,6 @@ const SizeCase kSizes[] = {
     {"1024x768", QSize(1024, 768), false},
     {"600x400", QSize(600, 400), false},
 };
-
-// Cases that do not meet the rule yet, each named with the reason; they are
-// measured and pictured like the rest and reported, not failed. Every other
-// case must be clean. A listed case that has become clean is reported too,
-// so that the list only shrinks.
-struct KnownCase {
-    const char* drawing;   // nullptr: every drawing
-    const char* size;      // nullptr: every size
-    const char* chart;     // nullptr: every chart
-    const char* reason;
-};
-
-const KnownCase kKnown[] = {
-    // Every screen drawing, every size: columns of neighbouring slots and
-    // their digits still touch (measured 28 to 300 overlaps a drawing).
-    {nullptr, nullptr, nullptr, "glyph columns overlap: not mended yet"},
-};
-
-const KnownCase* Known(const char* drawing, const char* size, const char* chart)
-{
-    const auto is = [](const char* want, const char* got) { return want == nullptr || qstrcmp(want, got) == 0; };
-    for (const KnownCase& k : kKnown) {
-        if (is(k.drawing, drawing) && is(k.size, size) && is(k.chart, chart))
-            return &k;
-    }
-    return nullptr;
-}
 
 void Press(QWidget* window, QWidget* target, QKeyCombination key)
 {
@@ -324,13 +312,6 @@ TEST_P(DialLegibility, EveryDrawingAtEverySizeOnScreen)
             const std::string what = std::string(drawing.name) + " at " + size.name + " (" +
                                      std::to_string(w->DrawingArea()->width()) + " x " +
                                      std::to_string(w->DrawingArea()->height()) + ", " + chart.name + ")";
-            if (const KnownCase* known = Known(drawing.name, size.name, chart.name)) {
-                std::printf("[ known    ] %s: %s%s\n", what.c_str(), known->reason,
-                            m.report.Clean() ? " -- now clean: take it off the list" : "");
-                if (!m.report.Clean())
-                    std::printf("%s\n  picture: %s\n", m.described.toStdString().c_str(), file.toStdString().c_str());
-                continue;
-            }
             EXPECT_TRUE(m.report.Clean()) << what << ": " << m.described.toStdString() << "\n  picture: "
                                           << file.toStdString();
         }
@@ -370,10 +351,12 @@ TEST_P(DialLegibility, PrintedPageWithItsLegend)
         for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
             const char* paperName = paper == QPageSize::A4 ? "A4" : "Letter";
             SCOPED_TRACE(paperName);
-            QTemporaryDir dir;
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(dir.filePath(QStringLiteral("dial.pdf")));
+            // The printed pages are kept beside the screen pictures.
+            printer.setOutputFileName(QStringLiteral("%1/dial_printed_%2_%3_%4.pdf")
+                                          .arg(PictureDir(), QLatin1String(list.name), QLatin1String(paperName),
+                                               QLatin1String(chart.name)));
             printer.setPageSize(QPageSize(paper));
             int pages = 0;
             int legendEntries = 0;
@@ -382,13 +365,11 @@ TEST_P(DialLegibility, PrintedPageWithItsLegend)
                 MeasuringSurface s(printer, QRectF(QPointF(0, 0), printable));
                 const auto checkPage = [&] {
                     ++pages;
-                    const Report r = legibility::Check(s);
+                    const Report r = legibility::Check(s, DialRules(s));
                     for (const legibility::TextMark& t : s.texts)
                         legendEntries += t.fontName == QStringLiteral("Arial") && t.text.contains(QStringLiteral(" = "));
-                    // The printed dial's columns overlap as on screen (see the
-                    // known cases); the legend is held to the rule below.
-                    std::printf("[ known    ] printed %s on %s, page %d: %s\n", list.name, paperName, pages,
-                                r.Clean() ? "clean" : r.Describe(s, 3).toStdString().c_str());
+                    EXPECT_TRUE(r.Clean()) << "printed " << list.name << " on " << paperName << ", page " << pages
+                                           << ": " << r.Describe(s).toStdString();
                 };
                 dial::DialState& d = dial::Dial();
                 d.DialFullPagePrint = 1;
