@@ -450,10 +450,12 @@ qint64 CellKey(int cx, int cy)
 }
 } // namespace
 
-void DialInkBoard::Take(const QRectF& box)
+void DialInkBoard::Take(const QRectF& box, double keep)
 {
     const int index = static_cast<int>(taken.size());
     taken.push_back(box);
+    takenGap.push_back(keep);
+    widestGap = std::max(widestGap, keep);
     for (int cx = static_cast<int>(std::floor(box.left() / cell)); cx <= static_cast<int>(std::floor(box.right() / cell)); ++cx)
         for (int cy = static_cast<int>(std::floor(box.top() / cell)); cy <= static_cast<int>(std::floor(box.bottom() / cell)); ++cy)
             cells[CellKey(cx, cy)].push_back(index);
@@ -465,7 +467,8 @@ double DialInkCost(const DialInkBoard& b, const QRectF& box, double gap, double 
         return 0;
     double cost = 0;
     const double g = std::max(gap, b.gap);
-    const QRectF near = box.adjusted(-g, -g, g, g);
+    const double widest = std::max(g, b.widestGap);
+    const QRectF near = box.adjusted(-widest, -widest, widest, widest);
     // Each text once, though it may stand in several squares.
     thread_local std::vector<int> seen;
     seen.clear();
@@ -478,9 +481,10 @@ double DialInkCost(const DialInkBoard& b, const QRectF& box, double gap, double 
                 if (std::find(seen.begin(), seen.end(), i) != seen.end())
                     continue;
                 seen.push_back(i);
-                const QRectF& r = b.taken[static_cast<size_t>(i)];
-                const double w = std::min(near.right(), r.right()) - std::max(near.left(), r.left());
-                const double h = std::min(near.bottom(), r.bottom()) - std::max(near.top(), r.top());
+                const double k = std::max(g, b.takenGap[static_cast<size_t>(i)]);
+                const QRectF r = b.taken[static_cast<size_t>(i)].adjusted(-k, -k, k, k);
+                const double w = std::min(box.right(), r.right()) - std::max(box.left(), r.left());
+                const double h = std::min(box.bottom(), r.bottom()) - std::max(box.top(), r.top());
                 if (w > 0 && h > 0) {
                     cost += 1000 + w * h;
                     if (cost >= limit)

@@ -40,7 +40,10 @@ struct DialInkBoard {
     // with its neighbours only.
     double cell = 64;
     QHash<qint64, std::vector<int>> cells;
-    void Take(const QRectF& box);
+    // The air a text taken keeps around it, where it wants more than gap.
+    std::vector<double> takenGap;
+    double widestGap = 0;
+    void Take(const QRectF& box, double keep = 0);
 };
 // The ink box on the device of a text written now at (x, y) in the
 // surface's font; empty when the surface does not know ink.

@@ -57,6 +57,7 @@ struct PlannedText {
     QColor color;
     double x = 0, y = 0;
     QRectF ink;
+    bool number = false;   // a list entry's number standing for its symbol
 };
 
 // How far a box must move along the unit direction d (device pixels) to
@@ -137,7 +138,9 @@ struct Column {
         for (int round = 0; round < 8; ++round) {
             double push = 0;
             for (const PlannedText& p : plan)
-                push = std::max(push, p.ink.isEmpty() ? 0.0 : PushToClear(p.ink, t.ink, d, board->gap));
+                push = std::max(push, p.ink.isEmpty() ? 0.0
+                                                      : PushToClear(p.ink, t.ink, d,
+                                                                    std::max(board->gap, p.number ? p.ink.height() / 3 : 0.0)));
             if (push <= 1e-9)
                 return;
             t.ink.translate(d * push);
@@ -414,6 +417,7 @@ std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput&
         col.MoveTo(radius * core::CosDeg(col.angle), radius * core::SinDeg(col.angle));
         s.SetForeColor(Palette(92));
         col.Put(symbol);
+        col.plan.back().number = true;
         return col.plan;
     }
     if (printer)
@@ -422,6 +426,7 @@ std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput&
     col.MoveTo(radius * core::CosDeg(col.angle), radius * core::SinDeg(col.angle));
     s.SetForeColor(Palette(o.symbolColor));
     col.Put(symbol);
+    col.plan.back().number = e > 27;
     if (core::Option(50) == 2)
         return col.plan;
 
@@ -521,14 +526,19 @@ void DrawPlan(platform::Surface& s, const std::vector<PlannedText>& plan, bool p
         s.MoveTo(plan.back().x, plan.back().y);
 }
 
-// A numbered symbol keeps a third of its height clear of other text, so
-// that two numbers side by side do not read as one.
-double PlanCost(const DialInkBoard& b, const std::vector<PlannedText>& plan, bool symbolOnly,
-                double limit = 1e300)
+// A number standing for a symbol keeps a third of its height clear of
+// other text, so that it does not read as one with the digits or number
+// beside it.
+double NumberGap(const PlannedText& t)
+{
+    return t.number ? t.ink.height() / 3 : 0;
+}
+
+double PlanCost(const DialInkBoard& b, const std::vector<PlannedText>& plan, double limit = 1e300)
 {
     double cost = 0;
     for (const PlannedText& t : plan) {
-        cost += DialInkCost(b, t.ink, symbolOnly ? t.ink.height() / 3 : 0, limit - cost);
+        cost += DialInkCost(b, t.ink, NumberGap(t), limit - cost);
         if (cost >= limit)
             break;
     }
@@ -569,8 +579,8 @@ std::vector<ColumnShift> SortedShifts(const std::vector<double>& turns, const st
 const std::vector<ColumnShift>& ColumnShifts(bool symbolOnly)
 {
     static const std::vector<ColumnShift> full =
-        SortedShifts({0.0, 0.2, -0.2, 0.4, -0.4, 0.6, -0.6, 0.8, -0.8, 1.0, -1.0},
-                     {0.0, -3.0, 3.0, -6.0, 6.0, -9.0, -12.0}, {1.0, 0.85, 0.7});
+        SortedShifts({0.0, 0.2, -0.2, 0.4, -0.4, 0.6, -0.6, 0.8, -0.8, 1.0, -1.0, 1.25, -1.25, 1.5, -1.5},
+                     {0.0, -3.0, 3.0, -6.0, 6.0, -9.0, -12.0, -15.0, -18.0}, {1.0, 0.85, 0.7, 0.55});
     static const std::vector<ColumnShift> single =
         SortedShifts({0.0, 0.25, -0.25, 0.5, -0.5, 0.75, -0.75, 1.0, -1.0, 1.5, -1.5, 2.0, -2.0, 2.5, -2.5, 3.0, -3.0,
                       4.0, -4.0, 5.0, -5.0, 6.0, -6.0, 7.0, -7.0, 8.0, -8.0},
@@ -589,11 +599,11 @@ void PlaceColumn(DialPaintTarget& t, const DialColumnInput& c, double slotWidth)
     DialInkBoard& b = t.ink;
     const bool symbolOnly = c.entry >= Dial().DialSecondPassStart;
     std::vector<PlannedText> best = PlanColumn(s, c, t.printer, &b);
-    double cost = PlanCost(b, best, symbolOnly);
+    double cost = PlanCost(b, best);
     if (cost > 0) {
         for (const ColumnShift& sh : ColumnShifts(symbolOnly)) {
             std::vector<PlannedText> p = PlanColumn(s, c, t.printer, &b, sh.turn * slotWidth, sh.out, sh.size);
-            const double pc = PlanCost(b, p, symbolOnly, cost);
+            const double pc = PlanCost(b, p, cost);
             if (pc < cost) {
                 best = std::move(p);
                 cost = pc;
@@ -605,7 +615,7 @@ void PlaceColumn(DialPaintTarget& t, const DialColumnInput& c, double slotWidth)
     DrawPlan(s, best, t.printer);
     for (const PlannedText& p : best)
         if (!p.ink.isEmpty())
-            b.Take(p.ink);
+            b.Take(p.ink, NumberGap(p));
 }
 
 } // namespace
