@@ -7,12 +7,14 @@
 #include "core/InputSnapshot.h"
 #include "core/NameTables.h"
 #include "dial/DialData.h"
+#include "dial/DialLayout.h"
 #include "dial/DialState.h"
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
 #include "wheels/WheelState.h"
 
 #include <QFile>
+#include <set>
 #include <gtest/gtest.h>
 
 using namespace dial;
@@ -344,7 +346,7 @@ TEST_F(DialDataTest, TestDialsLeaveTheUsersListAndItsFileAlone)
     EXPECT_EQ(core::Config().PlanetListNum, 4);
     // The dial works from list 1, whatever the options hold.
     const DialState& d = Dial();
-    EXPECT_EQ(d.DialSetupCount, 48);
+    EXPECT_EQ(d.DialSetupCount, 49);
     EXPECT_EQ(d.DialHeader1[1], QStringLiteral("TEST - 90 degree wheel"));
     EXPECT_EQ(d.DialHeader2[1], QStringLiteral("TEST data"));
     EXPECT_EQ(d.DialHeader2[6], QStringLiteral("Inner = transits"));
@@ -455,4 +457,25 @@ TEST_F(DialDataTest, ShippedListOneIsComputedWhole)
     EXPECT_EQ(lines[0], QStringLiteral("0     Sun"));
     EXPECT_EQ(lines[10], QStringLiteral("11    True Node"));
     EXPECT_EQ(lines[26], QStringLiteral("46    Vulkanus"));
+}
+
+TEST_F(DialDataTest, ShippedTestDialsNumberEveryNumberedEntryOfListOne)
+{
+    // The test dials draw a random numbered entry over every slot; with the
+    // shipped full list that must be more than one entry, each of them
+    // somewhere on the dial.
+    bool ok = false;
+    QString error;
+    const QStringList lines = ReadPlanetListFile(QStringLiteral("planet_list1.txt"), &ok, &error);
+    ASSERT_TRUE(ok) << error.toStdString();
+    const int count = static_cast<int>(lines.size());
+    ASSERT_GT(count, kDialSecondPassStart) << "the shipped list one holds no second numbered entry";
+    std::set<int> drawn;
+    for (DialRing ring : {DialRing::Outer, DialRing::Inner})
+        for (const DialTestColumn& c : DialPlaceTestRingGlyphs(ring, 6, 16, count, kDialSecondPassStart, {}))
+            drawn.insert(c.numberedEntry);
+    std::set<int> every;
+    for (int e = kDialSecondPassStart; e <= count; ++e)
+        every.insert(e);
+    EXPECT_EQ(drawn, every);
 }

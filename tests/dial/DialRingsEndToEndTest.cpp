@@ -173,7 +173,7 @@ TEST_F(DialRings, NatalVsTransitDialOfListOneCarriesEveryEntryOnBothRingsAndPrin
 
     const dial::DialState& d = dial::Dial();
     const int n = d.DialSetupCount;
-    ASSERT_EQ(n, 48);
+    ASSERT_EQ(n, 49);
     const QList<SurfaceOp> ops = RecordPaint(w);
     ASSERT_FALSE(ops.isEmpty());
     // Outer symbols stand from radius 202 (the outer table) out; inner ones

@@ -160,7 +160,7 @@ TEST_F(DialWindow, DualDialPointerPictureAndPrinting)
     kestrune_test::FlushDeletes();
     w = DialWindowNow();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(dial::Dial().DialSetupCount, 48);
+    EXPECT_EQ(dial::Dial().DialSetupCount, 49);
     // Printing draws at the paper's scale and gives the window its own back.
     const int screenScale = core::Config().DialScaleHalf;
     EXPECT_EQ(DialItem(QStringLiteral("mnuUseList3"))->shortcut(), QKeySequence(Qt::Key_F3));
@@ -253,7 +253,7 @@ TEST_F(DialWindow, TestDialsKeepTheEditedListFileAndTheListChoiceCopiesOne)
     EXPECT_EQ(core::Config().PlanetListNum, listNum);
     EXPECT_EQ(core::Config().DialPointList.mid(1).join('|').toStdString(),
               "0     Sun|1     Moon|4     Mars (edited)");
-    EXPECT_EQ(dial::Dial().DialSetupCount, 48);
+    EXPECT_EQ(dial::Dial().DialSetupCount, 49);
     // The test dial's window keeps the design caption and the legend of list 1.
     EXPECT_EQ(w->windowTitle(), QStringLiteral("90 deg Chartwheels"));
 
