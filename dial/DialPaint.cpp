@@ -461,12 +461,12 @@ void DialInkBoard::Take(const QRectF& box, double keep)
             cells[CellKey(cx, cy)].push_back(index);
 }
 
-double DialInkCost(const DialInkBoard& b, const QRectF& box, double gap, double limit)
+double DialInkCost(const DialInkBoard& b, const QRectF& box, double gap, double limit, double base)
 {
     if (box.isEmpty())
         return 0;
     double cost = 0;
-    const double g = std::max(gap, b.gap);
+    const double g = std::max(gap, base < 0 ? b.gap : base);
     const double widest = std::max(g, b.widestGap);
     const QRectF near = box.adjusted(-widest, -widest, widest, widest);
     // Each text once, though it may stand in several squares.
@@ -499,7 +499,8 @@ double DialInkCost(const DialInkBoard& b, const QRectF& box, double gap, double 
         const double fx = std::max(std::abs(box.left() - c.centre.x()), std::abs(box.right() - c.centre.x()));
         const double fy = std::max(std::abs(box.top() - c.centre.y()), std::abs(box.bottom() - c.centre.y()));
         const double farthest = std::hypot(fx, fy);
-        if (nearest < c.radius + b.gap && c.radius - b.gap < farthest)
+        const double air = base < 0 ? b.gap : base;
+        if (nearest < c.radius + air && c.radius - air < farthest)
             cost += 1000 + std::min(c.radius - nearest, farthest - c.radius);
     }
     if (!b.area.isEmpty() && !b.area.contains(box))

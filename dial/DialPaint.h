@@ -52,7 +52,9 @@ QRectF DialInkAt(platform::Surface& s, DialInkBoard& board, double x, double y, 
 // or a wider one) from every text taken, crosses no circle and stays
 // inside the device.
 // Counting stops once the cost reaches the limit.
-double DialInkCost(const DialInkBoard& board, const QRectF& box, double gap = 0, double limit = 1e300);
+// A base below 0 takes the board's gap.
+double DialInkCost(const DialInkBoard& board, const QRectF& box, double gap = 0, double limit = 1e300,
+                   double base = -1);
 // Writes a text at (x, y) and takes its ink on the board.
 void DialPrintTaken(platform::Surface& s, DialInkBoard* board, double x, double y, const QString& text);
 

@@ -61,11 +61,13 @@ struct PlannedText {
 };
 
 // How far a box must move along the unit direction d (device pixels) to
-// stand clear of another by the gap, across or down; 0 when it already is.
-double PushToClear(const QRectF& other, const QRectF& box, QPointF d, double gap)
+// stand clear of another by the gap, across or down.
+// A box that keeps `keep` from the other (0 for a box that merely does not
+// overlap it) stays.
+double PushToClear(const QRectF& other, const QRectF& box, QPointF d, double gap, double keep)
 {
-    const bool apart = box.left() >= other.right() + gap || box.right() <= other.left() - gap ||
-                       box.top() >= other.bottom() + gap || box.bottom() <= other.top() - gap;
+    const bool apart = box.left() >= other.right() + keep || box.right() <= other.left() - keep ||
+                       box.top() >= other.bottom() + keep || box.bottom() <= other.top() - keep;
     if (apart)
         return 0;
     constexpr double kNone = 1e18;
@@ -138,9 +140,10 @@ struct Column {
         for (int round = 0; round < 8; ++round) {
             double push = 0;
             for (const PlannedText& p : plan)
-                push = std::max(push, p.ink.isEmpty() ? 0.0
-                                                      : PushToClear(p.ink, t.ink, d,
-                                                                    std::max(board->gap, p.number ? p.ink.height() / 3 : 0.0)));
+                if (!p.ink.isEmpty()) {
+                    const double number = p.number ? p.ink.height() / 3 : 0.0;
+                    push = std::max(push, PushToClear(p.ink, t.ink, d, std::max(board->gap, number), number));
+                }
             if (push <= 1e-9)
                 return;
             t.ink.translate(d * push);
@@ -534,11 +537,12 @@ double NumberGap(const PlannedText& t)
     return t.number ? t.ink.height() / 3 : 0;
 }
 
-double PlanCost(const DialInkBoard& b, const std::vector<PlannedText>& plan, double limit = 1e300)
+double PlanCost(const DialInkBoard& b, const std::vector<PlannedText>& plan, double limit = 1e300,
+                double gap = -1)
 {
     double cost = 0;
     for (const PlannedText& t : plan) {
-        cost += DialInkCost(b, t.ink, NumberGap(t), limit - cost);
+        cost += DialInkCost(b, t.ink, NumberGap(t), limit - cost, gap);
         if (cost >= limit)
             break;
     }
@@ -579,8 +583,8 @@ std::vector<ColumnShift> SortedShifts(const std::vector<double>& turns, const st
 const std::vector<ColumnShift>& ColumnShifts(bool symbolOnly)
 {
     static const std::vector<ColumnShift> full =
-        SortedShifts({0.0, 0.2, -0.2, 0.4, -0.4, 0.6, -0.6, 0.8, -0.8, 1.0, -1.0, 1.25, -1.25, 1.5, -1.5},
-                     {0.0, -3.0, 3.0, -6.0, 6.0, -9.0, -12.0, -15.0, -18.0}, {1.0, 0.85, 0.7, 0.55});
+        SortedShifts({0.0, 0.2, -0.2, 0.4, -0.4, 0.6, -0.6, 0.8, -0.8, 1.0, -1.0, 1.25, -1.25, 1.5, -1.5, 2.0, -2.0},
+                     {0.0, -3.0, 3.0, -6.0, 6.0, -9.0, -12.0, -15.0, -18.0, -21.0, -24.0}, {1.0, 0.85, 0.7, 0.55});
     static const std::vector<ColumnShift> single =
         SortedShifts({0.0, 0.25, -0.25, 0.5, -0.5, 0.75, -0.75, 1.0, -1.0, 1.5, -1.5, 2.0, -2.0, 2.5, -2.5, 3.0, -3.0,
                       4.0, -4.0, 5.0, -5.0, 6.0, -6.0, 7.0, -7.0, 8.0, -8.0},
@@ -599,7 +603,9 @@ void PlaceColumn(DialPaintTarget& t, const DialColumnInput& c, double slotWidth)
     DialInkBoard& b = t.ink;
     const bool symbolOnly = c.entry >= Dial().DialSecondPassStart;
     std::vector<PlannedText> best = PlanColumn(s, c, t.printer, &b);
-    double cost = PlanCost(b, best);
+    // The column stays at its slot unless its ink really meets other text
+    // (or a number comes too close); where it moves, it keeps the gap.
+    double cost = PlanCost(b, best, 1e300, 0);
     if (cost > 0) {
         for (const ColumnShift& sh : ColumnShifts(symbolOnly)) {
             std::vector<PlannedText> p = PlanColumn(s, c, t.printer, &b, sh.turn * slotWidth, sh.out, sh.size);

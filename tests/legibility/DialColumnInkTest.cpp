@@ -1,0 +1,151 @@
+// A dial column measured with the faces it is drawn in: on a slanting slot
+// the steps across and down are shorter than a character, so each
+// character goes on toward the centre until it clears the ones before it;
+// where the written steps already clear them they stand as written. A
+// number standing for a symbol keeps more room before the degrees that
+// follow it.
+#include "legibility/LegibilityCheck.h"
+#include "legibility/MeasuringSurface.h"
+
+#include "common/TestSupport.h"
+#include "core/Config.h"
+#include "dial/DialRings.h"
+#include "dial/DialState.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace dial;
+
+namespace {
+
+void SetOption(int k, float v)
+{
+    core::Config().OptionValue[static_cast<size_t>(k)] = v;
+}
+
+class DialColumnInk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testing_support::ResetAllState();
+        for (int k = 60; k <= 67; ++k)
+            SetOption(k, 0);
+        // The shipped sizes: symbols 12, degrees 10, sign 11, minutes 8.
+        SetOption(72, 14);
+        SetOption(124, 12);
+        SetOption(73, 10);
+        SetOption(74, 11);
+        SetOption(75, 8);
+        SetOption(76, 8);
+        SetOption(193, 10);
+        SetOption(194, 1);
+        SetOption(28, 0);
+        SetOption(50, 1);
+        DialState& d = Dial();
+        d.DialGlyphCode.assign(60, 0);
+        for (int i = 1; i <= 27; ++i)
+            d.DialGlyphCode[static_cast<size_t>(i)] = 223 + i;
+        d.DialLongitude1.assign(60, 45.5 + 90);
+        d.DialDrawingOuter = 1;
+        SetDialTextScale(1.0);
+    }
+
+    // The column of entry e at a screen angle in pseudo-house h, drawn on a
+    // 1024 x 768 image at the scale the options were tuned for.
+    template <typename S>
+    void Draw(S& s, int entry, double angle, int house)
+    {
+        s.SetScale(-300, 225, 300, -225);
+        s.SetFont(QStringLiteral("Kestro_90"), 14);
+        DialPaintTarget t{s, false, {}, {}};
+        DialGlyphMetricsStep(t);
+        DialDrawPlanetColumn(s, {entry, 45.5, house, angle, 206, true, QStringLiteral("RRRRRRRRRRRRRRRRRRRRRRRRRRRRR"), false});
+    }
+};
+
+// The angles of the two halves (pseudo-house 1 builds degrees first, 6
+// minutes first), slanting and straight up, down and across.
+struct Slot {
+    double angle;
+    int house;
+};
+const Slot kSlots[] = {
+    {135, 12}, {150, 12}, {180, 1}, {210, 2}, {225, 2}, {315, 6},
+    {330, 6},  {0, 7},    {45, 8},  {60, 9},  {90, 10}, {270, 4},
+};
+
+} // namespace
+
+TEST_F(DialColumnInk, EveryCharacterOfAColumnClearsTheOnesBeforeIt)
+{
+    for (const int entry : {1, 28}) {
+        for (const Slot& slot : kSlots) {
+            SCOPED_TRACE(::testing::Message() << "entry " << entry << " at " << slot.angle);
+            QImage image(1024, 768, QImage::Format_RGB32);
+            legibility::MeasuringSurface s(image);
+            s.Clear(Qt::white);
+            Draw(s, entry, slot.angle, slot.house);
+            ASSERT_EQ(s.texts.size(), 7);   // symbol, degrees, sign, minutes, mark
+            const legibility::Report r = legibility::Check(s);
+            EXPECT_TRUE(r.Clean()) << r.Describe(s).toStdString();
+            if (entry == 28) {
+                // "01" and the digit beside it: a third of the number's
+                // height apart at least.
+                const QRectF number = s.texts[0].ink, next = s.texts[1].ink;
+                const double apart = std::max({next.left() - number.right(), number.left() - next.right(),
+                                               next.top() - number.bottom(), number.top() - next.bottom()});
+                EXPECT_GE(apart, number.height() / 3 - 0.5);
+            }
+        }
+    }
+}
+
+// Where the written steps already keep a character clear of the ones
+// before it, it stands where they write it; the first that would overlap
+// goes on, and those after it follow from there.
+TEST_F(DialColumnInk, CharactersTheWrittenStepsClearStayWhereWritten)
+{
+    // The same surface without ink: the column as its steps write it.
+    struct Inkless : legibility::MeasuringSurface {
+        using MeasuringSurface::MeasuringSurface;
+        QRectF TextInkRect(double, double, const QString&) const override { return QRectF(); }
+    };
+    int kept = 0;
+    for (const Slot& slot : kSlots) {
+        SCOPED_TRACE(slot.angle);
+        QImage image(1024, 768, QImage::Format_RGB32), plain(1024, 768, QImage::Format_RGB32);
+        legibility::MeasuringSurface measured(image);
+        Draw(measured, 1, slot.angle, slot.house);
+        Inkless written(plain);
+        Draw(written, 1, slot.angle, slot.house);
+        ASSERT_EQ(written.texts.size(), measured.texts.size());
+        // The written ink: the measured ink's place in its cell, at the
+        // written cell.
+        QList<QRectF> ink;
+        int firstMoved = static_cast<int>(measured.texts.size());
+        for (int i = 0; i < measured.texts.size(); ++i) {
+            const legibility::TextMark& m = measured.texts[i];
+            ink.append(m.ink.translated(written.texts[i].cell.topLeft() - m.cell.topLeft()));
+            for (int j = 0; j < i; ++j) {
+                const QSizeF shared = legibility::Shared(ink[j], ink[i]);
+                if (shared.width() > 0 && shared.height() > 0)
+                    firstMoved = std::min(firstMoved, i);
+            }
+        }
+        for (int i = 0; i < firstMoved; ++i) {
+            EXPECT_NEAR(measured.texts[i].cell.left(), written.texts[i].cell.left(), 1e-6) << i;
+            EXPECT_NEAR(measured.texts[i].cell.top(), written.texts[i].cell.top(), 1e-6) << i;
+        }
+        if (firstMoved < measured.texts.size()) {
+            const QSizeF shared = legibility::Shared(measured.texts[firstMoved - 1].ink, measured.texts[firstMoved].ink);
+            EXPECT_FALSE(shared.width() > 0 && shared.height() > 0) << firstMoved;
+        }
+        kept += firstMoved == measured.texts.size();
+    }
+    // At least one slot writes a column that already clears itself, and
+    // it stands whole as written.
+    EXPECT_GE(kept, 1);
+}
