@@ -67,7 +67,7 @@ struct DialPaintTarget {
     // Set by the pipeline's scale step.
     DialPageFrame frame;
     // Set up by the pipeline after its scale step.
-    DialInkBoard ink;
+    DialInkBoard ink{};
 };
 
 // Screen text sizes follow the drawing's scale: an option's size holds from

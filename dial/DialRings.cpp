@@ -94,7 +94,7 @@ struct Column {
     DialInkBoard* board = nullptr;
     double angle = 0;
     double cursorX = 0, cursorY = 0;
-    std::vector<PlannedText> plan;
+    std::vector<PlannedText> plan{};
 
     void MoveTo(double x, double y)
     {
