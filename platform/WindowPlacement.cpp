@@ -48,7 +48,14 @@ public:
         w->installEventFilter(this);
         poll_.setInterval(kPollMs);
         connect(&poll_, &QTimer::timeout, this, [this] {
-            if (!TryApply() && ++polls_ >= kMostPolls)
+            if (TryApply())
+                return;
+            ++polls_;
+            // A busy window manager can take longer: after the first
+            // seconds the frame is looked at less often, for a while yet.
+            if (polls_ == kQuickPolls)
+                poll_.setInterval(kSlowPollMs);
+            else if (polls_ >= kMostPolls)
                 poll_.stop();
         });
     }
@@ -60,6 +67,7 @@ protected:
                                    e->type() == QEvent::Show)) {
             if (!TryApply() && e->type() == QEvent::Show && !poll_.isActive()) {
                 polls_ = 0;
+                poll_.setInterval(kPollMs);
                 poll_.start();
             }
         }
@@ -68,7 +76,9 @@ protected:
 
 private:
     static constexpr int kPollMs = 20;
-    static constexpr int kMostPolls = 150;   // three seconds
+    static constexpr int kQuickPolls = 150;   // three seconds
+    static constexpr int kSlowPollMs = 250;
+    static constexpr int kMostPolls = kQuickPolls + 108;   // and 27 seconds more
 
     // Places the client area for the frame once the frame is known; then
     // the watcher's work is done.

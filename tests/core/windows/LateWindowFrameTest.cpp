@@ -34,13 +34,13 @@ struct LateFrame {
     bool known = false;
 };
 
-// Lets events run until the condition holds or a second has passed.
+// Lets events run until the condition holds or `mostMs` have passed.
 template <typename F>
-bool WaitFor(F condition)
+bool WaitFor(F condition, int mostMs = 1000)
 {
     QElapsedTimer t;
     t.start();
-    while (!condition() && t.elapsed() < 1000)
+    while (!condition() && t.elapsed() < mostMs)
         QTest::qWait(10);
     return condition();
 }
@@ -49,18 +49,27 @@ bool WaitFor(F condition)
 
 TEST(LateWindowFrame, TheClientAreaIsSetAgainWhenTheFrameIsToldAfterTheShow)
 {
-    LateFrame wm;
-    QWidget w;
-    const platform::TwipsPlacement p{1500, 3000, 4500, 9000};   // 100, 200, 300 x 600 pixels
-    platform::ApplyOuterPlacement(&w, p);
-    w.show();
-    QApplication::processEvents();
-    // Nothing known yet: the outer rectangle stands in for the client area.
-    EXPECT_EQ(w.geometry(), platform::PlacementToPixels(p));
-    wm.Tell();
-    const QRect client = platform::ClientRectForOuter(platform::PlacementToPixels(p), kFrame);
-    EXPECT_TRUE(WaitFor([&] { return w.geometry() == client; })) << "client area never set for the frame";
-    EXPECT_EQ(platform::OuterPlacement(&w), p);
+    // Told at once, and after three and a half seconds (a window manager
+    // busy with other work): the client area follows either way.
+    for (int delayMs : {0, 3500}) {
+        SCOPED_TRACE(delayMs);
+        LateFrame wm;
+        QWidget w;
+        const platform::TwipsPlacement p{1500, 3000, 4500, 9000};   // 100, 200, 300 x 600 pixels
+        platform::ApplyOuterPlacement(&w, p);
+        w.show();
+        QApplication::processEvents();
+        // Nothing known yet: the outer rectangle stands in for the client area.
+        EXPECT_EQ(w.geometry(), platform::PlacementToPixels(p));
+        if (delayMs == 0)
+            wm.Tell();
+        else
+            QTimer::singleShot(delayMs, [&wm] { wm.Tell(); });
+        const QRect client = platform::ClientRectForOuter(platform::PlacementToPixels(p), kFrame);
+        EXPECT_TRUE(WaitFor([&] { return w.geometry() == client; }, delayMs + 1000))
+            << "client area never set for the frame";
+        EXPECT_EQ(platform::OuterPlacement(&w), p);
+    }
 }
 
 TEST(LateWindowFrame, StartExitStartLeavesTheSettingsFileAsItWas)
