@@ -169,24 +169,34 @@ QRectF QtSurface::TextCellRect(double x, double y, const QString& text) const
     return QRectF(ToDevice(x, y), QSizeF(layout.width, layout.ascent + layout.descent));
 }
 
-QRectF QtSurface::TextInkRect(double x, double y, const QString& text) const
+QRectF QtSurface::TextInkBox(const QString& text) const
 {
+    const InkKey key{FontName(), FontSize(), FontBold(), FontItalic(), text};
+    auto it = inkBoxes_.find(key);
+    if (it != inkBoxes_.end())
+        return it->second;
     const Layout layout = LayOut(text, true);
-    const QPointF topLeft = ToDevice(x, y);
     QRectF ink;
-    double px = topLeft.x();
+    double px = 0;
     for (const Run& r : layout.runs) {
         const QRectF box = Metrics(r.font, painter_.device()).tightBoundingRect(r.text);
         if (!box.isEmpty())
-            ink = ink.united(box.translated(px, topLeft.y() + r.baseline));
+            ink = ink.united(box.translated(px, r.baseline));
         px += r.width;
     }
+    inkBoxes_.emplace(key, ink);
     return ink;
+}
+
+QRectF QtSurface::TextInkRect(double x, double y, const QString& text) const
+{
+    const QRectF ink = TextInkBox(text);
+    return ink.isEmpty() ? ink : ink.translated(ToDevice(x, y));
 }
 
 QSizeF QtSurface::TextInkSize(const QString& text) const
 {
-    const QRectF ink = TextInkRect(ScaleLeft(), ScaleTop(), text);
+    const QRectF ink = TextInkBox(text);
     return QSizeF(PixelsToUnitsX(ink.width()), PixelsToUnitsY(ink.height()));
 }
 

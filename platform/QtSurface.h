@@ -57,6 +57,7 @@ public:
     QRectF TextCellRect(double x, double y, const QString& text) const;
     QRectF TextInkRect(double x, double y, const QString& text) const;
     QSizeF TextInkSize(const QString& text) const override;
+    QRectF TextInkBox(const QString& text) const override;
 
 protected:
     void DoClear(const QColor& background) override;
@@ -113,6 +114,18 @@ private:
     QSizeF size_;
     double dpiX_ = 96, dpiY_ = 96;
     mutable std::map<FontKey, FaceFont> fonts_;
+    // The ink of each text met, by the font state it was measured in.
+    struct InkKey {
+        QString name;
+        double size;
+        bool bold, italic;
+        QString text;
+        bool operator<(const InkKey& o) const
+        {
+            return std::tie(name, size, bold, italic, text) < std::tie(o.name, o.size, o.bold, o.italic, o.text);
+        }
+    };
+    mutable std::map<InkKey, QRectF> inkBoxes_;
 };
 
 } // namespace platform

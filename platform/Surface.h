@@ -15,7 +15,9 @@
 // Fonts named "Kestro123" or "Kestro_90" are the symbol fonts: each
 // character code of the text goes through the glyph map (platform/Glyphs).
 #include <QColor>
+#include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
@@ -153,8 +155,24 @@ public:
         (void)text;
         return QSizeF();
     }
+    // The box the ink of a text takes in the current font, in device
+    // pixels from the top-left corner of its cell, where the surface knows
+    // it; an empty box otherwise (and for blanks).
+    virtual QRectF TextInkBox(const QString& text) const
+    {
+        (void)text;
+        return QRectF();
+    }
+    // Keeps the device box of the ink of every text written from now on
+    // (none once set to nullptr), so that a layout can see what already
+    // stands on the drawing. Only a surface that knows ink adds to it.
+    void SetInkLog(QList<QRectF>* log) { inkLog_ = log; }
+    QList<QRectF>* InkLog() const { return inkLog_; }
 
 private:
+    void LogInk(const QString& text);
+
+    QList<QRectF>* inkLog_ = nullptr;
     double left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
     double x_ = 0, y_ = 0;
     QColor fore_ = Qt::black;

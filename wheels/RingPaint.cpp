@@ -1,5 +1,7 @@
 #include "wheels/RingPaint.h"
 
+#include "core/AngleMath.h"
+#include "platform/Surface.h"
 #include "wheels/WheelState.h"
 
 #include <algorithm>
@@ -21,6 +23,84 @@ void SetUpRing(WheelState& w, Ring ring, const OptionValues& o)
     w.RingRadiusTable = ring == Ring::Outer ? w.OuterRadiusTable : w.InnerRadiusTable;
 }
 
+namespace {
+
+// A column fits where every text's ink is clear of what is on the board
+// and of the others of the column, and lies wholly between the ring's
+// circles (the first and last of `circles`, inner and outer).
+bool PlanFits(platform::Surface& s, const platform::InkBoard& board, const ColumnPlan& plan,
+              const QList<platform::InkBoard::Circle>& circles)
+{
+    const platform::InkBoard::Circle& inner = circles.first();
+    const platform::InkBoard::Circle& outer = circles.last();
+    QList<QRectF> own;
+    for (const ColumnText& t : plan) {
+        s.SetFontSize(t.size);
+        s.SetFontBold(t.bold);
+        const QRectF box = board.InkAt(t.x, t.y, t.text);
+        if (box.isEmpty())
+            continue;
+        if (!board.Clear(box, circles) || !platform::BoxWithinRing(box, inner, outer))
+            return false;
+        for (const QRectF& b : own) {
+            const QRectF shared = b.intersected(box);
+            if (!shared.isEmpty())
+                return false;
+        }
+        own.append(box);
+    }
+    return true;
+}
+
+} // namespace
+
+FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& column, const RingPaintInput& in,
+                       const OptionValues& o)
+{
+    FittedColumn out{column, false, false};
+    if (!in.board)
+        return out;
+    const RingTables& tables = in.ring == Ring::Outer ? OuterRingTables() : InnerRingTables();
+    QList<platform::InkBoard::Circle> circles;
+    QList<double> radii = in.barrierRadii;
+    std::sort(radii.begin(), radii.end());
+    for (double r : radii)
+        circles.append(in.board->CircleAt(0, 0, r));
+    if (circles.isEmpty())
+        return out;
+    auto at = [&](double dA, double dR) {
+        ColumnInput c = column;
+        if (dA != 0) {
+            c.GlyphAngle = core::NormalizeDegrees(column.GlyphAngle + dA);
+            c.GlyphRadius = RingRadiusAt(tables, c.GlyphAngle);
+        }
+        c.GlyphRadius += dR;
+        return c;
+    };
+    auto fits = [&](const ColumnInput& c, bool tight) {
+        return PlanFits(s, *in.board, PlanColumn(s, w, c, in.wheel, o, in.target, tight), circles);
+    };
+    if (fits(column, false))
+        return out;
+    constexpr double kStep = 0.5;
+    constexpr int kSteps = 360;
+    constexpr double kRadial[] = {0, -4, 4, -8};
+    for (int k = 0; k <= kSteps; ++k) {
+        for (int side : {1, -1}) {
+            if (k == 0 && side < 0)
+                continue;
+            for (bool tight : {false, true}) {
+                for (double dR : kRadial) {
+                    const ColumnInput c = at(side * k * kStep, dR);
+                    if (fits(c, tight))
+                        return {c, tight, true};
+                }
+            }
+        }
+    }
+    return out;
+}
+
 RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintInput& in, const OptionValues& o)
 {
     SetUpRing(w, in.ring, o);
@@ -32,7 +112,7 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
     ri.houseText = in.houseText;
     ri.cusps = in.cusps;
     ri.houseSize = in.houseSize;
-    const RingLayout l = LayOutRing(ri);
+    RingLayout l = LayOutRing(ri);
 
     w.HouseBodyCount = l.HouseBodyCount;
     w.SlotTaken.fill(0);
@@ -44,7 +124,7 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
         w.RingAttachAngle[static_cast<size_t>(p)] = l.RingAttachAngle[static_cast<size_t>(p)];
         w.RingPlaced[static_cast<size_t>(p)] = l.placed[static_cast<size_t>(p)] ? 1 : 0;
     }
-    for (const RingEntry& e : l.entries) {
+    for (RingEntry& e : l.entries) {
         if (!e.placed)
             continue;
         w.HouseOrdinal = e.ordinal;
@@ -57,7 +137,16 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
         c.GlyphAngle = e.GlyphAngle;
         c.GlyphRadius = e.GlyphRadius;
         c.retroFlags = in.retroFlags;
-        DrawColumn(in.target, s, w, c, in.wheel, o);
+        const FittedColumn f = FitColumn(s, w, c, in, o);
+        if (f.moved) {
+            // The aspect lines meet the column where it is written.
+            e.GlyphAngle = f.column.GlyphAngle;
+            e.GlyphRadius = f.column.GlyphRadius;
+            e.attachAngle = f.column.GlyphAngle + AttachAngleNudge(in.ring, f.column.GlyphAngle);
+            l.RingAttachAngle[static_cast<size_t>(e.point)] = e.attachAngle;
+            w.RingAttachAngle[static_cast<size_t>(e.point)] = e.attachAngle;
+        }
+        DrawColumnPlan(s, PlanColumn(s, w, f.column, in.wheel, o, in.target, f.tight), in.target);
         w.HouseOrdinal = e.ordinal + 1;
     }
     return l;
