@@ -30,7 +30,7 @@ QRectF InkBoard::InkAt(double x, double y, const QString& text) const
     return ink.isEmpty() ? ink : ink.translated(surface_.ToDevice(x, y));
 }
 
-bool InkBoard::ClearOfTexts(const QRectF& box, int from) const
+bool InkBoard::ClearOfTextsBy(const QRectF& box, double gap, int from) const
 {
     if (box.isEmpty())
         return true;
@@ -38,7 +38,7 @@ bool InkBoard::ClearOfTexts(const QRectF& box, int from) const
         const QRectF& b = log_[i];
         const double across = std::min(box.right(), b.right()) - std::max(box.left(), b.left());
         const double down = std::min(box.bottom(), b.bottom()) - std::max(box.top(), b.top());
-        if (across > -gap_ && down > -gap_)
+        if (across > -gap && down > -gap)
             return false;
     }
     return true;

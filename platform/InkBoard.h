@@ -42,7 +42,9 @@ public:
     // True when the box keeps the gap to every text written so far (from
     // entry `from` of the log on), crosses none of the circles and stays
     // inside the drawing by the gap. An empty box is always clear.
-    bool ClearOfTexts(const QRectF& box, int from = 0) const;
+    bool ClearOfTexts(const QRectF& box, int from = 0) const { return ClearOfTextsBy(box, gap_, from); }
+    // As ClearOfTexts, keeping `gap` pixels apart instead of the board's.
+    bool ClearOfTextsBy(const QRectF& box, double gap, int from = 0) const;
     bool ClearOfCircles(const QRectF& box, const QList<Circle>& circles) const;
     bool Inside(const QRectF& box) const;
     bool Clear(const QRectF& box, const QList<Circle>& circles) const

@@ -25,11 +25,11 @@ void SetUpRing(WheelState& w, Ring ring, const OptionValues& o)
 
 namespace {
 
-// A column fits where every text's ink is clear of what is on the board
-// and of the others of the column, and lies wholly between the ring's
-// circles (the first and last of `circles`, inner and outer).
+// A column fits where every text's ink keeps `gap` pixels from what is on
+// the board, is clear of the others of the column and lies wholly between
+// the ring's circles (the first and last of `circles`, inner and outer).
 bool PlanFits(platform::Surface& s, const platform::InkBoard& board, const ColumnPlan& plan,
-              const QList<platform::InkBoard::Circle>& circles)
+              const QList<platform::InkBoard::Circle>& circles, double gap)
 {
     const platform::InkBoard::Circle& inner = circles.first();
     const platform::InkBoard::Circle& outer = circles.last();
@@ -40,7 +40,8 @@ bool PlanFits(platform::Surface& s, const platform::InkBoard& board, const Colum
         const QRectF box = board.InkAt(t.x, t.y, t.text);
         if (box.isEmpty())
             continue;
-        if (!board.Clear(box, circles) || !platform::BoxWithinRing(box, inner, outer))
+        if (!board.Inside(box) || !board.ClearOfCircles(box, circles) || !platform::BoxWithinRing(box, inner, outer) ||
+            !board.ClearOfTextsBy(box, gap))
             return false;
         for (const QRectF& b : own) {
             const QRectF shared = b.intersected(box);
@@ -77,8 +78,12 @@ FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& c
         c.GlyphRadius += dR;
         return c;
     };
+    // Neighbouring columns keep further apart than the symbols of one
+    // column, so that each column reads as one: three pixels on screen,
+    // a point on paper.
+    const double gap = in.target == WheelTarget::FullPage ? s.DeviceDpiX() / 72.0 : 3.0;
     auto fits = [&](const ColumnInput& c, bool tight) {
-        return PlanFits(s, *in.board, PlanColumn(s, w, c, in.wheel, o, in.target, tight), circles);
+        return PlanFits(s, *in.board, PlanColumn(s, w, c, in.wheel, o, in.target, tight), circles, gap);
     };
     if (fits(column, false))
         return out;
