@@ -167,7 +167,8 @@ void DrawAspectLines(platform::Surface& s, const AspectLineInputs& in)
             const double h = s.TextHeight(glyph);
             s.SetForeColor(colour);
             QPointF at((x1 + x2) / 2 - w / 2, (y1 + y2) / 2 + h / 2);
-            const std::pair<int, int> pair = in.dual ? std::pair{i, 100 + j} : std::pair{std::min(i, j), std::max(i, j)};
+            const std::pair<int, int> pair =
+                in.dual ? std::pair{i, 100 + j} : std::pair{std::min(i, j), std::max(i, j)};
             if (const auto done = written.find(pair); done != written.end()) {
                 at = done->second;
             } else if (in.board && !in.board->Clear(in.board->InkAt(at.x(), at.y(), glyph), circles)) {

@@ -174,7 +174,8 @@ protected:
             o.name += QLatin1Char('\n') + o.report.Describe(s, 12);
         s.End();
         // A page that does not read is kept beside the pictures.
-        const QString kept = legibility_test::PictureDir() + QLatin1Char('/') + Name(d, sizeName) + QStringLiteral(".pdf");
+        const QString kept =
+            legibility_test::PictureDir() + QLatin1Char('/') + Name(d, sizeName) + QStringLiteral(".pdf");
         QFile::remove(kept);
         if (!o.report.Clean())
             QFile::copy(dir.filePath(QStringLiteral("wheel.pdf")), kept);

@@ -80,7 +80,8 @@ void CWAspect::BuildWheelAspectList()
     // The symbols come from faces whose lines are far taller than a line
     // of letters; rows that high show only a handful of a list's rows.
     // Every row stands at the letters' line height instead.
-    const QFontMetricsF letters(platform::GlyphFaceFont(platform::GlyphFace::Letters, Text1->font().pointSizeF()), Text1);
+    const QFontMetricsF letters(platform::GlyphFaceFont(platform::GlyphFace::Letters, Text1->font().pointSizeF()),
+                                Text1);
     QTextBlockFormat row;
     row.setLineHeight(std::ceil(letters.lineSpacing()), QTextBlockFormat::FixedHeight);
     QTextCursor all(Text1->document());

@@ -194,7 +194,8 @@ TEST_F(WheelAspectListRows, RowsStandAtTheLettersLineHeight)
     const double pitch = (text->cursorRect(c).top() - first) / 10.0;
     EXPECT_LE(pitch, std::ceil(letters) + 0.5) << "letters' line height " << letters;
     const int shown = int(text->viewport()->height() / pitch);
-    EXPECT_GE(shown, int(text->viewport()->height() / (std::ceil(letters) + 0.5))) << shown << " of " << rows << " rows show";
+    EXPECT_GE(shown, int(text->viewport()->height() / (std::ceil(letters) + 0.5)))
+        << shown << " of " << rows << " rows show";
     list->grab().save(testing_support::TestOutputDir() + QStringLiteral("/cwaspect_rows.png"));
 }
 
