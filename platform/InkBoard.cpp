@@ -88,6 +88,33 @@ std::optional<QPointF> InkBoard::NearestClearShift(const QList<QRectF>& boxes, i
     return std::nullopt;
 }
 
+bool InkBoard::ClearPath(QPointF a, QPointF b) const
+{
+    for (const QRectF& box : log_) {
+        // Liang-Barsky: whether any part of the segment lies in the box.
+        const double dx = b.x() - a.x(), dy = b.y() - a.y();
+        const double p[4] = {-dx, dx, -dy, dy};
+        const double q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
+        double t0 = 0, t1 = 1;
+        bool inside = true;
+        for (int i = 0; i < 4 && inside; ++i) {
+            if (p[i] == 0) {
+                inside = q[i] > 0;
+                continue;
+            }
+            const double t = q[i] / p[i];
+            if (p[i] < 0)
+                t0 = std::max(t0, t);
+            else
+                t1 = std::min(t1, t);
+            inside = t0 < t1;
+        }
+        if (inside)
+            return false;
+    }
+    return true;
+}
+
 bool CircleCrossesBox(const InkBoard::Circle& c, const QRectF& b)
 {
     const double nx = std::clamp(c.centre.x(), b.left(), b.right());

@@ -47,6 +47,9 @@ public:
     bool ClearOfTextsBy(const QRectF& box, double gap, int from = 0) const;
     bool ClearOfCircles(const QRectF& box, const QList<Circle>& circles) const;
     bool Inside(const QRectF& box) const;
+    // True when the segment between the device points passes through no
+    // text on the board.
+    bool ClearPath(QPointF a, QPointF b) const;
     bool Clear(const QRectF& box, const QList<Circle>& circles) const
     {
         return box.isEmpty() || (Inside(box) && ClearOfCircles(box, circles) && ClearOfTexts(box));

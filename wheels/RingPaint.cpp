@@ -5,6 +5,7 @@
 #include "wheels/WheelState.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace wheels {
 
@@ -28,6 +29,26 @@ namespace {
 // A column fits where every text's ink keeps `gap` pixels from what is on
 // the board, is clear of the others of the column and lies wholly between
 // the ring's circles (the first and last of `circles`, inner and outer).
+// The leader of a column written outside its house: from the ring's outer
+// circle at the column's own spot to its glyph's corner; nothing when that
+// line would cross a text already written.
+struct Leader {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+std::optional<Leader> LeaderOf(const platform::Surface& s, const ColumnInput& home, const ColumnInput& written,
+                               const RingPaintInput& in)
+{
+    if (!in.board || in.barrierRadii.isEmpty())
+        return std::nullopt;
+    const double rim = *std::max_element(in.barrierRadii.begin(), in.barrierRadii.end());
+    const Leader l{rim * core::CosDeg(home.GlyphAngle), rim * core::SinDeg(home.GlyphAngle),
+                   written.GlyphRadius * core::CosDeg(written.GlyphAngle),
+                   written.GlyphRadius * core::SinDeg(written.GlyphAngle)};
+    if (!in.board->ClearPath(s.ToDevice(l.x1, l.y1), s.ToDevice(l.x2, l.y2)))
+        return std::nullopt;
+    return l;
+}
+
 bool PlanFits(platform::Surface& s, const platform::InkBoard& board, const ColumnPlan& plan,
               const QList<platform::InkBoard::Circle>& circles, double gap)
 {
@@ -87,18 +108,31 @@ FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& c
     };
     if (fits(column, false))
         return out;
+    // A column first looks inside its own house's sector of the ring (the
+    // American and dual wheels' houses are sectors of 30 degrees), and only
+    // where the house has no room left round the rest of the ring.
+    const bool sectors = !in.wheel.EuropeanSingle() && column.house >= 1 && column.house <= 12;
+    const double sectorStart = sectors ? tables.SectorStart[static_cast<size_t>(column.house)] : 0;
+    auto inHouse = [&](double angle) { return core::NormalizeDegrees(angle - sectorStart) < 30; };
     constexpr double kStep = 0.5;
     constexpr int kSteps = 360;
     constexpr double kRadial[] = {0, -4, 4, -8};
-    for (int k = 0; k <= kSteps; ++k) {
-        for (int side : {1, -1}) {
-            if (k == 0 && side < 0)
-                continue;
-            for (bool tight : {false, true}) {
-                for (double dR : kRadial) {
-                    const ColumnInput c = at(side * k * kStep, dR);
-                    if (fits(c, tight))
-                        return {c, tight, true};
+    for (bool ownHouse : {true, false}) {
+        if (ownHouse && (!sectors || !inHouse(column.GlyphAngle)))
+            continue;
+        for (int k = 0; k <= kSteps; ++k) {
+            for (int side : {1, -1}) {
+                if (k == 0 && side < 0)
+                    continue;
+                const double dA = side * k * kStep;
+                if (ownHouse && !inHouse(column.GlyphAngle + dA))
+                    continue;
+                for (bool tight : {false, true}) {
+                    for (double dR : kRadial) {
+                        const ColumnInput c = at(dA, dR);
+                        if (fits(c, tight))
+                            return {c, tight, true, sectors && !inHouse(c.GlyphAngle)};
+                    }
                 }
             }
         }
@@ -151,7 +185,13 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
             l.RingAttachAngle[static_cast<size_t>(e.point)] = e.attachAngle;
             w.RingAttachAngle[static_cast<size_t>(e.point)] = e.attachAngle;
         }
+        const std::optional<Leader> leader = f.leftHouse ? LeaderOf(s, c, f.column, in) : std::nullopt;
         DrawColumnPlan(s, PlanColumn(s, w, f.column, in.wheel, o, in.target, f.tight), in.target);
+        if (leader) {
+            const int glyphColour = in.target == WheelTarget::FullPage ? 107 : 92;
+            s.Line(leader->x1, leader->y1, leader->x2, leader->y2,
+                   platform::PaletteColor(o[static_cast<size_t>(glyphColour)]));
+        }
         w.HouseOrdinal = e.ordinal + 1;
     }
     return l;

@@ -42,10 +42,14 @@ struct RingPaintInput {
 // written with its full steps or else as a tight column. A column that is
 // clear where the layout puts it stays there; one that fits nowhere keeps
 // the layout's spot.
+// A column that has to leave its house's sector (on the American and dual
+// wheels) for room gets a thin leader line from its own spot on the ring's
+// outer circle to its glyph, where that line crosses no text.
 struct FittedColumn {
     ColumnInput column;      // with the angle and radius it is written at
     bool tight = false;
     bool moved = false;
+    bool leftHouse = false;  // written outside its house's sector
 };
 FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& column, const RingPaintInput& in,
                        const OptionValues& o);
