@@ -91,28 +91,34 @@ std::optional<QPointF> InkBoard::NearestClearShift(const QList<QRectF>& boxes, i
 bool InkBoard::ClearPath(QPointF a, QPointF b) const
 {
     for (const QRectF& box : log_) {
-        // Liang-Barsky: whether any part of the segment lies in the box.
-        const double dx = b.x() - a.x(), dy = b.y() - a.y();
-        const double p[4] = {-dx, dx, -dy, dy};
-        const double q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
-        double t0 = 0, t1 = 1;
-        bool inside = true;
-        for (int i = 0; i < 4 && inside; ++i) {
-            if (p[i] == 0) {
-                inside = q[i] > 0;
-                continue;
-            }
-            const double t = q[i] / p[i];
-            if (p[i] < 0)
-                t0 = std::max(t0, t);
-            else
-                t1 = std::min(t1, t);
-            inside = t0 < t1;
-        }
-        if (inside)
+        if (SegmentCrossesBox(a, b, box))
             return false;
     }
     return true;
+}
+
+bool SegmentCrossesBox(QPointF a, QPointF b, const QRectF& box)
+{
+    // Liang-Barsky: whether any part of the segment lies in the box.
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
+    double t0 = 0, t1 = 1;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] <= 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return t0 < t1;
 }
 
 bool CircleCrossesBox(const InkBoard::Circle& c, const QRectF& b)

@@ -80,6 +80,8 @@ private:
     double gap_;
 };
 
+// True when some part of the segment lies inside the box.
+bool SegmentCrossesBox(QPointF a, QPointF b, const QRectF& box);
 // True when the circle's outline passes through the box.
 bool CircleCrossesBox(const InkBoard::Circle& c, const QRectF& box);
 // True when the box lies wholly outside the inner circle and inside the
