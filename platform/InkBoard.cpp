@@ -10,6 +10,26 @@ namespace platform {
 InkBoard::InkBoard(Surface& surface, double gapPixels) : surface_(surface), kept_(surface.InkLog()), gap_(gapPixels)
 {
     surface_.SetInkLog(&log_);
+    const QSizeF d = surface.DeviceSize();
+    cell_ = std::max(16.0, std::max(d.width(), d.height()) / 64);
+    columns_ = std::max(1, static_cast<int>(std::ceil(d.width() / cell_)));
+    rows_ = std::max(1, static_cast<int>(std::ceil(d.height() / cell_)));
+    cells_.resize(static_cast<size_t>(columns_) * static_cast<size_t>(rows_));
+}
+
+void InkBoard::Index() const
+{
+    for (; indexed_ < log_.size(); ++indexed_) {
+        const QRectF& b = log_[indexed_];
+        const int c0 = std::clamp(static_cast<int>(std::floor(b.left() / cell_)), 0, columns_ - 1);
+        const int c1 = std::clamp(static_cast<int>(std::floor(b.right() / cell_)), 0, columns_ - 1);
+        const int r0 = std::clamp(static_cast<int>(std::floor(b.top() / cell_)), 0, rows_ - 1);
+        const int r1 = std::clamp(static_cast<int>(std::floor(b.bottom() / cell_)), 0, rows_ - 1);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c)
+                cells_[static_cast<size_t>(r) * columns_ + c].push_back(indexed_);
+    }
+    seen_.resize(static_cast<size_t>(log_.size()), 0);
 }
 
 InkBoard::~InkBoard()
@@ -34,12 +54,26 @@ bool InkBoard::ClearOfTextsBy(const QRectF& box, double gap, int from) const
 {
     if (box.isEmpty())
         return true;
-    for (int i = std::max(0, from); i < log_.size(); ++i) {
-        const QRectF& b = log_[i];
-        const double across = std::min(box.right(), b.right()) - std::max(box.left(), b.left());
-        const double down = std::min(box.bottom(), b.bottom()) - std::max(box.top(), b.top());
-        if (across > -gap && down > -gap)
-            return false;
+    Index();
+    ++stamp_;
+    const QRectF grown = box.adjusted(-gap, -gap, gap, gap);
+    const int c0 = std::clamp(static_cast<int>(std::floor(grown.left() / cell_)), 0, columns_ - 1);
+    const int c1 = std::clamp(static_cast<int>(std::floor(grown.right() / cell_)), 0, columns_ - 1);
+    const int r0 = std::clamp(static_cast<int>(std::floor(grown.top() / cell_)), 0, rows_ - 1);
+    const int r1 = std::clamp(static_cast<int>(std::floor(grown.bottom() / cell_)), 0, rows_ - 1);
+    for (int r = r0; r <= r1; ++r) {
+        for (int c = c0; c <= c1; ++c) {
+            for (int i : cells_[static_cast<size_t>(r) * columns_ + c]) {
+                if (i < from || seen_[static_cast<size_t>(i)] == stamp_)
+                    continue;
+                seen_[static_cast<size_t>(i)] = stamp_;
+                const QRectF& b = log_[i];
+                const double across = std::min(box.right(), b.right()) - std::max(box.left(), b.left());
+                const double down = std::min(box.bottom(), b.bottom()) - std::max(box.top(), b.top());
+                if (across > -gap && down > -gap)
+                    return false;
+            }
+        }
     }
     return true;
 }
@@ -121,24 +155,32 @@ bool SegmentCrossesBox(QPointF a, QPointF b, const QRectF& box)
     return t0 < t1;
 }
 
+namespace {
+
+// Squared distances from a centre to the nearest and the farthest point of
+// a box.
+std::pair<double, double> NearestAndFarthest(QPointF c, const QRectF& b)
+{
+    const double nx = std::clamp(c.x(), b.left(), b.right()) - c.x();
+    const double ny = std::clamp(c.y(), b.top(), b.bottom()) - c.y();
+    const double fx = std::max(std::fabs(b.left() - c.x()), std::fabs(b.right() - c.x()));
+    const double fy = std::max(std::fabs(b.top() - c.y()), std::fabs(b.bottom() - c.y()));
+    return {nx * nx + ny * ny, fx * fx + fy * fy};
+}
+
+} // namespace
+
 bool CircleCrossesBox(const InkBoard::Circle& c, const QRectF& b)
 {
-    const double nx = std::clamp(c.centre.x(), b.left(), b.right());
-    const double ny = std::clamp(c.centre.y(), b.top(), b.bottom());
-    const double nearest = std::hypot(nx - c.centre.x(), ny - c.centre.y());
-    const double fx = std::max(std::fabs(b.left() - c.centre.x()), std::fabs(b.right() - c.centre.x()));
-    const double fy = std::max(std::fabs(b.top() - c.centre.y()), std::fabs(b.bottom() - c.centre.y()));
-    return nearest < c.radius && c.radius < std::hypot(fx, fy);
+    const auto [nearest, farthest] = NearestAndFarthest(c.centre, b);
+    const double r = c.radius * c.radius;
+    return nearest < r && r < farthest;
 }
 
 bool BoxWithinRing(const QRectF& b, const InkBoard::Circle& inner, const InkBoard::Circle& outer)
 {
-    const QPointF c = outer.centre;
-    const double nx = std::clamp(c.x(), b.left(), b.right());
-    const double ny = std::clamp(c.y(), b.top(), b.bottom());
-    const double fx = std::max(std::fabs(b.left() - c.x()), std::fabs(b.right() - c.x()));
-    const double fy = std::max(std::fabs(b.top() - c.y()), std::fabs(b.bottom() - c.y()));
-    return std::hypot(nx - c.x(), ny - c.y()) >= inner.radius && std::hypot(fx, fy) <= outer.radius;
+    const auto [nearest, farthest] = NearestAndFarthest(outer.centre, b);
+    return nearest >= inner.radius * inner.radius && farthest <= outer.radius * outer.radius;
 }
 
 } // namespace platform

@@ -14,6 +14,7 @@
 #include <QRectF>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -74,10 +75,20 @@ public:
     Surface& surface() const { return surface_; }
 
 private:
+    // The logged boxes by the cells of a coarse grid over the drawing that
+    // they touch, brought up to date with the log at each look.
+    void Index() const;
+
     Surface& surface_;
     QList<QRectF>* kept_;
     QList<QRectF> log_;
     double gap_;
+    double cell_ = 16;
+    int columns_ = 1, rows_ = 1;
+    mutable int indexed_ = 0;
+    mutable std::vector<std::vector<int>> cells_;
+    mutable std::vector<int> seen_;
+    mutable int stamp_ = 0;
 };
 
 // True when some part of the segment lies inside the box.

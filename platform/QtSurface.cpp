@@ -152,15 +152,26 @@ QtSurface::Layout QtSurface::LayOut(const QString& text, bool placeInk) const
     return out;
 }
 
+QSizeF QtSurface::CellSize(const QString& text) const
+{
+    const InkKey key{FontName(), FontSize(), FontBold(), FontItalic(), text};
+    auto it = cells_.constFind(key);
+    if (it != cells_.constEnd())
+        return *it;
+    const Layout layout = LayOut(text, false);
+    const QSizeF cell(layout.width, layout.ascent + layout.descent);
+    cells_.insert(key, cell);
+    return cell;
+}
+
 double QtSurface::TextWidth(const QString& text) const
 {
-    return PixelsToUnitsX(LayOut(text, false).width);
+    return PixelsToUnitsX(CellSize(text).width());
 }
 
 double QtSurface::TextHeight(const QString& text) const
 {
-    const Layout layout = LayOut(text, false);
-    return PixelsToUnitsY(layout.ascent + layout.descent);
+    return PixelsToUnitsY(CellSize(text).height());
 }
 
 QRectF QtSurface::TextCellRect(double x, double y, const QString& text) const
@@ -172,9 +183,9 @@ QRectF QtSurface::TextCellRect(double x, double y, const QString& text) const
 QRectF QtSurface::TextInkBox(const QString& text) const
 {
     const InkKey key{FontName(), FontSize(), FontBold(), FontItalic(), text};
-    auto it = inkBoxes_.find(key);
-    if (it != inkBoxes_.end())
-        return it->second;
+    auto it = inkBoxes_.constFind(key);
+    if (it != inkBoxes_.constEnd())
+        return *it;
     const Layout layout = LayOut(text, true);
     QRectF ink;
     double px = 0;
@@ -184,7 +195,7 @@ QRectF QtSurface::TextInkBox(const QString& text) const
             ink = ink.united(box.translated(px, r.baseline));
         px += r.width;
     }
-    inkBoxes_.emplace(key, ink);
+    inkBoxes_.insert(key, ink);
     return ink;
 }
 

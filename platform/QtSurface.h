@@ -114,18 +114,26 @@ private:
     QSizeF size_;
     double dpiX_ = 96, dpiY_ = 96;
     mutable std::map<FontKey, FaceFont> fonts_;
-    // The ink of each text met, by the font state it was measured in.
+    // The ink of each text met, and its cell's width and height, by the
+    // font state it was measured in (layouts measure the same few texts
+    // again and again).
     struct InkKey {
         QString name;
         double size;
         bool bold, italic;
         QString text;
-        bool operator<(const InkKey& o) const
+        bool operator==(const InkKey& o) const
         {
-            return std::tie(name, size, bold, italic, text) < std::tie(o.name, o.size, o.bold, o.italic, o.text);
+            return size == o.size && bold == o.bold && italic == o.italic && text == o.text && name == o.name;
+        }
+        friend size_t qHash(const InkKey& k, size_t seed = 0)
+        {
+            return qHashMulti(seed, k.text, k.size, k.bold, k.italic, k.name);
         }
     };
-    mutable std::map<InkKey, QRectF> inkBoxes_;
+    mutable QHash<InkKey, QRectF> inkBoxes_;
+    mutable QHash<InkKey, QSizeF> cells_;
+    QSizeF CellSize(const QString& text) const;   // device pixels
 };
 
 } // namespace platform

@@ -43,12 +43,6 @@ void PlanetGlyph(platform::Surface& s, double point, float option15, bool printe
         PrintChar(s, QChar(static_cast<char16_t>(p + 223)), printer);
 }
 
-QString PlanetGlyphText(double point, float option15)
-{
-    const int p = RoundHalfEven(point);
-    return p == 13 && option15 != 0.0f ? QStringLiteral("B") : QString(QChar(static_cast<char16_t>(p + 223)));
-}
-
 void BoldDigit(platform::Surface& s, QChar c, bool printer)
 {
     s.SetFontBold(true);
@@ -320,6 +314,12 @@ void DrawPlanetGlyph(platform::Surface& s, double point, float option15) { Plane
 void PrintPlanetGlyph(platform::Surface& s, double point, float option15) { PlanetGlyph(s, point, option15, true); }
 void DrawSignGlyph(platform::Surface& s, int sign) { PrintChar(s, QChar(static_cast<char16_t>(sign + 191)), false); }
 void PrintSignGlyph(platform::Surface& s, int sign) { PrintChar(s, QChar(static_cast<char16_t>(sign + 191)), true); }
+
+QString PlanetGlyphText(double point, float option15)
+{
+    const int p = RoundHalfEven(point);
+    return p == 13 && option15 != 0.0f ? QStringLiteral("B") : QString(QChar(static_cast<char16_t>(p + 223)));
+}
 
 QChar TensDigitChar(double value)
 {

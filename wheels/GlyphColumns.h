@@ -66,6 +66,8 @@ void PrintTensDigit(platform::Surface& s, double NumberToPrint);
 void PrintUnitsDigit(platform::Surface& s, double NumberToPrint);
 void PrintTensDigitBold(platform::Surface& s, double NumberToPrint);
 void PrintUnitsDigitBold(platform::Surface& s, double NumberToPrint);
+// The glyph's text itself.
+QString PlanetGlyphText(double point, float option15);
 // The digit characters themselves.
 QChar TensDigitChar(double value);
 QChar UnitsDigitChar(double value);

@@ -103,36 +103,73 @@ FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& c
     // column, so that each column reads as one: three pixels on screen,
     // a point on paper.
     const double gap = in.target == WheelTarget::FullPage ? s.DeviceDpiX() / 72.0 : 3.0;
-    auto fits = [&](const ColumnInput& c, bool tight) {
-        return PlanFits(s, *in.board, PlanColumn(s, w, c, in.wheel, o, in.target, tight), circles, gap);
-    };
-    if (fits(column, false))
+    if (PlanFits(s, *in.board, PlanColumn(s, w, column, in.wheel, o, in.target, false), circles, gap))
         return out;
+    const double radiusFactor = in.target == WheelTarget::FullPage ? 0.9875 : 1.0;
+    // The point's glyph heads the column at its radius: a spot where the
+    // glyph alone does not fit needs no plan of the whole column.
+    const bool printer = in.target == WheelTarget::FullPage;
+    const QString glyph = PlanetGlyphText(column.point, o[15]);
+    const double glyphSize = WheelTextSize(s, printer, o[printer ? 82 : 72]);
+    auto glyphFits = [&](const ColumnInput& c) {
+        s.SetFontSize(glyphSize);
+        s.SetFontBold(false);
+        const double r = c.GlyphRadius * radiusFactor;
+        const QRectF box = in.board->InkAt(r * core::CosDeg(c.GlyphAngle), r * core::SinDeg(c.GlyphAngle), glyph);
+        return box.isEmpty() || (in.board->Inside(box) && in.board->ClearOfCircles(box, circles) &&
+                                 platform::BoxWithinRing(box, circles.first(), circles.last()) &&
+                                 in.board->ClearOfTextsBy(box, gap));
+    };
+    // At one angle: the column in full at each radius where its glyph
+    // fits, then tight.
+    auto fitsAt = [&](double dA) -> std::optional<FittedColumn> {
+        ColumnInput c[4];
+        bool glyphClear[4];
+        bool any = false;
+        const double radial[4] = {0.0, -4.0, 4.0, -8.0};
+        for (int i = 0; i < 4; ++i) {
+            c[i] = at(dA, radial[i]);
+            glyphClear[i] = glyphFits(c[i]);
+            any = any || glyphClear[i];
+        }
+        if (!any)
+            return std::nullopt;
+        for (bool tight : {false, true}) {
+            for (int i = 0; i < 4; ++i) {
+                if (glyphClear[i] &&
+                    PlanFits(s, *in.board, PlanColumn(s, w, c[i], in.wheel, o, in.target, tight), circles, gap))
+                    return FittedColumn{c[i], tight, true, false};
+            }
+        }
+        return std::nullopt;
+    };
     // A column first looks inside its own house's sector of the ring (the
     // American and dual wheels' houses are sectors of 30 degrees), and only
     // where the house has no room left round the rest of the ring.
     const bool sectors = !in.wheel.EuropeanSingle() && column.house >= 1 && column.house <= 12;
     const double sectorStart = sectors ? tables.SectorStart[static_cast<size_t>(column.house)] : 0;
     auto inHouse = [&](double angle) { return core::NormalizeDegrees(angle - sectorStart) < 30; };
-    constexpr double kStep = 0.5;
-    constexpr int kSteps = 360;
-    constexpr double kRadial[] = {0, -4, 4, -8};
+    // Half degrees near the column's spot, whole degrees from 15 degrees
+    // away, two degrees from 45: far spots differ little in how well they
+    // serve, and each costs a plan.
+    std::vector<double> offsets;
+    for (double d = 0; d <= 180; d += d < 15 ? 0.5 : d < 45 ? 1 : 2)
+        offsets.push_back(d);
+    const bool houseFirst = sectors && inHouse(column.GlyphAngle);
     for (bool ownHouse : {true, false}) {
-        if (ownHouse && (!sectors || !inHouse(column.GlyphAngle)))
+        if (ownHouse && !houseFirst)
             continue;
-        for (int k = 0; k <= kSteps; ++k) {
+        for (double d : offsets) {
             for (int side : {1, -1}) {
-                if (k == 0 && side < 0)
+                if (d == 0 && side < 0)
                     continue;
-                const double dA = side * k * kStep;
-                if (ownHouse && !inHouse(column.GlyphAngle + dA))
+                const double dA = side * d;
+                // The house's own spots were all tried in the first round.
+                if (inHouse(column.GlyphAngle + dA) != ownHouse && (ownHouse || houseFirst))
                     continue;
-                for (bool tight : {false, true}) {
-                    for (double dR : kRadial) {
-                        const ColumnInput c = at(dA, dR);
-                        if (fits(c, tight))
-                            return {c, tight, true, sectors && !inHouse(c.GlyphAngle)};
-                    }
+                if (std::optional<FittedColumn> f = fitsAt(dA)) {
+                    f->leftHouse = sectors && !inHouse(f->column.GlyphAngle);
+                    return *f;
                 }
             }
         }

@@ -35,8 +35,9 @@ struct RingPaintInput {
 
 // Where a column goes when the ink of the one the layout gives would touch
 // a text already drawn, cross one of the ring's circles or leave the
-// drawing: the nearest spot along the ring (in half degrees either way, as
-// far round as it takes, the radius of the new angle from the ring's table,
+// drawing: the nearest spot along the ring (in half degrees either way, in
+// whole and then two degrees further off, as far round as it takes, the
+// radius of the new angle from the ring's table,
 // moved a few units in or out where that helps) where the whole column,
 // clear of everything, lies between the ring's circles,
 // written with its full steps or else as a tight column. A column that is
