@@ -5,6 +5,8 @@
 // reports its ratio to the bare lines. The paint lays out and draws both
 // rings (the "columns" counter counts their point glyphs); a crowded dual
 // wheel (a stellium against the transits a day later) has the same goals,
+// on the recording surface and into an image of the window's first
+// placement (384 x 360, where most of its columns look for a clear spot),
 // and the ring layout alone, both rings, is timed on its own.
 #include "app/Registration.h"
 #include "core/ChartRequest.h"
@@ -236,10 +238,11 @@ void BM_RingLayoutBothRings(benchmark::State& state)
 }
 BENCHMARK(BM_RingLayoutBothRings)->Unit(benchmark::kMicrosecond);
 
-void BM_WheelPaintImage(benchmark::State& state)
+// A screen paint into an image of the client's size, beside the bare lines.
+void PaintIntoImage(benchmark::State& state, QSize client)
 {
-    PrepareExampleDualWheel();
-    QImage image(kClient, QImage::Format_RGB32);
+    core::Config().WheelScaleHalf = wheels::WheelScaleFor(client.width(), client.height());
+    QImage image(client, QImage::Format_RGB32);
     auto paint = [&] {
         platform::QtSurface s(image);
         wheels::PaintWheel(s, wheels::WheelTarget::Screen);
@@ -252,7 +255,22 @@ void BM_WheelPaintImage(benchmark::State& state)
         paint();
     Report(state, MeanMs(paint), MeanMs(lines), 25);
 }
+
+void BM_WheelPaintImage(benchmark::State& state)
+{
+    PrepareExampleDualWheel();
+    PaintIntoImage(state, kClient);
+}
 BENCHMARK(BM_WheelPaintImage)->Unit(benchmark::kMillisecond);
+
+// The crowded dual wheel into an image of the window's first placement
+// (384 x 360), where most of its columns have to look for a clear spot.
+void BM_CrowdedDualWheelPaintImageFirstPlacement(benchmark::State& state)
+{
+    PrepareCrowdedDualWheel();
+    PaintIntoImage(state, QSize(384, 360));
+}
+BENCHMARK(BM_CrowdedDualWheelPaintImageFirstPlacement)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

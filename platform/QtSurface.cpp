@@ -152,15 +152,26 @@ QtSurface::Layout QtSurface::LayOut(const QString& text, bool placeInk) const
     return out;
 }
 
+QSizeF QtSurface::CellSize(const QString& text) const
+{
+    const InkKey key{FontName(), FontSize(), FontBold(), FontItalic(), text};
+    auto it = cells_.constFind(key);
+    if (it != cells_.constEnd())
+        return *it;
+    const Layout layout = LayOut(text, false);
+    const QSizeF cell(layout.width, layout.ascent + layout.descent);
+    cells_.insert(key, cell);
+    return cell;
+}
+
 double QtSurface::TextWidth(const QString& text) const
 {
-    return PixelsToUnitsX(LayOut(text, false).width);
+    return PixelsToUnitsX(CellSize(text).width());
 }
 
 double QtSurface::TextHeight(const QString& text) const
 {
-    const Layout layout = LayOut(text, false);
-    return PixelsToUnitsY(layout.ascent + layout.descent);
+    return PixelsToUnitsY(CellSize(text).height());
 }
 
 QRectF QtSurface::TextCellRect(double x, double y, const QString& text) const
@@ -169,24 +180,28 @@ QRectF QtSurface::TextCellRect(double x, double y, const QString& text) const
     return QRectF(ToDevice(x, y), QSizeF(layout.width, layout.ascent + layout.descent));
 }
 
-QRectF QtSurface::TextInkRect(double x, double y, const QString& text) const
+QRectF QtSurface::TextInkBox(const QString& text) const
 {
+    const InkKey key{FontName(), FontSize(), FontBold(), FontItalic(), text};
+    auto it = inkBoxes_.constFind(key);
+    if (it != inkBoxes_.constEnd())
+        return *it;
     const Layout layout = LayOut(text, true);
-    const QPointF topLeft = ToDevice(x, y);
     QRectF ink;
-    double px = topLeft.x();
+    double px = 0;
     for (const Run& r : layout.runs) {
         const QRectF box = Metrics(r.font, painter_.device()).tightBoundingRect(r.text);
         if (!box.isEmpty())
-            ink = ink.united(box.translated(px, topLeft.y() + r.baseline));
+            ink = ink.united(box.translated(px, r.baseline));
         px += r.width;
     }
+    inkBoxes_.insert(key, ink);
     return ink;
 }
 
 QSizeF QtSurface::TextInkSize(const QString& text) const
 {
-    const QRectF ink = TextInkRect(ScaleLeft(), ScaleTop(), text);
+    const QRectF ink = TextInkBox(text);
     return QSizeF(PixelsToUnitsX(ink.width()), PixelsToUnitsY(ink.height()));
 }
 

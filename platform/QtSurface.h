@@ -51,12 +51,13 @@ public:
     double TextWidth(const QString& text) const override;
     double TextHeight(const QString& text) const override;
     // Where a text written now at the logical point (x, y) would stand, in
-    // device pixels: its cell (the box TextWidth and TextHeight measure) and
-    // its ink, the union of its runs' tight boxes as they are drawn (empty
-    // for blanks). Measured with the fonts the text is drawn in.
+    // device pixels: its cell (the box TextWidth and TextHeight measure).
+    // Its ink (TextInkBox, TextInkRect) is the union of its runs' tight
+    // boxes as they are drawn (empty for blanks), measured with the fonts
+    // the text is drawn in.
     QRectF TextCellRect(double x, double y, const QString& text) const;
-    QRectF TextInkRect(double x, double y, const QString& text) const override;
     QSizeF TextInkSize(const QString& text) const override;
+    QRectF TextInkBox(const QString& text) const override;
 
 protected:
     void DoClear(const QColor& background) override;
@@ -113,6 +114,26 @@ private:
     QSizeF size_;
     double dpiX_ = 96, dpiY_ = 96;
     mutable std::map<FontKey, FaceFont> fonts_;
+    // The ink of each text met, and its cell's width and height, by the
+    // font state it was measured in (layouts measure the same few texts
+    // again and again).
+    struct InkKey {
+        QString name;
+        double size;
+        bool bold, italic;
+        QString text;
+        bool operator==(const InkKey& o) const
+        {
+            return size == o.size && bold == o.bold && italic == o.italic && text == o.text && name == o.name;
+        }
+        friend size_t qHash(const InkKey& k, size_t seed = 0)
+        {
+            return qHashMulti(seed, k.text, k.size, k.bold, k.italic, k.name);
+        }
+    };
+    mutable QHash<InkKey, QRectF> inkBoxes_;
+    mutable QHash<InkKey, QSizeF> cells_;
+    QSizeF CellSize(const QString& text) const;   // device pixels
 };
 
 } // namespace platform

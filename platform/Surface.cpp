@@ -130,8 +130,24 @@ void Surface::Pie(double cx, double cy, double radius, double startDeg, double e
     MoveTo(cx, cy);
 }
 
+QRectF Surface::TextInkRect(double x, double y, const QString& text) const
+{
+    const QRectF ink = TextInkBox(text);
+    return ink.isEmpty() ? ink : ink.translated(ToDevice(x, y));
+}
+
+void Surface::LogInk(const QString& text)
+{
+    if (!inkLog_)
+        return;
+    const QRectF ink = TextInkBox(text);
+    if (!ink.isEmpty())
+        inkLog_->append(ink.translated(ToDevice(x_, y_)));
+}
+
 void Surface::Print(const QString& text)
 {
+    LogInk(text);
     DoText(x_, y_, text);
     x_ += ScaleWidth() < 0 ? -TextWidth(text) : TextWidth(text);
 }
@@ -139,6 +155,7 @@ void Surface::Print(const QString& text)
 void Surface::PrintLine(const QString& text)
 {
     const double h = TextHeight(text);
+    LogInk(text);
     DoText(x_, y_, text);
     x_ = left_;
     y_ += YUp() ? -h : h;

@@ -15,6 +15,7 @@
 // Fonts named "Kestro123" or "Kestro_90" are the symbol fonts: each
 // character code of the text goes through the glyph map (platform/Glyphs).
 #include <QColor>
+#include <QList>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
@@ -154,18 +155,27 @@ public:
         (void)text;
         return QSizeF();
     }
-    // The box on the device (pixels) that the ink of a text written now at
-    // the logical point (x, y) in the current font covers, where the surface
-    // knows it; an empty box otherwise.
-    virtual QRectF TextInkRect(double x, double y, const QString& text) const
+    // The box the ink of a text takes in the current font, in device
+    // pixels from the top-left corner of its cell, where the surface knows
+    // it; an empty box otherwise (and for blanks).
+    virtual QRectF TextInkBox(const QString& text) const
     {
-        (void)x;
-        (void)y;
         (void)text;
         return QRectF();
     }
+    // The same box on the device, for the text written now at the logical
+    // point (x, y); empty where the surface does not know the ink.
+    QRectF TextInkRect(double x, double y, const QString& text) const;
+    // Keeps the device box of the ink of every text written from now on
+    // (none once set to nullptr), so that a layout can see what already
+    // stands on the drawing. Only a surface that knows ink adds to it.
+    void SetInkLog(QList<QRectF>* log) { inkLog_ = log; }
+    QList<QRectF>* InkLog() const { return inkLog_; }
 
 private:
+    void LogInk(const QString& text);
+
+    QList<QRectF>* inkLog_ = nullptr;
     double left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
     double x_ = 0, y_ = 0;
     QColor fore_ = Qt::black;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace wheels {
 namespace {
@@ -128,6 +129,14 @@ void DrawAspectLines(platform::Surface& s, const AspectLineInputs& in)
     const double r2 = in.dual ? 138.0 : 120.0;
     const double r1 = in.dual ? (core::Option(231) != 0 ? 217.0 : 138.0) : 120.0;
     const double f = printer ? 0.9475 : 0.9675;
+    QList<platform::InkBoard::Circle> circles;
+    if (in.board) {
+        const QList<double> radii = in.dual ? QList<double>{217, 138, 62, 40} : QList<double>{217, 120};
+        for (double r : radii)
+            circles.append(in.board->CircleAt(0, 0, r));
+    }
+    // Where each pair's glyph went, by the pair's points (lower first).
+    std::map<std::pair<int, int>, QPointF> written;
     for (int i = 1; i <= 16; ++i) {
         if (!TakesPartInLines(i) || !in.outerPlaced[static_cast<size_t>(i)])
             continue;
@@ -157,7 +166,47 @@ void DrawAspectLines(platform::Surface& s, const AspectLineInputs& in)
             const double w = s.TextWidth(glyph);
             const double h = s.TextHeight(glyph);
             s.SetForeColor(colour);
-            s.MoveTo((x1 + x2) / 2 - w / 2, (y1 + y2) / 2 + h / 2);
+            QPointF at((x1 + x2) / 2 - w / 2, (y1 + y2) / 2 + h / 2);
+            const std::pair<int, int> pair =
+                in.dual ? std::pair{i, 100 + j} : std::pair{std::min(i, j), std::max(i, j)};
+            if (const auto done = written.find(pair); done != written.end()) {
+                at = done->second;
+            } else if (in.board && !in.board->Clear(in.board->InkAt(at.x(), at.y(), glyph), circles)) {
+                // Along the line in steps of about a pixel, nearer the
+                // middle first, keeping off its ends.
+                const QPointF d1 = s.ToDevice(x1, y1), d2 = s.ToDevice(x2, y2);
+                const double length = std::hypot(d2.x() - d1.x(), d2.y() - d1.y());
+                const int steps = std::max(1, static_cast<int>(length * 0.45));
+                bool found = false;
+                for (int k = 1; k <= steps && !found; ++k) {
+                    for (int side : {1, -1}) {
+                        const double t = 0.5 + side * 0.45 * k / steps;
+                        const QPointF c(x1 + t * (x2 - x1) - w / 2, y1 + t * (y2 - y1) + h / 2);
+                        if (in.board->Clear(in.board->InkAt(c.x(), c.y(), glyph), circles)) {
+                            at = c;
+                            found = true;
+                            break;
+                        }
+                    }
+                }
+                // A short line near a circle (two points close together on
+                // the ring) has no clear spot along it: the glyph then goes
+                // beside its middle, toward the centre of the wheel, a pixel
+                // at a time.
+                const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
+                const double m = std::hypot(mx, my);
+                const double pixel = s.PixelsToUnitsX(1);
+                for (int k = 1; !found && m > 0 && k * pixel < m; ++k) {
+                    const double f2 = (m - k * pixel) / m;
+                    const QPointF c(mx * f2 - w / 2, my * f2 + h / 2);
+                    if (in.board->Clear(in.board->InkAt(c.x(), c.y(), glyph), circles)) {
+                        at = c;
+                        found = true;
+                    }
+                }
+            }
+            written[pair] = at;
+            s.MoveTo(at.x(), at.y());
             s.Print(glyph);
         }
     }
@@ -207,9 +256,87 @@ void PrintAspectGrid(platform::Surface& s, const AspectGridInputs& in)
     const double R = s.ScaleWidth() / 2 - core::Option(179) - W0;
     const double L = R - 16 * w;
     const double B = s.ScaleHeight() / 2;
-    const double top = single ? B + (core::Option(188) - 2) * h : B + (core::Option(189) - 1) * h;
-    const double Bt = single ? B + (core::Option(188) - 17) * h : B + (core::Option(189) - 17) * h;
+    const double top0 = single ? B + (core::Option(188) - 2) * h : B + (core::Option(189) - 1) * h;
+    const double Bt0 = single ? B + (core::Option(188) - 17) * h : B + (core::Option(189) - 17) * h;
     const QColor black = platform::PaletteColor(0);
+    const QString title = in.chart1Title + QStringLiteral(": ");
+    const QString letters = platform::GlyphFaceFamily(platform::GlyphFace::Letters);
+
+    // The texts of the grid for its bottom line at Bt: labels, the title
+    // (names are text, not symbol codes: drawn in the letters' face) and
+    // the glyphs.
+    struct GridText {
+        double x, y;
+        QString text;
+        QColor colour;
+        bool letters = false;
+    };
+    auto texts = [&](double Bt) {
+        QList<GridText> out;
+        if (labels) {
+            for (int c = single ? 2 : 1; c <= 16; ++c) {
+                const QString g = label(GridOrderPoint(c));
+                out.append({L + (c - 1) * w + inCell(g), Bt - 5, g, black});
+            }
+        }
+        if (!single) {
+            const QString face = s.FontName();
+            s.SetFontName(letters);
+            out.append({L - s.TextWidth(title), Bt - 5, title, black, true});
+            s.SetFontName(face);
+        }
+        if (labels) {
+            for (int i = single ? 15 : 16; i >= 1; --i)
+                out.append({R + 5, Bt + i * h - H0 / 4, label(GridOrderPoint(i)), black});
+        }
+        for (int c = 1; c <= 16; ++c) {
+            for (int i = 1; i <= 16; ++i) {
+                if (single && c <= i)
+                    continue;
+                const double l1 = in.outerLongitude[static_cast<size_t>(GridOrderPoint(c))];
+                const double l2 = single ? in.outerLongitude[static_cast<size_t>(GridOrderPoint(i))]
+                                         : in.innerLongitude[static_cast<size_t>(GridOrderPoint(i))];
+                const int code = ClassifyWheelGridPair(l1, l2, in.orbs);
+                if (code == 1)
+                    continue;
+                out.append({L + (c - 1) * w + inCell(Chr(code + 159)), Bt + i * h - H0 / 4, Chr(code + 159),
+                            platform::PaletteColor(std::nearbyint(core::Option(GridColourOption(code))))});
+            }
+        }
+        return out;
+    };
+
+    // A grid whose texts would run into the wheel's (a cusp label or a
+    // column low on the right) goes down the page, a pixel at a time, as far
+    // as its lowest labels stay on the page.
+    double drop = 0;
+    if (in.board) {
+        const QString face = s.FontName();
+        auto clear = [&](double Bt) {
+            for (const GridText& t : texts(Bt)) {
+                s.SetFontName(t.letters ? letters : face);
+                const QRectF box = in.board->InkAt(t.x, t.y, t.text);
+                if (!in.board->Inside(box) || !in.board->ClearOfTexts(box)) {
+                    s.SetFontName(face);
+                    return false;
+                }
+            }
+            s.SetFontName(face);
+            return true;
+        };
+        const double step = s.PixelsToUnitsY(s.DeviceDpiY() / 96.0);
+        const double lowest = s.ScaleTop() + s.ScaleHeight();
+        if (!clear(Bt0)) {
+            for (double d = step; Bt0 - d - 5 - H0 > lowest; d += step) {
+                if (clear(Bt0 - d)) {
+                    drop = d;
+                    break;
+                }
+            }
+        }
+    }
+    const double top = top0 - drop;
+    const double Bt = Bt0 - drop;
 
     // The cells' sides.
     if (single) {
@@ -226,45 +353,14 @@ void PrintAspectGrid(platform::Surface& s, const AspectGridInputs& in)
             s.Line(L + k * w, Bt, L + k * w, top, black);
     }
 
-    if (labels) {
-        for (int c = single ? 2 : 1; c <= 16; ++c) {
-            const QString g = label(GridOrderPoint(c));
-            s.MoveTo(L + (c - 1) * w + inCell(g), Bt - 5);
-            s.Print(g);
-        }
+    const QString face = s.FontName();
+    for (const GridText& t : texts(Bt)) {
+        s.SetFontName(t.letters ? letters : face);
+        s.SetForeColor(t.colour);
+        s.MoveTo(t.x, t.y);
+        s.Print(t.text);
     }
-    if (!single) {
-        const QString title = in.chart1Title + QStringLiteral(": ");
-        // Names are text, not symbol codes: drawn in the letters' face.
-        const QString face = s.FontName();
-        s.SetFontName(platform::GlyphFaceFamily(platform::GlyphFace::Letters));
-        s.MoveTo(L - s.TextWidth(title), Bt - 5);
-        s.Print(title);
-        s.SetFontName(face);
-    }
-    if (labels) {
-        for (int i = single ? 15 : 16; i >= 1; --i) {
-            const QString g = label(GridOrderPoint(i));
-            s.MoveTo(R + 5, Bt + i * h - H0 / 4);
-            s.Print(g);
-        }
-    }
-
-    for (int c = 1; c <= 16; ++c) {
-        for (int i = 1; i <= 16; ++i) {
-            if (single && c <= i)
-                continue;
-            const double l1 = in.outerLongitude[static_cast<size_t>(GridOrderPoint(c))];
-            const double l2 = single ? in.outerLongitude[static_cast<size_t>(GridOrderPoint(i))]
-                                     : in.innerLongitude[static_cast<size_t>(GridOrderPoint(i))];
-            const int code = ClassifyWheelGridPair(l1, l2, in.orbs);
-            if (code == 1)
-                continue;
-            s.SetForeColor(platform::PaletteColor(std::nearbyint(core::Option(GridColourOption(code)))));
-            s.MoveTo(L + (c - 1) * w + inCell(Chr(code + 159)), Bt + i * h - H0 / 4);
-            s.Print(Chr(code + 159));
-        }
-    }
+    s.SetFontName(face);
 }
 
 } // namespace wheels

@@ -5,6 +5,7 @@
 // surface; the options (colours, sizes, placements) are read from the
 // option table.
 #include "pages/Aspects.h"
+#include "platform/InkBoard.h"
 #include "platform/Surface.h"
 #include "wheels/WheelPaint.h"
 
@@ -38,10 +39,18 @@ struct AspectLineInputs {
     bool threeDegreeOrbs = false;
     bool displaySextiles = false;
     WheelTarget target = WheelTarget::Screen;
+    // What already stands on the wheel; none: every glyph at its line's
+    // middle.
+    const platform::InkBoard* board = nullptr;
 };
 
 // Draws every aspect line with its glyph at the middle. The points 11, 12,
-// 14 and 15 take no part.
+// 14 and 15 take no part. Where the glyph at the middle would touch a text
+// already drawn (another line's glyph where lines cross near the centre, a
+// column) or cross a circle of the frame, it moves along its own line to
+// the nearest spot where it is clear; where there is none it stays at the
+// middle. A pair drawn twice (the single wheel draws each pair both ways)
+// puts its glyph at the same spot both times.
 void DrawAspectLines(platform::Surface& s, const AspectLineInputs& in);
 
 // The 15 windows of the printed grid and of the aspect glyph list, in their
@@ -59,10 +68,15 @@ struct AspectGridInputs {
     PointValues innerLongitude{};
     pages::OrbTable orbs{};
     QString chart1Title;               // WheelHeader1 line 1, named left of a dual grid
+    // What already stands on the page; none: the grid where the options
+    // put it.
+    const platform::InkBoard* board = nullptr;
 };
 
 // The grid in the lower right corner of the printed page. The surface's
-// scale is the full-page print's (y up, centre at 0).
+// scale is the full-page print's (y up, centre at 0). Where its labels or
+// glyphs would run into a text already on the page, the whole grid moves
+// down the page until they are clear (never below the page).
 void PrintAspectGrid(platform::Surface& s, const AspectGridInputs& in);
 
 } // namespace wheels

@@ -50,6 +50,7 @@ void DrawAspectLines(WheelPaintContext& p)
     in.threeDegreeOrbs = w.OptionAspectLinesChecked != 0;
     in.displaySextiles = w.OptionDisplaySextilesChecked != 0;
     in.target = p.target;
+    in.board = p.board;
     DrawAspectLines(p.surface, in);
 }
 
@@ -62,6 +63,7 @@ void PrintAspectGrid(WheelPaintContext& p)
     in.innerLongitude = Points(w.WheelInnerLongitude);
     in.orbs = pages::Page().WheelOrb;
     in.chart1Title = w.WheelHeader1.value(1);
+    in.board = p.board;
     PrintAspectGrid(p.surface, in);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/AngleMath.h"
 #include "core/Formatting.h"
+#include "platform/InkBoard.h"
 #include "platform/Surface.h"
 #include "wheels/WheelState.h"
 
@@ -44,13 +45,12 @@ double RimY(double angle)
     return 0.91984662 * 236 * core::SinDeg(angle) + 4;
 }
 
-// Moves the characters of one label where their measured cells would
-// overlap or leave the drawing: a character that runs into the one before
-// it in the same row goes right of it, one that runs into the one above it
-// goes below it, and a label that would leave the drawing area moves
-// inward as a whole. Spots where the characters fit stay as they are.
-void FitLabel(platform::Surface& s, bool printer, const OptionValues& o, const core::SplitResult& split,
-              double xs[6], double ys[6])
+// Runs fn(c, text) for the five characters of a label (1, 2 the degrees,
+// 3 the sign, 4, 5 the minutes) with the surface's font set to the size
+// and weight character c is written in; the font is put back afterwards.
+template <class Fn>
+void ForEachLabelCharacter(platform::Surface& s, bool printer, const OptionValues& o, const core::SplitResult& split,
+                           Fn fn)
 {
     const int sizes[6] = {0, printer ? 79 : 69, printer ? 79 : 69, printer ? 80 : 70, printer ? 81 : 71,
                           printer ? 81 : 71};
@@ -62,15 +62,28 @@ void FitLabel(platform::Surface& s, bool printer, const OptionValues& o, const c
                              QString(UnitsDigitChar(split.SplitMinutes))};
     const double keptSize = s.FontSize();
     const bool keptBold = s.FontBold();
-    double w[6] = {}, h[6] = {};
     for (int c = 1; c <= 5; ++c) {
         s.SetFontSize(WheelTextSize(s, printer, Opt(o, sizes[c])));
         s.SetFontBold(c <= 2);
-        w[c] = std::fabs(s.TextWidth(text[c]));
-        h[c] = std::fabs(s.TextHeight(text[c]));
+        fn(c, text[c]);
     }
     s.SetFontSize(keptSize);
     s.SetFontBold(keptBold);
+}
+
+// Moves the characters of one label where their measured cells would
+// overlap or leave the drawing: a character that runs into the one before
+// it in the same row goes right of it, one that runs into the one above it
+// goes below it, and a label that would leave the drawing area moves
+// inward as a whole. Spots where the characters fit stay as they are.
+void FitLabel(platform::Surface& s, bool printer, const OptionValues& o, const core::SplitResult& split,
+              double xs[6], double ys[6])
+{
+    double w[6] = {}, h[6] = {};
+    ForEachLabelCharacter(s, printer, o, split, [&](int c, const QString& text) {
+        w[c] = std::fabs(s.TextWidth(text));
+        h[c] = std::fabs(s.TextHeight(text));
+    });
     const double down = s.YUp() ? -1 : 1;
     for (int c = 2; c <= 5; ++c) {
         const int b = c - 1;
@@ -109,6 +122,25 @@ void FitLabel(platform::Surface& s, bool printer, const OptionValues& o, const c
     for (int c = 1; c <= 5; ++c) {
         xs[c] += dx;
         ys[c] += dyDown * down;
+    }
+}
+
+// Moves a label as a whole where its characters' ink would touch a text
+// already on the board: to the nearest shift, in rings a (screen) pixel
+// apart up to 24, where every character is clear and inside the drawing.
+void ClearLabel(platform::Surface& s, const platform::InkBoard& board, bool printer, const OptionValues& o,
+                const core::SplitResult& split, double xs[6], double ys[6])
+{
+    QList<QRectF> ink;
+    ForEachLabelCharacter(s, printer, o, split,
+                          [&](int c, const QString& text) { ink.append(board.InkAt(xs[c], ys[c], text)); });
+    const std::optional<QPointF> shift = board.NearestClearShift(ink, 24, s.DeviceDpiX() / 96.0);
+    if (!shift)
+        return;
+    const double ux = s.PixelsToUnitsX(shift->x()), uy = s.PixelsToUnitsY(shift->y()) * (s.YUp() ? -1 : 1);
+    for (int c = 1; c <= 5; ++c) {
+        xs[c] += ux;
+        ys[c] += uy;
     }
 }
 
@@ -156,6 +188,8 @@ void Labels(platform::Surface& s, WheelState& w, const CuspLabelInput& in, const
 
         const core::SplitResult split = core::SplitDegreesRounded(in.DrawCusps[static_cast<size_t>(k)]);
         FitLabel(s, printer, o, split, xs, ys);
+        if (in.board)
+            ClearLabel(s, *in.board, printer, o, split, xs, ys);
         s.SetFontSize(WheelTextSize(s, printer, Opt(o, degreeSize)));
         colour(degreeColour);
         w.NumberToPrint = split.SplitDegrees;
@@ -254,7 +288,7 @@ double InterceptedSignAngle(int h, const core::CuspArray& cusps, bool europeanSi
 }
 
 void DrawInterceptedSigns(platform::Surface& s, const core::CuspArray& cusps, int ChartStyle, int WheelChartCount,
-                          WheelTarget target, const OptionValues& o)
+                          WheelTarget target, const OptionValues& o, const platform::InkBoard* board)
 {
     const bool printer = target == WheelTarget::FullPage;
     const std::array<int, 13> marked = FindInterceptedSigns(cusps);
@@ -275,7 +309,17 @@ void DrawInterceptedSigns(platform::Surface& s, const core::CuspArray& cusps, in
         const double left = std::min(s.ScaleLeft(), s.ScaleLeft() + s.ScaleWidth()) + s.PixelsToUnitsX(1);
         const double right = std::max(s.ScaleLeft(), s.ScaleLeft() + s.ScaleWidth()) - s.PixelsToUnitsX(1);
         x = std::max(left, std::min(x, right - std::fabs(s.TextWidth(glyph))));
-        s.MoveTo(x, RimY(a));
+        double y = RimY(a);
+        // One that would touch a text already written moves to the nearest
+        // spot where it is clear.
+        if (board) {
+            const QRectF ink = board->InkAt(x, y, glyph);
+            if (const auto shift = board->NearestClearShift({ink}, 24, s.DeviceDpiX() / 96.0)) {
+                x += s.PixelsToUnitsX(shift->x());
+                y += s.PixelsToUnitsY(shift->y()) * (s.YUp() ? -1 : 1);
+            }
+        }
+        s.MoveTo(x, y);
         printer ? PrintSignGlyph(s, sign) : DrawSignGlyph(s, sign);
     }
 }

@@ -13,6 +13,7 @@
 #include <array>
 
 namespace platform {
+class InkBoard;
 class Surface;
 }
 
@@ -38,6 +39,11 @@ struct CuspLabelInput {
     core::CuspArray WheelCusps{};   // chart 1's cusps (European angles)
     int ChartStyle = 0;
     int WheelChartCount = 1;
+    // What already stands on the drawing: a label that would touch a text
+    // written before it (a header line, a house number, another label)
+    // moves as a whole to the nearest spot, a pixel at a time, where it is
+    // clear. None: every label at its spot.
+    const platform::InkBoard* board = nullptr;
 };
 
 void DrawCuspLabels(platform::Surface& s, WheelState& w, const CuspLabelInput& in, const OptionValues& o);
@@ -51,8 +57,11 @@ std::array<int, 13> FindInterceptedSigns(const core::CuspArray& wheelCusps);
 // a European single wheel, else the middle of its 30-degree sector.
 double InterceptedSignAngle(int house, const core::CuspArray& wheelCusps, bool europeanSingle);
 // Draws the glyphs: on the window (size option 70, colour 90) or the
-// printed page (80, 105).
+// printed page (80, 105). Given a board, a glyph that would touch a text
+// already written moves to the nearest spot (a pixel at a time, up to 24)
+// where it is clear.
 void DrawInterceptedSigns(platform::Surface& s, const core::CuspArray& wheelCusps, int ChartStyle,
-                          int WheelChartCount, WheelTarget target, const OptionValues& o);
+                          int WheelChartCount, WheelTarget target, const OptionValues& o,
+                          const platform::InkBoard* board = nullptr);
 
 } // namespace wheels

@@ -43,12 +43,6 @@ void PlanetGlyph(platform::Surface& s, double point, float option15, bool printe
         PrintChar(s, QChar(static_cast<char16_t>(p + 223)), printer);
 }
 
-QString PlanetGlyphText(double point, float option15)
-{
-    const int p = RoundHalfEven(point);
-    return p == 13 && option15 != 0.0f ? QStringLiteral("B") : QString(QChar(static_cast<char16_t>(p + 223)));
-}
-
 void BoldDigit(platform::Surface& s, QChar c, bool printer)
 {
     s.SetFontBold(true);
@@ -68,9 +62,11 @@ void Step(platform::Surface& s, WheelState& w, WheelTarget target, int stepX, in
 // clear the ink of the one just printed (in the current font) across or
 // down, with a pixel between them; 1 where the step already clears it or
 // the surface does not know the ink. Columns that slant (at 45 degrees both
-// parts of a step are shorter than a symbol) get the longer steps.
+// parts of a step are shorter than a symbol) get the longer steps. A tight
+// column takes the clearing step even where it is shorter than the
+// measured one (never below half of it).
 double ClearingScale(const platform::Surface& s, const WheelState& w, WheelTarget target, const QString& printed,
-                     int stepX, int stepY)
+                     int stepX, int stepY, bool tight = false)
 {
     const QSizeF ink = s.TextInkSize(printed);
     if (ink.isEmpty())
@@ -81,7 +77,56 @@ double ClearingScale(const platform::Surface& s, const WheelState& w, WheelTarge
     const double needX = dx > 1e-9 ? (ink.width() + s.PixelsToUnitsX(1)) / dx : 1e9;
     const double needY = dy > 1e-9 ? (ink.height() + s.PixelsToUnitsY(1)) / dy : 1e9;
     const double need = std::min(needX, needY);
-    return need > 1 && need < 1e8 ? need : 1;
+    if (!(need < 1e8))
+        return 1;
+    if (tight)
+        return std::max(0.5, need);
+    return need > 1 ? need : 1;
+}
+
+// Where the ink of a text of the column would still touch the ink of one
+// before it (texts of different sizes stand at different heights in their
+// cells, which the steps do not see), moves it and the rest of the column
+// on along the column, a pixel at a time, until a pixel lies between them.
+// Nothing moves on a surface that does not know the ink.
+template <class Plan>
+void SeparateInk(platform::Surface& s, Plan& plan, double angle)
+{
+    if (plan.empty())
+        return;
+    const double keptSize = s.FontSize();
+    const bool keptBold = s.FontBold();
+    std::vector<QRectF> ink;
+    ink.reserve(plan.size());
+    for (const auto& t : plan) {
+        s.SetFontSize(t.size);
+        s.SetFontBold(t.bold);
+        ink.push_back(s.TextInkBox(t.text));
+    }
+    s.SetFontSize(keptSize);
+    s.SetFontBold(keptBold);
+    // One pixel along the column, toward the centre (the wheel's y runs
+    // up).
+    const double dx = -core::CosDeg(angle) * s.PixelsToUnitsX(1), dy = -core::SinDeg(angle) * s.PixelsToUnitsY(1);
+    auto at = [&](size_t i) { return ink[i].isEmpty() ? ink[i] : ink[i].translated(s.ToDevice(plan[i].x, plan[i].y)); };
+    auto touches = [](const QRectF& a, const QRectF& b) {
+        return !a.isEmpty() && !b.isEmpty() && std::min(a.right(), b.right()) - std::max(a.left(), b.left()) > -1 &&
+               std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) > -1;
+    };
+    for (size_t i = 1; i < plan.size(); ++i) {
+        for (int moves = 0; moves < 200; ++moves) {
+            const QRectF box = at(i);
+            bool clear = true;
+            for (size_t j = 0; j < i && clear; ++j)
+                clear = !touches(box, at(j));
+            if (clear)
+                break;
+            for (size_t k = i; k < plan.size(); ++k) {
+                plan[k].x += dx;
+                plan[k].y += dy;
+            }
+        }
+    }
 }
 
 // Option numbers of one target.
@@ -93,10 +138,19 @@ struct ColumnOptions {
 constexpr ColumnOptions kScreenColumn{72, 73, 74, 75, 76, 92, 93, 94, 95, 96, 60, 61, 62, 63};
 constexpr ColumnOptions kPrinterColumn{82, 83, 84, 85, 86, 107, 108, 109, 110, 111, 64, 65, 66, 67};
 
-void Column(platform::Surface& s, WheelState& w, const ColumnInput& in, const ColumnWheel& wheel,
-            const OptionValues& o, WheelTarget target)
+ColumnPlan Column(platform::Surface& s, WheelState& w, const ColumnInput& in, const ColumnWheel& wheel,
+                  const OptionValues& o, WheelTarget target, bool tight)
 {
     const bool printer = target == WheelTarget::FullPage;
+    ColumnPlan plan;
+    auto put = [&](const QString& text) {
+        plan.push_back({s.CurrentX(), s.CurrentY(), text, s.FontSize(), s.FontBold(), s.ForeColor()});
+    };
+    auto putBold = [&](const QString& text) {
+        s.SetFontBold(true);
+        put(text);
+        s.SetFontBold(false);
+    };
     const ColumnOptions& k = printer ? kPrinterColumn : kScreenColumn;
     auto colour = [&](int opt) { s.SetForeColor(platform::PaletteColor(Opt(o, opt))); };
     auto size = [&](int opt) { s.SetFontSize(WheelTextSize(s, printer, Opt(o, opt))); };
@@ -109,7 +163,8 @@ void Column(platform::Surface& s, WheelState& w, const ColumnInput& in, const Co
         const double keptSize = s.FontSize();
         s.SetFontBold(lastBold);
         s.SetFontSize(lastSize);
-        const double scale = lastText.isEmpty() ? 1 : ClearingScale(s, w, target, lastText, w.DigitStepX, w.DigitStepY);
+        const double scale =
+            lastText.isEmpty() ? 1 : ClearingScale(s, w, target, lastText, w.DigitStepX, w.DigitStepY, tight);
         s.SetFontBold(keptBold);
         s.SetFontSize(keptSize);
         Step(s, w, target, w.DigitStepX, w.DigitStepY, scale);
@@ -123,25 +178,26 @@ void Column(platform::Surface& s, WheelState& w, const ColumnInput& in, const Co
     };
     auto tens = [&](bool bold) {
         const QChar c = TensDigitChar(w.NumberToPrint);
-        bold ? BoldDigit(s, c, printer) : PrintChar(s, c, printer);
+        bold ? putBold(QString(c)) : put(QString(c));
         lastText = QString(c);
         lastBold = bold;
         lastSize = s.FontSize();
     };
     auto units = [&](bool bold) {
         const QChar c = UnitsDigitChar(w.NumberToPrint);
-        bold ? BoldDigit(s, c, printer) : PrintChar(s, c, printer);
+        bold ? putBold(QString(c)) : put(QString(c));
         lastText = QString(c);
         lastBold = bold;
         lastSize = s.FontSize();
     };
     auto sign = [&](int code) {
-        PrintChar(s, QChar(static_cast<char16_t>(code)), printer);
+        put(QString(QChar(static_cast<char16_t>(code))));
         lastText = QString(QChar(static_cast<char16_t>(code)));
         lastBold = false;
         lastSize = s.FontSize();
     };
 
+    s.SetFontBold(false);
     w.LayoutHouse = in.house;
     w.GlyphAngle = in.GlyphAngle;
     w.GlyphRadius = in.GlyphRadius;
@@ -156,7 +212,7 @@ void Column(platform::Surface& s, WheelState& w, const ColumnInput& in, const Co
     w.TextCursorX = w.GlyphRadius * core::CosDeg(w.GlyphAngle);
     colour(k.glyphColour);
     s.MoveTo(w.TextCursorX, w.TextCursorY);
-    PlanetGlyph(s, in.point, o[15], printer);
+    put(PlanetGlyphText(in.point, o[15]));
     lastText = PlanetGlyphText(in.point, o[15]);
     lastSize = s.FontSize();
 
@@ -166,7 +222,8 @@ void Column(platform::Surface& s, WheelState& w, const ColumnInput& in, const Co
     const int glyphStepX = std::max(w.GlyphStepX, RoundHalfEven(s.TextWidth(PlanetGlyphText(in.point, o[15])) +
                                                                 Opt(o, k.glyphPadX)));
     if (ColumnInOrderA(wheel, in.house, w.GlyphAngle, o[28])) {
-        Step(s, w, target, glyphStepX, w.GlyphStepY, ClearingScale(s, w, target, lastText, glyphStepX, w.GlyphStepY));
+        Step(s, w, target, glyphStepX, w.GlyphStepY,
+             ClearingScale(s, w, target, lastText, glyphStepX, w.GlyphStepY, tight));
         lastText.clear();
         size(k.degreeSize);
         measureZero();
@@ -207,8 +264,10 @@ void Column(platform::Surface& s, WheelState& w, const ColumnInput& in, const Co
         tens(false);
         stepDigit();
 
-        measureZero();              // a digit's gap before the sign
-        stepDigit();
+        if (!tight) {
+            measureZero();          // a digit's gap before the sign
+            stepDigit();
+        }
 
         size(k.signSize);
         colour(k.signColour);
@@ -232,9 +291,11 @@ void Column(platform::Surface& s, WheelState& w, const ColumnInput& in, const Co
         size(k.retroSize);
         const QColor kept = s.ForeColor();
         colour(k.retroColour);
-        PrintChar(s, QChar(static_cast<char16_t>(156)), printer);
+        put(QString(QChar(static_cast<char16_t>(156))));
         s.SetForeColor(kept);
     }
+    SeparateInk(s, plan, w.GlyphAngle);
+    return plan;
 }
 
 } // namespace
@@ -253,6 +314,12 @@ void DrawPlanetGlyph(platform::Surface& s, double point, float option15) { Plane
 void PrintPlanetGlyph(platform::Surface& s, double point, float option15) { PlanetGlyph(s, point, option15, true); }
 void DrawSignGlyph(platform::Surface& s, int sign) { PrintChar(s, QChar(static_cast<char16_t>(sign + 191)), false); }
 void PrintSignGlyph(platform::Surface& s, int sign) { PrintChar(s, QChar(static_cast<char16_t>(sign + 191)), true); }
+
+QString PlanetGlyphText(double point, float option15)
+{
+    const int p = RoundHalfEven(point);
+    return p == 13 && option15 != 0.0f ? QStringLiteral("B") : QString(QChar(static_cast<char16_t>(p + 223)));
+}
 
 QChar TensDigitChar(double value)
 {
@@ -325,16 +392,40 @@ bool ColumnInOrderA(const ColumnWheel& wheel, int house, double glyphAngle, floa
     return house < T || house > T + 5;
 }
 
+ColumnPlan PlanColumn(platform::Surface& s, WheelState& w, const ColumnInput& in, const ColumnWheel& wheel,
+                      const OptionValues& o, WheelTarget target, bool tight)
+{
+    return Column(s, w, in, wheel, o, target, tight);
+}
+
+void DrawColumnPlan(platform::Surface& s, const ColumnPlan& plan, WheelTarget target)
+{
+    const bool printer = target == WheelTarget::FullPage;
+    const QColor after = s.ForeColor();   // as the column's planning left it
+    s.SetFontName(QString::fromLatin1(kWheelSymbolFont));
+    for (const ColumnText& t : plan) {
+        s.SetFontSize(t.size);
+        s.SetFontBold(t.bold);
+        s.SetForeColor(t.colour);
+        s.MoveTo(t.x, t.y);
+        if (printer)
+            s.SetTransparentText(true);
+        s.Print(t.text);
+    }
+    s.SetFontBold(false);
+    s.SetForeColor(after);
+}
+
 void DrawPlanetColumn(platform::Surface& s, WheelState& w, const ColumnInput& in, const ColumnWheel& wheel,
                       const OptionValues& o)
 {
-    Column(s, w, in, wheel, o, WheelTarget::Screen);
+    DrawColumnPlan(s, Column(s, w, in, wheel, o, WheelTarget::Screen, false), WheelTarget::Screen);
 }
 
 void PrintPlanetColumn(platform::Surface& s, WheelState& w, const ColumnInput& in, const ColumnWheel& wheel,
                        const OptionValues& o)
 {
-    Column(s, w, in, wheel, o, WheelTarget::FullPage);
+    DrawColumnPlan(s, Column(s, w, in, wheel, o, WheelTarget::FullPage, false), WheelTarget::FullPage);
 }
 
 } // namespace wheels

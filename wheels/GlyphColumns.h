@@ -14,8 +14,10 @@
 #include "core/Config.h"
 #include "wheels/WheelPaint.h"
 
+#include <QColor>
 #include <QString>
 #include <array>
+#include <vector>
 
 namespace platform {
 class Surface;
@@ -64,6 +66,8 @@ void PrintTensDigit(platform::Surface& s, double NumberToPrint);
 void PrintUnitsDigit(platform::Surface& s, double NumberToPrint);
 void PrintTensDigitBold(platform::Surface& s, double NumberToPrint);
 void PrintUnitsDigitBold(platform::Surface& s, double NumberToPrint);
+// The glyph's text itself.
+QString PlanetGlyphText(double point, float option15);
 // The digit characters themselves.
 QChar TensDigitChar(double value);
 QChar UnitsDigitChar(double value);
@@ -105,6 +109,24 @@ struct ColumnWheel {
 
 // True when the column runs degrees, sign, minutes from the ring inward.
 bool ColumnInOrderA(const ColumnWheel& wheel, int house, double glyphAngle, float option28);
+
+// A column as it will be written: each text with the top-left corner of
+// its cell, its size, weight and colour, in writing order.
+struct ColumnText {
+    double x = 0, y = 0;
+    QString text;
+    double size = 0;
+    bool bold = false;
+    QColor colour;
+};
+using ColumnPlan = std::vector<ColumnText>;
+// The column the drawers below write, worked out without writing it (the
+// surface's font and position change as the drawing would change them).
+// A tight column steps each symbol only as far as its ink needs and leaves
+// out the gap before the sign: for a ring too narrow for the full steps.
+ColumnPlan PlanColumn(platform::Surface& s, WheelState& w, const ColumnInput& in, const ColumnWheel& wheel,
+                      const OptionValues& o, WheelTarget target, bool tight = false);
+void DrawColumnPlan(platform::Surface& s, const ColumnPlan& plan, WheelTarget target);
 
 void DrawPlanetColumn(platform::Surface& s, WheelState& w, const ColumnInput& in, const ColumnWheel& wheel,
                       const OptionValues& o);

@@ -5,6 +5,10 @@
 #include "wheels/GlyphColumns.h"
 #include "wheels/RingLayout.h"
 
+#include "platform/InkBoard.h"
+
+#include <QList>
+
 namespace platform {
 class Surface;
 }
@@ -22,7 +26,34 @@ struct RingPaintInput {
     QString retroFlags;                   // the ring's retrograde flags
     core::CuspArray cusps{};              // chart 1's cusps, MC first
     core::CuspArray houseSize{};          // by cusp element
+    // What already stands on the drawing (none: every column stands where
+    // the layout puts it), and the circles the ring's columns must keep
+    // clear of (logical radii about the centre).
+    const platform::InkBoard* board = nullptr;
+    QList<double> barrierRadii;
 };
+
+// Where a column goes when the ink of the one the layout gives would touch
+// a text already drawn, cross one of the ring's circles or leave the
+// drawing: the nearest spot along the ring (in half degrees either way, in
+// whole and then two degrees further off, as far round as it takes, the
+// radius of the new angle from the ring's table,
+// moved a few units in or out where that helps) where the whole column,
+// clear of everything, lies between the ring's circles,
+// written with its full steps or else as a tight column. A column that is
+// clear where the layout puts it stays there; one that fits nowhere keeps
+// the layout's spot.
+// A column that has to leave its house's sector (on the American and dual
+// wheels) for room gets a thin leader line from its own spot on the ring's
+// outer circle to its glyph, where that line crosses no text.
+struct FittedColumn {
+    ColumnInput column;      // with the angle and radius it is written at
+    bool tight = false;
+    bool moved = false;
+    bool leftHouse = false;  // written outside its house's sector
+};
+FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& column, const RingPaintInput& in,
+                       const OptionValues& o);
 
 // Option 167 (outer) or 168 (inner) as slots per house.
 int SlotsPerHouseFromOptions(Ring ring, const OptionValues& o);

@@ -30,7 +30,7 @@ ColumnWheel CurrentColumnWheel()
     return {core::Config().ChartStyle, w.WheelChartCount, w.WheelTestMode};
 }
 
-CuspLabelInput CurrentCuspLabelInput()
+CuspLabelInput CurrentCuspLabelInput(const platform::InkBoard* board)
 {
     const WheelState& w = Wheel();
     CuspLabelInput in;
@@ -38,6 +38,7 @@ CuspLabelInput CurrentCuspLabelInput()
     in.WheelCusps = w.WheelCusps;
     in.ChartStyle = core::Config().ChartStyle;
     in.WheelChartCount = w.WheelChartCount;
+    in.board = board;
     return in;
 }
 
@@ -72,19 +73,19 @@ void LoadRingWork(Ring ring)
 
 void DrawCuspLabels(WheelPaintContext& p)
 {
-    DrawCuspLabels(p.surface, Wheel(), CurrentCuspLabelInput(), core::Config().OptionValue);
+    DrawCuspLabels(p.surface, Wheel(), CurrentCuspLabelInput(p.board), core::Config().OptionValue);
 }
 
 void PrintCuspLabels(WheelPaintContext& p)
 {
-    PrintCuspLabels(p.surface, Wheel(), CurrentCuspLabelInput(), core::Config().OptionValue);
+    PrintCuspLabels(p.surface, Wheel(), CurrentCuspLabelInput(p.board), core::Config().OptionValue);
 }
 
 void DrawInterceptedSigns(WheelPaintContext& p)
 {
     const WheelState& w = Wheel();
     DrawInterceptedSigns(p.surface, w.WheelCusps, core::Config().ChartStyle, w.WheelChartCount, p.target,
-                         core::Config().OptionValue);
+                         core::Config().OptionValue, p.board);
 }
 
 void PlaceRingGlyphs(WheelPaintContext& p)
@@ -105,6 +106,15 @@ void PlaceRingGlyphs(WheelPaintContext& p)
     in.retroFlags = c.WorkRetroFlags;
     in.cusps = w.DrawCusps;
     in.houseSize = w.DrawHouseSize;
+    // A column stays inside its ring: between the single wheel's circles,
+    // or the dual wheel's outer circle and 138, or 138 and 62.
+    in.board = p.board;
+    if (w.WheelDual == 0)
+        in.barrierRadii = {120, 217};
+    else if (ring == Ring::Outer)
+        in.barrierRadii = {138, 217};
+    else
+        in.barrierRadii = {62, 138};
     const RingLayout l = PlaceRingGlyphs(p.surface, w, in, core::Config().OptionValue);
 
     // The sort buffers as the layout leaves them.

@@ -4,6 +4,7 @@
 #include "core/Config.h"
 #include "core/CoreState.h"
 #include "platform/Glyphs.h"
+#include "platform/InkBoard.h"
 #include "platform/Paths.h"
 #include "platform/Surface.h"
 #include "platform/TextFile.h"
@@ -99,17 +100,31 @@ double HalfHeightBelow(const Surface& s)
     return -std::abs(s.ScaleHeight()) / 2;
 }
 
+// Writes a header line; or, given a board, only puts on it the box the
+// line's ink will take, and moves on as writing it would.
+void HeaderLine(Surface& s, platform::InkBoard* reserve, const QString& text)
+{
+    if (!reserve) {
+        s.PrintLine(text);
+        return;
+    }
+    const double h = s.TextHeight(text);
+    reserve->Reserve(reserve->InkAt(s.CurrentX(), s.CurrentY(), text));
+    s.SetCurrentX(s.ScaleLeft());
+    s.SetCurrentY(s.CurrentY() + (s.YUp() ? -h : h));
+}
+
 // Writes seven header lines from the cursor's y down, each at x.
-void HeaderBlock(Surface& s, const QStringList& lines, double x)
+void HeaderBlock(Surface& s, const QStringList& lines, double x, platform::InkBoard* reserve)
 {
     for (int i = 1; i <= 7; ++i) {
         s.SetCurrentX(x);
-        s.PrintLine(i < lines.size() ? lines[i] : QString());
+        HeaderLine(s, reserve, i < lines.size() ? lines[i] : QString());
     }
     s.SetCurrentX(x);
 }
 
-void PersonalNameBlock(Surface& s)
+void PersonalNameBlock(Surface& s, platform::InkBoard* reserve)
 {
     s.SetFontSize(WheelTextSize(s, true, core::Option(175)));
     s.SetForeColor(OptionColor(176));
@@ -122,7 +137,7 @@ void PersonalNameBlock(Surface& s)
     const double right = std::abs(s.ScaleWidth()) / 2 - core::Option(177);
     for (const QString& line : *lines) {
         s.SetCurrentX(right - s.TextWidth(line));
-        s.PrintLine(line);
+        HeaderLine(s, reserve, line);
     }
 }
 
@@ -180,6 +195,9 @@ void PaintScreen(WheelPaintContext& p)
         DrawSingleFrame(p);
     else
         DrawDualFrame(p);
+    // The headers are written last; the labels, the columns and the aspect
+    // glyphs find their spots clear of where they will stand.
+    ReserveChartHeaders(p);
     s.SetFont(WheelSymbolFont(), WheelTextSize(s, false, core::Option(69)));
     if (w.WheelDual != 0)
         DrawHouseNumbers(p);
@@ -206,6 +224,7 @@ void PaintPrinterPage(WheelPaintContext& p)
         PrintDualFrame(p);
     else
         PrintSingleFrame(p);
+    ReserveChartHeaders(p);
     s.SetFont(WheelSymbolFont(), WheelTextSize(s, true, core::Option(79)), false);
     if (w.WheelDual != 0)
         PrintHouseNumbers(p);
@@ -311,7 +330,10 @@ void PaintWheel(Surface& surface, WheelTarget target)
     if (!(d.width() > 0) || !(d.height() > 0))
         return;
     TargetFlags flags(target);
+    // Texts keep a pixel apart on screen and a half point on paper.
+    platform::InkBoard board(surface, target == WheelTarget::FullPage ? 0.5 * surface.DeviceDpiX() / 72.0 : 1.0);
     WheelPaintContext p{surface, target};
+    p.board = &board;
     if (target == WheelTarget::FullPage)
         PaintPrinterPage(p);
     else
@@ -405,7 +427,9 @@ void MeasureGlyphSteps(WheelPaintContext& p)
     w.DigitStepY = whole(std::abs(s.TextHeight(digit)) + core::Option(printer ? 67 : 63));
 }
 
-void DrawChartHeaders(WheelPaintContext& p)
+namespace {
+
+void ScreenHeaders(WheelPaintContext& p, platform::InkBoard* reserve)
 {
     Surface& s = p.surface;
     const WheelState& w = Wheel();
@@ -413,13 +437,13 @@ void DrawChartHeaders(WheelPaintContext& p)
     s.SetForeColor(OptionColor(88));
     const double x = s.ScaleLeft() + 10;
     s.MoveTo(x, s.ScaleTop());
-    HeaderBlock(s, w.WheelHeader1, x);
+    HeaderBlock(s, w.WheelHeader1, x, reserve);
     const QString first = w.WheelHeader2.size() > 1 ? w.WheelHeader2[1] : QString();
     s.SetCurrentY(8 * std::abs(s.TextHeight(first)) + HalfHeightBelow(s));
-    HeaderBlock(s, w.WheelHeader2, x);
+    HeaderBlock(s, w.WheelHeader2, x, reserve);
 }
 
-void PrintChartHeaders(WheelPaintContext& p)
+void PrinterHeaders(WheelPaintContext& p, platform::InkBoard* reserve)
 {
     Surface& s = p.surface;
     const WheelState& w = Wheel();
@@ -427,12 +451,40 @@ void PrintChartHeaders(WheelPaintContext& p)
     s.SetForeColor(OptionColor(103));
     const double x = s.ScaleLeft() + 30;
     s.MoveTo(x, s.ScaleTop() - core::Option(243));
-    HeaderBlock(s, w.WheelHeader1, x);
+    HeaderBlock(s, w.WheelHeader1, x, reserve);
     const QString first = w.WheelHeader2.size() > 1 ? w.WheelHeader2[1] : QString();
     s.SetCurrentY(core::Option(191) * std::abs(s.TextHeight(first)) + HalfHeightBelow(s));
-    HeaderBlock(s, w.WheelHeader2, x);
+    HeaderBlock(s, w.WheelHeader2, x, reserve);
     if (core::Option(174) != 0)
-        PersonalNameBlock(s);
+        PersonalNameBlock(s, reserve);
+}
+
+} // namespace
+
+void ReserveChartHeaders(WheelPaintContext& p)
+{
+    if (!p.board)
+        return;
+    const QString font = p.surface.FontName();
+    const double size = p.surface.FontSize();
+    const bool bold = p.surface.FontBold();
+    const QColor colour = p.surface.ForeColor();
+    if (p.Printer())
+        PrinterHeaders(p, p.board);
+    else
+        ScreenHeaders(p, p.board);
+    p.surface.SetFont(font, size, bold);
+    p.surface.SetForeColor(colour);
+}
+
+void DrawChartHeaders(WheelPaintContext& p)
+{
+    ScreenHeaders(p, nullptr);
+}
+
+void PrintChartHeaders(WheelPaintContext& p)
+{
+    PrinterHeaders(p, nullptr);
 }
 
 } // namespace wheels

@@ -16,6 +16,7 @@
 #include <functional>
 
 namespace platform {
+class InkBoard;
 class Surface;
 }
 
@@ -31,6 +32,9 @@ struct WheelPaintContext {
     // The half-extent of the coordinate system of this paint: the window's
     // WheelScaleHalf on screen, 272 or 265 on a full page.
     double S = 225;
+    // Every text this paint has written so far, for the steps that find
+    // their texts a free spot (the glyph columns, the aspect glyphs).
+    platform::InkBoard* board = nullptr;
 
     bool Printer() const { return target == WheelTarget::FullPage; }
     bool HalfPage() const { return target == WheelTarget::HalfPage; }
@@ -101,7 +105,9 @@ void PreparePaint();
 void DrawAspectLines(WheelPaintContext& p);
 void PrintAspectGrid(WheelPaintContext& p);
 
-// Headers.
+// Headers. Before anything else is written, the boxes the headers will
+// take go on the paint's board, so that what follows keeps clear of them.
+void ReserveChartHeaders(WheelPaintContext& p);
 void DrawChartHeaders(WheelPaintContext& p);
 void PrintChartHeaders(WheelPaintContext& p);
 

@@ -111,7 +111,7 @@ TEST_F(DialColumnInk, CharactersTheWrittenStepsClearStayWhereWritten)
     // The same surface without ink: the column as its steps write it.
     struct Inkless : legibility::MeasuringSurface {
         using MeasuringSurface::MeasuringSurface;
-        QRectF TextInkRect(double, double, const QString&) const override { return QRectF(); }
+        QRectF TextInkBox(const QString&) const override { return QRectF(); }
     };
     int kept = 0;
     for (const Slot& slot : kSlots) {

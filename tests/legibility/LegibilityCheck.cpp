@@ -1,6 +1,7 @@
 #include "legibility/LegibilityCheck.h"
 
 #include "platform/Glyphs.h"
+#include "platform/InkBoard.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -94,13 +95,7 @@ bool CircleCrosses(const CircleMark& c, const QRectF& box, double inset)
         }
         return false;
     }
-    const double nx = std::clamp(c.centre.x(), b.left(), b.right());
-    const double ny = std::clamp(c.centre.y(), b.top(), b.bottom());
-    const double nearest = std::hypot(nx - c.centre.x(), ny - c.centre.y());
-    const double fx = std::max(std::abs(b.left() - c.centre.x()), std::abs(b.right() - c.centre.x()));
-    const double fy = std::max(std::abs(b.top() - c.centre.y()), std::abs(b.bottom() - c.centre.y()));
-    const double farthest = std::hypot(fx, fy);
-    return nearest < c.radius && c.radius < farthest;
+    return platform::CircleCrossesBox({c.centre, c.radius}, b);
 }
 
 bool LineCrosses(const LineMark& l, const QRectF& box, double inset)
@@ -108,26 +103,7 @@ bool LineCrosses(const LineMark& l, const QRectF& box, double inset)
     const QRectF b = Shrunk(box, inset);
     if (b.width() <= 0 || b.height() <= 0)
         return false;
-    // Liang-Barsky: the part of the segment inside the box.
-    const double dx = l.b.x() - l.a.x(), dy = l.b.y() - l.a.y();
-    double t0 = 0, t1 = 1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {l.a.x() - b.left(), b.right() - l.a.x(), l.a.y() - b.top(), b.bottom() - l.a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] <= 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    return t0 < t1;
+    return platform::SegmentCrossesBox(l.a, l.b, b);
 }
 
 Report Check(const MeasuringSurface& s, const Rules& rules)

@@ -139,7 +139,7 @@ protected:
             MeasuringSurface s(image);
             wheels::PaintWheel(s, wheels::WheelTarget::Screen);
             o.report = Check(s, WheelRules(s));
-            if (picture)
+            if (picture || !o.report.Clean())
                 MarkFindings(image, s, o.report).save(legibility_test::PictureDir() + QLatin1Char('/') + o.name + QStringLiteral(".png"));
             if (!o.report.Clean())
                 o.name += QLatin1Char('\n') + o.report.Describe(s, 12);
@@ -173,6 +173,12 @@ protected:
         if (!o.report.Clean())
             o.name += QLatin1Char('\n') + o.report.Describe(s, 12);
         s.End();
+        // A page that does not read is kept beside the pictures.
+        const QString kept =
+            legibility_test::PictureDir() + QLatin1Char('/') + Name(d, sizeName) + QStringLiteral(".pdf");
+        QFile::remove(kept);
+        if (!o.report.Clean())
+            QFile::copy(dir.filePath(QStringLiteral("wheel.pdf")), kept);
         return o;
     }
 
@@ -226,22 +232,23 @@ TEST_P(WheelLegibility, EveryDrawingAtEverySizeReads)
         {QStringLiteral("1024x768"), QSize(1024, 768), false, false},
         {QStringLiteral("600x400"), QSize(600, 400), false, true},
     };
-    // Every case must keep each text inside the window or page and at or
-    // above the floor. Overlapping texts and texts across an inner circle
-    // are still found in the crowded rings (neighbouring columns of a full
-    // house, the aspect glyphs where several lines cross); they are counted
-    // per case in overlaps.txt beside the pictures.
+    // Every case must be clean: no two texts overlap, none crosses an inner
+    // circle, leaves the window or page or is written below the floor.
+    // Each case's findings are also counted in overlaps_<chart>.txt beside
+    // the pictures; a case that fails writes its picture whatever its size.
     QList<Outcome> failed;
     QString overlaps;
     int cases = 0;
     auto judge = [&](const Outcome& o) {
-        if (o.report.Count(Finding::Outside) || o.report.Count(Finding::BelowFloor))
+        if (!o.report.Clean()) {
             failed.append(o);
-        if (!o.report.Clean())
-            overlaps += QStringLiteral("%1 overlaps, %2 across a circle: %3\n")
+            overlaps += QStringLiteral("%1 overlaps, %2 across a circle, %3 outside, %4 below the floor: %5\n")
                             .arg(o.report.Count(Finding::Overlap))
                             .arg(o.report.Count(Finding::CrossesCircle))
+                            .arg(o.report.Count(Finding::Outside))
+                            .arg(o.report.Count(Finding::BelowFloor))
                             .arg(o.name.section(QLatin1Char('\n'), 0, 0));
+        }
     };
     for (Drawing d : {Drawing::American, Drawing::European, Drawing::Dual, Drawing::Switched}) {
         for (const Size& size : sizes) {
@@ -265,7 +272,7 @@ TEST_P(WheelLegibility, EveryDrawingAtEverySizeReads)
     QString all;
     for (const Outcome& o : failed)
         all += o.name + QLatin1Char('\n');
-    EXPECT_TRUE(failed.isEmpty()) << failed.size() << " of " << cases << " drawings leave a text outside or below the floor:\n" << all.toStdString();
+    EXPECT_TRUE(failed.isEmpty()) << failed.size() << " of " << cases << " drawings do not read:\n" << all.toStdString();
 }
 
 // Both strips of the synastry window, at the window's width on screens 1280,

@@ -11,7 +11,11 @@
 #include "wheels/AspectList.h"
 #include "wheels/WheelState.h"
 
-#include <QPlainTextEdit>
+#include <QFontMetricsF>
+#include <QTextEdit>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <cmath>
 
 namespace {
 
@@ -33,11 +37,11 @@ CWAspect::CWAspect()
     // No maximize or minimize button, no task-bar entry.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setGeometry(platform::TwipsRect(60, 1350, 1560, 5790));
-    Text1 = new QPlainTextEdit(this);
+    Text1 = new QTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text1->setLineWrapMode(QTextEdit::NoWrap);
     Text1->setGeometry(rect());
 }
 
@@ -73,6 +77,17 @@ void CWAspect::BuildWheelAspectList()
     if (shown.endsWith(QLatin1Char('\n')))
         shown.chop(1);
     Text1->setPlainText(platform::SymbolText(platform::SymbolFont::Kestro123, shown));
+    // The symbols come from faces whose lines are far taller than a line
+    // of letters; rows that high show only a handful of a list's rows.
+    // Every row stands at the letters' line height instead.
+    const QFontMetricsF letters(platform::GlyphFaceFont(platform::GlyphFace::Letters, Text1->font().pointSizeF()),
+                                Text1);
+    QTextBlockFormat row;
+    row.setLineHeight(std::ceil(letters.lineSpacing()), QTextBlockFormat::FixedHeight);
+    QTextCursor all(Text1->document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(row);
+    Text1->moveCursor(QTextCursor::Start);
 }
 
 void CWAspect::resizeEvent(QResizeEvent* e)

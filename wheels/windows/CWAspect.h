@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-class QPlainTextEdit;
+class QTextEdit;
 
 class CWAspect : public QDialog, public platform::FormBase {
     Q_OBJECT
@@ -17,7 +17,7 @@ public:
     // The list in symbol codes, as built last.
     QString ListCodes() const { return codes_; }
 
-    QPlainTextEdit* Text1 = nullptr;
+    QTextEdit* Text1 = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

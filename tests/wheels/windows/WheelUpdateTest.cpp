@@ -4,6 +4,7 @@
 #include "common/TestSupport.h"
 #include "core/CoreState.h"
 #include "app/Registration.h"
+#include "platform/Glyphs.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "platform/WindowRegistry.h"
@@ -14,7 +15,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QFontMetricsF>
+#include <QTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -159,6 +164,39 @@ TEST_F(WheelAspectListWindow, AspectsOpensTheListAndANewOrbFileRebuildsIt)
     // A new wheel closes the list.
     Open("mnuWheelsSingleNatal");
     EXPECT_FALSE(platform::IsLoaded(QStringLiteral("CWAspect")));
+}
+
+} // namespace
+
+namespace {
+
+class WheelAspectListRows : public WheelUpdate {};
+
+// The list's symbols come from symbol faces whose lines are far taller than
+// a line of letters (about 35 pixels at 12 points): rows that high show
+// only a handful of a natal list's rows. Its rows stand at the line height
+// of the letters' face instead.
+TEST_F(WheelAspectListRows, RowsStandAtTheLettersLineHeight)
+{
+    Open("mnuWheelsSingleNatal");
+    Step("mnuAspects");
+    auto* list = qobject_cast<CWAspect*>(platform::LoadedWindow(QStringLiteral("CWAspect")));
+    ASSERT_NE(list, nullptr);
+    QApplication::processEvents();
+    QTextEdit* text = list->Text1;
+    const int rows = text->document()->blockCount();
+    ASSERT_GT(rows, 40);   // the example chart's natal list
+    const double letters = QFontMetricsF(platform::GlyphFaceFont(platform::GlyphFace::Letters, 12), text).lineSpacing();
+    // The pitch of the rows: from the first aspect row to the eleventh.
+    QTextCursor c(text->document()->findBlockByNumber(1));
+    const int first = text->cursorRect(c).top();
+    c = QTextCursor(text->document()->findBlockByNumber(11));
+    const double pitch = (text->cursorRect(c).top() - first) / 10.0;
+    EXPECT_LE(pitch, std::ceil(letters) + 0.5) << "letters' line height " << letters;
+    const int shown = int(text->viewport()->height() / pitch);
+    EXPECT_GE(shown, int(text->viewport()->height() / (std::ceil(letters) + 0.5)))
+        << shown << " of " << rows << " rows show";
+    list->grab().save(testing_support::TestOutputDir() + QStringLiteral("/cwaspect_rows.png"));
 }
 
 } // namespace

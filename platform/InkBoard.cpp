@@ -1,0 +1,186 @@
+#include "platform/InkBoard.h"
+
+#include "platform/Surface.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+InkBoard::InkBoard(Surface& surface, double gapPixels) : surface_(surface), kept_(surface.InkLog()), gap_(gapPixels)
+{
+    surface_.SetInkLog(&log_);
+    const QSizeF d = surface.DeviceSize();
+    cell_ = std::max(16.0, std::max(d.width(), d.height()) / 64);
+    columns_ = std::max(1, static_cast<int>(std::ceil(d.width() / cell_)));
+    rows_ = std::max(1, static_cast<int>(std::ceil(d.height() / cell_)));
+    cells_.resize(static_cast<size_t>(columns_) * static_cast<size_t>(rows_));
+}
+
+void InkBoard::Index() const
+{
+    for (; indexed_ < log_.size(); ++indexed_) {
+        const QRectF& b = log_[indexed_];
+        const int c0 = std::clamp(static_cast<int>(std::floor(b.left() / cell_)), 0, columns_ - 1);
+        const int c1 = std::clamp(static_cast<int>(std::floor(b.right() / cell_)), 0, columns_ - 1);
+        const int r0 = std::clamp(static_cast<int>(std::floor(b.top() / cell_)), 0, rows_ - 1);
+        const int r1 = std::clamp(static_cast<int>(std::floor(b.bottom() / cell_)), 0, rows_ - 1);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c)
+                cells_[static_cast<size_t>(r) * columns_ + c].push_back(indexed_);
+    }
+    seen_.resize(static_cast<size_t>(log_.size()), 0);
+}
+
+InkBoard::~InkBoard()
+{
+    surface_.SetInkLog(kept_);
+    if (kept_)
+        kept_->append(log_);
+}
+
+InkBoard::Circle InkBoard::CircleAt(double cx, double cy, double radius) const
+{
+    return {surface_.ToDevice(cx, cy), std::fabs(radius) * surface_.PixelsPerUnitX()};
+}
+
+QRectF InkBoard::InkAt(double x, double y, const QString& text) const
+{
+    const QRectF ink = surface_.TextInkBox(text);
+    return ink.isEmpty() ? ink : ink.translated(surface_.ToDevice(x, y));
+}
+
+bool InkBoard::ClearOfTextsBy(const QRectF& box, double gap, int from) const
+{
+    if (box.isEmpty())
+        return true;
+    Index();
+    ++stamp_;
+    const QRectF grown = box.adjusted(-gap, -gap, gap, gap);
+    const int c0 = std::clamp(static_cast<int>(std::floor(grown.left() / cell_)), 0, columns_ - 1);
+    const int c1 = std::clamp(static_cast<int>(std::floor(grown.right() / cell_)), 0, columns_ - 1);
+    const int r0 = std::clamp(static_cast<int>(std::floor(grown.top() / cell_)), 0, rows_ - 1);
+    const int r1 = std::clamp(static_cast<int>(std::floor(grown.bottom() / cell_)), 0, rows_ - 1);
+    for (int r = r0; r <= r1; ++r) {
+        for (int c = c0; c <= c1; ++c) {
+            for (int i : cells_[static_cast<size_t>(r) * columns_ + c]) {
+                if (i < from || seen_[static_cast<size_t>(i)] == stamp_)
+                    continue;
+                seen_[static_cast<size_t>(i)] = stamp_;
+                const QRectF& b = log_[i];
+                const double across = std::min(box.right(), b.right()) - std::max(box.left(), b.left());
+                const double down = std::min(box.bottom(), b.bottom()) - std::max(box.top(), b.top());
+                if (across > -gap && down > -gap)
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool InkBoard::ClearOfCircles(const QRectF& box, const QList<Circle>& circles) const
+{
+    if (box.isEmpty())
+        return true;
+    for (const Circle& c : circles) {
+        if (CircleCrossesBox(c, box.adjusted(-gap_ / 2, -gap_ / 2, gap_ / 2, gap_ / 2)))
+            return false;
+    }
+    return true;
+}
+
+bool InkBoard::Inside(const QRectF& box) const
+{
+    if (box.isEmpty())
+        return true;
+    const QSizeF d = surface_.DeviceSize();
+    return box.left() >= gap_ && box.top() >= gap_ && box.right() <= d.width() - gap_ &&
+           box.bottom() <= d.height() - gap_;
+}
+
+std::optional<QPointF> InkBoard::NearestClearShift(const QList<QRectF>& boxes, int reach, double step) const
+{
+    auto clearAt = [&](double dx, double dy) {
+        for (const QRectF& b : boxes) {
+            const QRectF m = b.translated(dx, dy);
+            if (!Inside(m) || !ClearOfTexts(m))
+                return false;
+        }
+        return true;
+    };
+    if (clearAt(0, 0))
+        return QPointF(0, 0);
+    for (int r = 1; r <= reach; ++r) {
+        const int n = 8 * r;
+        for (int i = 0; i < n; ++i) {
+            const double a = 2 * M_PI * i / n;
+            const QPointF shift(r * step * std::cos(a), r * step * std::sin(a));
+            if (clearAt(shift.x(), shift.y()))
+                return shift;
+        }
+    }
+    return std::nullopt;
+}
+
+bool InkBoard::ClearPath(QPointF a, QPointF b) const
+{
+    for (const QRectF& box : log_) {
+        if (SegmentCrossesBox(a, b, box))
+            return false;
+    }
+    return true;
+}
+
+bool SegmentCrossesBox(QPointF a, QPointF b, const QRectF& box)
+{
+    // Liang-Barsky: whether any part of the segment lies in the box.
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
+    double t0 = 0, t1 = 1;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] <= 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return t0 < t1;
+}
+
+namespace {
+
+// Squared distances from a centre to the nearest and the farthest point of
+// a box.
+std::pair<double, double> NearestAndFarthest(QPointF c, const QRectF& b)
+{
+    const double nx = std::clamp(c.x(), b.left(), b.right()) - c.x();
+    const double ny = std::clamp(c.y(), b.top(), b.bottom()) - c.y();
+    const double fx = std::max(std::fabs(b.left() - c.x()), std::fabs(b.right() - c.x()));
+    const double fy = std::max(std::fabs(b.top() - c.y()), std::fabs(b.bottom() - c.y()));
+    return {nx * nx + ny * ny, fx * fx + fy * fy};
+}
+
+} // namespace
+
+bool CircleCrossesBox(const InkBoard::Circle& c, const QRectF& b)
+{
+    const auto [nearest, farthest] = NearestAndFarthest(c.centre, b);
+    const double r = c.radius * c.radius;
+    return nearest < r && r < farthest;
+}
+
+bool BoxWithinRing(const QRectF& b, const InkBoard::Circle& inner, const InkBoard::Circle& outer)
+{
+    const auto [nearest, farthest] = NearestAndFarthest(outer.centre, b);
+    return nearest >= inner.radius * inner.radius && farthest <= outer.radius * outer.radius;
+}
+
+} // namespace platform

@@ -1,0 +1,102 @@
+#pragma once
+// Where texts already stand on a drawing, so that a layout can find a spot
+// where the next text clears them. While a board lives, its surface keeps
+// the ink box of every text it writes (Surface::SetInkLog); a layout asks
+// the board where a text would stand and whether that spot is clear of the
+// texts written so far, of the circles it must not cross and of the edges
+// of the drawing. Everything is in device pixels.
+//
+// A surface that does not know the ink of its texts (the recording surface
+// of the tests) logs nothing and measures every text as empty, so every
+// spot is clear and layouts keep their first choice.
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+class Surface;
+
+class InkBoard {
+public:
+    // gapPixels: how far apart two texts' ink must stay (across or down).
+    InkBoard(Surface& surface, double gapPixels);
+    ~InkBoard();
+    InkBoard(const InkBoard&) = delete;
+    InkBoard& operator=(const InkBoard&) = delete;
+
+    // A circle of the drawing (logical centre and radius, in x units) that
+    // texts must not cross.
+    struct Circle {
+        QPointF centre;   // device pixels
+        double radius = 0;
+    };
+    Circle CircleAt(double cx, double cy, double radius) const;
+
+    // The ink box of the text written at the logical point (x, y) in the
+    // surface's current font; empty where the surface does not know it.
+    QRectF InkAt(double x, double y, const QString& text) const;
+
+    // True when the box keeps the gap to every text written so far (from
+    // entry `from` of the log on), crosses none of the circles and stays
+    // inside the drawing by the gap. An empty box is always clear.
+    bool ClearOfTexts(const QRectF& box, int from = 0) const { return ClearOfTextsBy(box, gap_, from); }
+    // As ClearOfTexts, keeping `gap` pixels apart instead of the board's.
+    bool ClearOfTextsBy(const QRectF& box, double gap, int from = 0) const;
+    bool ClearOfCircles(const QRectF& box, const QList<Circle>& circles) const;
+    bool Inside(const QRectF& box) const;
+    // True when the segment between the device points passes through no
+    // text on the board.
+    bool ClearPath(QPointF a, QPointF b) const;
+    bool Clear(const QRectF& box, const QList<Circle>& circles) const
+    {
+        return box.isEmpty() || (Inside(box) && ClearOfCircles(box, circles) && ClearOfTexts(box));
+    }
+
+    // Puts the box of a text still to be written on the board.
+    void Reserve(const QRectF& box)
+    {
+        if (!box.isEmpty())
+            log_.append(box);
+    }
+
+    // The nearest shift (device pixels, in up to `reach` rings round the
+    // boxes) that puts every one of the boxes clear of the texts on the
+    // board and inside the drawing; (0, 0) when they are clear already,
+    // nothing when no shift within reach does it.
+    // The rings are `step` pixels apart.
+    std::optional<QPointF> NearestClearShift(const QList<QRectF>& boxes, int reach, double step = 1) const;
+
+    const QList<QRectF>& Texts() const { return log_; }
+    double Gap() const { return gap_; }
+    Surface& surface() const { return surface_; }
+
+private:
+    // The logged boxes by the cells of a coarse grid over the drawing that
+    // they touch, brought up to date with the log at each look.
+    void Index() const;
+
+    Surface& surface_;
+    QList<QRectF>* kept_;
+    QList<QRectF> log_;
+    double gap_;
+    double cell_ = 16;
+    int columns_ = 1, rows_ = 1;
+    mutable int indexed_ = 0;
+    mutable std::vector<std::vector<int>> cells_;
+    mutable std::vector<int> seen_;
+    mutable int stamp_ = 0;
+};
+
+// True when some part of the segment lies inside the box.
+bool SegmentCrossesBox(QPointF a, QPointF b, const QRectF& box);
+// True when the circle's outline passes through the box.
+bool CircleCrossesBox(const InkBoard::Circle& c, const QRectF& box);
+// True when the box lies wholly outside the inner circle and inside the
+// outer one (circles about one centre).
+bool BoxWithinRing(const QRectF& box, const InkBoard::Circle& inner, const InkBoard::Circle& outer);
+
+} // namespace platform
