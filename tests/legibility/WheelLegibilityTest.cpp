@@ -11,6 +11,7 @@
 #include "core/CoreState.h"
 #include "app/Registration.h"
 #include "platform/Twips.h"
+#include "platform/WindowPlacement.h"
 #include "platform/WindowRegistry.h"
 #include "wheels/KestLine.h"
 #include "wheels/WheelPaint.h"
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 using namespace legibility;
 using legibility_test::ChartCase;
@@ -112,15 +114,26 @@ protected:
         run.reset();
     }
 
-    // The wheel window's client area as it opens with no saved placement.
-    QSize FirstPlacementClient()
+    // The wheel window's client area as it opens with no saved placement,
+    // on a screen of the given area (none: the test platform's own screen,
+    // 800 x 600, where the window opens at its smallest).
+    QSize FirstPlacementClient(std::optional<QRect> screen)
     {
+        core::ConfigState& c = core::Config();
+        const core::ConfigState defaults;
+        c.WheelWindowTop = defaults.WheelWindowTop;
+        c.WheelWindowLeft = defaults.WheelWindowLeft;
+        c.WheelWindowHeight = defaults.WheelWindowHeight;
+        c.WheelWindowWidth = defaults.WheelWindowWidth;
+        platform::SetAvailableScreenAreaForTests(screen);
         platform::CallService(QStringLiteral("Kestrune.mnuWheelsSingleNatal_Click"));
         QApplication::processEvents();
         auto* w = qobject_cast<Wheels*>(platform::LoadedWindow(QStringLiteral("Wheels")));
-        if (!w)
-            return QSize(384, 360);
-        return w->ClientArea->size();
+        const QSize client = w ? w->ClientArea->size() : QSize(384, 360);
+        platform::Unload(QStringLiteral("Wheels"));
+        kestrune_test::FlushDeletes();
+        platform::SetAvailableScreenAreaForTests(std::nullopt);
+        return client;
     }
 
     QString Name(Drawing d, const QString& size) const
@@ -219,7 +232,8 @@ protected:
 
 TEST_P(WheelLegibility, EveryDrawingAtEverySizeReads)
 {
-    const QSize first = FirstPlacementClient();
+    const QSize first = FirstPlacementClient(QRect(0, 0, 1280, 1024));
+    const QSize smallest = FirstPlacementClient(std::nullopt);
     struct Size {
         QString name;
         QSize client;
@@ -228,6 +242,7 @@ TEST_P(WheelLegibility, EveryDrawingAtEverySizeReads)
     };
     const QList<Size> sizes = {
         {QStringLiteral("first"), first, true, false},
+        {QStringLiteral("first_800x600"), smallest, true, false},
         {QStringLiteral("800x800"), QSize(800, 800), true, false},
         {QStringLiteral("1024x768"), QSize(1024, 768), false, false},
         {QStringLiteral("600x400"), QSize(600, 400), false, true},
