@@ -20,6 +20,8 @@ namespace platform {
 namespace {
 std::optional<QMargins> g_testFrame;
 const QString kWatcherName = QStringLiteral("kestrune_frame_watcher");
+// A watcher whose window is placed for a frame, staying until it settles.
+const QString kSettlingName = QStringLiteral("kestrune_frame_settling");
 QMargins g_lastFrame;
 
 std::function<QMargins(const QWidget*)> g_frameReport;
@@ -39,6 +41,10 @@ QMargins ReportedFrame(const QWidget* w)
 // only after the window is on the screen, with no move or resize of the
 // window to go with it (an X11 manager that keeps the client area where it
 // was asked), so after the show the frame is also looked at a few times.
+// The first frame told can be a passing one (an X11 client sees its frame
+// window before the window manager has put it inside), so the watcher
+// stays until the frame has stood unchanged for half a second, placing the
+// client area again whenever it changes.
 class FrameWatcher : public QObject {
 public:
     FrameWatcher(QWidget* w, const QRect& outer, const QSize& minClient)
@@ -48,16 +54,19 @@ public:
         w->installEventFilter(this);
         poll_.setInterval(kPollMs);
         connect(&poll_, &QTimer::timeout, this, [this] {
+            ++polls_;
             if (TryApply())
                 return;
-            ++polls_;
             // A busy window manager can take longer: after the first
             // seconds the frame is looked at less often, for a while yet.
             if (polls_ == kQuickPolls)
                 poll_.setInterval(kSlowPollMs);
             else if (polls_ >= kMostPolls)
-                poll_.stop();
+                Finish();
         });
+        // Placed while on the screen: no show is to come.
+        if (w->isVisible())
+            poll_.start();
     }
 
 protected:
@@ -79,33 +88,62 @@ private:
     static constexpr int kQuickPolls = 150;   // three seconds
     static constexpr int kSlowPollMs = 250;
     static constexpr int kMostPolls = kQuickPolls + 108;   // and 27 seconds more
+    static constexpr int kSettledPolls = 25;              // half a second unchanged
 
-    // Places the client area for the frame once the frame is known; then
-    // the watcher's work is done.
+    // Places the client area for the frame once one is told, again when
+    // another is told; true once a frame is known.
     bool TryApply()
     {
         QWidget* w = window_;
         if (!w || !w->isVisible())
             return false;
         const QMargins frame = ReportedFrame(w);
-        if (frame.isNull())
-            return false;
+        if (frame.isNull()) {
+            if (applied_.isNull())
+                return false;
+            if (polls_ >= kMostPolls)
+                Finish();
+            return true;
+        }
         g_lastFrame = frame;
-        poll_.stop();
+        if (frame == applied_) {
+            if (++settled_ >= kSettledPolls || polls_ >= kMostPolls)
+                Finish();
+            return true;
+        }
+        applied_ = frame;
+        settled_ = 0;
+        // Placed: whoever waits for the frame need wait no longer.
+        setObjectName(kSettlingName);
         const QRect client = ClientRectForOuter(outer_, frame, minClient_);
-        setObjectName(QString());
-        w->removeEventFilter(this);
-        deleteLater();
         if (w->geometry() != client)
             w->setGeometry(client);
+        if (!poll_.isActive() || poll_.interval() != kPollMs) {
+            poll_.setInterval(kPollMs);
+            poll_.start();
+        }
         return true;
     }
 
+public:
+    // Stops watching; the watcher goes.
+    void Finish()
+    {
+        poll_.stop();
+        setObjectName(QString());
+        if (window_)
+            window_->removeEventFilter(this);
+        deleteLater();
+    }
+
+private:
     QPointer<QWidget> window_;
     QRect outer_;
     QSize minClient_;
     QTimer poll_;
     int polls_ = 0;
+    QMargins applied_;
+    int settled_ = 0;
 };
 } // namespace
 
@@ -181,16 +219,16 @@ void ApplyOuterPlacement(QWidget* w, const TwipsPlacement& p, const QSize& minCl
     const QRect outer = PlacementToPixels(p);
     const QMargins frame = WindowFrame(w);
     w->setGeometry(ClientRectForOuter(outer, frame, minClient));
+    // A watcher of an earlier placement places no more.
+    for (const QString& name : {kWatcherName, kSettlingName})
+        for (QObject* old : w->findChildren<QObject*>(name, Qt::FindDirectChildrenOnly)) {
+            if (auto* watcher = dynamic_cast<FrameWatcher*>(old))
+                watcher->Finish();
+        }
     // A frame not yet reported (the window is not shown) is taken from the
     // window manager once it is.
-    if (!g_testFrame && !(w->isVisible() && !ReportedFrame(w).isNull())) {
-        for (QObject* old : w->findChildren<QObject*>(kWatcherName, Qt::FindDirectChildrenOnly)) {
-            w->removeEventFilter(old);
-            old->setObjectName(QString());
-            old->deleteLater();
-        }
+    if (!g_testFrame && !(w->isVisible() && !ReportedFrame(w).isNull()))
         new FrameWatcher(w, outer, minClient);
-    }
 }
 
 TwipsPlacement OuterPlacement(const QWidget* w)

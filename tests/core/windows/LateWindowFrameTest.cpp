@@ -27,11 +27,11 @@ const QMargins kFrame(1, 22, 1, 5);
 struct LateFrame {
     LateFrame()
     {
-        platform::SetFrameReportForTests([this](const QWidget*) { return known ? kFrame : QMargins(); });
+        platform::SetFrameReportForTests([this](const QWidget*) { return told; });
     }
     ~LateFrame() { platform::SetFrameReportForTests({}); }
-    void Tell() { known = true; }
-    bool known = false;
+    void Tell(const QMargins& frame = kFrame) { told = frame; }
+    QMargins told;
 };
 
 // Lets events run until the condition holds or `mostMs` have passed.
@@ -70,6 +70,28 @@ TEST(LateWindowFrame, TheClientAreaIsSetAgainWhenTheFrameIsToldAfterTheShow)
             << "client area never set for the frame";
         EXPECT_EQ(platform::OuterPlacement(&w), p);
     }
+}
+
+TEST(LateWindowFrame, APassingFrameToldFirstGivesWayToTheOneThatStays)
+{
+    // An X11 client can see its frame window before the window manager has
+    // put it inside: a frame without its left edge and title bar, then the
+    // real one.
+    LateFrame wm;
+    QWidget w;
+    const platform::TwipsPlacement p{1500, 3000, 4500, 9000};
+    platform::ApplyOuterPlacement(&w, p);
+    w.show();
+    wm.Tell(QMargins(0, 0, 2, 27));
+    QApplication::processEvents();
+    QTimer::singleShot(100, [&wm] { wm.Tell(); });
+    const QRect client = platform::ClientRectForOuter(platform::PlacementToPixels(p), kFrame);
+    EXPECT_TRUE(WaitFor([&] { return w.geometry() == client; })) << "the passing frame's placement stayed";
+    // Once it has stood for a while, a later change of frame places nothing.
+    QTest::qWait(700);
+    wm.Tell(QMargins(3, 30, 3, 3));
+    QTest::qWait(100);
+    EXPECT_EQ(w.geometry(), client);
 }
 
 TEST(LateWindowFrame, StartExitStartLeavesTheSettingsFileAsItWas)
