@@ -6,7 +6,9 @@
 # CMake arguments (empty without ccache).
 compiler_cache=()
 if command -v ccache >/dev/null 2>&1; then
-  export CCACHE_BASEDIR="$top" CCACHE_NOHASHDIR=1
+  # Depend mode: a miss compiles once, without a separate preprocessor run
+  # (which could not use the precompiled headers).
+  export CCACHE_BASEDIR="$top" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
   export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
   compiler_cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi

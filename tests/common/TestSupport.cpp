@@ -32,7 +32,7 @@ TempProgramFolder::TempProgramFolder(bool copyShippedFiles)
 {
     ResetAllState();
     if (copyShippedFiles) {
-        const QString src = QStringLiteral(KESTRUNE_PROGRAM_DIR);
+        const QString src = ProgramDir();
         QDirIterator it(src, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString f = it.next();
@@ -78,6 +78,16 @@ QString TestOutputDir()
     const QString d = QStringLiteral(KESTRUNE_TEST_OUTPUT_DIR);
     QDir().mkpath(d);
     return d;
+}
+
+QString SourceDir()
+{
+    return QStringLiteral(KESTRUNE_SOURCE_DIR);
+}
+
+QString ProgramDir()
+{
+    return QStringLiteral(KESTRUNE_PROGRAM_DIR);
 }
 
 } // namespace testing_support

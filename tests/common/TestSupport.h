@@ -29,4 +29,10 @@ void ResetAllState();
 // Folder under the build tree for pictures and files a person may look at.
 QString TestOutputDir();
 
+// The source tree and the program folder the build assembled. They are
+// compiled into one file only, so that the other test files do not depend
+// on where the tree stands (the compiler cache serves them in any clone).
+QString SourceDir();
+QString ProgramDir();
+
 } // namespace testing_support

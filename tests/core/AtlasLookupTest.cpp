@@ -247,12 +247,12 @@ TEST(AtlasStandIn, HourBoxesTooLargeForANumberReadAsNone)
 
 TEST(AtlasPlaces, TheSetUpInstallsTheLibraryAndTheReadmeCreditsItsData)
 {
-    QFile packages(QStringLiteral(KESTRUNE_SOURCE_DIR "/scripts/packages.txt"));
+    QFile packages(testing_support::SourceDir() + QStringLiteral("/scripts/packages.txt"));
     ASSERT_TRUE(packages.open(QIODevice::ReadOnly));
     const QList<QByteArray> names = packages.readAll().split('\n');
     for (const char* name : {"libgeonames-dev", "libgeonames0", "libgeonames-common"})
         EXPECT_TRUE(names.contains(QByteArray(name))) << name;
-    QFile readme(QStringLiteral(KESTRUNE_SOURCE_DIR "/README.md"));
+    QFile readme(testing_support::SourceDir() + QStringLiteral("/README.md"));
     ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
     EXPECT_TRUE(readme.readAll().simplified().contains("Place data from GeoNames, CC BY 4.0"));
 }

@@ -186,7 +186,7 @@ TEST(OptionsFile, TheShippedFileLoadsWithoutAWarning)
 
 TEST(OptionsFile, TheShippedFilesHoldOneDescribedLinePerOption)
 {
-    const QString dir = QStringLiteral(KESTRUNE_PROGRAM_DIR);
+    const QString dir = testing_support::ProgramDir();
     QFile opt(dir + QStringLiteral("/OPTIONS.OPT"));
     QFile mst(dir + QStringLiteral("/OPTIONS.MST"));
     ASSERT_TRUE(opt.open(QIODevice::ReadOnly));

@@ -116,12 +116,12 @@ TEST_F(PagesTest, ShippedHelpTextsReadAsAUserReadsThem)
     // Every help file: CR LF lines that fit the Data window's 80 columns,
     // and no line of a paragraph broken off short while its sentence goes
     // on in the next line (as a lost window name once left it).
-    const QStringList files = QDir(QStringLiteral(KESTRUNE_SOURCE_DIR "/data"))
+    const QStringList files = QDir(testing_support::SourceDir() + QStringLiteral("/data"))
                                   .entryList({"*.HLP", "TRANSIT.INX"}, QDir::Files);
     ASSERT_GE(files.size(), 21);
     for (const QString& name : files) {
         SCOPED_TRACE(name.toStdString());
-        QFile f(QStringLiteral(KESTRUNE_SOURCE_DIR "/data/") + name);
+        QFile f(testing_support::SourceDir() + QStringLiteral("/data/") + name);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
         EXPECT_TRUE(bytes.endsWith("\r\n"));

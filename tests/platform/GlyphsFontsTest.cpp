@@ -22,7 +22,7 @@ QList<int> Range(int from, int to)
 // by that file's own character map.
 void ExpectCoveredByProgramFonts(SymbolFont font, const QList<int>& codes)
 {
-    const QString folder = QStringLiteral(KESTRUNE_PROGRAM_DIR);
+    const QString folder = testing_support::ProgramDir();
     QHash<GlyphFace, QRawFont> raw;
     for (GlyphFace face : AllGlyphFaces()) {
         raw.insert(face, QRawFont(folder + QLatin1Char('/') + GlyphFaceFileName(face), 20));

@@ -43,7 +43,7 @@ protected:
     {
         testing_support::ResetAllState();
         core::FillNameTables(core::State(), 0);
-        core::State().AppPath = QStringLiteral(KESTRUNE_PROGRAM_DIR);
+        core::State().AppPath = testing_support::ProgramDir();
     }
 
     // Reads the section with the report reader and checks it; words are
@@ -134,7 +134,7 @@ TEST_F(InterpretationTexts, EveryMeaningsWindowKeyFindsItsSection)
 
 TEST_F(InterpretationTexts, FilesAreCrLfTextWithBothCapricornNames)
 {
-    const QDir dir(QStringLiteral(KESTRUNE_PROGRAM_DIR));
+    const QDir dir(testing_support::ProgramDir());
     auto bytes = [&](const QString& name) {
         QFile f(dir.filePath(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

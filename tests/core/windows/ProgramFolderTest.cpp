@@ -26,7 +26,7 @@ TEST(ProgramFolder, TheFileTheSplashPointsToIsShippedAndSaysHowToReportAFault)
     const QString name = m.captured(1);
 
     // In the built program folder, and so in every copy made of it.
-    const QString path = QDir(QStringLiteral(KESTRUNE_PROGRAM_DIR)).filePath(name);
+    const QString path = QDir(testing_support::ProgramDir()).filePath(name);
     ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
     EXPECT_EQ(folder.read(name), [&] {
         QFile f(path);
