@@ -426,21 +426,10 @@ void DialPrintHouseNumbers(platform::Surface& s)
     HouseNumbers(s, true, nullptr);
 }
 
-QRectF DialInkAt(platform::Surface& s, DialInkBoard& b, double x, double y, const QString& text)
+QRectF DialInkAt(platform::Surface& s, DialInkBoard&, double x, double y, const QString& text)
 {
-    const QString key = QStringLiteral("%1|%2|%3|%4")
-                            .arg(s.FontName())
-                            .arg(s.FontSize(), 0, 'g', 6)
-                            .arg(s.FontBold() ? 1 : 0)
-                            .arg(text);
-    auto it = b.offsets.constFind(key);
-    if (it == b.offsets.constEnd()) {
-        const QRectF ink = s.TextInkRect(x, y, text);
-        it = b.offsets.insert(key, ink.isEmpty() ? QRectF() : ink.translated(-s.ToDevice(x, y)));
-    }
-    if (it->isEmpty())
-        return QRectF();
-    return it->translated(s.ToDevice(x, y));
+    // The surface keeps each text's ink by its font.
+    return s.TextInkRect(x, y, text);
 }
 
 namespace {

@@ -34,8 +34,6 @@ struct DialInkBoard {
     std::vector<Ring> circles;     // device pixels
     QRectF area;                   // the device
     double gap = 1;                // pixels of air kept between two texts
-    // A text's ink from its cell's top-left corner, by font and text.
-    QHash<QString, QRectF> offsets;
     // The texts taken by squares of the device, so that a box is compared
     // with its neighbours only.
     double cell = 64;
