@@ -1,0 +1,332 @@
+#!/usr/bin/env python3
+"""Checks the shipped interpretation and transit texts in data/.
+
+The texts are written by hand, one section at a time; this script only
+checks them. It reads the natal files (the planets' aspect files, the sign
+and house files, RISING.TXT and the short whole-file texts) and the transit
+paragraph files (*_TR.TXT, RETRO.TXT) and tells:
+
+- layout: CR LF line ends, plain ASCII, no line longer than 75 characters
+  (72 in the transit files, whose report indents them), a natal section
+  closed by one "*" line and an empty line, a transit paragraph of a key
+  line, 3 to 6 lines of text and one empty line;
+- keys: with --against REV, every key line stands as in that revision of
+  the tree, in the same order (the files are read by key);
+- words: a section names what its key names (its point and its sign,
+  house or partner; a transit paragraph "transiting X", "natal Y" and the
+  aspect);
+- repeats: no sentence stands in two sections of the natal texts, nor in
+  two transit paragraphs;
+- frames: sentences that are alike once the names of points, signs,
+  houses and aspects are masked, and sentences that share a run of six
+  words (names masked) with a sentence of another section of the same
+  family, the mark of a sentence frame with slots. Both are measures,
+  printed for the record; --max-frames N fails when more than N sentences
+  are alike.
+
+Run from the top of the tree:  python3 scripts/check_texts.py [--against REV]
+[FILE ...] (file names inside data/; all of them when none is named).
+Exit status 1 when a check fails.
+"""
+import argparse
+import collections
+import os
+import re
+import subprocess
+import sys
+
+TOP = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+DATA = os.path.join(TOP, "data")
+
+ASPECT_FILES = ["Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto",
+                "N_Node", "S_Node", "P_of_F", "Asc"]
+SIGN_CODES = ["ARI", "TAU", "GEM", "CAN", "LEO", "VIR", "LIB", "SCO", "SAG", "CPR", "AQU", "PIS"]
+SIGNS = ["Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpio", "Sagittarius", "Capricorn",
+         "Aquarius", "Pisces"]
+ORDINALS = ["1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th", "11th", "12th"]
+TRANSIT_FILES = ["SUN", "MOO", "MER", "VEN", "MAR", "JUP", "SAT", "URA", "NEP", "PLU", "NN", "SN"]
+WHOLE_FILES = ["ASCSIGN.TXT", "SIGN.TXT", "HOUSE.TXT", "ASPECT.TXT", "CLOSING.TXT"]
+
+# How the texts name the points in their sentences.
+READABLE = {"Sun": "Sun", "Moon": "Moon", "Mercury": "Mercury", "Venus": "Venus", "Mars": "Mars",
+            "Jupiter": "Jupiter", "Saturn": "Saturn", "Uranus": "Uranus", "Neptune": "Neptune", "Pluto": "Pluto",
+            "N_Node": "North Node", "S_Node": "South Node", "P_of_F": "Part of Fortune", "Asc": "Ascendant",
+            "Ascendant": "Ascendant", "M_Heaven": "Midheaven"}
+TRANSIT_READABLE = {"SUN": "Sun", "MOON": "Moon", "MERCURY": "Mercury", "VENUS": "Venus", "MARS": "Mars",
+                    "JUPITER": "Jupiter", "SATURN": "Saturn", "URANUS": "Uranus", "NEPTUNE": "Neptune",
+                    "PLUTO": "Pluto", "N. NODE": "North Node", "S. NODE": "South Node", "Part F.": "Part of Fortune",
+                    "BML": "lunar apogee", "ASC": "Ascendant", "MC": "Midheaven"}
+TRANSIT_ASPECTS = {"conjunct": "conjunct", "sextile": "sextile", "square": "square", "trine": "trine",
+                   "opposite": "opposite", "s.sextile": "semi-sextile", "s.square": "semi-square",
+                   "ses.square": "sesquiquadrate", "quincunx": "quincunx"}
+
+MASK_WORDS = sorted(set(
+    list(READABLE.values()) + SIGNS + ORDINALS + ["first", "second", "third", "fourth", "fifth", "sixth",
+    "seventh", "eighth", "ninth", "tenth", "eleventh", "twelfth", "Node", "Nodes", "North", "South",
+    "Fortune", "Part", "lunar apogee", "apogee", "Lilith", "Black Moon", "MC", "IC", "Descendant",
+    "conjunction", "conjunct", "sextile", "square", "trine", "opposition", "opposite", "semi-sextile",
+    "semi-square", "sesquiquadrate", "sesqui-square", "quincunx", "semisextile", "semisquare",
+    "Solar", "Lunar", "Mercurial", "Venusian", "Martian", "Jovian", "Saturnian", "Uranian", "Neptunian",
+    "Plutonian", "Arian", "Taurean", "Geminian", "Cancerian", "Leonine", "Virgoan", "Libran", "Scorpionic",
+    "Sagittarian", "Capricornian", "Aquarian", "Piscean"]), key=len, reverse=True)
+MASK = re.compile(r"\b(" + "|".join(re.escape(w) for w in MASK_WORDS) + r")('s)?\b", re.IGNORECASE)
+SENTENCE_END = re.compile(r"(?<=[.!?])\s+")
+
+failures = []
+
+
+def fail(where, what):
+    failures.append(f"{where}: {what}")
+
+
+def read_lines(data):
+    """The file's lines without their ends; tells bad ends and bytes."""
+    return data.decode("ascii", errors="replace").split("\r\n")
+
+
+def check_bytes(name, data):
+    if not data:
+        fail(name, "empty")
+        return False
+    if data.count(b"\n") != data.count(b"\r\n") or data.replace(b"\r\n", b"").count(b"\r"):
+        fail(name, "line ends other than CR LF")
+    if not data.endswith(b"\r\n"):
+        fail(name, "no CR LF at the end")
+    bad = sorted({b for b in data if b > 126 or (b < 32 and b not in (10, 13))})
+    if bad:
+        fail(name, "bytes outside plain ASCII: " + ", ".join(f"{b:#04x}" for b in bad))
+    return True
+
+
+def natal_sections(name, lines):
+    """[(key, [body lines])] of a file of "*"-closed sections."""
+    out = []
+    i = 0
+    n = len(lines)
+    while i < n:
+        if lines[i] == "":
+            i += 1
+            continue
+        key = lines[i]
+        body = []
+        i += 1
+        while i < n and lines[i] != "*":
+            body.append(lines[i])
+            i += 1
+        if i >= n:
+            fail(name, f"section {key!r} has no closing '*' line")
+            break
+        i += 1
+        if i < n and lines[i] != "":
+            fail(name, f"section {key!r}: no empty line after its '*'")
+        if any(l == "" for l in body):
+            fail(name, f"section {key!r} holds an empty line")
+        out.append((key, body))
+    return out
+
+
+def transit_paragraphs(name, lines):
+    """[(key, [body lines])] of a file of paragraphs closed by an empty line."""
+    out = []
+    para = []
+    for line in lines:
+        if line == "":
+            if para:
+                out.append((para[0], para[1:]))
+            para = []
+        else:
+            para.append(line)
+    if para:
+        fail(name, f"paragraph {para[0]!r} not closed by an empty line")
+    return out
+
+
+def sentences(body):
+    return [s for s in SENTENCE_END.split(" ".join(" ".join(body).split())) if s]
+
+
+def shape(sentence):
+    s = MASK.sub("#", sentence)
+    s = re.sub(r"\d+", "0", s)
+    return " ".join(s.lower().split())
+
+
+def runs(sentence):
+    """The sentence's runs of six words, names masked and punctuation gone."""
+    words = re.sub(r"[^a-z#0 ]", " ", shape(sentence)).split()
+    return {" ".join(words[i:i + 6]) for i in range(len(words) - 5)}
+
+
+def natal_words(name, key):
+    """What a natal section must name, from its file and key."""
+    base = name[:-4]
+    if base in ASPECT_FILES:
+        m = re.match(r"^(\S+) (blending with|harmonizing with|discordant to|sextile|trine|square|opposite) "
+                     r"(\S+)", key)
+        if not m:
+            fail(name, f"unexpected key {key!r}")
+            return []
+        return [READABLE[m.group(1)], READABLE[m.group(3)]]
+    if base.startswith("SIGN_"):
+        sign = SIGNS[SIGN_CODES.index(base[5:].upper())]
+        return [key.split(" ")[0].capitalize(), sign]
+    if base.startswith("HOUSE_"):
+        return [key.split(" ")[0].capitalize(), ORDINALS[int(base[6:]) - 1] + " house"]
+    if base == "RISING":
+        return [key.split(" ")[0].capitalize(), "Ascendant"]
+    return []
+
+
+def transit_words(key):
+    m = re.match(r"^(N\. NODE|S\. NODE|[A-Z]+) (\S+) (.+?) ?$", key)
+    if m and m.group(2) in TRANSIT_ASPECTS and m.group(3).strip() in TRANSIT_READABLE:
+        return ["transiting " + TRANSIT_READABLE[m.group(1)], "natal " + TRANSIT_READABLE[m.group(3).strip()],
+                " " + TRANSIT_ASPECTS[m.group(2)] + " "]
+    m = re.match(r"^(.+) Retrograde$", key)
+    if m and m.group(1) in TRANSIT_READABLE:
+        return [TRANSIT_READABLE[m.group(1)] if m.group(1) != "Part F." else "Part of Fortune"]
+    return None
+
+
+def git_file(rev, name):
+    try:
+        return subprocess.run(["git", "-C", TOP, "show", f"{rev}:data/{name}"], check=True,
+                              capture_output=True).stdout
+    except subprocess.CalledProcessError:
+        return None
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    ap.add_argument("--against", metavar="REV", help="compare the key lines with this revision")
+    ap.add_argument("--max-frames", type=int, default=None, help="fail over this many alike sentences")
+    ap.add_argument("--show", type=int, default=0, help="print this many alike sentence shapes")
+    ap.add_argument("files", nargs="*")
+    args = ap.parse_args()
+
+    natal_names = [f + ".TXT" for f in ASPECT_FILES] + [f"SIGN_{c}.TXT" for c in SIGN_CODES] + \
+        [f"HOUSE_{h}.TXT" for h in range(1, 13)] + ["RISING.TXT"]
+    transit_names = [f + "_TR.TXT" for f in TRANSIT_FILES] + ["RETRO.TXT"]
+    chosen = set(args.files) if args.files else None
+
+    cap = os.path.join(DATA, "SIGN_Cap.TXT")
+    if (chosen is None or "SIGN_CPR.TXT" in chosen) and os.path.exists(cap):
+        with open(os.path.join(DATA, "SIGN_CPR.TXT"), "rb") as a, open(cap, "rb") as b:
+            if a.read() != b.read():
+                fail("SIGN_Cap.TXT", "differs from SIGN_CPR.TXT (both names are read)")
+
+    # family -> list of (where, sentence)
+    families = collections.defaultdict(list)
+    all_sentences = {"natal": {}, "transit": {}}
+    openings = collections.defaultdict(list)
+
+    for kind, names in (("natal", natal_names), ("transit", transit_names), ("whole", WHOLE_FILES)):
+        for name in names:
+            if chosen is not None and name not in chosen:
+                continue
+            path = os.path.join(DATA, name)
+            if not os.path.exists(path):
+                fail(name, "missing")
+                continue
+            with open(path, "rb") as f:
+                data = f.read()
+            if not check_bytes(name, data):
+                continue
+            lines = read_lines(data)
+            if lines and lines[-1] == "":
+                lines = lines[:-1]
+            width = 72 if kind == "transit" else 75
+            for no, line in enumerate(lines, 1):
+                if len(line) > width:
+                    fail(name, f"line {no} is {len(line)} characters long")
+            if kind == "whole":
+                if len(sentences(lines)) < 2:
+                    fail(name, "fewer than two sentences")
+                continue
+            sections = natal_sections(name, lines) if kind == "natal" else transit_paragraphs(name, lines)
+            if args.against:
+                old = git_file(args.against, name)
+                if old is not None:
+                    old_lines = read_lines(old)
+                    old_sections = natal_sections("(old) " + name, old_lines) if kind == "natal" else \
+                        transit_paragraphs("(old) " + name, old_lines[:-1] if old_lines[-1] == "" else old_lines)
+                    if [k for k, _ in old_sections] != [k for k, _ in sections]:
+                        old_keys = [k for k, _ in old_sections]
+                        new_keys = [k for k, _ in sections]
+                        diff = next((i for i, (a, b) in enumerate(zip(old_keys, new_keys)) if a != b),
+                                    min(len(old_keys), len(new_keys)))
+                        fail(name, f"key lines differ from {args.against} at section {diff + 1} "
+                                   f"({len(old_keys)} keys there, {len(new_keys)} here)")
+            family = "transit" if kind == "transit" else (
+                "sign" if name.startswith("SIGN_") else "house" if name.startswith("HOUSE_") else
+                "rising" if name == "RISING.TXT" else "aspect")
+            for key, body in sections:
+                where = f"{name}: {key.rstrip()}"
+                if not body:
+                    fail(where, "no text")
+                    continue
+                text = " ".join(" ".join(body).split())
+                ss = sentences(body)
+                if len(ss) < 2:
+                    fail(where, "fewer than two sentences")
+                if kind == "transit":
+                    if not 3 <= len(body) <= 6 and not key.endswith("Retrograde"):
+                        fail(where, f"{len(body)} lines of text (3 to 6 fit the report)")
+                    words = transit_words(key)
+                    if words is None:
+                        fail(where, "unexpected key")
+                        words = []
+                    for w in words:
+                        if w not in " " + text + " ":
+                            fail(where, f"does not say {w.strip()!r}")
+                    openings[" ".join(text.split()[:8]).lower()].append(where)
+                else:
+                    for w in natal_words(name, key):
+                        if w.lower() not in text.lower():
+                            fail(where, f"does not name {w!r}")
+                    if key.startswith("N_Node opposite S_Node") and "axis" not in " ".join(body[:3]):
+                        fail(where, "the node axis is not called an axis in its first three lines")
+                seen = all_sentences["transit" if kind == "transit" else "natal"]
+                for s in ss:
+                    if s in seen and seen[s] != where:
+                        fail(where, f"sentence also under {seen[s]}: {s!r}")
+                    seen.setdefault(s, where)
+                    families[family].append((where, s))
+
+    total = 0
+    alike = 0
+    shown = 0
+    for family, items in sorted(families.items()):
+        by_shape = collections.defaultdict(set)
+        by_run = collections.defaultdict(set)
+        for where, s in items:
+            by_shape[shape(s)].add(where)
+            for run in runs(s):
+                by_run[run].add(where)
+        fam_alike = sum(1 for where, s in items if len(by_shape[shape(s)]) > 1 and len(shape(s).split()) >= 4)
+        fam_runs = sum(1 for where, s in items if any(len(by_run[r] - {where}) > 0 for r in runs(s)))
+        total += len(items)
+        alike += fam_alike
+        print(f"{family:8s} {len(items):6d} sentences, {fam_alike:6d} alike another section's once names are "
+              f"masked, {fam_runs:6d} share six words in a row with another section's")
+        if args.show:
+            for sh, wheres in sorted(by_shape.items(), key=lambda kv: -len(kv[1])):
+                if len(wheres) < 2 or len(sh.split()) < 4 or shown >= args.show:
+                    continue
+                shown += 1
+                print(f"   {len(wheres):4d} x  {sh}")
+    if openings:
+        shared = sum(len(v) for v in openings.values() if len(v) > 1)
+        print(f"transit paragraphs sharing their first eight words with another: {shared} of "
+              f"{sum(len(v) for v in openings.values())}")
+    print(f"all      {total:6d} sentences, {alike:6d} alike")
+    if args.max_frames is not None and alike > args.max_frames:
+        fail("texts", f"{alike} sentences alike once names are masked (at most {args.max_frames})")
+    for f in failures:
+        print("FAIL", f)
+    print(f"{len(failures)} problems")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
