@@ -5,6 +5,8 @@
 #include "reports/ReportsState.h"
 #include "reports/TextReaders.h"
 
+#include "platform/TextFile.h"
+
 namespace reports {
 
 const QStringList& MeaningsSignCaptions()
@@ -48,6 +50,18 @@ MeaningsLookup Refuse(const char* text)
     return r;
 }
 
+// Whether the program folder's file holds a section of the key.
+bool SectionShipped(const QString& file, const QString& key)
+{
+    const std::optional<QStringList> lines = platform::ReadTextLines(ProgramTextFile(file));
+    if (!lines)
+        return false;
+    for (const QString& line : *lines)
+        if (IsKeyLine(line, key))
+            return true;
+    return false;
+}
+
 MeaningsLookup Rising(int sign)
 {
     MeaningsLookup r;
@@ -71,13 +85,15 @@ MeaningsLookup MeaningsSection(MeaningsButton button)
     case MeaningsButton::PlanetInSign: {
         if (!InRange(s.SelectedSign, MeaningsSignCaptions()) || !InRange(s.SelectedPlanet, planets))
             return Refuse(badSelection);
-        if (s.SelectedPlanet >= 7 && s.SelectedPlanet <= 9)
-            return Refuse("Uranus - Pluto sign positions are not delineated.");
         if (s.SelectedPlanet == 10)
             return Rising(s.SelectedSign);
         MeaningsLookup r;
         r.key = planets[s.SelectedPlanet].toUpper() + QStringLiteral(" in");
         r.file = QStringLiteral("SIGN_") + MeaningsSignCaptions()[s.SelectedSign].left(3) + QStringLiteral(".TXT");
+        // The outer planets' sign texts are read where the sign file has
+        // them; a file without them is told so.
+        if (s.SelectedPlanet >= 7 && s.SelectedPlanet <= 9 && !SectionShipped(r.file, r.key))
+            return Refuse("Uranus - Pluto sign positions are not delineated.");
         return r;
     }
     case MeaningsButton::PlanetHouse: {

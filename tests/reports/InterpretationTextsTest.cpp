@@ -98,7 +98,7 @@ TEST_F(InterpretationTexts, EveryMeaningsWindowKeyFindsItsSection)
     for (int sign = 0; sign < 12; ++sign) {
         const QString caption = QString::fromLatin1(kSignCaptions[sign]);
         CheckSection(caption.toUpper() + QStringLiteral(" rising"), QStringLiteral("RISING.TXT"), {caption});
-        for (int planet = 0; planet <= 6; ++planet) {   // Uranus to Pluto in signs are not delineated there
+        for (int planet = 0; planet <= 9; ++planet) {
             const QString p = QString::fromLatin1(kPlanetCaptions[planet]);
             CheckSection(p.toUpper() + QStringLiteral(" in"), QStringLiteral("SIGN_") + caption.left(3) + QStringLiteral(".TXT"),
                          {p, caption});

@@ -7,8 +7,10 @@
 #include "core/CoreState.h"
 #include "app/Registration.h"
 #include "pages/windows/OutputD1.h"
+#include "platform/TextFile.h"
 #include "platform/WindowRegistry.h"
 #include "reports/ReportsState.h"
+#include "reports/TextReaders.h"
 #include "reports/windows/KEY_WORD.h"
 #include "reports/windows/Keywords.h"
 #include "reports/windows/MEANINGS.h"
@@ -152,8 +154,13 @@ TEST_F(ReportsMenuWindows, MeaningsFromCtrlF6AndTheMenu)
 
     // The defaults' paragraph on the Data window's page.
     QTest::mouseClick(w->OKAspects, Qt::LeftButton);
+    // The section's key line, then its text as the shipped file has it.
+    const QStringList sunMoon = platform::ReadTextLines(ProgramTextFile(QStringLiteral("Sun.TXT")))
+                                    .value_or(QStringList());
+    const qsizetype key = sunMoon.indexOf(QStringLiteral("Sun discordant to Moon"));
+    ASSERT_GE(key, 0);
     EXPECT_TRUE(DataText().contains(QStringLiteral("  Sun discordant to Moon")) &&
-                DataText().contains(QStringLiteral("your emotional life")))
+                DataText().contains(sunMoon.value(key + 1).trimmed()))
         << DataText().toStdString();
 
     // A choice, then the menu item: a fresh window with the defaults.

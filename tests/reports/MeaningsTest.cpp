@@ -69,10 +69,10 @@ TEST_F(MeaningsTest, SelectionsToKeyAndFileOrRefusal)
         {"Capricorn reads SIGN_Cap", MeaningsButton::PlanetInSign, {9, 0, 4, 0, 0}, "MARS in", "SIGN_Cap.TXT", ""},
         {"Sagittarius: first three letters", MeaningsButton::PlanetInSign, {8, 0, 6, 0, 0}, "SATURN in",
          "SIGN_Sag.TXT", ""},
-        {"Uranus in a sign", MeaningsButton::PlanetInSign, {0, 0, 7, 0, 0}, "", "",
-         "Uranus - Pluto sign positions are not delineated."},
-        {"Pluto in a sign", MeaningsButton::PlanetInSign, {0, 0, 9, 0, 0}, "", "",
-         "Uranus - Pluto sign positions are not delineated."},
+        {"Uranus in a sign the file delineates", MeaningsButton::PlanetInSign, {0, 0, 7, 0, 0}, "URANUS in",
+         "SIGN_Ari.TXT", ""},
+        {"Pluto in a sign the file delineates", MeaningsButton::PlanetInSign, {11, 0, 9, 0, 0}, "PLUTO in",
+         "SIGN_Pis.TXT", ""},
         {"Ascendant in a sign is the rising sign", MeaningsButton::PlanetInSign, {3, 0, 10, 0, 0}, "CANCER rising",
          "RISING.TXT", ""},
         {"Moon in the 7th", MeaningsButton::PlanetHouse, {0, 6, 1, 0, 0}, "MOON in", "HOUSE_7.TXT", ""},
@@ -115,6 +115,33 @@ TEST_F(MeaningsTest, SelectionsToKeyAndFileOrRefusal)
             EXPECT_TRUE(FileHoldsKey(got.file, got.key)) << c.what << ": no section in the shipped " << c.file;
         }
     }
+}
+
+TEST_F(MeaningsTest, AnOuterPlanetIsRefusedOnlyWhereItsSignTextIsAbsent)
+{
+    // A sign file of the user's own that writes up the Sun to Saturn only.
+    QFile file(ProgramTextFile(QStringLiteral("SIGN_GEM.TXT")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("SUN in Gemini\r\nA quick and curious Sun. It talks.\r\n*\r\n\r\n"
+               "SATURN in Gemini\r\nSaturn in Gemini learns slowly. It weighs words.\r\n*\r\n\r\n");
+    file.close();
+    for (int planet : {7, 8, 9}) {
+        Select({2, 0, planet, 0, 0});
+        const MeaningsLookup got = MeaningsSection(MeaningsButton::PlanetInSign);
+        EXPECT_EQ(got.refusal, QStringLiteral("Uranus - Pluto sign positions are not delineated.")) << planet;
+    }
+    Select({2, 0, 6, 0, 0});
+    EXPECT_EQ(MeaningsSection(MeaningsButton::PlanetInSign).key, QStringLiteral("SATURN in"));
+    // The shipped files write up every planet in every sign.
+    for (int sign = 0; sign < 12; ++sign)
+        for (int planet : {7, 8, 9}) {
+            if (sign == 2)
+                continue;
+            Select({sign, 0, planet, 0, 0});
+            const MeaningsLookup got = MeaningsSection(MeaningsButton::PlanetInSign);
+            EXPECT_TRUE(got.refusal.isEmpty()) << sign << " " << planet << ": " << got.refusal.toStdString();
+            EXPECT_TRUE(FileHoldsKey(got.file, got.key)) << got.key.toStdString() << " in " << got.file.toStdString();
+        }
 }
 
 TEST_F(MeaningsTest, EveryAcceptedSelectionFindsAShippedSection)

@@ -191,6 +191,84 @@ TEST_F(ShippedTextsTest, EveryKeyOfEveryFileHasATextOfItsOwn)
     EXPECT_GE(texts.count - beforeTransits, 12 * 9 * 15 + 9);
 }
 
+namespace {
+
+// The key lines of a file of sections: the first line of the file and
+// each first line after a section's end (a "*" line, or in the transit
+// files an empty line), blank lines between sections passed over.
+QStringList KeyLinesOf(const QString& file, bool starSections)
+{
+    const QStringList lines = platform::ReadTextLines(ProgramTextFile(file)).value_or(QStringList());
+    QStringList keys;
+    bool atStart = true;
+    for (const QString& line : lines) {
+        if (atStart) {
+            if (!line.isEmpty()) {
+                keys << line;
+                atStart = false;
+            }
+            continue;
+        }
+        atStart = starSections ? line == QLatin1String("*") : line.isEmpty();
+    }
+    return keys;
+}
+
+// A natal key line may go on after its key ("Sun blending with N_Node
+// (North Node)"); a transit key line is its key, trailing blank and all.
+void ExpectKeysInOrder(const QString& file, bool starSections, const QStringList& expected)
+{
+    const QStringList keys = KeyLinesOf(file, starSections);
+    ASSERT_EQ(keys.size(), expected.size()) << file.toStdString() << " holds another number of sections";
+    for (qsizetype k = 0; k < keys.size(); ++k)
+        EXPECT_TRUE(starSections ? IsKeyLine(keys.at(k), expected.at(k)) : keys.at(k) == expected.at(k))
+            << file.toStdString() << ": section " << k + 1 << " is \"" << keys.at(k).toStdString() << "\", not \""
+            << expected.at(k).toStdString() << "\"";
+}
+
+} // namespace
+
+// The files are read by key, and a hand edit can drop or swap a section
+// without any report showing it: every file holds exactly the keys the
+// program asks for, each once, in the order the program lists them.
+TEST_F(ShippedTextsTest, EveryFileHoldsItsKeysOnceInTheirOrder)
+{
+    const core::CoreState& s = core::State();
+    QStringList rising;
+    for (int sign = 1; sign <= 12; ++sign) {
+        rising << RisingKey(sign);
+        QStringList signKeys, houseKeys;
+        for (int point : NatalReportPoints()) {
+            signKeys << s.PointName[point] + QStringLiteral(" in");
+            houseKeys << s.PointName[point] + QStringLiteral(" in");
+        }
+        ExpectKeysInOrder(SignFileName(sign), true, signKeys);
+        ExpectKeysInOrder(HouseFileName(sign), true, houseKeys);
+    }
+    ExpectKeysInOrder(QStringLiteral("RISING.TXT"), true, rising);
+    std::map<int, QStringList> aspectKeys;
+    for (const GridPair& p : NatalAspectPairs(1))
+        for (const char* words : kNatalWords)
+            aspectKeys[p.i] << AspectSectionKey(p.i, p.e, QLatin1String(words));
+    for (const auto& [i, keys] : aspectKeys)
+        ExpectKeysInOrder(AspectFileName(i), true, keys);
+
+    for (int i = 1; i <= 12; ++i) {
+        QStringList keys;
+        for (int code : {2, 3, 4, 5, 6, 8, 9, 10, 11})
+            for (int j = 1; j <= 15; ++j) {
+                const QString aspect = AspectNameOfCode(s.AspectNamesText, code);
+                keys << TransitAspectKey(s.PointName[i], aspect, s.PointName[j]);
+                if (j == 13) {   // the lunar apogee's key follows the Part of Fortune's
+                    core::FillNameTables(core::State(), 1);
+                    keys << TransitAspectKey(s.PointName[i], aspect, s.PointName[13]);
+                    core::FillNameTables(core::State(), 0);
+                }
+            }
+        ExpectKeysInOrder(TransitParagraphFileName(i), false, keys);
+    }
+}
+
 TEST(ShippedTextsSentences, SplitAfterStopsFollowedByABlankOrTheEnd)
 {
     struct Case {
