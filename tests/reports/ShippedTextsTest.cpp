@@ -331,6 +331,12 @@ const Birth kBirths[] = {
     {"Berlin wall", "11", "9", "1989", "6", "57", true, "-1", "13", "24", true, "52", "31", false, "mnuHouseAlcabitus", 0, 0, 1},
     {"Rio spring", "10", "3", "1930", "5", "25", true, "3", "43", "12", false, "22", "54", true, "mnuHouseTopocentric", 0, 1, 0},
     {"Delhi morning", "6", "30", "1905", "10", "10", false, "-5.5", "77", "13", true, "28", "37", false, "mnuHousePlacidus", 0, 0, 1},
+    // A stellium: seven bodies in Aquarius, the Sun and Moon conjunct.
+    {"Aquarius stellium", "2", "4", "1962", "11", "40", false, "-5.5", "77", "13", true, "28", "37", false, "mnuHousePlacidus", 1, 1, 1},
+    // Planets on the angles: the Sun on the Ascendant at a winter sunrise.
+    {"Sunrise on the angle", "12", "22", "1987", "8", "06", false, "0", "0", "07", false, "51", "30", false, "mnuHouseKoch", 0, 0, 1},
+    // A generation of Uranus conjunct Pluto in Virgo.
+    {"Uranus and Pluto", "10", "9", "1965", "2", "30", true, "5", "74", "00", false, "40", "43", false, "mnuHousePlacidus", 0, 0, 1},
 };
 
 core::InputSnapshot Inputs(const Birth& b)
@@ -468,6 +474,6 @@ TEST(NatalReportSentences, NoSentenceStandsTwiceInOneReport)
             if (k.startsWith(QStringLiteral("Asc ")) && k.endsWith(QStringLiteral("M_Heaven")))
                 ++axisPairs;
     }
-    EXPECT_EQ(nodeAxes, 19);
+    EXPECT_EQ(nodeAxes, 22);
     EXPECT_GT(axisPairs, 5) << "the Ascendant-Midheaven pair should be met in most of these charts";
 }
