@@ -1,6 +1,9 @@
 // A whole chart request (checks, reading, natal, diurnal and progressed runs,
 // no windows and no page services) beside the bare Swiss Ephemeris calls
-// those three runs make, so the two can be compared in one run.
+// those three runs make, with the library's files kept open as a program
+// built for speed would keep them. BM_ChartRequestBesideBare runs the two
+// in turn in every iteration, so that both meet the same machine, and the
+// program ends by printing their ratio against its goal (at most 1.2).
 #include "app/Registration.h"
 #include "common/ExampleBirthData.h"
 #include "core/ChartRequest.h"
@@ -10,8 +13,11 @@
 #include "core/InputSnapshot.h"
 #include "platform/MessageBox.h"
 
+#include "GoalReporter.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <swephexp.h>
 
 namespace {
@@ -60,8 +66,11 @@ void BM_ChartRequest(benchmark::State& state)
 }
 BENCHMARK(BM_ChartRequest)->Unit(benchmark::kMicrosecond);
 
+constexpr double kRatioGoal = 1.2;
+
 // One run's library calls: the day, delta T, bodies 0 to 15 but 13 and 14
-// (mean apogee) with the two flag sets, the houses, the obliquity, close.
+// (mean apogee) with the two flag sets, the houses, the obliquity; the
+// files stay open.
 double BareRun(int y, int m, int d, double hour, double lat, double lon, double progJd)
 {
     char serr[AS_MAXCH];
@@ -83,25 +92,64 @@ double BareRun(int y, int m, int d, double hour, double lat, double lon, double 
     }
     swe_houses(jd, lat, lon, 'P', cusps, ascmc);
     swe_calc(t, SE_ECL_NUT, 0, xx, serr);
-    swe_close();
     return sum + cusps[1] + ascmc[2] + xx[0];
+}
+
+// The three runs of the example request.
+double BareRequest()
+{
+    const double natalJd = 2436701.196527778;
+    const double diurnalJd = 2460376.9791666665;
+    const double progJd = natalJd + (diurnalJd - natalJd) / 365.25;
+    double v = BareRun(1959, 5, 12, 16 + 43 / 60.0, 41.85, -87.65, 0);
+    v += BareRun(2024, 3, 7, 11.5, 59.333333, 18.066667, 0);
+    v += BareRun(2024, 3, 7, 11.5, 41.85, -87.65, progJd);
+    return v;
 }
 
 void BM_BareLibraryCalls(benchmark::State& state)
 {
     Prepare();
-    const double natalJd = 2436701.196527778;
-    const double diurnalJd = 2460376.9791666665;
-    const double progJd = natalJd + (diurnalJd - natalJd) / 365.25;
-    for (auto _ : state) {
-        double v = BareRun(1959, 5, 12, 16 + 43 / 60.0, 41.85, -87.65, 0);
-        v += BareRun(2024, 3, 7, 11.5, 59.333333, 18.066667, 0);
-        v += BareRun(2024, 3, 7, 11.5, 41.85, -87.65, progJd);
-        benchmark::DoNotOptimize(v);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BareRequest());
+    swe_close();
     core::SetInputSnapshotProvider(nullptr);
 }
 BENCHMARK(BM_BareLibraryCalls)->Unit(benchmark::kMicrosecond);
+
+// The request and the bare calls in turn; their times apart in counters.
+void BM_ChartRequestBesideBare(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    Prepare();
+    BareRequest();   // the files open once, as they stay for the bare side
+    Clock::duration request{}, bare{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        core::ComputeCharts();
+        benchmark::DoNotOptimize(core::State().ProgLongitude[14]);
+        const auto t1 = Clock::now();
+        // The request closed the files as it ended; the bare side finds
+        // them open, as it would in a program that never closes them.
+        state.PauseTiming();
+        benchmark::DoNotOptimize(BareRequest());
+        state.ResumeTiming();
+        const auto t2 = Clock::now();
+        benchmark::DoNotOptimize(BareRequest());
+        const auto t3 = Clock::now();
+        request += t1 - t0;
+        bare += t3 - t2;
+    }
+    swe_close();
+    const double n = static_cast<double>(state.iterations());
+    const double requestMs = std::chrono::duration<double, std::milli>(request).count() / n;
+    const double bareMs = std::chrono::duration<double, std::milli>(bare).count() / n;
+    state.counters["request_ms"] = requestMs;
+    state.counters["bare_ms"] = bareMs;
+    state.counters["ratio"] = bareMs > 0 ? requestMs / bareMs : 0;
+    core::SetInputSnapshotProvider(nullptr);
+}
+BENCHMARK(BM_ChartRequestBesideBare)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -115,7 +163,13 @@ int main(int argc, char** argv)
     // one it misses, and nothing may wait for a click.
     platform::MessageCapture boxes;
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bench_goals::GoalReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    const double ratio = reporter.Median("BM_ChartRequestBesideBare", "ratio");
+    std::printf("\nchart request %.3f ms, its bare library calls with the files open %.3f ms\n",
+                reporter.Median("BM_ChartRequestBesideBare", "request_ms"),
+                reporter.Median("BM_ChartRequestBesideBare", "bare_ms"));
+    const bool met = bench_goals::CheckGoal("chart request / bare library calls", ratio, kRatioGoal, " x");
+    return bench_goals::ExitStatus(met, ratio >= 0);
 }

@@ -1,9 +1,9 @@
 // The dial as its user feels it, on the dual dial of planet list 1 for the
 // example chart against a later moment, in a 1000 x 1000-pixel drawing
-// area: one pointer step (Left, as the window runs it: the kept copy of the
-// last full paint put back, then the three sectors) and one full paint of
-// the same dial, in one run. Goals: a step takes at most 5 ms and at most
-// 1.25 times a full paint. The program prints both figures, their ratio and
+// area: one pointer step (Left, as the window runs it: the kept full paint
+// put back under the last step's sectors, then the three sectors) and one
+// full paint of the same dial, in one run. Goals: a full paint takes at
+// most 5 ms and a step at most 1 ms. The program prints the figures and
 // whether each goal holds, and ends with status 1 when one does not.
 // The "Shown" pair adds the drawing area's own repaint (the kept image and
 // the arms on the widget), which the user waits for as well; it is shown
@@ -11,7 +11,8 @@
 //
 // Without benchmark flags of its own the program measures three times,
 // the repetitions of the benchmarks interleaved, so that a load on the
-// machine falls on both alike.
+// machine falls on both alike; the goals are read from the repetitions or,
+// under --benchmark_report_aggregates_only, from their medians.
 #include "core/Config.h"
 #include "core/CoreState.h"
 #include "core/InputSnapshot.h"
@@ -22,6 +23,8 @@
 #include "platform/Fonts.h"
 #include "platform/TextFile.h"
 #include "platform/WindowRegistry.h"
+
+#include "GoalReporter.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -83,8 +86,8 @@ void PrepareDualDial()
     g_window->Form_Paint();
 }
 
-constexpr double kStepGoalMs = 5.0;
-constexpr double kStepToPaintGoal = 1.25;
+constexpr double kStepGoalMs = 1.0;
+constexpr double kPaintGoalMs = 5.0;
 
 void BM_DialPointerStep(benchmark::State& state)
 {
@@ -127,59 +130,26 @@ void BM_DialFullPaintShown(benchmark::State& state)
 }
 BENCHMARK(BM_DialFullPaintShown)->Unit(benchmark::kMillisecond);
 
-// Keeps the wall time per iteration of every repetition of every benchmark.
-class GoalReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred)
-                ms[run.run_name.function_name].push_back(run.real_accumulated_time * 1e3 /
-                                                         static_cast<double>(run.iterations));
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, std::vector<double>> ms;
-};
-
-double Median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 // Prints the figures and the goals; false when a goal is missed or a
 // figure is missing.
-bool ReportGoals(const GoalReporter& r)
+bool ReportGoals(const bench_goals::GoalReporter& r)
 {
-    const auto find = [&](const char* name) {
-        const auto it = r.ms.find(name);
-        return it == r.ms.end() ? std::vector<double>() : it->second;
-    };
-    const std::vector<double> steps = find("BM_DialPointerStep"), paints = find("BM_DialFullPaint");
-    if (steps.empty() || paints.empty()) {
-        std::printf("\nThe pointer step or the full paint was not measured; the goals cannot be checked.\n");
-        return false;
-    }
+    const double step = r.Median("BM_DialPointerStep", "time_ms");
+    const double paint = r.Median("BM_DialFullPaint", "time_ms");
     std::printf("\nDual dial of planet list 1, drawing area %d x %d pixels, wall time per call:\n",
                 g_window->DrawingArea()->width(), g_window->DrawingArea()->height());
+    const std::vector<double> steps = r.Values("BM_DialPointerStep", "time_ms");
+    const std::vector<double> paints = r.Values("BM_DialFullPaint", "time_ms");
     for (size_t i = 0; i < steps.size() && i < paints.size(); ++i)
-        std::printf("  measurement %zu: pointer step %.3f ms, full paint %.3f ms, step / paint %.3f\n", i + 1,
-                    steps[i], paints[i], paints[i] > 0 ? steps[i] / paints[i] : 0.0);
-    const double step = Median(steps), paint = Median(paints);
-    const double ratio = paint > 0 ? step / paint : 0;
-    const bool fast = step <= kStepGoalMs, relative = paint > 0 && ratio <= kStepToPaintGoal;
-    std::printf("  median of %zu: pointer step %.3f ms (goal at most %.2f ms): %s\n", steps.size(), step, kStepGoalMs,
-                fast ? "met" : "MISSED");
-    std::printf("  median of %zu: full paint %.3f ms; step / paint %.3f (goal at most %.2f): %s\n", paints.size(),
-                paint, ratio, kStepToPaintGoal, relative ? "met" : "MISSED");
-    const std::vector<double> shownStep = find("BM_DialPointerStepShown"), shownPaint = find("BM_DialFullPaintShown");
-    if (!shownStep.empty() && !shownPaint.empty())
-        std::printf("  with the drawing area's repaint (information): step %.3f ms, full paint %.3f ms\n",
-                    Median(shownStep), Median(shownPaint));
-    return fast && relative;
+        std::printf("  measurement %zu: pointer step %.3f ms, full paint %.3f ms\n", i + 1, steps[i], paints[i]);
+    const bool fast = bench_goals::CheckGoal("  pointer step", step, kStepGoalMs, " ms");
+    const bool full = bench_goals::CheckGoal("  full paint", paint, kPaintGoalMs, " ms");
+    const double shownStep = r.Median("BM_DialPointerStepShown", "time_ms");
+    const double shownPaint = r.Median("BM_DialFullPaintShown", "time_ms");
+    if (shownStep >= 0 && shownPaint >= 0)
+        std::printf("  with the drawing area's repaint (information): step %.3f ms, full paint %.3f ms\n", shownStep,
+                    shownPaint);
+    return fast && full;
 }
 
 } // namespace
@@ -212,15 +182,13 @@ int main(int argc, char** argv)
         return 1;
     }
     benchmark::Initialize(&count, args.data());
-    GoalReporter reporter;
+    bench_goals::GoalReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const bool met = ReportGoals(reporter);
-    const bool measured = reporter.ms.count("BM_DialPointerStep") && reporter.ms.count("BM_DialFullPaint");
-    // scripts/test runs every benchmark briefly, on a machine that may be
-    // busy: there a missed speed goal is told, and only a missing figure fails.
-    const bool goalsTold = qgetenv("KESTRUNE_BENCHMARK_GOALS") == "tell";
+    const bool measured = reporter.Median("BM_DialPointerStep", "time_ms") >= 0 &&
+                          reporter.Median("BM_DialFullPaint", "time_ms") >= 0;
     platform::Unload(QStringLiteral("wheels_90"));
     platform::RemoveProgramFonts();
-    return met || (goalsTold && measured) ? 0 : 1;
+    return bench_goals::ExitStatus(met, measured);
 }

@@ -1,9 +1,11 @@
 // The 366-day transit report after its input box (title page, PHILO.HLP,
 // 366 days on the shipped transit texts, the Report window at its first
-// page), with the progress window's updates and without them, beside 366
-// bare runs of one day's ephemeris calls. After the runs it prints the two
-// ratios: the report with progress should take at most 3 times the bare
-// runs, without progress at most 2 times.
+// page), with the progress window's updates and without them, beside the
+// bare library calls of the 367 charts it stands on (the natal chart and
+// 366 days), made with the files kept open as a program built for speed
+// would keep them. BM_TransitReportBesideBare runs the report and the bare
+// calls in turn in every iteration, so both meet the same machine; the
+// program ends by printing the ratio against its goal (at most 2).
 #include "common/ExampleBirthData.h"
 #include "core/ChartRequest.h"
 #include "core/Config.h"
@@ -20,6 +22,8 @@
 #include "reports/TransitReport.h"
 #include "reports/windows/StatusProgress.h"
 
+#include "GoalReporter.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -27,6 +31,7 @@
 #include <benchmark/benchmark.h>
 #include <swephexp.h>
 
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -98,7 +103,10 @@ void BM_TransitReport366WithoutProgress(benchmark::State& state)
 }
 BENCHMARK(BM_TransitReport366WithoutProgress)->Unit(benchmark::kMillisecond);
 
-// One day's library calls, as bench_chart_request's bare run makes them.
+constexpr double kRatioGoal = 2.0;
+
+// One chart's library calls, as bench_chart_request's bare run makes them;
+// the files stay open.
 double BareRun(int y, int m, int d, double hour, double lat, double lon)
 {
     char serr[AS_MAXCH];
@@ -116,36 +124,66 @@ double BareRun(int y, int m, int d, double hour, double lat, double lon)
     }
     swe_houses(jd, lat, lon, 'P', cusps, ascmc);
     swe_calc(t, SE_ECL_NUT, 0, xx, serr);
-    swe_close();
     return sum + cusps[1] + ascmc[2] + xx[0];
 }
 
-void BM_Bare366Days(benchmark::State& state)
+// The natal chart and the report's 366 days.
+double Bare367Charts()
+{
+    double v = BareRun(1959, 5, 12, 16 + 43 / 60.0, 41.85, -87.65);
+    for (int k = 0; k < 366; ++k)
+        v += BareRun(2000, 3, 1 + k, 4 + 50 / 60.0, 40.716667, -74.0);   // days past the month's end roll on
+    return v;
+}
+
+void BM_Bare367Charts(benchmark::State& state)
 {
     Prepare();
-    for (auto _ : state) {
-        double v = 0;
-        for (int k = 0; k < 366; ++k)
-            v += BareRun(2000, 3, 1 + k, 4 + 50 / 60.0, 40.716667, -74.0);   // days past the month's end roll on
-        benchmark::DoNotOptimize(v);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Bare367Charts());
+    swe_close();
     core::SetInputSnapshotProvider(nullptr);
 }
-BENCHMARK(BM_Bare366Days)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bare367Charts)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's mean time per iteration to print the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
-        }
-        ConsoleReporter::ReportRuns(runs);
+// The report (with its progress window, as the user sees it) and the bare
+// charts in turn; their times apart in counters.
+void BM_TransitReportBesideBare(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    Prepare();
+    platform::MessageCapture boxes;
+    reports::SetReportProgress(&reports::StatusWindowProgress());
+    Clock::duration report{}, bare{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        core::State().TransitDayNumber = g_firstDay;
+        reports::WriteTransitReport(366);
+        benchmark::DoNotOptimize(reports::Reports().ReportLineCount);
+        const auto t1 = Clock::now();
+        // The report closed the files as it ended; the bare side finds
+        // them open, as it would in a program that never closes them.
+        state.PauseTiming();
+        benchmark::DoNotOptimize(BareRun(2000, 3, 1, 4 + 50 / 60.0, 40.716667, -74.0));
+        state.ResumeTiming();
+        const auto t2 = Clock::now();
+        benchmark::DoNotOptimize(Bare367Charts());
+        const auto t3 = Clock::now();
+        report += t1 - t0;
+        bare += t3 - t2;
     }
-    std::map<std::string, double> seconds;
-};
+    swe_close();
+    const double n = static_cast<double>(state.iterations());
+    const double reportMs = std::chrono::duration<double, std::milli>(report).count() / n;
+    const double bareMs = std::chrono::duration<double, std::milli>(bare).count() / n;
+    state.counters["report_ms"] = reportMs;
+    state.counters["bare_ms"] = bareMs;
+    state.counters["ratio"] = bareMs > 0 ? reportMs / bareMs : 0;
+    state.counters["lines"] = reports::Reports().ReportLineCount;
+    platform::UnloadAll();
+    core::SetInputSnapshotProvider(nullptr);
+}
+BENCHMARK(BM_TransitReportBesideBare)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -155,15 +193,13 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench_goals::GoalReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double bare = reporter.seconds["BM_Bare366Days"];
-    if (bare > 0) {
-        const double with = reporter.seconds["BM_TransitReport366WithProgress"] / bare;
-        const double without = reporter.seconds["BM_TransitReport366WithoutProgress"] / bare;
-        std::printf("report with progress / 366 bare runs:    %.2f (goal at most 3)\n", with);
-        std::printf("report without progress / 366 bare runs: %.2f (goal at most 2)\n", without);
-    }
     benchmark::Shutdown();
-    return 0;
+    const double ratio = reporter.Median("BM_TransitReportBesideBare", "ratio");
+    std::printf("\n366-day report %.1f ms, its 367 charts' bare library calls with the files open %.1f ms\n",
+                reporter.Median("BM_TransitReportBesideBare", "report_ms"),
+                reporter.Median("BM_TransitReportBesideBare", "bare_ms"));
+    const bool met = bench_goals::CheckGoal("366-day transit report / 367 bare charts", ratio, kRatioGoal, " x");
+    return bench_goals::ExitStatus(met, ratio >= 0);
 }

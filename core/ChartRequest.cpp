@@ -155,6 +155,9 @@ QString HouseSystemFromMenu()
 void ComputeCharts()
 {
     CoreState& s = State();
+    // The three runs (and a listing of the day's transits) share the open
+    // ephemeris files; they are closed when the request is done.
+    const EphemerisFilesKept filesKept;
 
     // 1. Fresh sort buffers and work texts.
     s.SortKey.assign(79, 0.0);

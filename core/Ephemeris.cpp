@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QFile>
+#include <QFileInfo>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -23,8 +24,19 @@ static_assert(kFlagsLongitudeSpeed == 258 && kFlagsEquatorial == 2306);
 
 const char* const kSystemEphemerisFolder = "/usr/share/libswe/ephe";
 
-// The program folder whose path list the runs last handed to the library.
-std::optional<QString> g_appPathInUse;
+// The path list the runs last handed to the library.
+std::optional<QString> g_pathListInUse;
+// How many EphemerisFilesKept live, and how many times the first of them
+// began (one count a user action).
+int g_filesKept = 0;
+int g_actionsBegun = 0;
+
+// Closes the library's files unless an action keeps them open.
+void CloseUnlessKept()
+{
+    if (g_filesKept == 0)
+        swe_close();
+}
 
 // The point each library body fills; 0 for the bodies that fill none.
 int PointOfBody(int body)
@@ -131,12 +143,20 @@ int OutermostComputableYear(int known, int beyond, bool firstDays)
     return known;
 }
 
+// Hands the path list of the current AppPath to the library when it is
+// not the one in use (handing it over closes the open files). The folders
+// are looked at once in a user action, and at every run outside one.
 void EnsureEphemerisPath()
 {
-    if (g_appPathInUse != State().AppPath) {
-        SetEphemerisPath(State().AppPath);
-        g_appPathInUse = State().AppPath;
-    }
+    static QString checkedAppPath;
+    static int checkedInAction = -1;
+    const QString& appPath = State().AppPath;
+    if (g_filesKept > 0 && g_pathListInUse && checkedInAction == g_actionsBegun && checkedAppPath == appPath)
+        return;
+    if (g_pathListInUse != EphemerisPathList(appPath))
+        SetEphemerisPath(appPath);
+    checkedAppPath = appPath;
+    checkedInAction = g_filesKept > 0 ? g_actionsBegun : -1;
 }
 
 } // namespace
@@ -145,6 +165,8 @@ QString EphemerisPathList(const QString& appPath)
 {
     const QString system = QLatin1String(kSystemEphemerisFolder);
     const QString own = QDir(appPath.isEmpty() ? QStringLiteral(".") : appPath).filePath(QStringLiteral("ephems"));
+    if (!QFileInfo(own).isDir())
+        return system;
     const QString list = own + QLatin1Char(':') + system;
     // The library splits its list at ":" and ";" and keeps fewer than
     // AS_MAXCH bytes of it.
@@ -159,7 +181,25 @@ QString SetEphemerisPath(const QString& appPath)
     const QString list = EphemerisPathList(appPath);
     const QByteArray bytes = QFile::encodeName(list);
     swe_set_ephe_path(bytes.constData());
+    g_pathListInUse = list;
     return list;
+}
+
+EphemerisFilesKept::EphemerisFilesKept()
+{
+    if (g_filesKept++ == 0)
+        ++g_actionsBegun;
+}
+
+EphemerisFilesKept::~EphemerisFilesKept()
+{
+    if (--g_filesKept == 0)
+        swe_close();
+}
+
+bool EphemerisFilesKept::Active()
+{
+    return g_filesKept > 0;
 }
 
 QString ChartKindName(int chartKind)
@@ -182,7 +222,7 @@ ComputableYearRange ComputableYears()
     static std::optional<QString> pathListDone;
     static ComputableYearRange range;
     EnsureEphemerisPath();
-    const QString list = EphemerisPathList(State().AppPath);
+    const QString list = g_pathListInUse.value_or(QString());
     if (pathListDone == list)
         return range;
     DamagedFileSeen().clear();
@@ -198,7 +238,7 @@ ComputableYearRange ComputableYears()
             ? kLatestAsked
             : OutermostComputableYear(kSurelyComputable, kLatestAsked, false);
     }
-    swe_close();
+    CloseUnlessKept();
     // A damaged file is asked about again next time: the user may have
     // replaced it meanwhile.
     if (DamagedFileSeen().isEmpty())
@@ -305,7 +345,7 @@ QStringList ComputePlanetsAndHouses(const QString& chartName)
     }
     s.CalcObliquity = nut[0];
 
-    swe_close();
+    CloseUnlessKept();
 
     if (Option(15) == 0)
         s.WorkLongitude[13] = NormalizeDegrees(s.WorkLongitude[10] + s.WorkCusps[4] - s.WorkLongitude[1]);

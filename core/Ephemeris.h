@@ -14,11 +14,27 @@ namespace core {
 // The folders the ephemeris reads its data files from, as the library's
 // path list: the program's "ephems" folder first, then the system's data
 // folder (that one alone when the program folder cannot be named in the
-// list).
+// list, or when it has no ephems folder: the library would look for every
+// file there first, in vain).
 QString EphemerisPathList(const QString& appPath);
 // Hands that list to the library and returns it. Start-up calls it, and
 // every run makes sure the list of the current AppPath is in use.
 QString SetEphemerisPath(const QString& appPath);
+
+// While one lives, the ephemeris runs keep the library's data files open
+// between them: a user action (a chart request, a report's days, a dial's
+// positions) holds one, and when the last one ends the files are closed.
+// A run made while none lives closes the files itself when it is done, so
+// that the program never keeps them open between two actions.
+class EphemerisFilesKept {
+public:
+    EphemerisFilesKept();
+    ~EphemerisFilesKept();
+    EphemerisFilesKept(const EphemerisFilesKept&) = delete;
+    EphemerisFilesKept& operator=(const EphemerisFilesKept&) = delete;
+    // Whether one lives now.
+    static bool Active();
+};
 
 // One run from the Calc inputs (CalcYear, CalcMonth, CalcDay, CalcUtHour,
 // CalcMinute, CalcPlaceLatitude, CalcPlaceLongitude), HouseSystem,

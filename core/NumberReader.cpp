@@ -1,8 +1,9 @@
 #include "core/NumberReader.h"
 
-#include <QLocale>
-
+#include <algorithm>
+#include <charconv>
 #include <limits>
+#include <string>
 
 namespace core {
 
@@ -14,10 +15,13 @@ double ReadNumber(const QString& text, NumberRule rule)
     const qsizetype n = text.size();
     while (i < n && isBlank(text[i]))
         ++i;
-    QString digits;
+    // The number's characters as the C locale writes them: a sign, digits
+    // and one point.
+    std::string digits;
+    digits.reserve(static_cast<size_t>(n - i) + 2);
+    bool negative = false;
     if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
-        if (text[i] == QLatin1Char('-'))
-            digits += QLatin1Char('-');
+        negative = text[i] == QLatin1Char('-');
         ++i;
     }
     bool seenPoint = false;
@@ -25,10 +29,12 @@ double ReadNumber(const QString& text, NumberRule rule)
     for (; i < n; ++i) {
         const QChar c = text[i];
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            digits += c;
+            digits += static_cast<char>(c.unicode());
             seenDigit = true;
         } else if (c == QLatin1Char('.') && !seenPoint) {
-            digits += c;
+            if (!seenDigit)
+                digits += '0';   // ".5" reads as "0.5"
+            digits += '.';
             seenPoint = true;
         } else if (skipBlanks && isBlank(c)) {
             continue;
@@ -38,25 +44,21 @@ double ReadNumber(const QString& text, NumberRule rule)
     }
     if (!seenDigit)
         return 0.0;
-    if (digits.endsWith(QLatin1Char('.')))
-        digits.chop(1);
-    if (digits.startsWith(QLatin1String("-.")) || digits.startsWith(QLatin1Char('.')))
-        digits.insert(digits.indexOf(QLatin1Char('.')), QLatin1Char('0'));
-    bool ok = false;
-    double r = QLocale::c().toDouble(digits, &ok);
-    if (!ok) {
+    if (digits.back() == '.')
+        digits.pop_back();
+    double r = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), r);
+    if (error != std::errc() || end != digits.data() + digits.size()) {
         // Too many digits for a double: a huge whole part stands for the
         // largest value, a tiny fraction for 0.
-        const bool negative = digits.startsWith(QLatin1Char('-'));
-        const QString whole = digits.section(QLatin1Char('.'), 0, 0).remove(QLatin1Char('-'));
-        qsizetype firstNonZero = 0;
-        while (firstNonZero < whole.size() && whole[firstNonZero] == QLatin1Char('0'))
-            ++firstNonZero;
-        if (whole.size() - firstNonZero <= std::numeric_limits<double>::max_exponent10)
+        const size_t point = std::min(digits.find('.'), digits.size());
+        const size_t firstNonZero = std::min(digits.find_first_not_of('0'), point);
+        if (point - firstNonZero <= static_cast<size_t>(std::numeric_limits<double>::max_exponent10))
             return 0.0;
         r = std::numeric_limits<double>::max();
-        return negative ? -r : r;
     }
+    if (negative)
+        r = -r;
     return r == 0.0 ? 0.0 : r;   // never a negative zero
 }
 

@@ -322,6 +322,7 @@ QStringList CalcDialListPositions()
     core::CoreState& s = core::State();
     DialState& d = Dial();
     core::SetEphemerisPath(s.AppPath);
+    const core::EphemerisFilesKept filesKept;   // closed when the list is done
     QStringList failed;
     const double hours = static_cast<double>(s.CalcUtHour) + static_cast<double>(s.CalcMinute) / 60.0;
     s.CalcJulianDay = swe_julday(s.CalcYear, s.CalcMonth, s.CalcDay, hours, SE_GREG_CAL);
@@ -343,7 +344,6 @@ QStringList CalcDialListPositions()
         if (rc != kDialCalcFlags)
             failed << QStringLiteral("%1 (%2)").arg(i).arg(d.DialSetupList[i].trimmed());
     }
-    swe_close();
     d.DialRetroFlags = QString(d.DialSetupCount, QLatin1Char(' '));
     for (int i = 1; i <= d.DialSetupCount; ++i) {
         if (s.WorkSpeed[static_cast<size_t>(i)] < 0)

@@ -25,7 +25,9 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <array>
 #include <cmath>
+#include <memory>
 
 namespace reports {
 namespace {
@@ -119,9 +121,26 @@ ParagraphFileReader CurrentParagraphFileReader()
     return ReaderOverride() ? ReaderOverride() : ParagraphFileReader(ReadProgramParagraphFile);
 }
 
+namespace {
+std::unique_ptr<CachedTransitParagraphs>& ProgramParagraphs()
+{
+    static std::unique_ptr<CachedTransitParagraphs> kept;
+    return kept;
+}
+} // namespace
+
 void SetParagraphFileReader(ParagraphFileReader reader)
 {
     ReaderOverride() = std::move(reader);
+    ProgramParagraphs().reset();
+}
+
+CachedTransitParagraphs& ProgramTransitParagraphs()
+{
+    std::unique_ptr<CachedTransitParagraphs>& kept = ProgramParagraphs();
+    if (!kept)
+        kept = std::make_unique<CachedTransitParagraphs>(CurrentParagraphFileReader());
+    return *kept;
 }
 
 bool StopsAtTenEmptyLines(const QString& fileName)
@@ -152,13 +171,43 @@ std::optional<QStringList> ScanParagraph(const QStringList& lines, const QString
 
 CachedTransitParagraphs::CachedTransitParagraphs(ParagraphFileReader reader) : reader_(std::move(reader)) {}
 
+void CachedTransitParagraphs::BeginAction()
+{
+    for (ParsedFile& file : files_)
+        file.current = false;
+    lastFile_ = nullptr;
+}
+
+CachedTransitParagraphs::Stamp CachedTransitParagraphs::StampOf(const QString& fileName)
+{
+    Stamp stamp;
+    stamp.path = ProgramTextFile(fileName);
+    if (!stamp.path.isEmpty()) {
+        const QFileInfo info(stamp.path);
+        if (info.exists()) {
+            stamp.size = info.size();
+            stamp.modifiedMs = info.lastModified().toMSecsSinceEpoch();
+        }
+    }
+    return stamp;
+}
+
 const CachedTransitParagraphs::ParsedFile& CachedTransitParagraphs::File(const QString& fileName)
 {
     const QString name = fileName.toUpper();
     auto it = files_.find(name);
-    if (it != files_.end())
-        return *it;
+    if (it != files_.end()) {
+        if (it->current)
+            return *it;
+        if (StampOf(fileName) == it->stamp) {
+            it->current = true;
+            return *it;
+        }
+        files_.erase(it);
+        lastFile_ = nullptr;
+    }
     ParsedFile parsed;
+    parsed.stamp = StampOf(fileName);
     if (std::optional<QStringList> lines = reader_(fileName)) {
         parsed.readable = true;
         const bool tenEnd = StopsAtTenEmptyLines(fileName);
@@ -186,7 +235,12 @@ const CachedTransitParagraphs::ParsedFile& CachedTransitParagraphs::File(const Q
 
 std::optional<QStringList> CachedTransitParagraphs::Paragraph(const QString& fileName, const QString& key)
 {
-    const ParsedFile& file = File(fileName);
+    // A day asks for many keys of one file in a row.
+    if (lastFile_ == nullptr || fileName != lastFileName_) {
+        lastFile_ = &File(fileName);
+        lastFileName_ = fileName;
+    }
+    const ParsedFile& file = *lastFile_;
     if (!file.readable)
         return std::nullopt;
     // A key written as the file writes it is the first of its folded text.
@@ -215,7 +269,14 @@ QString RetrogradeKey(const QString& pointName)
 
 QString TransitAspectKey(const QString& transitingName, const QString& aspectName, const QString& natalName)
 {
-    return TrimRight(transitingName) + QLatin1Char(' ') + aspectName + QLatin1Char(' ') + natalName;
+    qsizetype n = transitingName.size();
+    while (n > 0 && transitingName.at(n - 1) == QLatin1Char(' '))
+        --n;
+    QString key;
+    key.reserve(n + aspectName.size() + natalName.size() + 2);
+    key.append(QStringView(transitingName).first(n)).append(QLatin1Char(' ')).append(aspectName);
+    key.append(QLatin1Char(' ')).append(natalName);
+    return key;
 }
 
 QString AspectNameOfCode(const QString& aspectNamesText, int code)
@@ -257,6 +318,10 @@ QStringList TransitDayLines(const TransitDayInput& in, TransitParagraphSource& s
     lines << kFiveBlanks + in.date + QStringLiteral(" - ") + in.natalName << QString();
 
     auto at = [](const std::vector<double>& v, int p) { return p < static_cast<int>(v.size()) ? v[p] : 0.0; };
+    // The aspects' names, worked out once for the day.
+    std::array<QString, 12> aspectNames;
+    for (int code = 2; code <= 11; ++code)
+        aspectNames[static_cast<size_t>(code)] = AspectNameOfCode(in.aspectNamesText, code);
     bool listed = false;
     for (int i = 1; i <= 15; ++i) {
         const QString transiting = in.pointName.value(i);
@@ -269,23 +334,26 @@ QStringList TransitDayLines(const TransitDayInput& in, TransitParagraphSource& s
             }
         }
         const QString file = TransitParagraphFileName(i);
+        const QString name = TrimRight(transiting);
         QString position;   // "15 ARI 23", worked out at the first aspect
         for (int j = 1; j <= 15; ++j) {
             const double separation = std::fabs(at(in.transitLongitude, i) - at(in.natalLongitude, j));
             const pages::AspectResult found = pages::ClassifyAspect(separation, in.orbs);
             if (found.SignOrAspect < 2 || found.SignOrAspect > 11 || file.isEmpty())
                 continue;
-            const QString key =
-                TransitAspectKey(transiting, AspectNameOfCode(in.aspectNamesText, found.SignOrAspect),
-                                 in.pointName.value(j));
+            const QString key = TransitAspectKey(transiting, aspectNames[static_cast<size_t>(found.SignOrAspect)],
+                                                 in.pointName.value(j));
             std::optional<QStringList> paragraph = source.Paragraph(file, key);
             if (!paragraph)
                 continue;
-            QString header = kFiveBlanks + key + QStringLiteral(" (") + core::FormatFixed(std::fabs(found.Separation), 1) +
-                             QStringLiteral(" degree) - ") + TrimRight(transiting) + QStringLiteral(" at ");
             if (position.isEmpty())
                 core::AppendSignPosition(position, at(in.transitLongitude, i), in.signAbbrevText);
-            lines << header + position;
+            const QString orb = core::FormatFixed(std::fabs(found.Separation), 1);
+            QString header;
+            header.reserve(kFiveBlanks.size() + key.size() + orb.size() + name.size() + position.size() + 16);
+            header.append(kFiveBlanks).append(key).append(QStringLiteral(" (")).append(orb);
+            header.append(QStringLiteral(" degree) - ")).append(name).append(QStringLiteral(" at ")).append(position);
+            lines << header;
             lines << *paragraph;
             lines << QString();
             listed = true;
@@ -383,8 +451,10 @@ void WriteTransitReportDay(TransitParagraphSource& source, QStringList& problems
 
 void ListTransitInterpretations()
 {
+    const core::EphemerisFilesKept filesKept;
     pages::StartOrbUserAction();
-    CachedTransitParagraphs source(CurrentParagraphFileReader());
+    CachedTransitParagraphs& source = ProgramTransitParagraphs();
+    source.BeginAction();
     QStringList problems;
     ListTransitDay(source, problems);
     core::ShowEphemerisWarning(RunWarningLines(problems));
@@ -413,6 +483,9 @@ long long TransitReportDayCount(const QString& answer)
 void WriteTransitReport(long long days)
 {
     platform::BusyPointer busy;
+    // Every day's run reads the same ephemeris files: they stay open until
+    // the report is done.
+    const core::EphemerisFilesKept filesKept;
     pages::StartOrbUserAction();
     LoadPersonalNameLines();
     ClearReportBuffer();
@@ -426,7 +499,8 @@ void WriteTransitReport(long long days)
 
     ReportProgress& progress = Progress();
     progress.Open();
-    CachedTransitParagraphs source(CurrentParagraphFileReader());
+    CachedTransitParagraphs& source = ProgramTransitParagraphs();
+    source.BeginAction();
     TransitOrbFile orbs;
     QStringList problems;
     const qint32 total = static_cast<qint32>(days);

@@ -52,16 +52,28 @@ public:
 
 // Reads each file at most once, when a paragraph of it is first asked for,
 // into key -> paragraph, and answers as a scan would (first key wins, the
-// cut-off, the end of the file). It lives for one listing or one report, so
-// a file edited between two runs is read afresh at the next.
+// cut-off, the end of the file). After BeginAction a file already read is
+// looked at once more when it is next asked for, and read again if it
+// changed on disk (another file found by its name, another size or time).
 class CachedTransitParagraphs : public TransitParagraphSource {
 public:
     explicit CachedTransitParagraphs(ParagraphFileReader reader = ReadProgramParagraphFile);
     std::optional<QStringList> Paragraph(const QString& fileName, const QString& key) override;
+    void BeginAction();
 
 private:
+    // What a file looked like on disk when it was read.
+    struct Stamp {
+        QString path;
+        qint64 size = -1;
+        qint64 modifiedMs = -1;
+        bool operator==(const Stamp&) const = default;
+    };
+    static Stamp StampOf(const QString& fileName);
     struct ParsedFile {
         bool readable = false;
+        bool current = true;   // not to be looked at again in this action
+        Stamp stamp;
         // The paragraph of each key line that comes first for its key,
         // by the folded text and by the text as written (looked up first).
         QHash<QString, QStringList> byFoldedKey;
@@ -71,7 +83,15 @@ private:
 
     ParagraphFileReader reader_;
     QHash<QString, ParsedFile> files_;   // by upper-case file name
+    // The file last asked for, under the name it was asked by.
+    const ParsedFile* lastFile_ = nullptr;
+    QString lastFileName_;
 };
+
+// The paragraphs the listings and the report read, kept for the program's
+// life while their files are unchanged: the day's listing and the report
+// call BeginAction on it first. Setting another reader empties it.
+CachedTransitParagraphs& ProgramTransitParagraphs();
 
 // ---- One day ------------------------------------------------------------
 

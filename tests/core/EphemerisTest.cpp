@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include <cmath>
 
 using core::State;
@@ -164,12 +167,29 @@ TEST_F(EphemerisRun, ChironOutsideTheDataFilesIsReportedAndLeftAtZero)
 
 TEST_F(EphemerisRun, FindsTheProgramsOwnFolderFirst)
 {
-    EXPECT_EQ(core::EphemerisPathList(QStringLiteral("/opt/kestrune")),
-              QStringLiteral("/opt/kestrune/ephems:/usr/share/libswe/ephe"));
+    const QString system = QStringLiteral("/usr/share/libswe/ephe");
+    QTemporaryDir top;
+    ASSERT_TRUE(top.isValid());
+    const QDir root(top.path());
+    // Program folders: with an ephems folder, without one, with one the
+    // library's list cannot name (a ":" in it, or a path too long for it).
+    const QString withFolder = root.filePath(QStringLiteral("program"));
+    const QString withoutFolder = root.filePath(QStringLiteral("bare"));
+    const QString colon = root.filePath(QStringLiteral("a:b"));
+    const QString longPath = root.filePath(QString(100, QLatin1Char('x')) + QLatin1Char('/') +
+                                           QString(100, QLatin1Char('y')) + QLatin1Char('/') +
+                                           QString(100, QLatin1Char('z')));
+    for (const QString& folder : {withFolder, colon, longPath})
+        ASSERT_TRUE(QDir().mkpath(QDir(folder).filePath(QStringLiteral("ephems")))) << folder.toStdString();
+    ASSERT_TRUE(QDir().mkpath(withoutFolder));
+
+    EXPECT_EQ(core::EphemerisPathList(withFolder), withFolder + QStringLiteral("/ephems:") + system);
+    // The library would look for every file in a folder that is not there.
+    EXPECT_EQ(core::EphemerisPathList(withoutFolder), system);
+    EXPECT_EQ(core::EphemerisPathList(root.filePath(QStringLiteral("gone"))), system);
     // A folder the library's list cannot name leaves the system folder alone.
-    EXPECT_EQ(core::EphemerisPathList(QStringLiteral("/opt/a:b")), QStringLiteral("/usr/share/libswe/ephe"));
-    EXPECT_EQ(core::EphemerisPathList(QStringLiteral("/") + QString(300, QLatin1Char('x'))),
-              QStringLiteral("/usr/share/libswe/ephe"));
+    EXPECT_EQ(core::EphemerisPathList(colon), system);
+    EXPECT_EQ(core::EphemerisPathList(longPath), system);
 }
 
 TEST(SiderealTime, EveryPartIsTruncated)

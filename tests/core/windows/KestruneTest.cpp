@@ -1,6 +1,7 @@
 #include "common/KestruneTestSupport.h"
 
 #include "core/CoreState.h"
+#include "core/Ephemeris.h"
 #include "core/Startup.h"
 #include "app/Registration.h"
 #include "core/windows/TipOfTheDay.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -97,11 +99,14 @@ TEST(KestruneStartup, ScreenClasses)
 
 TEST(KestruneStartup, EphemerisPathListsTheProgramFolderFirst)
 {
-    EXPECT_EQ(core::EphemerisPathList(QStringLiteral("/opt/kestrune")),
-              "/opt/kestrune/ephems:/usr/share/libswe/ephe");
-    // A folder the library's list cannot name is left out.
-    EXPECT_EQ(core::EphemerisPathList(QStringLiteral("/a:b")), "/usr/share/libswe/ephe");
-    EXPECT_EQ(core::EphemerisPathList(QStringLiteral("/") + QString(300, 'x')), "/usr/share/libswe/ephe");
+    // The start-up makes the program's ephems folder, which the path list
+    // then names before the system's.
+    MainWindowRun run;
+    run.Start();
+    const QString appPath = core::State().AppPath;
+    ASSERT_TRUE(QFileInfo(QDir(appPath).filePath(QStringLiteral("ephems"))).isDir());
+    EXPECT_EQ(core::EphemerisPathList(appPath),
+              QDir(appPath).filePath(QStringLiteral("ephems")) + QStringLiteral(":/usr/share/libswe/ephe"));
 }
 
 TEST(KestruneWindow, ClockCaption)
