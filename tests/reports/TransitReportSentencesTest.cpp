@@ -3,13 +3,17 @@
 // paragraph may come back on every day it lasts, but no sentence may stand
 // in the paragraphs of two different transits (or retrograde notes).
 #include "common/KestruneTestSupport.h"
+#include "common/TestSupport.h"
 #include "core/ChartRequest.h"
+#include "core/Config.h"
 #include "core/InputSnapshot.h"
 #include "app/Registration.h"
 #include "reports/ReportsState.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <map>
@@ -166,7 +170,26 @@ protected:
             r.lines = reports::Reports().ReportLines;
             r.boxes = run->boxes.texts();
             made.push_back(r);
+            Keep(r, QStringLiteral("transit_report_%1.txt").arg(r.chart).replace(QLatin1Char(' '), QLatin1Char('_')));
         }
+        // Sixty days as a client reads them: Uranus slowly over the natal
+        // Sun, Mercury turning retrograde, with the retrograde paragraphs.
+        Chart sixty = kCharts[0];
+        sixty.start = "3 25 2024";
+        const core::InputSnapshot in = InputOf(sixty);
+        core::SetInputSnapshotProvider([in] { return in; });
+        const float retrograde = core::Config().OptionValue[35];
+        core::Config().OptionValue[35] = 1;
+        run->boxes.clear();
+        core::ComputeCharts();
+        run->boxes.inputAnswers.push_back(QStringLiteral("60"));
+        run->Item(QStringLiteral("mnuReportTransit"))->trigger();
+        QApplication::processEvents();
+        sixtyDays.chart = QLatin1String(sixty.name);
+        sixtyDays.lines = reports::Reports().ReportLines;
+        sixtyDays.boxes = run->boxes.texts();
+        Keep(sixtyDays, QStringLiteral("transit_report_60_days.txt"));
+        core::Config().OptionValue[35] = retrograde;
         core::SetInputSnapshotProvider(nullptr);
     }
     static void TearDownTestSuite()
@@ -181,8 +204,16 @@ protected:
         QStringList lines;
         QStringList boxes;   // what the chart request and the report showed
     };
+    // The report as a client gets it, to be read through.
+    static void Keep(const Report& r, const QString& name)
+    {
+        QFile out(QDir(testing_support::TestOutputDir()).filePath(name));
+        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            out.write(r.lines.join(QLatin1Char('\n')).toUtf8() + "\n");
+    }
     static inline kestrune_test::MainWindowRun* run = nullptr;
     static inline std::vector<Report> made;
+    static inline Report sixtyDays;
 };
 
 TEST_F(TransitReportSentences, EveryChartGetsAMonthOfDays)
@@ -198,6 +229,20 @@ TEST_F(TransitReportSentences, EveryChartGetsAMonthOfDays)
         EXPECT_EQ(days, 31);
         EXPECT_GT(Paragraphs(r.lines).size(), 31u);
     }
+}
+
+TEST_F(TransitReportSentences, SixtyDaysFollowASlowTransitAndAStation)
+{
+    int days = 0;
+    for (const QString& line : sixtyDays.lines)
+        days += line.startsWith(QStringLiteral("     ")) && line.endsWith(QStringLiteral(" - ") + sixtyDays.chart);
+    EXPECT_EQ(days, 60);
+    std::map<QString, int> daysOf;
+    for (const Paragraph& p : Paragraphs(sixtyDays.lines))
+        ++daysOf[p.key];
+    // Uranus stays on the Sun for the whole stretch; Mercury turns back.
+    EXPECT_GE(daysOf[QStringLiteral("URANUS conjunct SUN")], 50);
+    EXPECT_GE(daysOf[QStringLiteral("MERCURY Retrograde")], 15);
 }
 
 TEST_F(TransitReportSentences, NoSentenceStandsInTwoTransitsParagraphs)
