@@ -344,7 +344,9 @@ void RunTransitDay(bool dataPage, TransitParagraphSource& source, QStringList& p
     // the diurnal chart.
     s.ChartKind = 3;
     core::SetDiurnalCalcInputs(core::TakeInputSnapshot());
-    problems += core::ComputePlanetsAndHouses();
+    // The interpretations use the points up to the MC: Chiron, known or
+    // not, is no concern of theirs.
+    problems += core::ComputePlanetsAndHouses(QString(), false);
     core::SetNodePoints();
 
     TransitDayInput in;
@@ -416,6 +418,7 @@ void WriteTransitReport(long long days)
     pages::StartOrbUserAction();
     LoadPersonalNameLines();
     ClearReportBuffer();
+    BeginReportFileChecks();
     Reports().ReportTitle = CentredText(QStringLiteral("TRANSIT REPORT FOR"));
     WriteReportTitlePage();
     AppendTextFileToReport(ProgramTextFile(QStringLiteral("PHILO.HLP")));
@@ -442,6 +445,7 @@ void WriteTransitReport(long long days)
     else
         ReportWindow(true);   // its load shows the first page
     core::ShowEphemerisWarning(RunWarningLines(problems));
+    TellReportFileProblems();
 }
 
 void mnuReportTransit_Click()
