@@ -421,6 +421,10 @@ NamesSaveResult SaveRecordToNamesFile(const QString& path, const BirthRecord& re
     // back in the encoding it was read in, or as UTF-8 when that cannot be.
     const auto encoding =
         platform::EncodingForSaving(content, latin1 ? platform::TextEncoding::Latin1 : platform::TextEncoding::Utf8);
+    // The reader drops one byte-order mark at the start of a UTF-8 file: a
+    // name that itself begins with that character keeps it behind a mark.
+    if (encoding == platform::TextEncoding::Utf8 && content.startsWith(QChar(0xFEFF)))
+        content.prepend(QChar(0xFEFF));
     QString error;
     if (!platform::WriteTextFileSafely(path, content, &error, encoding, NamesBackupPath(path))) {
         result.message = QStringLiteral("The names file %1 could not be saved (%2). The file was not changed.")

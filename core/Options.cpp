@@ -82,14 +82,22 @@ void TellDialListLeftOut(const QString& path, int leftOut, bool truncated)
 {
     if (leftOut <= 0 && !truncated)
         return;
-    const QString beyond = truncated ? QStringLiteral("more than %1 points").arg(kDialMaxPoints + leftOut)
-                                     : QStringLiteral("%1 points").arg(kDialMaxPoints + leftOut);
-    platform::ShowMessage(QStringLiteral("The dial point list %1 holds %2. The dial places at most %3 (27 with "
-                                         "their own symbols and 99 numbered); it uses the first %3 and leaves "
-                                         "the rest of the list out.")
-                              .arg(path, beyond)
-                              .arg(kDialMaxPoints),
-                          kWarningTitle, platform::MsgIcon::Exclamation);
+    QString text;
+    if (truncated)
+        text = QStringLiteral("The dial point list %1 is larger than the %2 KB a point list may hold. The dial "
+                              "uses the points in its first %2 KB, at most %3 (27 with their own symbols and 99 "
+                              "numbered), and leaves the rest of the list out.")
+                   .arg(path)
+                   .arg(kDialListFileLimit / 1024)
+                   .arg(kDialMaxPoints);
+    else
+        text = QStringLiteral("The dial point list %1 holds %2 points. The dial places at most %3 (27 with their "
+                              "own symbols and 99 numbered); it uses the first %3 and leaves the other %4 out.")
+                   .arg(path)
+                   .arg(kDialMaxPoints + leftOut)
+                   .arg(kDialMaxPoints)
+                   .arg(leftOut);
+    platform::ShowMessage(text, kWarningTitle, platform::MsgIcon::Exclamation);
 }
 
 void SetDialList(const QStringList& list)

@@ -176,17 +176,6 @@ TextEncoding EncodingForSaving(const QString& text, TextEncoding fileEncoding)
     return utf8.hasError() ? TextEncoding::Latin1 : TextEncoding::Utf8;
 }
 
-QByteArray EncodeText(const QString& text, TextEncoding encoding)
-{
-    if (encoding == TextEncoding::Latin1)
-        return text.toLatin1();
-    // The reader drops one byte-order mark at the start of a UTF-8 file:
-    // a text that itself begins with that character gets one before it.
-    if (text.startsWith(QChar(0xFEFF)))
-        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-    return text.toUtf8();
-}
-
 bool EnsureFolder(const QString& path, QString* error)
 {
     const QFileInfo fi(path);
@@ -408,7 +397,8 @@ int RemoveTemporaryFilesIn(const QString& folderPath)
 bool WriteTextFileSafely(const QString& path, const QString& text, QString* error, TextEncoding encoding,
                          const QString& backupPath)
 {
-    return WriteFileBytesSafely(path, EncodeText(text, encoding), error, backupPath);
+    return WriteFileBytesSafely(path, encoding == TextEncoding::Latin1 ? text.toLatin1() : text.toUtf8(), error,
+                                backupPath);
 }
 
 bool WriteFileBytesSafely(const QString& path, const QByteArray& bytes, QString* error, const QString& backupPath)

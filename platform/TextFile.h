@@ -68,11 +68,6 @@ bool WriteFileBytesSafely(const QString& path, const QByteArray& bytes, QString*
 // or begin with a UTF-16 byte-order mark.
 TextEncoding EncodingForSaving(const QString& text, TextEncoding fileEncoding);
 
-// The bytes a text is written as in an encoding, such that the reader
-// gives the same text back (a leading U+FEFF keeps a byte-order mark
-// before it).
-QByteArray EncodeText(const QString& text, TextEncoding encoding);
-
 // Makes a folder and the folders above it that are missing; true when it
 // is there. false with the system's reason in *error ("Read-only file
 // system", "Permission denied", "Not a directory").

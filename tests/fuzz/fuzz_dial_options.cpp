@@ -93,6 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     core::State().AppPath = appPath;
     core::LoadOptions();
     core::LoadDialPlanetList();
+    fuzzing::Check(core::Config().DialPointCount <= core::kDialMaxPoints, "the list holds what the dial places");
     core::PrepareSharedState(appPath, core::Config().OptionValue[15]);
     // The charts as the natal window's OK computes them, on these options.
     core::SetInputSnapshotProvider(testing_support::ExampleChartInputs);
