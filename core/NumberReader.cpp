@@ -1,8 +1,9 @@
 #include "core/NumberReader.h"
 
-#include <QLocale>
-
+#include <algorithm>
+#include <charconv>
 #include <limits>
+#include <string>
 
 namespace core {
 
@@ -14,10 +15,12 @@ double ReadNumber(const QString& text, NumberRule rule)
     const qsizetype n = text.size();
     while (i < n && isBlank(text[i]))
         ++i;
-    QString digits;
+    // The characters of the number, in a buffer that needs no allocation
+    // for the numbers of the files and boxes (a long run of digits grows it).
+    std::string digits;
     if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
         if (text[i] == QLatin1Char('-'))
-            digits += QLatin1Char('-');
+            digits += '-';
         ++i;
     }
     bool seenPoint = false;
@@ -25,10 +28,10 @@ double ReadNumber(const QString& text, NumberRule rule)
     for (; i < n; ++i) {
         const QChar c = text[i];
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            digits += c;
+            digits += static_cast<char>(c.unicode());
             seenDigit = true;
         } else if (c == QLatin1Char('.') && !seenPoint) {
-            digits += c;
+            digits += '.';
             seenPoint = true;
         } else if (skipBlanks && isBlank(c)) {
             continue;
@@ -38,25 +41,29 @@ double ReadNumber(const QString& text, NumberRule rule)
     }
     if (!seenDigit)
         return 0.0;
-    if (digits.endsWith(QLatin1Char('.')))
-        digits.chop(1);
-    if (digits.startsWith(QLatin1String("-.")) || digits.startsWith(QLatin1Char('.')))
-        digits.insert(digits.indexOf(QLatin1Char('.')), QLatin1Char('0'));
-    bool ok = false;
-    double r = QLocale::c().toDouble(digits, &ok);
-    if (!ok) {
+    if (digits.back() == '.')
+        digits.pop_back();
+    const bool negative = !digits.empty() && digits.front() == '-';
+    const char* first = digits.data() + (negative ? 1 : 0);
+    const char* last = digits.data() + digits.size();
+    double r = 0;
+    const auto [end, ec] = std::from_chars(first, last, r, std::chars_format::fixed);
+    if (ec == std::errc::result_out_of_range) {
         // Too many digits for a double: a huge whole part stands for the
         // largest value, a tiny fraction for 0.
-        const bool negative = digits.startsWith(QLatin1Char('-'));
-        const QString whole = digits.section(QLatin1Char('.'), 0, 0).remove(QLatin1Char('-'));
-        qsizetype firstNonZero = 0;
-        while (firstNonZero < whole.size() && whole[firstNonZero] == QLatin1Char('0'))
+        const std::string whole(first, static_cast<size_t>(std::find(first, last, '.') - first));
+        size_t firstNonZero = 0;
+        while (firstNonZero < whole.size() && whole[firstNonZero] == '0')
             ++firstNonZero;
-        if (whole.size() - firstNonZero <= std::numeric_limits<double>::max_exponent10)
+        if (whole.size() - firstNonZero <= static_cast<size_t>(std::numeric_limits<double>::max_exponent10))
             return 0.0;
         r = std::numeric_limits<double>::max();
         return negative ? -r : r;
     }
+    if (ec != std::errc() || end != last)
+        return 0.0;
+    if (negative)
+        r = -r;
     return r == 0.0 ? 0.0 : r;   // never a negative zero
 }
 

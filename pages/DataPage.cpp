@@ -235,7 +235,8 @@ QString FormatPageDate(const QString& dateText)
 {
     static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const QStringList parts = dateText.trimmed().split(QRegularExpression(QStringLiteral("[/.-]")));
+    static const QRegularExpression separators(QStringLiteral("[/.-]"));
+    const QStringList parts = dateText.trimmed().split(separators);
     if (parts.size() != 3)
         return dateText;
     int v[3];

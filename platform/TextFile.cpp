@@ -70,7 +70,10 @@ std::optional<TextFileContent> ReadTextFile(const QString& path, QString* error,
     }
     TextFileContent c;
     c.fileSize = f.size();
-    QByteArray bytes = maxBytes >= 0 ? f.read(maxBytes + 1) : f.readAll();
+    // A limit is read as far as the file goes: no buffer of the limit's
+    // size for a short file.
+    QByteArray bytes = maxBytes >= 0 && (c.fileSize > maxBytes || f.isSequential()) ? f.read(maxBytes + 1)
+                                                                                     : f.readAll();
     if (f.error() != QFileDevice::NoError) {
         if (error)
             *error = f.errorString();
