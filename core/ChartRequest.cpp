@@ -104,6 +104,7 @@ void CopyPoints(const PointArray& from, PointArray& to)
 {
     for (int p = 1; p <= kPointCount; ++p)
         to[static_cast<size_t>(p)] = from[static_cast<size_t>(p)];
+    CopyKnownFlags(from, to);
 }
 
 } // namespace

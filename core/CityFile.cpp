@@ -23,10 +23,11 @@ int LeadingInt(const QString& s)
 CityFileContent ReadCityFile(const QString& path)
 {
     CityFileContent c;
-    auto file = platform::ReadTextFile(path);
+    auto file = platform::ReadTextFile(path, &c.error, kCityFileLimit);
     if (!file)
         return c;
     c.opened = true;
+    c.truncated = file->truncated;
     // One place to a line: a line that does not hold a whole place (typed
     // without its commas, say) is left out, and the places after it are
     // read as they stand.

@@ -15,8 +15,14 @@ struct CityRecord {
     QString Key() const { return city + QLatin1Char(',') + region; }
 };
 
+// The most of a city file the program reads; the places beyond are left
+// out (and told).
+constexpr qint64 kCityFileLimit = 64 * 1024 * 1024;
+
 struct CityFileContent {
     bool opened = false;
+    QString error;           // why it could not be opened
+    bool truncated = false;  // longer than kCityFileLimit: the places after it are left out
     std::vector<CityRecord> records;
     bool shortRecord = false;
     int brokenLines = 0;     // lines left out: they did not hold a whole place

@@ -10,6 +10,10 @@ namespace core {
 constexpr int kOptionCount = 245;   // elements 0 to 244; element 0 unused
 constexpr int kLastOption = kOptionCount - 1;
 
+// The most entries the dial places: 27 with a symbol of their own, then
+// the numbers 01 to 99. A longer point list is read up to here.
+constexpr int kDialMaxPoints = 126;
+
 struct ConfigState {
     // Option k is element k; element 0 is never set.
     std::array<float, kOptionCount> OptionValue{};

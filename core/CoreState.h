@@ -20,6 +20,17 @@ using CuspArray = std::array<double, kCuspArraySize>;
 
 inline PointArray NewPointArray() { return PointArray(kPointArraySize, 0.0); }
 
+// Per chart set, element p false when the ephemeris could not give point p
+// (Chiron outside the years of its file): such a point is shown as unknown
+// and takes part in no aspect, grid cell or cosmodyne.
+using PointKnownFlags = std::array<bool, kPointArraySize>;
+inline PointKnownFlags AllPointsKnown()
+{
+    PointKnownFlags f;
+    f.fill(true);
+    return f;
+}
+
 // The house text before the houses of a calculation are assigned.
 QString HouseTextPlaceholder();
 
@@ -184,12 +195,28 @@ struct CoreState {
     int LockedNameIndex = 0;
     int KeepNameListPosition = 0;
     int LoadingNameList = 0;
+
+    // Which points of each chart set are known (see PointKnownFlags).
+    PointKnownFlags NatalKnown = AllPointsKnown();
+    PointKnownFlags TransitKnown = AllPointsKnown();
+    PointKnownFlags ProgKnown = AllPointsKnown();
+    PointKnownFlags WorkKnown = AllPointsKnown();
+    PointKnownFlags InnerKnown = AllPointsKnown();
 };
 
 // The one program-wide instance.
 CoreState& State();
 // Tests and start-up: a fresh state.
 void ResetState();
+
+// The known flags of the chart set an array of the state belongs to (its
+// longitudes, declinations or speeds); nullptr for any other array.
+PointKnownFlags* KnownFlagsOf(const PointArray& set);
+// Whether point p of the set an array belongs to is known (true for an
+// array of no chart set, and for p outside 1..16).
+bool PointKnown(const PointArray& set, int p);
+// The flags follow the points when one set is copied into another.
+void CopyKnownFlags(const PointArray& from, const PointArray& to);
 
 // Field k (1-based) of width w of a packed table; "" beyond its end.
 QString TableField(const QString& table, int k, int width);

@@ -270,7 +270,7 @@ QString DamagedEphemerisText(const QString& path)
         .arg(path);
 }
 
-QStringList ComputePlanetsAndHouses(const QString& chartName)
+QStringList ComputePlanetsAndHouses(const QString& chartName, bool tellChiron)
 {
     CoreState& s = State();
     EnsureEphemerisPath();
@@ -288,6 +288,7 @@ QStringList ComputePlanetsAndHouses(const QString& chartName)
     const QString date = DateOfJulianDay(s.CalcJulianDay);
 
     const bool oscillatingApogee = Option(16) != 0;
+    s.WorkKnown = AllPointsKnown();
     for (int body = SE_SUN; body <= SE_CHIRON; ++body) {
         if (body == SE_EARTH)
             continue;
@@ -303,8 +304,20 @@ QStringList ComputePlanetsAndHouses(const QString& chartName)
         const bool known = rc1 >= 0 && rc2 >= 0;
         if (!known) {
             ecl[0] = ecl[3] = equ[1] = 0;
-            problems << QStringLiteral("The position of %1 in the %2 chart is not known for %3; it is shown as 0.")
-                            .arg(BodyName(body), chart, date);
+            // Chiron alone has a point of its own that nothing else is
+            // computed from: it is shown as unknown and left out of the
+            // aspects. Any other body stands at 0, as told.
+            if (body == SE_CHIRON) {
+                s.WorkKnown[static_cast<size_t>(PointOfBody(body))] = false;
+                if (tellChiron)
+                    problems << QStringLiteral("The position of Chiron in the %1 chart is not known for %2; it is "
+                                               "shown as unknown and takes part in no aspect.")
+                                    .arg(chart, date);
+            } else {
+                problems << QStringLiteral("The position of %1 in the %2 chart is not known for %3; it is shown "
+                                           "as 0.")
+                                .arg(BodyName(body), chart, date);
+            }
         }
 
         if (body == SE_MEAN_NODE) {

@@ -42,7 +42,9 @@ public:
 // Returns one line for every value the library could not give for this
 // moment (the value is left at 0), naming the chart: chartName, or when it
 // is empty the name of ChartKind; empty when everything was computed.
-QStringList ComputePlanetsAndHouses(const QString& chartName = QString());
+// tellChiron false: a chart whose Chiron nothing uses (the transit
+// interpretations) says nothing when Chiron is unknown.
+QStringList ComputePlanetsAndHouses(const QString& chartName = QString(), bool tellChiron = true);
 
 // The name a chart kind goes by in messages: "natal" (0), "progressed"
 // (1), "transit" (3).

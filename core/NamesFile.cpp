@@ -84,6 +84,13 @@ QString FieldForWriting(const QString& f)
     return f;
 }
 
+QString TooLargeText(qint64 size)
+{
+    return QStringLiteral("it holds %1 MB, more than the %2 MB a names file may hold")
+        .arg((size + 1024 * 1024 - 1) / (1024 * 1024))
+        .arg(kNamesFileLimit / (1024 * 1024));
+}
+
 } // namespace
 
 BirthRecord BirthRecord::FromFields(const QStringList& f)
@@ -108,7 +115,12 @@ QStringList BirthRecord::Fields() const
 NamesFileContent ReadNamesFile(const QString& path)
 {
     NamesFileContent c;
-    auto file = platform::ReadTextFile(path);
+    c.exists = QFileInfo::exists(path);
+    auto file = platform::ReadTextFile(path, &c.error, kNamesFileLimit);
+    if (file && file->truncated) {
+        c.error = TooLargeText(file->fileSize);
+        file.reset();
+    }
     if (!file)
         return c;
     c.opened = true;
@@ -119,6 +131,13 @@ NamesFileContent ReadNamesFile(const QString& path)
     c.shortRecord = r.shortRecord;
     c.dataAfterEnd = r.dataAfterEnd;
     return c;
+}
+
+QString NamesFileUnreadableText(const QString& path, const QString& why)
+{
+    return QStringLiteral("The names file %1 could not be read (%2). The names list stays empty until the file "
+                          "can be read.")
+        .arg(path, why);
 }
 
 QString NamesFileErrorText()
@@ -363,7 +382,11 @@ NamesSaveResult SaveRecordToNamesFile(const QString& path, const BirthRecord& re
     bool latin1 = false;
     if (QFileInfo::exists(path)) {
         QString error;
-        auto file = platform::ReadTextFile(path, &error);
+        auto file = platform::ReadTextFile(path, &error, kNamesFileLimit);
+        if (file && file->truncated) {
+            error = TooLargeText(file->fileSize);
+            file.reset();
+        }
         if (!file) {
             result.message = QStringLiteral("The names file %1 could not be read (%2). Nothing was saved.")
                                  .arg(path, error);
@@ -398,6 +421,10 @@ NamesSaveResult SaveRecordToNamesFile(const QString& path, const BirthRecord& re
     // back in the encoding it was read in, or as UTF-8 when that cannot be.
     const auto encoding =
         platform::EncodingForSaving(content, latin1 ? platform::TextEncoding::Latin1 : platform::TextEncoding::Utf8);
+    // The reader drops one byte-order mark at the start of a UTF-8 file: a
+    // name that itself begins with that character keeps it behind a mark.
+    if (encoding == platform::TextEncoding::Utf8 && content.startsWith(QChar(0xFEFF)))
+        content.prepend(QChar(0xFEFF));
     QString error;
     if (!platform::WriteTextFileSafely(path, content, &error, encoding, NamesBackupPath(path))) {
         result.message = QStringLiteral("The names file %1 could not be saved (%2). The file was not changed.")

@@ -21,8 +21,15 @@ struct BirthRecord {
     QStringList Fields() const;
 };
 
+// The largest names file the program reads (some hundred thousand
+// records); a larger one is refused whole, never read in part, so that a
+// save cannot drop the records beyond the limit.
+constexpr qint64 kNamesFileLimit = 64 * 1024 * 1024;
+
 struct NamesFileContent {
     bool opened = false;
+    bool exists = false;          // something is at the path (it may be unreadable)
+    QString error;                // why it could not be opened
     std::vector<BirthRecord> records;
     bool shortRecord = false;
     bool dataAfterEnd = false;
@@ -30,6 +37,8 @@ struct NamesFileContent {
 };
 
 NamesFileContent ReadNamesFile(const QString& path);
+// The message for a names file that is there but cannot be read.
+QString NamesFileUnreadableText(const QString& path, const QString& why);
 
 // The message texts of the names files.
 QString NamesFileErrorText();          // a bad file

@@ -15,13 +15,12 @@ double ReadNumber(const QString& text, NumberRule rule)
     const qsizetype n = text.size();
     while (i < n && isBlank(text[i]))
         ++i;
-    // The number's characters as the C locale writes them: a sign, digits
-    // and one point.
+    // The characters of the number, in a buffer that needs no allocation
+    // for the numbers of the files and boxes (a long run of digits grows it).
     std::string digits;
-    digits.reserve(static_cast<size_t>(n - i) + 2);
-    bool negative = false;
     if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
-        negative = text[i] == QLatin1Char('-');
+        if (text[i] == QLatin1Char('-'))
+            digits += '-';
         ++i;
     }
     bool seenPoint = false;
@@ -32,8 +31,6 @@ double ReadNumber(const QString& text, NumberRule rule)
             digits += static_cast<char>(c.unicode());
             seenDigit = true;
         } else if (c == QLatin1Char('.') && !seenPoint) {
-            if (!seenDigit)
-                digits += '0';   // ".5" reads as "0.5"
             digits += '.';
             seenPoint = true;
         } else if (skipBlanks && isBlank(c)) {
@@ -46,17 +43,25 @@ double ReadNumber(const QString& text, NumberRule rule)
         return 0.0;
     if (digits.back() == '.')
         digits.pop_back();
+    const bool negative = !digits.empty() && digits.front() == '-';
+    const char* first = digits.data() + (negative ? 1 : 0);
+    const char* last = digits.data() + digits.size();
     double r = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), r);
-    if (error != std::errc() || end != digits.data() + digits.size()) {
+    const auto [end, ec] = std::from_chars(first, last, r, std::chars_format::fixed);
+    if (ec == std::errc::result_out_of_range) {
         // Too many digits for a double: a huge whole part stands for the
         // largest value, a tiny fraction for 0.
-        const size_t point = std::min(digits.find('.'), digits.size());
-        const size_t firstNonZero = std::min(digits.find_first_not_of('0'), point);
-        if (point - firstNonZero <= static_cast<size_t>(std::numeric_limits<double>::max_exponent10))
+        const std::string whole(first, static_cast<size_t>(std::find(first, last, '.') - first));
+        size_t firstNonZero = 0;
+        while (firstNonZero < whole.size() && whole[firstNonZero] == '0')
+            ++firstNonZero;
+        if (whole.size() - firstNonZero <= static_cast<size_t>(std::numeric_limits<double>::max_exponent10))
             return 0.0;
         r = std::numeric_limits<double>::max();
+        return negative ? -r : r;
     }
+    if (ec != std::errc() || end != last)
+        return 0.0;
     if (negative)
         r = -r;
     return r == 0.0 ? 0.0 : r;   // never a negative zero

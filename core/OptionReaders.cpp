@@ -1,6 +1,11 @@
 #include "core/OptionReaders.h"
 
+#include "core/NumberReader.h"
+
+#include <QLocale>
+#include <QRegularExpression>
 #include <cmath>
+#include <limits>
 
 namespace core {
 namespace {
@@ -346,6 +351,135 @@ int OptionInt(int k)
     if (v > range.Max)
         return range.Max;
     return static_cast<int>(v);
+}
+
+namespace {
+struct RangeRow {
+    int First, Last;
+    OptionValueRange Range;
+};
+constexpr double kAny = 1e30;   // a switch: every finite value means something
+const RangeRow kRanges[] = {
+    {1, 11, {-1000, 1000, "points of the Cosmic State"}},
+    {15, 15, {0, 1, "0 or 1"}},
+    {18, 18, {-24, 24, "a time zone in hours"}},
+    {19, 19, {0, 180, "degrees of longitude"}},
+    {20, 20, {0, 59.99, "minutes"}},
+    {22, 22, {0, 90, "degrees of latitude"}},
+    {23, 23, {0, 59.99, "minutes"}},
+    {30, 30, {0, 32767, "a line count"}},
+    {45, 45, {0, 32767, "a line count"}},
+    {50, 50, {0, 2, "a dial face 0, 1 or 2"}},
+    {55, 58, {0, 180, "an orb in degrees"}},
+    {60, 67, {-1000, 1000, "a step in drawing units"}},
+    {68, 87, {0, 100, "a font size"}},
+    {88, 116, {0, 15, "a colour"}},
+    {117, 118, {0, 32767, "a line length"}},
+    {122, 122, {0, 15, "a colour"}},
+    {123, 124, {0, 100, "a font size"}},
+    {129, 129, {0, 1000, "a line count"}},
+    {131, 131, {0, 32767, "a line count"}},
+    {132, 132, {0, 1000, "a line count"}},
+    {135, 135, {0, 15, "a colour"}},
+    {136, 137, {0, 100, "a font size"}},
+    {147, 149, {0, 100, "a font size"}},
+    {151, 154, {0, 100, "a font size"}},
+    {155, 162, {0, 15, "a colour"}},
+    {164, 164, {0, 100, "a font size"}},
+    {165, 165, {0, 15, "a colour"}},
+    {167, 167, {0, 360, "slots per house"}},
+    {168, 170, {0, 360, "slots per house"}},
+    {175, 175, {0, 100, "a font size"}},
+    {176, 176, {0, 15, "a colour"}},
+    {177, 177, {-10000, 10000, "a distance in drawing units"}},
+    {179, 179, {-10000, 10000, "a distance in drawing units"}},
+    {180, 180, {0, 100, "a font size"}},
+    {181, 187, {0, 15, "a colour"}},
+    {188, 189, {0, 100, "a row"}},
+    {190, 190, {0, 100, "a font size"}},
+    {191, 191, {-1000, 1000, "line heights"}},
+    {193, 193, {0, 100, "a font size"}},
+    {194, 194, {-100, 100, "a step in drawing units"}},
+    {195, 195, {0, 100, "a font size"}},
+    {196, 196, {-100, 100, "a step in drawing units"}},
+    {200, 200, {0, 100, "a font size"}},
+    {201, 204, {-10000, 10000, "a distance in drawing units"}},
+    {205, 205, {0, 1000, "rows per column"}},
+    {238, 238, {0, 2, "0, 1 or 2"}},
+    {243, 244, {-10000, 10000, "a distance in drawing units"}},
+};
+
+QString OptionNumberText(double v)
+{
+    if (std::isnan(v))
+        return QStringLiteral("not a number");
+    if (std::isinf(v))
+        return v > 0 ? QStringLiteral("infinite") : QStringLiteral("minus infinite");
+    return QString::number(v, 'g', 10);
+}
+} // namespace
+
+OptionValueRange OptionAllowedRange(int k)
+{
+    for (const RangeRow& r : kRanges) {
+        if (k >= r.First && k <= r.Last)
+            return r.Range;
+    }
+    return {-kAny, kAny, ""};
+}
+
+bool OptionValueAllowed(int k, double value)
+{
+    const OptionValueRange r = OptionAllowedRange(k);
+    return std::isfinite(value) && value >= r.Min && value <= r.Max;
+}
+
+QStringList ReplaceOptionsOutOfRange(std::array<double, kOptionCount>& values, int first, int last)
+{
+    QStringList told;
+    const auto& table = OptionTable();
+    for (int k = std::max(1, first); k <= std::min(last, kLastOption); ++k) {
+        const double v = values[static_cast<size_t>(k)];
+        if (OptionValueAllowed(k, v))
+            continue;
+        const double shipped = table[static_cast<size_t>(k)].Shipped;
+        values[static_cast<size_t>(k)] = shipped;
+        const OptionValueRange r = OptionAllowedRange(k);
+        QString line = QStringLiteral("Option %1 is %2").arg(k).arg(OptionNumberText(v));
+        if (r.Max < kAny)
+            line += QStringLiteral(", outside %1 to %2 (%3)")
+                        .arg(OptionNumberText(r.Min), OptionNumberText(r.Max), QString::fromLatin1(r.Kind));
+        line += QStringLiteral("; %1 is used instead.").arg(OptionNumberText(shipped));
+        told << line;
+    }
+    return told;
+}
+
+double OptionFieldValue(const QString& line)
+{
+    const QString field = line.left(7).trimmed();
+    static const QRegularExpression special(QStringLiteral("^([+-]?)(nan|inf)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression exponent(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)[eE][+-]?\\d+"));
+    if (const QRegularExpressionMatch m = special.match(field); m.hasMatch()) {
+        if (m.captured(2).compare(QLatin1String("nan"), Qt::CaseInsensitive) == 0)
+            return std::numeric_limits<double>::quiet_NaN();
+        return m.captured(1) == QLatin1String("-") ? -std::numeric_limits<double>::infinity()
+                                                   : std::numeric_limits<double>::infinity();
+    }
+    if (const QRegularExpressionMatch m = exponent.match(field); m.hasMatch()) {
+        bool ok = false;
+        const double v = QLocale::c().toDouble(m.captured(0), &ok);
+        if (ok)
+            return v;
+        // Beyond a double: a huge value is infinite, a tiny one 0.
+        const QString text = m.captured(0);
+        if (text.contains(QLatin1String("e-"), Qt::CaseInsensitive))
+            return 0.0;
+        return text.startsWith(QLatin1Char('-')) ? -std::numeric_limits<double>::infinity()
+                                                 : std::numeric_limits<double>::infinity();
+    }
+    return ReadNumber(line.left(7), NumberRule::SkipInnerBlanks);
 }
 
 QStringList BasicDialPointList()

@@ -78,6 +78,29 @@ struct OptionIntRange {
 OptionIntRange OptionIntegerRange(int k);
 int OptionInt(int k);
 
+// The values option k may take: a finite number from Min to Max (for the
+// switches read as "0, otherwise ...", any finite number). What lies
+// outside, or is not a finite number, is replaced by the shipped default.
+struct OptionValueRange {
+    double Min = 0;
+    double Max = 0;
+    const char* Kind = "";     // "a colour", "a font size", ... for messages
+};
+OptionValueRange OptionAllowedRange(int k);
+bool OptionValueAllowed(int k, double value);
+
+// Checks options first..last of values against their ranges: each one
+// outside is set to its shipped default and described in one line
+// ("Option 88 is 9999999, outside 0 to 15 (a colour); 0 is used
+// instead.") in the result, in option order.
+QStringList ReplaceOptionsOutOfRange(std::array<double, kOptionCount>& values, int first, int last);
+
+// The number an option line's first 7 characters give: the options file's
+// number rule, except that a value written as not a number ("NaN"), as
+// infinite ("inf") or with an exponent ("1e308") is taken as written, so
+// that the range check sees it.
+double OptionFieldValue(const QString& line);
+
 // The dial's basic point list (Sun to Pluto and the true node), as shipped
 // in OPTIONS_90.OPT, OPTIONS_90.MST and planet_list2.txt; the start-up
 // falls back to it when neither file can be read. Each entry is the Swiss

@@ -13,30 +13,91 @@ namespace {
 
 const QString kWarningTitle = QStringLiteral("Warning!");
 
+// No options file holds more than this: 244 lines of a value and a short
+// description. A longer file is read up to here.
+constexpr qint64 kOptionsFileLimit = 1024 * 1024;
+// The dial point list: far more than the dial can place.
+constexpr qint64 kDialListFileLimit = 1024 * 1024;
+
 // Line k sets option k from its first 7 characters, up to the first empty
 // line. Lines after the 244th are outside the format and are not read.
-void ApplyOptionLines(const QStringList& lines, std::array<float, kOptionCount>& values)
+// A value outside what its option allows is replaced by the shipped
+// default; the lines telling so are added to *told.
+void ApplyOptionLines(const QStringList& lines, std::array<float, kOptionCount>& values, QStringList* told)
 {
+    std::array<double, kOptionCount> read{};
     int k = 0;
     for (const QString& line : lines) {
         if (line.isEmpty() || k == kLastOption)
             break;
         ++k;
-        values[static_cast<size_t>(k)] =
-            static_cast<float>(ReadNumber(line.left(7), NumberRule::SkipInnerBlanks));
+        read[static_cast<size_t>(k)] = OptionFieldValue(line);
     }
+    const QStringList replaced = ReplaceOptionsOutOfRange(read, 1, k);
+    if (told)
+        *told << replaced;
+    for (int i = 1; i <= k; ++i)
+        values[static_cast<size_t>(i)] = static_cast<float>(read[static_cast<size_t>(i)]);
+}
+
+// The options outside their ranges, told in one box: at most this many by
+// line, then how many more.
+constexpr int kToldOptionLines = 12;
+
+void TellOptionsOutOfRange(const QString& path, const QStringList& told)
+{
+    if (told.isEmpty())
+        return;
+    QStringList shown = told.mid(0, kToldOptionLines);
+    if (told.size() > kToldOptionLines)
+        shown << QStringLiteral("... and %1 more like these.").arg(told.size() - kToldOptionLines);
+    platform::ShowMessage(QStringLiteral("Some values in the options file %1 are outside what the program can "
+                                         "use. The shipped default is used for each of them until the file is "
+                                         "corrected:\n\n%2")
+                              .arg(path, shown.join(QLatin1Char('\n'))),
+                          kWarningTitle, platform::MsgIcon::Exclamation);
 }
 
 // Element 0 empty, then every non-empty line in file order (a line of
-// blanks is not empty).
-QStringList DialListFromLines(const QStringList& lines)
+// blanks is not empty), at most the dial's number of places; *leftOut
+// counts the entries beyond.
+QStringList DialListFromLines(const QStringList& lines, int* leftOut = nullptr)
 {
     QStringList list(1, QString());
+    int beyond = 0;
     for (const QString& line : lines) {
-        if (!line.isEmpty())
+        if (line.isEmpty())
+            continue;
+        if (list.size() > kDialMaxPoints)
+            ++beyond;
+        else
             list << line;
     }
+    if (leftOut)
+        *leftOut = beyond;
     return list;
+}
+
+void TellDialListLeftOut(const QString& path, int leftOut, bool truncated)
+{
+    if (leftOut <= 0 && !truncated)
+        return;
+    QString text;
+    if (truncated)
+        text = QStringLiteral("The dial point list %1 is larger than the %2 KB a point list may hold. The dial "
+                              "uses the points in its first %2 KB, at most %3 (27 with their own symbols and 99 "
+                              "numbered), and leaves the rest of the list out.")
+                   .arg(path)
+                   .arg(kDialListFileLimit / 1024)
+                   .arg(kDialMaxPoints);
+    else
+        text = QStringLiteral("The dial point list %1 holds %2 points. The dial places at most %3 (27 with their "
+                              "own symbols and 99 numbered); it uses the first %3 and leaves the other %4 out.")
+                   .arg(path)
+                   .arg(kDialMaxPoints + leftOut)
+                   .arg(kDialMaxPoints)
+                   .arg(leftOut);
+    platform::ShowMessage(text, kWarningTitle, platform::MsgIcon::Exclamation);
 }
 
 void SetDialList(const QStringList& list)
@@ -59,9 +120,11 @@ bool LoadOptions()
     const bool startUp = !c.OptionsLoaded;
     const QString path = ProgramFile("OPTIONS.OPT");
     QString error;
-    if (const auto lines = platform::ReadTextLines(path, &error)) {
-        ApplyOptionLines(*lines, c.OptionValue);
+    if (const auto lines = platform::ReadTextLines(path, &error, kOptionsFileLimit)) {
+        QStringList told;
+        ApplyOptionLines(*lines, c.OptionValue, &told);
         c.OptionsLoaded = true;
+        TellOptionsOutOfRange(path, told);
         return true;
     }
     if (!startUp) {
@@ -73,8 +136,9 @@ bool LoadOptions()
     }
     const QString master = ProgramFile("OPTIONS.MST");
     QString fallback;
-    if (const auto lines = platform::ReadTextLines(master)) {
-        ApplyOptionLines(*lines, c.OptionValue);
+    QStringList told;
+    if (const auto lines = platform::ReadTextLines(master, nullptr, kOptionsFileLimit)) {
+        ApplyOptionLines(*lines, c.OptionValue, &told);
         fallback = QStringLiteral("the default options of %1").arg(master);
     } else {
         c.OptionValue = ShippedOptionValues();
@@ -85,6 +149,7 @@ bool LoadOptions()
         QStringLiteral("The options file %1 could not be read (%2). The program goes on with %3.")
             .arg(path, error, fallback),
         kWarningTitle, platform::MsgIcon::Exclamation);
+    TellOptionsOutOfRange(master, told);
     return false;
 }
 
@@ -94,9 +159,12 @@ bool LoadDialPlanetList()
     const bool startUp = !c.DialPointListLoaded;
     const QString path = ProgramFile("OPTIONS_90.OPT");
     QString error;
-    if (const auto lines = platform::ReadTextLines(path, &error)) {
-        SetDialList(DialListFromLines(*lines));
+    bool truncated = false;
+    if (const auto lines = platform::ReadTextLines(path, &error, kDialListFileLimit, &truncated)) {
+        int leftOut = 0;
+        SetDialList(DialListFromLines(*lines, &leftOut));
         c.DialPointListLoaded = true;
+        TellDialListLeftOut(path, leftOut, truncated);
         return true;
     }
     if (!startUp) {
@@ -108,7 +176,7 @@ bool LoadDialPlanetList()
     }
     const QString master = ProgramFile("OPTIONS_90.MST");
     QString fallback;
-    if (const auto lines = platform::ReadTextLines(master)) {
+    if (const auto lines = platform::ReadTextLines(master, nullptr, kDialListFileLimit)) {
         SetDialList(DialListFromLines(*lines));
         fallback = QStringLiteral("the default list of %1").arg(master);
     } else {

@@ -6,6 +6,7 @@
 #include "core/NumberReader.h"
 #include "platform/MessageBox.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace core {
@@ -70,11 +71,12 @@ bool YearOutsideTheEphemeris(double yearValue)
     return year < years.first || year > years.last;
 }
 
-void CheckRanges(const WindowFields& f, void (*report)())
+void CheckRanges(const WindowFields& f, void (*report)(), const QString& window)
 {
-    if (BoxValue(f.month) > 12 || BoxValue(f.day) > 31 || BoxValue(f.year) > 2099 ||
-        YearOutsideTheEphemeris(BoxValue(f.year)))
+    if (BoxValue(f.month) > 12 || BoxValue(f.day) > 31)
         report();
+    else if (BoxValue(f.year) > 2099 || YearOutsideTheEphemeris(BoxValue(f.year)))
+        ReportYearOutOfRange(window, f.year);
     if (BoxValue(f.hour) > 12 || BoxValue(f.minute) > 59)
         report();
     // A pasted sign passes the keys' filter; no date or clock time is
@@ -145,6 +147,23 @@ void ReportNatalInputError()
                           QStringLiteral("Warning!"), platform::MsgIcon::Information, platform::MsgButtons::Ok);
 }
 
+QString YearOutOfRangeText(const QString& window, const QString& yearText)
+{
+    const ComputableYearRange years = ComputableYears();
+    return QStringLiteral("The year %1 in the %2 input data section is outside the years the program computes "
+                          "charts for, %3 to %4. Please correct.")
+        .arg(yearText.trimmed(), window)
+        .arg(years.first)
+        .arg(std::min(years.last, 2099));
+}
+
+void ReportYearOutOfRange(const QString& window, const QString& yearText)
+{
+    State().InputError = 1;
+    platform::ShowMessage(YearOutOfRangeText(window, yearText), QStringLiteral("Warning!"),
+                          platform::MsgIcon::Information, platform::MsgButtons::Ok);
+}
+
 void ReportDiurnalInputError()
 {
     State().InputError = 1;
@@ -188,12 +207,12 @@ bool ReportDamagedEphemeris(const InputSnapshot& in)
 
 void ValidateNatalRanges(const InputSnapshot& in)
 {
-    CheckRanges(NatalFields(in), &ReportNatalInputError);
+    CheckRanges(NatalFields(in), &ReportNatalInputError, QStringLiteral("natal"));
 }
 
 void ValidateDiurnalRanges(const InputSnapshot& in)
 {
-    CheckRanges(DiurnalFields(in), &ReportDiurnalInputError);
+    CheckRanges(DiurnalFields(in), &ReportDiurnalInputError, QStringLiteral("diurnal"));
 }
 
 void ReadNatalInput(const InputSnapshot& in)

@@ -17,6 +17,10 @@ void ValidateDiurnalRanges(const InputSnapshot& in);
 
 void ReportNatalInputError();
 void ReportDiurnalInputError();
+// A year outside the years charts are computed for ("natal" or "diurnal"
+// window): the message names the year and the range.
+QString YearOutOfRangeText(const QString& window, const QString& yearText);
+void ReportYearOutOfRange(const QString& window, const QString& yearText);
 
 void ReadNatalInput(const InputSnapshot& in);
 void ReadDiurnalInput(const InputSnapshot& in);

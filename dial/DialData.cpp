@@ -464,7 +464,7 @@ QString PlanetListFileName(int n)
 QStringList ReadPlanetListFile(const QString& fileName, bool* ok, QString* error)
 {
     const QString path = ProgramFile(fileName);
-    const auto lines = platform::ReadTextLines(path, error);
+    const auto lines = platform::ReadTextLines(path, error, 1024 * 1024);
     *ok = lines.has_value();
     return lines.value_or(QStringList());
 }
@@ -488,10 +488,23 @@ bool LoadFullDialList()
     d.SavedPlanetListNum = c.PlanetListNum;
     c.PlanetListNum = 1;
     QStringList list(1, QString());
+    int leftOut = 0;
     for (const QString& line : lines) {
-        if (!line.isEmpty())
+        if (line.isEmpty())
+            continue;
+        if (list.size() > core::kDialMaxPoints)
+            ++leftOut;
+        else
             list << line;
     }
+    if (leftOut > 0)
+        platform::ShowMessage(QStringLiteral("The planet list %1 holds %2 points. The dial places at most %3; "
+                                             "it uses the first %3 and leaves the other %4 out.")
+                                  .arg(ProgramFile(name))
+                                  .arg(core::kDialMaxPoints + leftOut)
+                                  .arg(core::kDialMaxPoints)
+                                  .arg(leftOut),
+                              kWarning, platform::MsgIcon::Exclamation);
     d.DialSetupList = list;
     d.DialSetupCount = static_cast<int>(list.size()) - 1;
     SizeDialArrays(d.DialSetupCount);

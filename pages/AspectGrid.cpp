@@ -9,6 +9,7 @@
 #include "pages/OrbFiles.h"
 #include "pages/PageState.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pages {
@@ -87,10 +88,12 @@ void ListNatalAspectGrid()
     // The work chart in grid order.
     double lon[kGridPositions] = {};
     double decl[kGridPositions] = {};
+    bool known[kGridPositions] = {};
     for (int g = 1; g < kGridPositions; ++g) {
         const auto p = static_cast<size_t>(PointOfGridPosition(g));
         lon[g] = p < st.WorkLongitude.size() ? st.WorkLongitude[p] : 0.0;
         decl[g] = p < st.WorkDeclination.size() ? st.WorkDeclination[p] : 0.0;
+        known[g] = core::PointKnown(st.WorkLongitude, static_cast<int>(p));
     }
 
     page.NatalAspectGrid.assign(static_cast<size_t>(kGridCodes) * kGridPositions * kGridPositions, 0);
@@ -107,6 +110,8 @@ void ListNatalAspectGrid()
         for (int j = kGridPositions - 1; j >= 1; --j) {
             if (j == i) {
                 row += QStringLiteral("***  ");
+            } else if (!known[i] || !known[j]) {
+                row += QStringLiteral(" ?   ");   // a point the ephemeris could not give
             } else if (j > i) {
                 const AspectResult r = ClassifyWithWindows(std::fabs(lon[i] - lon[j]), orbs, GridAspectWindows());
                 if (r.SignOrAspect < 2) {
@@ -142,6 +147,14 @@ void ListNatalAspectGrid()
     AppendLine(QStringLiteral("   30  = semi-sextile   45 = semi-square     135 = sesquisquare   150 = quincunx"));
     AppendLine(QStringLiteral("   36  = semi-quintile  40 = nonagen          72 = quintile       108 = trecile"));
     AppendLine(QStringLiteral("  144  = bi-quintile    51 = septile"));
+    if (std::find(std::begin(known) + 1, std::end(known), false) != std::end(known)) {
+        QStringList names;
+        for (int g = 1; g < kGridPositions; ++g) {
+            if (!known[g])
+                names << st.GridPointName.value(g).trimmed();
+        }
+        AppendLine(QStringLiteral("    ?  = not known for this date: ") + names.join(QStringLiteral(", ")));
+    }
     AppendBlankLine();
     AppendBlankLine();
     // The whole list is one line of the buffers.

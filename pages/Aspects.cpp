@@ -70,6 +70,8 @@ void ListAspects(const QString& title, const core::PointArray& first, const core
         for (int j = samePoints ? i + 1 : 1; j <= n; ++j) {
             if (j == 12)
                 continue;
+            if (!core::PointKnown(first, i) || !core::PointKnown(second, j))
+                continue;   // a point the ephemeris could not give has no aspects
             AppendAspectLine(i, j, first[static_cast<size_t>(i)] - second[static_cast<size_t>(j)], orbs);
         }
     }

@@ -16,6 +16,7 @@ namespace {
 void CopyIntoWork(const core::PointArray& lon, const core::PointArray& decl)
 {
     core::CoreState& s = core::State();
+    core::CopyKnownFlags(lon, s.WorkLongitude);
     for (int k = 1; k <= s.PointCount; ++k) {
         const auto i = static_cast<size_t>(k);
         if (i < s.WorkLongitude.size() && i < lon.size())

@@ -214,8 +214,13 @@ void ShowDataPage()
     // so a page that could not be written is never shown as an older one.
     const QString path = LastPagePath();
     QString error;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!platform::WriteTextFileSafely(path, platform::JoinCrLf(CurrentPageLines()), &error)) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!platform::EnsureFolder(folder, &error)) {
+        platform::ShowMessage(QStringLiteral("The page could not be written to %1: its folder %2 could not be made "
+                                             "(%3). It is shown, but the file holds no copy of it.")
+                                  .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder), error),
+                              QStringLiteral("Warning!"), platform::MsgIcon::Exclamation);
+    } else if (!platform::WriteTextFileSafely(path, platform::JoinCrLf(CurrentPageLines()), &error)) {
         platform::ShowMessage(QStringLiteral("The page could not be written to %1 (%2). It is shown, but the file "
                                              "holds no copy of it.")
                                   .arg(QDir::toNativeSeparators(path), error),
@@ -230,7 +235,8 @@ QString FormatPageDate(const QString& dateText)
 {
     static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const QStringList parts = dateText.trimmed().split(QRegularExpression(QStringLiteral("[/.-]")));
+    static const QRegularExpression separators(QStringLiteral("[/.-]"));
+    const QStringList parts = dateText.trimmed().split(separators);
     if (parts.size() != 3)
         return dateText;
     int v[3];

@@ -44,9 +44,24 @@ QString SignAbbrev()
     return t.isEmpty() ? core::DefaultSignAbbrevText() : t;
 }
 
+// A point the ephemeris could not give: "unknown" in place of a position
+// text, in the same width.
+QString UnknownText(const QString& positionText)
+{
+    return QStringLiteral("unknown").leftJustified(positionText.size());
+}
+
+QString SignPositionText(double longitude)
+{
+    QString t;
+    core::AppendSignPosition(t, longitude, SignAbbrev());
+    return t;
+}
+
 void CopyIntoWork(const core::PointArray& lon, const core::PointArray& decl, const QString& flags)
 {
     core::CoreState& s = core::State();
+    core::CopyKnownFlags(lon, s.WorkLongitude);
     for (int k = 1; k <= s.PointCount; ++k) {
         if (static_cast<size_t>(k) < s.WorkLongitude.size())
             s.WorkLongitude[static_cast<size_t>(k)] = At(lon, k);
@@ -65,13 +80,19 @@ void CopyCuspsAndHousesIntoWork(const core::CuspArray& cusps, const QString& hou
 }
 
 // Declination and solstice point of a row, then the line is appended.
-void FinishRow(double longitude, double declination)
+void FinishRow(double longitude, double declination, bool known = true)
 {
     QString& line = Line();
-    line += DeclinationText(declination);
-    line += Blanks(3);
     const core::SolsticeResult sp = core::ComputeSolsticePoint(longitude, core::Option(167));
-    core::AppendSignPosition(line, sp.SolsticePoint, SignAbbrev());
+    if (known) {
+        line += DeclinationText(declination);
+        line += Blanks(3);
+        core::AppendSignPosition(line, sp.SolsticePoint, SignAbbrev());
+    } else {
+        line += UnknownText(DeclinationText(declination));
+        line += Blanks(3);
+        line += UnknownText(SignPositionText(sp.SolsticePoint));
+    }
     AppendOutputLine();
 }
 
@@ -89,15 +110,18 @@ void ListRows(bool natalRows)
     }
 }
 
-void AppendLongitudeCell(double longitude, const QString& flags, int point)
+void AppendLongitudeCell(double longitude, const QString& flags, int point, bool known)
 {
-    core::AppendSignPosition(Line(), longitude, SignAbbrev());
-    Line() += QLatin1Char(' ') + FlagOf(flags, point) + QLatin1Char(' ');
+    if (known)
+        core::AppendSignPosition(Line(), longitude, SignAbbrev());
+    else
+        Line() += UnknownText(SignPositionText(longitude));
+    Line() += QLatin1Char(' ') + (known ? FlagOf(flags, point) : QStringLiteral(" ")) + QLatin1Char(' ');
 }
 
-void AppendDeclinationCell(double declination)
+void AppendDeclinationCell(double declination, bool known)
 {
-    Line() += DeclinationText(declination) + Blanks(3);
+    Line() += (known ? DeclinationText(declination) : UnknownText(DeclinationText(declination))) + Blanks(3);
 }
 
 } // namespace
@@ -251,13 +275,21 @@ void AppendPositionHead(int point)
     const core::CoreState& s = core::State();
     QString& line = Line();
     line = Blanks(2);
-    core::AppendSignPositionDms(line, At(s.WorkLongitude, point), SignAbbrev());
+    if (core::PointKnown(s.WorkLongitude, point)) {
+        core::AppendSignPositionDms(line, At(s.WorkLongitude, point), SignAbbrev());
+    } else {
+        QString position;
+        core::AppendSignPositionDms(position, 0, SignAbbrev());
+        line += UnknownText(position);
+    }
     line += Blanks(3);
     line += core::TableField(s.PlanetNamesText, point, 10).leftJustified(10);
     line += FlagOf(s.WorkRetroFlags, point);
     line += Blanks(4);
     if (s.ChartKind == 0 || (s.ChartKind == 3 && SecondPersonTicked()))
-        line += QLatin1Char('(') + core::TableField(s.WorkHouseText, point, 10).leftJustified(10) +
+        line += QLatin1Char('(') +
+            (core::PointKnown(s.WorkLongitude, point) ? core::TableField(s.WorkHouseText, point, 10)
+                                                      : QStringLiteral("unknown")).leftJustified(10) +
             QLatin1Char(')') + Blanks(4);
     else
         line += Blanks(16);
@@ -266,7 +298,7 @@ void AppendPositionHead(int point)
 void FinishNatalPositionRow(int point)
 {
     const core::CoreState& s = core::State();
-    FinishRow(At(s.NatalLongitude, point), At(s.NatalDeclination, point));
+    FinishRow(At(s.NatalLongitude, point), At(s.NatalDeclination, point), core::PointKnown(s.NatalLongitude, point));
     if (point == s.PointCount)
         AppendLine(PositionFooterLine());
 }
@@ -274,7 +306,7 @@ void FinishNatalPositionRow(int point)
 void FinishWorkPositionRow(int point)
 {
     const core::CoreState& s = core::State();
-    FinishRow(At(s.WorkLongitude, point), At(s.WorkDeclination, point));
+    FinishRow(At(s.WorkLongitude, point), At(s.WorkDeclination, point), core::PointKnown(s.WorkLongitude, point));
 }
 
 void AppendSummaryRow(int point)
@@ -282,12 +314,15 @@ void AppendSummaryRow(int point)
     const core::CoreState& s = core::State();
     QString& line = Line();
     line = Blanks(2) + s.PointName.value(point).left(7).leftJustified(9);
-    AppendLongitudeCell(At(s.NatalLongitude, point), s.NatalRetroFlags, point);
-    AppendDeclinationCell(At(s.NatalDeclination, point));
-    AppendLongitudeCell(At(s.ProgLongitude, point), s.ProgRetroFlags, point);
-    AppendDeclinationCell(At(s.ProgDeclination, point));
-    AppendLongitudeCell(At(s.TransitLongitude, point), s.TransitRetroFlags, point);
-    AppendDeclinationCell(At(s.TransitDeclination, point));
+    const bool natal = core::PointKnown(s.NatalLongitude, point);
+    const bool prog = core::PointKnown(s.ProgLongitude, point);
+    const bool transit = core::PointKnown(s.TransitLongitude, point);
+    AppendLongitudeCell(At(s.NatalLongitude, point), s.NatalRetroFlags, point, natal);
+    AppendDeclinationCell(At(s.NatalDeclination, point), natal);
+    AppendLongitudeCell(At(s.ProgLongitude, point), s.ProgRetroFlags, point, prog);
+    AppendDeclinationCell(At(s.ProgDeclination, point), prog);
+    AppendLongitudeCell(At(s.TransitLongitude, point), s.TransitRetroFlags, point, transit);
+    AppendDeclinationCell(At(s.TransitDeclination, point), transit);
     AppendOutputLine();
 }
 

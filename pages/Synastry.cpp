@@ -163,6 +163,17 @@ QString NatalNameBoxText()
     return QString();
 }
 
+namespace {
+// A cell of a point the ephemeris could not give for its date.
+const QString kUnknownCell = QStringLiteral(" ?   ");
+
+bool PairKnown(int natalPoint, int secondPoint)
+{
+    const core::CoreState& s = core::State();
+    return core::PointKnown(s.NatalLongitude, natalPoint) && core::PointKnown(s.TransitLongitude, secondPoint);
+}
+} // namespace
+
 void ListSynastryAspects()
 {
     const core::CoreState& s = core::State();
@@ -175,6 +186,8 @@ void ListSynastryAspects()
             continue;
         for (int j = 1; j <= s.PointCount; ++j) {
             if (SkippedInList(j))
+                continue;
+            if (!PairKnown(i, j))
                 continue;
             const double difference = s.NatalLongitude[static_cast<size_t>(i)] - s.TransitLongitude[static_cast<size_t>(j)];
             const AspectResult found = ClassifyAspect(std::abs(difference), orb);
@@ -199,7 +212,7 @@ void ListSynastryAspectGrid(const QString& nameBoxText, const QString& secondNam
         for (int j = 1; j <= 16; ++j) {
             const double separation =
                 s.NatalLongitude[static_cast<size_t>(i)] - s.TransitLongitude[static_cast<size_t>(j)];
-            row += SynastryGridCell(SynastryGridAspectCode(separation, i, j));
+            row += PairKnown(i, j) ? SynastryGridCell(SynastryGridAspectCode(separation, i, j)) : kUnknownCell;
         }
         AppendLine(row);
     }
@@ -217,8 +230,9 @@ void ListSynastryParallelGrid()
     for (int i = 1; i <= 16; ++i) {
         QString row = SynastryRowLabel(i);
         for (int j = 1; j <= 16; ++j)
-            row += SynastryParallelCell(s.NatalDeclination[static_cast<size_t>(i)],
-                                        s.TransitDeclination[static_cast<size_t>(j)]);
+            row += PairKnown(i, j) ? SynastryParallelCell(s.NatalDeclination[static_cast<size_t>(i)],
+                                                          s.TransitDeclination[static_cast<size_t>(j)])
+                                   : kUnknownCell;
         AppendLine(row);
     }
 }

@@ -32,21 +32,66 @@ ScopedWriteFailureAt::ScopedWriteFailureAt(WriteStep step) : previous_(g_failing
 }
 ScopedWriteFailureAt::~ScopedWriteFailureAt() { g_failingStep = previous_; }
 
-std::optional<TextFileContent> ReadTextFile(const QString& path, QString* error)
+namespace {
+QString SystemReasonText(int err)
+{
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+
+// A surrogate without its partner cannot be written in any encoding and
+// read back: it reads as the replacement character at once.
+void ReplaceLoneSurrogates(QString& text)
+{
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (c.isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+}
+} // namespace
+
+std::optional<TextFileContent> ReadTextFile(const QString& path, QString* error, qint64 maxBytes)
 {
     QFile f(path);
+    if (QFileInfo(path).isDir()) {
+        if (error)
+            *error = SystemReasonText(EISDIR);
+        return std::nullopt;
+    }
     if (!f.open(QIODevice::ReadOnly)) {
         if (error)
             *error = f.errorString();
         return std::nullopt;
     }
-    const QByteArray bytes = f.readAll();
+    TextFileContent c;
+    c.fileSize = f.size();
+    // A limit is read as far as the file goes: no buffer of the limit's
+    // size for a short file.
+    QByteArray bytes = maxBytes >= 0 && (c.fileSize > maxBytes || f.isSequential()) ? f.read(maxBytes + 1)
+                                                                                     : f.readAll();
     if (f.error() != QFileDevice::NoError) {
         if (error)
             *error = f.errorString();
         return std::nullopt;
     }
-    TextFileContent c;
+    if (maxBytes >= 0 && bytes.size() > maxBytes) {
+        // Only whole lines are read: the cut falls after the last line end
+        // within the limit (or at the limit when there is none).
+        c.truncated = true;
+        bytes.truncate(maxBytes);
+        qsizetype end = bytes.size();
+        while (end > 0 && bytes.at(end - 1) != '\n' && bytes.at(end - 1) != '\r')
+            --end;
+        if (end > 0)
+            bytes.truncate(end);
+        if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+            bytes.truncate(bytes.size() & ~qsizetype(1));
+    }
     c.bytes = bytes;
     // Saved as UTF-16 by another editor, with its byte-order mark: read as
     // such (and written back as UTF-8 once edited), never as Latin-1 with
@@ -57,6 +102,7 @@ std::optional<TextFileContent> ReadTextFile(const QString& path, QString* error)
         QStringDecoder utf16(utf16le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
                              QStringDecoder::Flag::Stateless);
         c.text = utf16.decode(bytes.mid(2));
+        ReplaceLoneSurrogates(c.text);
         c.encoding = TextEncoding::Utf8;
         const qsizetype lf = c.text.indexOf(QLatin1Char('\n'));
         c.crlf = lf > 0 && c.text.at(lf - 1) == QLatin1Char('\r');
@@ -79,21 +125,29 @@ std::optional<TextFileContent> ReadTextFile(const QString& path, QString* error)
 
 QStringList SplitLines(const QString& text)
 {
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QStringList lines = t.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QString& l : lines) {
-        if (l.endsWith(QLatin1Char('\r')))
-            l.chop(1);
+    // CR LF, LF and a bare CR (an old editor's) each end a line.
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines << text.mid(start, i - start);
+        if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
     }
+    if (start < n)
+        lines << text.mid(start);
     return lines;
 }
 
-std::optional<QStringList> ReadTextLines(const QString& path, QString* error)
+std::optional<QStringList> ReadTextLines(const QString& path, QString* error, qint64 maxBytes, bool* truncated)
 {
-    auto c = ReadTextFile(path, error);
+    auto c = ReadTextFile(path, error, maxBytes);
+    if (truncated)
+        *truncated = c && c->truncated;
     if (!c)
         return std::nullopt;
     return SplitLines(c->text);
@@ -110,6 +164,11 @@ TextEncoding EncodingForSaving(const QString& text, TextEncoding fileEncoding)
     // Latin-1 bytes that happen to form valid UTF-8 ("SÃ©rgio" is C3 A9)
     // would be read back as other letters; such a text is written as UTF-8.
     const QByteArray bytes = text.toLatin1();
+    // Latin-1 text that begins with the bytes of a UTF-16 byte-order mark
+    // ("þÿ" as the letters thorn and y-diaeresis) would be read back
+    // as UTF-16: it is written as UTF-8.
+    if (bytes.startsWith("\xFE\xFF") || bytes.startsWith("\xFF\xFE"))
+        return TextEncoding::Utf8;
     bool nonAscii = false;
     for (char b : bytes)
         nonAscii = nonAscii || static_cast<unsigned char>(b) >= 0x80;
@@ -118,6 +177,27 @@ TextEncoding EncodingForSaving(const QString& text, TextEncoding fileEncoding)
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString decoded = utf8.decode(bytes);
     return utf8.hasError() ? TextEncoding::Latin1 : TextEncoding::Utf8;
+}
+
+bool EnsureFolder(const QString& path, QString* error)
+{
+    const QFileInfo fi(path);
+    if (fi.isDir())
+        return true;
+    if (fi.exists()) {
+        if (error)
+            *error = SystemReasonText(ENOTDIR);
+        return false;
+    }
+    const QString absolute = fi.absoluteFilePath();
+    const QString parent = fi.absolutePath();
+    if (parent != absolute && !EnsureFolder(parent, error))
+        return false;
+    if (::mkdir(QFile::encodeName(absolute).constData(), 0777) == 0 || QFileInfo(absolute).isDir())
+        return true;
+    if (error)
+        *error = SystemReasonText(errno);
+    return false;
 }
 
 QString JoinCrLf(const QStringList& lines)

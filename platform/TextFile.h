@@ -1,7 +1,7 @@
 #pragma once
 // Text files: read as UTF-8, or Latin-1 when the bytes are not valid UTF-8,
 // or UTF-16 when they begin with its byte-order mark (written back as UTF-8);
-// CR LF and LF both end a line. Files that hold the user's work are
+// CR LF, LF and a bare CR each end a line. Files that hold the user's work are
 // written whole to a temporary file in their own folder and renamed over
 // the old one, so a failed write leaves the old file as it was.
 #include <QString>
@@ -17,12 +17,20 @@ struct TextFileContent {
     TextEncoding encoding = TextEncoding::Utf8;
     bool crlf = false;                      // the first line end found was CR LF
     QByteArray bytes;                       // the file as it was read
+    // The file is longer than the reader's limit: only its first lines
+    // (up to the last line end within the limit) were read.
+    bool truncated = false;
+    qint64 fileSize = 0;                    // bytes in the whole file
 };
 
-// nullopt when the file is missing or cannot be read; *error then says why.
-std::optional<TextFileContent> ReadTextFile(const QString& path, QString* error = nullptr);
+// nullopt when the file is missing or cannot be read (a folder, no right
+// to read it); *error then says why. With maxBytes >= 0 no more than that
+// is read.
+std::optional<TextFileContent> ReadTextFile(const QString& path, QString* error = nullptr, qint64 maxBytes = -1);
 // The file's lines without their ends. A last line end adds no empty line.
-std::optional<QStringList> ReadTextLines(const QString& path, QString* error = nullptr);
+// *truncated (when given) tells that the file was longer than maxBytes.
+std::optional<QStringList> ReadTextLines(const QString& path, QString* error = nullptr, qint64 maxBytes = -1,
+                                         bool* truncated = nullptr);
 QStringList SplitLines(const QString& text);
 
 // Writes text (line ends as given) safely: every byte written and flushed
@@ -56,8 +64,14 @@ bool WriteFileBytesSafely(const QString& path, const QByteArray& bytes, QString*
 
 // The encoding a file read with fileEncoding is written in, so that it
 // reads back as the same text: Latin-1 stays Latin-1 unless the text holds
-// a character Latin-1 cannot, or its Latin-1 bytes would read as UTF-8.
+// a character Latin-1 cannot, or its Latin-1 bytes would read as UTF-8
+// or begin with a UTF-16 byte-order mark.
 TextEncoding EncodingForSaving(const QString& text, TextEncoding fileEncoding);
+
+// Makes a folder and the folders above it that are missing; true when it
+// is there. false with the system's reason in *error ("Read-only file
+// system", "Permission denied", "Not a directory").
+bool EnsureFolder(const QString& path, QString* error = nullptr);
 
 // Joins lines with CR LF, each line ended (also the last).
 QString JoinCrLf(const QStringList& lines);

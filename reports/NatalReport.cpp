@@ -219,11 +219,13 @@ void mnuReportNatal_Click()
         s.WorkLongitude[p] = s.NatalLongitude[p];
         s.WorkDeclination[p] = s.NatalDeclination[p];
     }
+    core::CopyKnownFlags(s.NatalLongitude, s.WorkLongitude);
     pages::ListNatalAspectGrid();
     pages::ShowDataPage();
 
     LoadPersonalNameLines();
     ClearReportBuffer();
+    BeginReportFileChecks();
     Reports().ReportTitle = NatalReportTitle();
     WriteReportTitlePage();
     AppendReportBlankLine();
@@ -234,6 +236,7 @@ void mnuReportNatal_Click()
         ShowReportPage(*open);
     else
         ReportWindow(true);   // its load shows the first page
+    TellReportFileProblems();
 }
 
 } // namespace reports

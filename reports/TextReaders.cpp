@@ -10,6 +10,7 @@
 #include "reports/ReportsState.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <optional>
 
 namespace reports {
@@ -23,21 +24,55 @@ QStringView WithoutLeadingBlanks(const QString& line)
     return QStringView(line).mid(i);
 }
 
-std::optional<QStringList> ReadLines(const QString& path)
+// The files a report could not use, each once, told when the report is
+// done.
+QStringList g_reportFileProblems;
+
+bool HoldsText(const QStringList& lines)
 {
-    if (path.isEmpty())
+    for (const QString& line : lines) {
+        if (!line.trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// The lines of a text file; nullopt with *why saying what is wrong: it is
+// missing, cannot be read (the system's reason) or holds no text.
+std::optional<QStringList> ReadLines(const QString& path, QString* why)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        *why = QStringLiteral("Cannot find the file called %1.").arg(QDir::toNativeSeparators(path));
         return std::nullopt;
-    return platform::ReadTextLines(path);
+    }
+    QString error;
+    auto lines = platform::ReadTextLines(path, &error);
+    if (!lines) {
+        *why = QStringLiteral("The file %1 could not be read (%2).").arg(QDir::toNativeSeparators(path), error);
+        return std::nullopt;
+    }
+    if (!HoldsText(*lines)) {
+        *why = QStringLiteral("The file %1 is empty: it holds no text to show.").arg(QDir::toNativeSeparators(path));
+        return std::nullopt;
+    }
+    return lines;
 }
 
 std::optional<QStringList> ReadForDataPage(const QString& path)
 {
-    auto lines = ReadLines(path);
-    if (!lines) {
-        platform::ShowMessage(QStringLiteral("Cannot find the file called ") + QDir::toNativeSeparators(path) +
-                                  QStringLiteral("."),
-                              QStringLiteral("Warning!"), platform::MsgIcon::Stop);
-    }
+    QString why;
+    auto lines = ReadLines(path, &why);
+    if (!lines)
+        platform::ShowMessage(why, QStringLiteral("Warning!"), platform::MsgIcon::Stop);
+    return lines;
+}
+
+std::optional<QStringList> ReadForReport(const QString& path)
+{
+    QString why;
+    auto lines = ReadLines(path, &why);
+    if (!lines && !g_reportFileProblems.contains(why))
+        g_reportFileProblems << why;
     return lines;
 }
 
@@ -95,7 +130,7 @@ void AppendKeyedSectionToDataPage()
 
 void AppendTextFileToReport(const QString& path)
 {
-    const auto lines = ReadLines(path);
+    const auto lines = ReadForReport(path);
     if (!lines)
         return;
     for (const QString& line : *lines)
@@ -104,7 +139,7 @@ void AppendTextFileToReport(const QString& path)
 
 void AppendKeyedSectionToReport(const QString& key, const QString& path)
 {
-    const auto lines = ReadLines(path);
+    const auto lines = ReadForReport(path);
     if (!lines)
         return;
     int emptyRun = 0;
@@ -130,6 +165,25 @@ void AppendKeyedSectionToReport(const QString& key, const QString& path)
         }
         AppendReportText(lines->at(i));
     }
+}
+
+void BeginReportFileChecks()
+{
+    g_reportFileProblems.clear();
+}
+
+void TellReportFileProblems()
+{
+    if (g_reportFileProblems.isEmpty())
+        return;
+    constexpr int kShown = 10;
+    QStringList shown = g_reportFileProblems.mid(0, kShown);
+    if (g_reportFileProblems.size() > kShown)
+        shown << QStringLiteral("... and %1 more like these.").arg(g_reportFileProblems.size() - kShown);
+    g_reportFileProblems.clear();
+    platform::ShowMessage(QStringLiteral("The report leaves out the text of these files:\n\n") +
+                              shown.join(QLatin1Char('\n')),
+                          QStringLiteral("Warning!"), platform::MsgIcon::Exclamation);
 }
 
 } // namespace reports

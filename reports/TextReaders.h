@@ -1,8 +1,9 @@
 #pragma once
 // The readers of the interpretation and keyword texts of the program
 // folder: a whole file or one keyed section, onto the Data page (each line
-// after two blanks, a missing file told in a message) or into the report
-// store (lines unchanged, a missing file passed over silently).
+// after two blanks, a missing, unreadable or empty file told in a message)
+// or into the report store (lines unchanged; such files are gathered and
+// told once when the report is done).
 //
 // A keyed section starts at its key line: a line that, without its leading
 // blanks, begins with the key, letters compared without regard to case
@@ -35,5 +36,10 @@ void AppendTextFileToReport(const QString& path);
 // The section into the report store, an empty line in place of the marker
 // that ends it.
 void AppendKeyedSectionToReport(const QString& key, const QString& path);
+
+// A report run: the files it could not use are gathered from the first
+// call and told in one box by the second (nothing when all were fine).
+void BeginReportFileChecks();
+void TellReportFileProblems();
 
 } // namespace reports

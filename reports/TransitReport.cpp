@@ -412,7 +412,9 @@ void RunTransitDay(bool dataPage, TransitParagraphSource& source, QStringList& p
     // the diurnal chart.
     s.ChartKind = 3;
     core::SetDiurnalCalcInputs(core::TakeInputSnapshot());
-    problems += core::ComputePlanetsAndHouses();
+    // The interpretations use the points up to the MC: Chiron, known or
+    // not, is no concern of theirs.
+    problems += core::ComputePlanetsAndHouses(QString(), false);
     core::SetNodePoints();
 
     TransitDayInput in;
@@ -489,6 +491,7 @@ void WriteTransitReport(long long days)
     pages::StartOrbUserAction();
     LoadPersonalNameLines();
     ClearReportBuffer();
+    BeginReportFileChecks();
     Reports().ReportTitle = CentredText(QStringLiteral("TRANSIT REPORT FOR"));
     WriteReportTitlePage();
     AppendTextFileToReport(ProgramTextFile(QStringLiteral("PHILO.HLP")));
@@ -516,6 +519,7 @@ void WriteTransitReport(long long days)
     else
         ReportWindow(true);   // its load shows the first page
     core::ShowEphemerisWarning(RunWarningLines(problems));
+    TellReportFileProblems();
 }
 
 void mnuReportTransit_Click()

@@ -293,6 +293,10 @@ void PrintAspectGrid(platform::Surface& s, const AspectGridInputs& in)
             for (int i = 1; i <= 16; ++i) {
                 if (single && c <= i)
                     continue;
+                const bool known = in.outerKnown[static_cast<size_t>(GridOrderPoint(c))] &&
+                                   (single ? in.outerKnown : in.innerKnown)[static_cast<size_t>(GridOrderPoint(i))];
+                if (!known)
+                    continue;
                 const double l1 = in.outerLongitude[static_cast<size_t>(GridOrderPoint(c))];
                 const double l2 = single ? in.outerLongitude[static_cast<size_t>(GridOrderPoint(i))]
                                          : in.innerLongitude[static_cast<size_t>(GridOrderPoint(i))];

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/CoreState.h"
 // The aspect lines across a chart wheel's inner disc and the aspect grid
 // printed at the foot of a full-page wheel. Both take the ring data as
 // plain inputs and draw on a Surface, so tests run them on a recording
@@ -66,6 +67,9 @@ struct AspectGridInputs {
     bool dual = false;
     PointValues outerLongitude{};
     PointValues innerLongitude{};
+    // A point the ephemeris could not give takes no cell.
+    core::PointKnownFlags outerKnown = core::AllPointsKnown();
+    core::PointKnownFlags innerKnown = core::AllPointsKnown();
     pages::OrbTable orbs{};
     QString chart1Title;               // WheelHeader1 line 1, named left of a dual grid
     // What already stands on the page; none: the grid where the options

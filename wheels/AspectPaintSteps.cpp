@@ -43,8 +43,9 @@ void DrawAspectLines(WheelPaintContext& p)
     in.innerAttachAngle = Points(w.InnerAttachAngle);
     // A point the layout left out in this paint has no column: no lines.
     for (size_t i = 1; i < in.outerPlaced.size(); ++i) {
-        in.outerPlaced[i] = i < w.OuterPlaced.size() && w.OuterPlaced[i] != 0;
-        in.innerPlaced[i] = i < w.InnerPlaced.size() && w.InnerPlaced[i] != 0;
+        // Nor has a point the ephemeris could not give.
+        in.outerPlaced[i] = i < w.OuterPlaced.size() && w.OuterPlaced[i] != 0 && w.OuterKnown[i];
+        in.innerPlaced[i] = i < w.InnerPlaced.size() && w.InnerPlaced[i] != 0 && w.InnerKnown[i];
     }
     in.orbs = pages::Page().WheelOrb;
     in.threeDegreeOrbs = w.OptionAspectLinesChecked != 0;
@@ -61,6 +62,8 @@ void PrintAspectGrid(WheelPaintContext& p)
     in.dual = w.WheelChartCount != 1;
     in.outerLongitude = Points(w.OuterLongitude);
     in.innerLongitude = Points(w.WheelInnerLongitude);
+    in.outerKnown = w.OuterKnown;
+    in.innerKnown = w.InnerKnown;
     in.orbs = pages::Page().WheelOrb;
     in.chart1Title = w.WheelHeader1.value(1);
     in.board = p.board;

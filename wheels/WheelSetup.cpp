@@ -64,6 +64,7 @@ void ChartOneFromNatal()
     s.WorkCusps = s.NatalCusps;
     for (int i = 1; i <= s.PointCount && i < int(s.WorkLongitude.size()) && i < int(s.NatalLongitude.size()); ++i)
         s.WorkLongitude[size_t(i)] = s.NatalLongitude[size_t(i)];
+    core::CopyKnownFlags(s.NatalLongitude, s.WorkLongitude);
     s.WorkRetroFlags = s.NatalRetroFlags;
     s.WorkHouseText = s.NatalHouseText;
     Wheel().OuterHouseText = s.NatalHouseText;
@@ -75,6 +76,7 @@ void ChartOneFromTransit()
     s.WorkCusps = s.TransitCusps;
     for (int i = 1; i <= s.PointCount && i < int(s.WorkLongitude.size()) && i < int(s.TransitLongitude.size()); ++i)
         s.WorkLongitude[size_t(i)] = s.TransitLongitude[size_t(i)];
+    core::CopyKnownFlags(s.TransitLongitude, s.WorkLongitude);
     s.WorkRetroFlags = s.TransitRetroFlags;
     s.WorkHouseText = s.TransitHouseText;
     Wheel().OuterHouseText = s.TransitHouseText;
@@ -85,6 +87,7 @@ void InnerFrom(const core::PointArray& longitude, const QString& retroFlags)
     core::CoreState& s = core::State();
     for (int i = 1; i <= s.PointCount && i < int(s.InnerLongitude.size()) && i < int(longitude.size()); ++i)
         s.InnerLongitude[size_t(i)] = longitude[size_t(i)];
+    core::CopyKnownFlags(longitude, s.InnerLongitude);
     s.InnerRetroFlags = retroFlags;
 }
 
@@ -343,6 +346,8 @@ void CopyWheelChart()
     WheelState& w = Wheel();
     for (int i = 1; i <= s.PointCount && i < int(w.OuterLongitude.size()) && i < int(s.WorkLongitude.size()); ++i)
         w.OuterLongitude[size_t(i)] = s.WorkLongitude[size_t(i)];
+    w.OuterKnown = s.WorkKnown;
+    w.InnerKnown = s.InnerKnown;
     for (int k = 1; k <= 12; ++k)
         w.WheelCusps[size_t(k)] = s.WorkCusps[size_t(k)];
     w.OuterRetroFlags = s.WorkRetroFlags;

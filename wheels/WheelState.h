@@ -1,4 +1,5 @@
 #pragma once
+#include "core/CoreState.h"
 // The chart wheels' shared state: what the wheel set-ups copy in, what the
 // wheel window copies from them when it loads, the flags of one paint and
 // the ring arrays that start-up sizes. The wheel's scale (WheelScaleHalf),
@@ -90,6 +91,9 @@ struct WheelState {
     // Whether each point got a column in the last layout of its ring
     // (points 0..32, like the attach angles); aspect lines skip the others.
     std::vector<int> RingPlaced = std::vector<int>(33, 0);
+    // Which points of the two charts the ephemeris gave (copied with them).
+    core::PointKnownFlags OuterKnown = core::AllPointsKnown();
+    core::PointKnownFlags InnerKnown = core::AllPointsKnown();
     std::vector<int> OuterPlaced = std::vector<int>(33, 0);
     std::vector<int> InnerPlaced = std::vector<int>(33, 0);
     // Chart 2 of a dual wheel as the window copied it when it loaded (the

@@ -101,9 +101,9 @@ void Geograph::Form_Load()
     const core::CityFileContent file = core::ReadCityFile(resolved);
     LoadCityList(file);
     if (!file.opened)
-        platform::ShowMessage(QStringLiteral("The cities file %1 cannot be opened. Please choose another one with "
-                                             "the Change List button.")
-                                  .arg(QDir::toNativeSeparators(resolved)),
+        platform::ShowMessage(QStringLiteral("The cities file %1 cannot be opened (%2). Please choose another one "
+                                             "with the Change List button.")
+                                  .arg(QDir::toNativeSeparators(resolved), file.error),
                               QStringLiteral("Error!"), platform::MsgIcon::Stop);
 }
 
@@ -116,6 +116,12 @@ void Geograph::ShowCityFileName()
 
 void Geograph::LoadCityList(const core::CityFileContent& file)
 {
+    if (file.truncated)
+        platform::ShowMessage(QStringLiteral("The cities file %1 is larger than the %2 MB the list can hold. The "
+                                             "places in its first %2 MB are listed; the rest are left out.")
+                                  .arg(QDir::toNativeSeparators(core::Config().CityFilePath))
+                                  .arg(core::kCityFileLimit / (1024 * 1024)),
+                              QStringLiteral("Warning!"), platform::MsgIcon::Exclamation);
     auto& st = core::State();
     QStringList* arrays[] = {&st.CityList, &st.CityLongitudeText, &st.CityLatitudeText, &st.CityZone};
     for (QStringList* a : arrays)

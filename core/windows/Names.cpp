@@ -132,14 +132,22 @@ void Names::Form_Load()
     auto& cfg = core::Config();
     const QString defaultPath = platform::ResolvePath(st.AppPath, QStringLiteral("NAMES.FIL"));
     core::NamesFileContent file;
-    if (!cfg.NamesFilePath.isEmpty())
+    QString unreadable;   // told once, for the first file there that could not be read
+    if (!cfg.NamesFilePath.isEmpty()) {
         file = core::ReadNamesFile(platform::ResolvePath(cfg.NamesFilePath));
+        if (!file.opened && file.exists)
+            unreadable = core::NamesFileUnreadableText(cfg.NamesFilePath, file.error);
+    }
     if (!file.opened) {
         // The default file takes the missing one's place: the label, Edit
         // this List and Save name the file that is on show.
         cfg.NamesFilePath = defaultPath;
         file = core::ReadNamesFile(defaultPath);
+        if (!file.opened && file.exists && unreadable.isEmpty())
+            unreadable = core::NamesFileUnreadableText(defaultPath, file.error);
     }
+    if (!unreadable.isEmpty())
+        ShowError(unreadable);
     st.LoadingNameList = 1;
     Check1->setChecked(st.NameListLocked != 0);
     st.LoadingNameList = 0;
@@ -199,7 +207,10 @@ void Names::ShowNamesFile(const QString& path)
     core::Config().NamesFilePath = path;
     st.LockedNameIndex = 0;
     ShowNameFileName();
-    LoadNameList(core::ReadNamesFile(platform::ResolvePath(path)));
+    const core::NamesFileContent file = core::ReadNamesFile(platform::ResolvePath(path));
+    if (!file.opened && file.exists)
+        ShowError(core::NamesFileUnreadableText(path, file.error));
+    LoadNameList(file);
 }
 
 int Names::TopIndex() const

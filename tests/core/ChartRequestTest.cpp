@@ -459,12 +459,18 @@ TEST_F(ChartRequest, UnknownChironIsToldOncePerRequest)
     ASSERT_EQ(capture.messages.size(), 1u);   // natal and progressed both lack it: one box
     EXPECT_EQ(capture.messages[0].title, QStringLiteral("Warning!"));
     EXPECT_TRUE(capture.messages[0].text.startsWith(
-        QStringLiteral("The position of Chiron in the natal chart is not known for 12 May 1750; it is shown as 0.\n")));
+        QStringLiteral("The position of Chiron in the natal chart is not known for 12 May 1750; it is shown as "
+                       "unknown and takes part in no aspect.\n")));
     EXPECT_EQ(capture.messages[0].text.count(QStringLiteral("Chiron")), 2);
     EXPECT_TRUE(capture.messages[0].text.contains(QStringLiteral("Chiron in the progressed chart")));
     EXPECT_EQ(State().NatalLongitude[16], 0.0);
     EXPECT_EQ(State().ProgLongitude[16], 0.0);
     EXPECT_NE(State().TransitLongitude[16], 0.0);
+    // Unknown in the natal and progressed sets, known in the transits.
+    EXPECT_FALSE(core::PointKnown(State().NatalLongitude, 16));
+    EXPECT_FALSE(core::PointKnown(State().ProgLongitude, 16));
+    EXPECT_TRUE(core::PointKnown(State().TransitLongitude, 16));
+    EXPECT_TRUE(core::PointKnown(State().NatalLongitude, 1));
     EXPECT_EQ(calls.size(), 4);   // the page still follows
 }
 

@@ -140,7 +140,7 @@ TEST_F(EphemerisRun, ProgressedRunTakesTheProgressedDay)
     EXPECT_NEAR(State().CalcArmc, m.armc, kTolerance);
 }
 
-TEST_F(EphemerisRun, ChironOutsideTheDataFilesIsReportedAndLeftAtZero)
+TEST_F(EphemerisRun, ChironOutsideTheDataFilesIsReportedAndMarkedUnknown)
 {
     Moment m = kMoments[0];
     m.year = 1750;
@@ -148,7 +148,10 @@ TEST_F(EphemerisRun, ChironOutsideTheDataFilesIsReportedAndLeftAtZero)
     const QStringList problems = Run(m);
     ASSERT_EQ(problems.size(), 1);
     EXPECT_EQ(problems[0], QStringLiteral("The position of Chiron in the natal chart is not known for 12 May 1750; it is "
-                                          "shown as 0."));
+                                          "shown as unknown and takes part in no aspect."));
+    EXPECT_FALSE(State().WorkKnown[16]);
+    EXPECT_FALSE(core::PointKnown(State().WorkLongitude, 16));
+    EXPECT_TRUE(core::PointKnown(State().WorkLongitude, 1));
     EXPECT_EQ(State().WorkLongitude[16], 0.0);
     EXPECT_EQ(State().WorkSpeed[16], 0.0);
     EXPECT_EQ(State().WorkDeclination[16], 0.0);

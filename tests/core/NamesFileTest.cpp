@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QLocale>
 #include <gtest/gtest.h>
+#include <functional>
+#include <QFileInfo>
 
 using core::BirthRecord;
 
@@ -382,6 +384,80 @@ TEST_F(NamesSave, ALatin1FileReadsBackAsTheSameLetters)
     ASSERT_EQ(utf8.records.size(), 4u);
     EXPECT_EQ(utf8.records[0].name, sergio);
     EXPECT_EQ(utf8.records[3].name, QString::fromUtf8("\u0141ukasz"));
+}
+
+TEST_F(NamesSave, EveryFileSavedReadsBackToTheSameRecords)
+{
+    const auto Utf16Le = [](const QString& text) {
+        return QByteArray("\xFF\xFE")
+               + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    };
+    // Fields whose bytes look like a byte-order mark once written at the
+    // start of the file: the saved file must never be taken for UTF-16,
+    // nor lose a mark that is part of a name.
+    struct Case { const char* what; QByteArray old; };
+    const Case cases[] = {
+        {"Latin-1 name beginning with FE FF (quoted in the file)",
+         "\"\xFE\xFF" "Ann\xE9zLee\",01 Jan 1960,1.00,A,0,0.10,51.30,\"a@x\"an\xDB\xDB\r\n"},
+        {"Latin-1 name beginning with FF FE", "\"\xFF\xFE" "Bo\xE9\",01 Jan 1960,1.00,A,0,0.10,51.30,\r\n"},
+        {"UTF-8 name beginning with a byte-order mark after the file's own",
+         "\xEF\xBB\xBF\xEF\xBB\xBF" "Ann,01 Jan 1960,1.00,A,0,0.10,51.30,\r\n"},
+        {"UTF-16 file with a lone surrogate in a name", Utf16Le(QStringLiteral("A") + QChar(0xD800)
+                                                                + QStringLiteral(",1,1,A,0,0,0,\r\n"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = folder.write("R.FIL", c.old);
+        const auto before = core::ReadNamesFile(path);
+        ASSERT_EQ(before.records.size(), 1u);
+        ASSERT_TRUE(core::SaveRecordToNamesFile(path, Record("New"), [](const BirthRecord&) { return false; }).saved);
+        const auto after = core::ReadNamesFile(path);
+        EXPECT_FALSE(after.shortRecord);
+        EXPECT_FALSE(after.dataAfterEnd);
+        ASSERT_EQ(after.records.size(), 2u);
+        EXPECT_EQ(after.records[0].Fields(), before.records[0].Fields());
+        EXPECT_EQ(after.records[1].name, QStringLiteral("New"));
+    }
+}
+
+TEST_F(NamesSave, AFileThatCannotBeReadIsNamedWithTheReasonAndNeverOverwritten)
+{
+    struct Case { const char* what; std::function<QString()> make; const char* reason; };
+    const Case cases[] = {
+        {"a folder", [&] { QDir(folder.path()).mkdir(QStringLiteral("DIR.FIL")); return folder.file("DIR.FIL"); },
+         "Is a directory"},
+        {"larger than a names file may hold",
+         [&] {
+             const QString path = folder.file("BIG.FIL");
+             QFile f(path);
+             EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+             const QByteArray line = "Ann,01 Jan 1960,1.00,A,0,0.10,51.30,\r\n";
+             QByteArray block;
+             while (block.size() < 1024 * 1024)
+                 block += line;
+             for (qint64 written = 0; written <= core::kNamesFileLimit; written += block.size())
+                 f.write(block);
+             return path;
+         },
+         "MB, more than the 64 MB a names file may hold"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = c.make();
+        const qint64 sizeBefore = QFileInfo(path).size();
+        const auto read = core::ReadNamesFile(path);
+        EXPECT_FALSE(read.opened);
+        EXPECT_TRUE(read.exists);
+        EXPECT_TRUE(read.error.contains(QLatin1String(c.reason))) << read.error.toStdString();
+        EXPECT_TRUE(core::NamesFileUnreadableText(path, read.error).contains(path));
+        const auto saved = core::SaveRecordToNamesFile(path, Record("New"), [](const BirthRecord&) { return false; });
+        EXPECT_FALSE(saved.saved);
+        EXPECT_TRUE(saved.message.contains(QLatin1String(c.reason))) << saved.message.toStdString();
+        EXPECT_EQ(QFileInfo(path).size(), sizeBefore);
+    }
+    const auto missing = core::ReadNamesFile(folder.file("NONE.FIL"));
+    EXPECT_FALSE(missing.opened);
+    EXPECT_FALSE(missing.exists);
 }
 
 TEST(NamesFile, NumbersTooLargeForTheBoxesAreMalformed)

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -25,12 +26,17 @@ QByteArray CrLfLines(const QStringList& lines)
     return platform::JoinCrLf(lines).toUtf8();
 }
 
-// n lines "k      option k", so that line k sets option k to k.
+// n lines "k      option k", so that line k sets option k to k (where
+// k is a value option k allows; else line k holds its shipped default).
 QStringList NumberedLines(int n)
 {
     QStringList lines;
-    for (int k = 1; k <= n; ++k)
-        lines << QString::number(k).leftJustified(7) + QStringLiteral("option ") + QString::number(k);
+    for (int k = 1; k <= n; ++k) {
+        const double v = k > core::kLastOption || core::OptionValueAllowed(k, k)
+                             ? k
+                             : core::OptionTable()[static_cast<size_t>(k)].Shipped;
+        lines << QString::number(v).leftJustified(7) + QStringLiteral("option ") + QString::number(k);
+    }
     return lines;
 }
 
@@ -465,5 +471,152 @@ TEST(ForeignEncodings, FilesWithAByteOrderMarkReadAsTheirText)
         EXPECT_EQ(read.records[0].latitude, QStringLiteral("39.45"));
         EXPECT_TRUE(read.shortRecord == false && read.dataAfterEnd == false);
         EXPECT_TRUE(boxes.messages.empty());
+    }
+}
+
+TEST(OptionsFile, CrLfAndBareCrLineEndsAllEndALine)
+{
+    struct Case { const char* what; const char* end; };
+    const Case cases[] = {{"CR LF", "\r\n"}, {"LF", "\n"}, {"CR (an old editor's)", "\r"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempProgramFolder folder(false);
+        platform::MessageCapture boxes;
+        folder.write(QStringLiteral("OPTIONS.OPT"),
+                     NumberedLines(core::kLastOption).join(QString::fromLatin1(c.end)).toUtf8() + c.end);
+        ASSERT_TRUE(core::LoadOptions());
+        EXPECT_EQ(Option(1), 1.0f);
+        EXPECT_EQ(Option(2), 2.0f);
+        EXPECT_EQ(Option(core::opt::TrueNode), 49.0f);   // never 0, the mean node
+        EXPECT_EQ(Option(core::opt::ScreenBackground), 7.0f);
+        EXPECT_EQ(Option(244), 244.0f);
+        EXPECT_TRUE(boxes.messages.empty()) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST(OptionsFile, ValuesOutsideTheirRangesAreToldOnceAndTheShippedDefaultIsUsed)
+{
+    // Hand-edited files whose values no drawing can use: every one of them
+    // is replaced by the shipped default, and one box names them.
+    QByteArray random(10 * 1024 * 1024, '\0');
+    quint32 x = 12345;
+    for (char& b : random) {
+        x = x * 1664525u + 1013904223u;
+        b = static_cast<char>(x >> 24);
+    }
+    struct Case { const char* what; QByteArray file; bool told; };
+    const Case cases[] = {
+        {"every value 999999999", CrLfLines(QStringList(core::kLastOption, QStringLiteral("999999999 x"))), true},
+        {"every value -999999", CrLfLines(QStringList(core::kLastOption, QStringLiteral("-999999 x"))), true},
+        {"NaN", CrLfLines(QStringList(core::kLastOption, QStringLiteral("NaN    x"))), true},
+        {"1e308", CrLfLines(QStringList(core::kLastOption, QStringLiteral("1e308  x"))), true},
+        {"10 MB of random bytes", random, false},   // told or not, as the bytes fall
+    };
+    const auto shipped = core::ShippedOptionValues();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempProgramFolder folder(false);
+        platform::MessageCapture boxes;
+        folder.write(QStringLiteral("OPTIONS.OPT"), c.file);
+        ASSERT_TRUE(core::LoadOptions());
+        for (int k = 1; k <= core::kLastOption; ++k) {
+            const float v = Option(k);
+            ASSERT_TRUE(core::OptionValueAllowed(k, v)) << "option " << k << " = " << v;
+        }
+        ASSERT_LE(boxes.messages.size(), 1u) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+        if (!c.told)
+            continue;
+        ASSERT_EQ(boxes.messages.size(), 1u);
+        const QString text = boxes.messages[0].text;
+        EXPECT_TRUE(text.contains(QStringLiteral("OPTIONS.OPT"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("is used instead"))) << text.toStdString();
+    }
+    // The message names the option, its value, the range and the value used.
+    testing_support::TempProgramFolder folder(false);
+    platform::MessageCapture boxes;
+    QStringList lines = NumberedLines(core::kLastOption);
+    lines[core::opt::ScreenBackground - 1] = QStringLiteral("9999999 background");
+    lines[core::opt::ScreenCircles - 1] = QStringLiteral("-3     circles");
+    folder.write(QStringLiteral("OPTIONS.OPT"), CrLfLines(lines));
+    ASSERT_TRUE(core::LoadOptions());
+    EXPECT_EQ(Option(core::opt::ScreenBackground), shipped[core::opt::ScreenBackground]);
+    EXPECT_EQ(Option(core::opt::ScreenCircles), shipped[core::opt::ScreenCircles]);
+    EXPECT_EQ(Option(1), 1.0f);   // a value in its range is kept
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_TRUE(boxes.messages[0].text.contains(
+        QStringLiteral("Option 100 is 9999999, outside 0 to 15 (a colour); 7 is used instead.")))
+        << boxes.messages[0].text.toStdString();
+    EXPECT_TRUE(boxes.messages[0].text.contains(
+        QStringLiteral("Option 101 is -3, outside 0 to 15 (a colour); 0 is used instead.")));
+    EXPECT_EQ(boxes.messages[0].title, QStringLiteral("Warning!"));
+}
+
+TEST(OptionsFile, EveryShippedValueIsInItsRangeAndNoNumberBeyondAFloatIsTaken)
+{
+    const auto shipped = core::ShippedOptionValues();
+    for (int k = 1; k <= core::kLastOption; ++k) {
+        EXPECT_TRUE(core::OptionValueAllowed(k, shipped[static_cast<size_t>(k)])) << "option " << k;
+        EXPECT_FALSE(core::OptionValueAllowed(k, std::numeric_limits<double>::quiet_NaN())) << "option " << k;
+        EXPECT_FALSE(core::OptionValueAllowed(k, std::numeric_limits<double>::infinity())) << "option " << k;
+        EXPECT_FALSE(core::OptionValueAllowed(k, -std::numeric_limits<double>::infinity())) << "option " << k;
+    }
+    std::array<double, core::kOptionCount> values{};
+    for (int k = 1; k <= core::kLastOption; ++k)
+        values[static_cast<size_t>(k)] = shipped[static_cast<size_t>(k)];
+    const auto before = values;
+    values[core::opt::HouseSystem] = std::numeric_limits<double>::quiet_NaN();
+    values[core::opt::DialGlyphSize] = std::numeric_limits<double>::infinity();
+    values[core::opt::ScreenBackground] = 1e308;
+    const QStringList told = core::ReplaceOptionsOutOfRange(values, 1, core::kLastOption);
+    ASSERT_EQ(told.size(), 3);
+    EXPECT_EQ(told[0], QStringLiteral("Option 27 is not a number; 1 is used instead."));
+    EXPECT_EQ(told[1], QStringLiteral("Option 100 is 1e+308, outside 0 to 15 (a colour); 7 is used instead."));
+    EXPECT_EQ(told[2], QStringLiteral("Option 124 is infinite, outside 0 to 100 (a font size); 12 is used instead."));
+    EXPECT_EQ(values, before);
+
+    // As written in the file: not a number, infinite or with an exponent,
+    // the value is taken as written (and so refused); the rest by the
+    // file's number rule.
+    struct Field { const char* text; double value; };
+    const Field fields[] = {{"NaN    x", std::numeric_limits<double>::quiet_NaN()},
+                            {" -inf  x", -std::numeric_limits<double>::infinity()},
+                            {"Infinity", std::numeric_limits<double>::infinity()},
+                            {"1e308  x", 1e308},
+                            {"2.5E3", 2500},
+                            {"1e999", std::numeric_limits<double>::infinity()},
+                            {"3abc", 3},
+                            {"word 5", 0},
+                            {"- 1 2.5", -12.5}};
+    for (const Field& f : fields) {
+        const double v = core::OptionFieldValue(QString::fromLatin1(f.text));
+        if (std::isnan(f.value))
+            EXPECT_TRUE(std::isnan(v)) << f.text;
+        else
+            EXPECT_EQ(v, f.value) << f.text;
+    }
+}
+
+TEST(DialPointList, AListLongerThanTheDialCanPlaceIsCutAndToldOnce)
+{
+    struct Case { int entries; bool told; };
+    const Case cases[] = {{core::kDialMaxPoints, false}, {core::kDialMaxPoints + 1, true}, {10000, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entries);
+        testing_support::TempProgramFolder folder(false);
+        platform::MessageCapture boxes;
+        QStringList lines;
+        for (int i = 0; i < c.entries; ++i)
+            lines << QStringLiteral("%1     Body %2").arg(i % 20).arg(i + 1);
+        folder.write(QStringLiteral("OPTIONS_90.OPT"), CrLfLines(lines));
+        ASSERT_TRUE(core::LoadDialPlanetList());
+        EXPECT_EQ(Config().DialPointCount, core::kDialMaxPoints);
+        EXPECT_EQ(Config().DialPointList.size(), core::kDialMaxPoints + 1);
+        EXPECT_EQ(Config().DialPointList.last(), lines[core::kDialMaxPoints - 1]);
+        ASSERT_EQ(boxes.messages.size(), c.told ? 1u : 0u);
+        if (c.told) {
+            EXPECT_TRUE(boxes.messages[0].text.contains(QStringLiteral("holds %1 points").arg(c.entries)))
+                << boxes.messages[0].text.toStdString();
+            EXPECT_TRUE(boxes.messages[0].text.contains(QStringLiteral("at most %1").arg(core::kDialMaxPoints)));
+        }
     }
 }

@@ -93,7 +93,8 @@ TEST(Validation, MessageSequences)
         {"latitude 66 01 Porphyry", "O", [](InputSnapshot& i) { i.natal.txtLatDeg = QStringLiteral("66"); i.natal.txtLatMin = QStringLiteral("01"); }, {}},
         {"month 13", "O", [](InputSnapshot& i) { i.natal.txtMonth = QStringLiteral("13"); }, {kNatal}},
         {"day 32", "O", [](InputSnapshot& i) { i.natal.txtDay = QStringLiteral("32"); }, {kNatal}},
-        {"year 2100", "O", [](InputSnapshot& i) { i.natal.txtYear = QStringLiteral("2100"); }, {kNatal}},
+        {"year 2100: the year and the range are named", "O",
+         [](InputSnapshot& i) { i.natal.txtYear = QStringLiteral("2100"); }, {QStringLiteral("year 2100")}},
         {"hour 13", "O", [](InputSnapshot& i) { i.natal.txtBirthHour = QStringLiteral("13"); }, {kNatal}},
         {"minute 60", "O", [](InputSnapshot& i) { i.diurnal.txtDiurnalMinute = QStringLiteral("60"); }, {kDiurnal}},
         {"zone 12.5", "O", [](InputSnapshot& i) { i.natal.txtTZ = QStringLiteral("12.5"); }, {kNatal}},
@@ -134,7 +135,12 @@ TEST(Validation, MessageSequences)
             EXPECT_EQ(m.icon, platform::MsgIcon::Information);
             EXPECT_EQ(m.buttons, platform::MsgButtons::Ok);
         }
-        EXPECT_EQ(texts, c.expected);
+        QStringList expected = c.expected;
+        for (QString& e : expected) {
+            if (e.startsWith(QLatin1String("year ")))
+                e = core::YearOutOfRangeText(QStringLiteral("natal"), e.mid(5));
+        }
+        EXPECT_EQ(texts, expected);
         EXPECT_EQ(State().InputError, c.expected.isEmpty() ? 0 : 1);
     }
 }

@@ -83,20 +83,36 @@ TEST(YearRange, YearsBeyondTheEphemerisFailTheDateTestOfTheirWindow)
         Edit edit;
         QStringList expected;
     };
+    // The refusal names the year as typed and the range.
+    const auto natalYear = [&](const char* year) {
+        return QStringLiteral("The year %1 in the natal input data section is outside the years the program "
+                              "computes charts for, %2 to 2099. Please correct.")
+            .arg(QLatin1String(year), firstText);
+    };
+    const auto diurnalYear = [&](const char* year) {
+        return QStringLiteral("The year %1 in the diurnal input data section is outside the years the program "
+                              "computes charts for, %2 to 2099. Please correct.")
+            .arg(QLatin1String(year), firstText);
+    };
+    const QByteArray beforeFirstText = beforeFirst.toLatin1();
     const Case cases[] = {
-        {"natal -99999999", [](InputSnapshot& i) { i.natal.txtYear = QStringLiteral("-99999999"); }, {kNatal}},
+        {"natal -99999999", [](InputSnapshot& i) { i.natal.txtYear = QStringLiteral("-99999999"); },
+         {natalYear("-99999999")}},
         {"diurnal -99999999",
-         [](InputSnapshot& i) { i.diurnal.txtDiurnalYear = QStringLiteral("-99999999"); }, {kDiurnal}},
+         [](InputSnapshot& i) { i.diurnal.txtDiurnalYear = QStringLiteral("-99999999"); }, {diurnalYear("-99999999")}},
         {"natal first year", [&](InputSnapshot& i) { i.natal.txtYear = firstText; }, {}},
         {"natal a fraction that rounds to the first year",
          [&](InputSnapshot& i) { i.natal.txtYear = firstText + QStringLiteral(".4"); }, {}},
-        {"natal the year before", [&](InputSnapshot& i) { i.natal.txtYear = beforeFirst; }, {kNatal}},
+        {"natal the year before", [&](InputSnapshot& i) { i.natal.txtYear = beforeFirst; },
+         {natalYear(beforeFirstText.constData())}},
         {"diurnal first year", [&](InputSnapshot& i) { i.diurnal.txtDiurnalYear = firstText; }, {}},
-        {"diurnal the year before", [&](InputSnapshot& i) { i.diurnal.txtDiurnalYear = beforeFirst; }, {kDiurnal}},
+        {"diurnal the year before", [&](InputSnapshot& i) { i.diurnal.txtDiurnalYear = beforeFirst; },
+         {diurnalYear(beforeFirstText.constData())}},
         {"natal 1 (the first year of the era)", [](InputSnapshot& i) { i.natal.txtYear = QStringLiteral("1"); }, {}},
         {"natal 2099", [](InputSnapshot& i) { i.natal.txtYear = QStringLiteral("2099"); }, {}},
-        {"natal 2100", [](InputSnapshot& i) { i.natal.txtYear = QStringLiteral("2100"); }, {kNatal}},
-        {"natal 99999999", [](InputSnapshot& i) { i.natal.txtYear = QStringLiteral("99999999"); }, {kNatal}},
+        {"natal 2100", [](InputSnapshot& i) { i.natal.txtYear = QStringLiteral("2100"); }, {natalYear("2100")}},
+        {"natal 99999999", [](InputSnapshot& i) { i.natal.txtYear = QStringLiteral("99999999"); },
+         {natalYear("99999999")}},
         // One test of the date: an early year and a bad month give one box.
         {"natal -99999999 in month 13",
          [](InputSnapshot& i) {
@@ -108,7 +124,7 @@ TEST(YearRange, YearsBeyondTheEphemerisFailTheDateTestOfTheirWindow)
              i.natal.txtYear = QStringLiteral("-5000");
              i.diurnal.txtDiurnalYear = QStringLiteral("-99999999");
          },
-         {kNatal, kDiurnal}},
+         {natalYear("-5000"), diurnalYear("-99999999")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -13,6 +13,16 @@
 #include <cstdio>
 #include <cstdlib>
 
+// The sanitizer's defaults for the fuzz targets (ASAN_OPTIONS still sets
+// what it names): allocation stacks of 5 frames and a quarantine of 32 MB
+// instead of 30 frames and 256 MB. Every fault is still found and named
+// with where it happened; the readers allocate so often that the longer
+// stacks and the larger quarantine halved the inputs searched a second.
+extern "C" const char* __asan_default_options()
+{
+    return "malloc_context_size=5:quarantine_size_mb=32";
+}
+
 namespace fuzzing {
 namespace {
 

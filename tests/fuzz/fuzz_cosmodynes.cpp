@@ -97,6 +97,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return t;
     }();
     Bytes in(data, size);
+    // One listing per input, by its last byte (the seeds keep their charts):
+    // the natal page, the dual page, or the dual page with the individual
+    // aspects. Each scores its charts in full; writing all three for every
+    // input would only make the search three times slower.
+    const int listing = size > 0 ? data[size - 1] % 3 : 0;
     float rule = 0;
     uint8_t raw[4] = {in.Byte(), in.Byte(), in.Byte(), in.Byte()};
     std::memcpy(&rule, raw, sizeof rule);
@@ -106,10 +111,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     cosmodynes::CosmoState& s = cosmodynes::Cosmo();
     cosmodynes::ResetCosmoState();
-    cosmodynes::ScoreNatalCosmodynes(natal, s);
-    const QStringList page = cosmodynes::WriteNatalCosmoReport(natal, s);
-    fuzzing::Check(page.size() == 133, "the natal page has its 133 lines");
-    fuzzing::Check(s.CosmoReportCount == 83, "the natal copy has its 83 lines");
+    if (listing == 0) {
+        cosmodynes::ScoreNatalCosmodynes(natal, s);
+        const QStringList page = cosmodynes::WriteNatalCosmoReport(natal, s);
+        fuzzing::Check(page.size() == 133, "the natal page has its 133 lines");
+        fuzzing::Check(s.CosmoReportCount == 83, "the natal copy has its 83 lines");
+        return 0;
+    }
 
     cosmodynes::DualCosmoInput dual;
     dual.chart1 = natal;
@@ -119,12 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     dual.SecondPerson = in.Byte() % 2;
     dual.SecondName = QStringLiteral("Second Example");
     dual.OppositionRule = rule;
-    for (bool showIndividualAspects : {false, true}) {
-        cosmodynes::ResetCosmoState();
-        const cosmodynes::DualCosmoReport report =
-            cosmodynes::WriteDualCosmoReport(dual, s, showIndividualAspects);
-        fuzzing::Check(!report.page.isEmpty() && report.clipboard.endsWith(QStringLiteral("\r\n")),
-                       "the dual page and its copy are written");
-    }
+    const cosmodynes::DualCosmoReport report = cosmodynes::WriteDualCosmoReport(dual, s, listing == 2);
+    fuzzing::Check(!report.page.isEmpty() && report.clipboard.endsWith(QStringLiteral("\r\n")),
+                   "the dual page and its copy are written");
     return 0;
 }

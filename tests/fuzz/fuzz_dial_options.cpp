@@ -2,9 +2,9 @@
 // fonts, slots per house, places of the headers and the legend) and
 // OPTIONS_90.OPT (the point list), the input split at its first NUL byte;
 // the list part also serves as planet_list1.txt, the test dials' list.
-// Any bytes load; the charts of a fixed birth and diurnal moment and the
-// list's positions compute; the natal, dual and test dials paint on the
-// screen and on paper without harm.
+// Any bytes load; on the charts of a fixed birth and diurnal moment
+// (computed once) the list's positions compute; the natal, dual and test
+// dials paint on the screen and on paper without harm.
 #include "common/ExampleBirthData.h"
 #include "FuzzSupport.h"
 #include "core/Config.h"
@@ -12,6 +12,7 @@
 #include "core/InputSnapshot.h"
 #include "core/ChartRequest.h"
 #include "core/Startup.h"
+#include "core/StateHooks.h"
 #include "dial/DialData.h"
 #include "dial/DialPaint.h"
 #include "dial/DialState.h"
@@ -54,17 +55,39 @@ protected:
     void DoText(double, double, const QString&) override { ++drawn; }
 };
 
-void Paint()
+void Paint(bool paper)
 {
-    core::Config().DialScaleHalf = dial::DialScaleForArea(1024, 768);
-    CountingSurface screen(QSizeF(1024, 768));
-    dial::DialPaintTarget onScreen{screen, false, {}, {}};
-    dial::DialPaint(onScreen);
-    fuzzing::Check(screen.drawn > 0, "the dial paints on the screen");
-    CountingSurface paper(QSizeF(4960, 7016), 600);
-    dial::DialPaintTarget onPaper{paper, true, {}, {}};
+    if (!paper) {
+        core::Config().DialScaleHalf = dial::DialScaleForArea(1024, 768);
+        CountingSurface screen(QSizeF(1024, 768));
+        dial::DialPaintTarget onScreen{screen, false, {}, {}};
+        dial::DialPaint(onScreen);
+        fuzzing::Check(screen.drawn > 0, "the dial paints on the screen");
+        return;
+    }
+    CountingSurface sheet(QSizeF(4960, 7016), 600);
+    dial::DialPaintTarget onPaper{sheet, true, {}, {}};
     dial::DialPaint(onPaper);
-    fuzzing::Check(paper.drawn > 0, "the dial prints");
+    fuzzing::Check(sheet.drawn > 0, "the dial prints");
+}
+
+// The charts of the fixed birth and diurnal moment, computed once: the
+// dial computes its own positions from the list and the input boxes, and
+// what it draws depends on the options and the list alone.
+const core::CoreState& ChartsOnce()
+{
+    static const core::CoreState charts = [] {
+        const QString appPath = core::State().AppPath;
+        core::ResetConfig();
+        core::ResetState();
+        core::State().AppPath = appPath;
+        core::PrepareSharedState(appPath, 0);
+        core::SetInputSnapshotProvider(testing_support::ExampleChartInputs);
+        core::ComputeCharts();
+        core::SetInputSnapshotProvider(nullptr);
+        return core::State();
+    }();
+    return charts;
 }
 
 } // namespace
@@ -77,6 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     }();
     (void)hooked;
+    const core::CoreState& charts = ChartsOnce();
     const auto* end = static_cast<const uint8_t*>(std::memchr(data, 0, size));
     const size_t optionsSize = end ? static_cast<size_t>(end - data) : size;
     const uint8_t* list = end ? end + 1 : data + size;
@@ -88,26 +112,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     core::ResetConfig();
     dial::ResetDialState();
     wheels::ResetWheelState();
-    const QString appPath = core::State().AppPath;
-    core::ResetState();
-    core::State().AppPath = appPath;
+    core::State() = charts;
+    core::RunStateHooks(core::StateHook::SharedArrays);   // the wheels' and the dial's arrays, as at start-up
     core::LoadOptions();
     core::LoadDialPlanetList();
-    core::PrepareSharedState(appPath, core::Config().OptionValue[15]);
-    // The charts as the natal window's OK computes them, on these options.
+    fuzzing::Check(core::Config().DialPointCount <= core::kDialMaxPoints, "the list holds what the dial places");
+    // By the input's length: the computed dials or the test dials, each on
+    // the screen or on paper. Every pairing is searched, at half the work
+    // per input.
+    const bool testDials = size % 2 == 1;
+    const bool paper = size / 2 % 2 == 1;
     core::SetInputSnapshotProvider(testing_support::ExampleChartInputs);
-    core::ComputeCharts();
-    if (dial::ComputeDialPositions()) {
-        dial::ShowNatalDial();
-        Paint();
-        dial::ShowDualDial();
-        Paint();
-    }
-    dial::ShowSingleTestDial();
-    if (dial::Dial().DialTestMode == 1) {
-        Paint();
-        dial::ShowDualTestDial();
-        Paint();
+    if (!testDials) {
+        if (dial::ComputeDialPositions()) {
+            dial::ShowNatalDial();
+            Paint(paper);
+            dial::ShowDualDial();
+            Paint(!paper);
+        }
+    } else {
+        dial::ShowSingleTestDial();
+        if (dial::Dial().DialTestMode == 1) {
+            Paint(paper);
+            dial::ShowDualTestDial();
+            Paint(!paper);
+        }
     }
     core::SetInputSnapshotProvider(nullptr);
     return 0;

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <QMenu>
 #include <QPlainTextEdit>
 
@@ -246,6 +247,50 @@ TEST_F(PagesTest, FailedPageWriteIsReportedAndTheNewPageShown)
     EXPECT_TRUE(capture.messages[0].text.contains("LASTPAGE.TXT"));
     EXPECT_EQ(capture.messages[0].title, "Warning!");
     EXPECT_EQ(platform::Form<OutputD1>()->RichText1->toPlainText(), QString("new page\n"));
+}
+
+TEST_F(PagesTest, AReportsFolderThatCannotBeMadeIsToldWithTheRealReason)
+{
+    // The program folder may be read-only (a root user is not kept out by
+    // the mode, so that case runs only where the mode holds), or a file
+    // stands where the folder should be.
+    struct Case { const char* what; std::function<bool()> block; const char* reason; };
+    const QString top = folder->path();
+    const Case cases[] = {
+        {"a file in the folder's place", [&] { return QFile(folder->file("reports")).open(QIODevice::WriteOnly); },
+         "Not a directory"},
+        {"a read-only program folder",
+         [&] {
+             QFile::setPermissions(top, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+             const bool held = !QDir(top).mkdir("probe");
+             QDir(top).rmdir("probe");
+             return held;
+         },
+         "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(folder->file("reports"));
+        QDir(folder->file("reports")).removeRecursively();
+        if (!c.block()) {
+            QFile::setPermissions(top, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            continue;
+        }
+        platform::MessageCapture capture;
+        BeginDataPage();
+        AppendLines({"the page"});
+        ShowDataPage();
+        QFile::setPermissions(top, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        ASSERT_EQ(capture.messages.size(), 1u);
+        const QString text = capture.messages[0].text;
+        EXPECT_TRUE(text.contains("LASTPAGE.TXT")) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("its folder %1 could not be made (%2)")
+                                      .arg(QDir::toNativeSeparators(folder->file("REPORTS")), QLatin1String(c.reason)),
+                                  Qt::CaseInsensitive))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains("No such file or directory")) << text.toStdString();
+        EXPECT_EQ(platform::Form<OutputD1>()->RichText1->toPlainText(), QString("the page\n"));
+    }
 }
 
 TEST_F(PagesTest, FullBufferDropsTheLineFromBothBuffersWithOneMessage)

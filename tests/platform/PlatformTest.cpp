@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -55,6 +56,61 @@ TEST(TextFile, ReadsUtf8OrLatin1AndBothLineEnds)
     EXPECT_TRUE(c->crlf);
     EXPECT_EQ(SplitLines(c->text), (QStringList{QStringLiteral("caf\u00e9"), QStringLiteral("line2")}));
     EXPECT_EQ(SplitLines(QStringLiteral("a\nb\r\n\nc")), (QStringList{"a", "b", "", "c"}));
+}
+
+TEST(TextFile, CrLfLfAndABareCrEachEndALine)
+{
+    struct Case { const char* text; QStringList lines; };
+    const Case cases[] = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},                 // an old editor's
+        {"a\rb", {"a", "b"}},
+        {"a\r\rb\n\nc", {"a", "", "b", "", "c"}},
+        {"a\n\rb", {"a", "", "b"}},             // LF then CR: two ends
+        {"\r", {""}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SplitLines(QString::fromLatin1(c.text)), c.lines) << QByteArray(c.text).toHex().constData();
+    }
+}
+
+TEST(TextFile, AReadStopsAtItsLimitAfterAWholeLineAndSaysSo)
+{
+    QTemporaryDir dir;
+    const QString p = dir.filePath(QStringLiteral("long.txt"));
+    {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("one\r\ntwo\r\nthree\r\n");
+    }
+    bool truncated = false;
+    auto lines = ReadTextLines(p, nullptr, 12, &truncated);
+    ASSERT_TRUE(lines);
+    EXPECT_TRUE(truncated);
+    EXPECT_EQ(*lines, (QStringList{"one", "two"}));
+    lines = ReadTextLines(p, nullptr, 1024, &truncated);
+    EXPECT_FALSE(truncated);
+    EXPECT_EQ(lines->size(), 3);
+    // A folder is no text file: the reason is the system's.
+    QString error;
+    EXPECT_FALSE(ReadTextFile(dir.path(), &error));
+    EXPECT_EQ(error, QStringLiteral("Is a directory"));
+}
+
+TEST(TextFile, EnsureFolderMakesTheFoldersOrGivesTheReason)
+{
+    QTemporaryDir dir;
+    QString error;
+    EXPECT_TRUE(EnsureFolder(dir.filePath(QStringLiteral("a/b/c")), &error));
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("a/b/c"))).isDir());
+    EXPECT_TRUE(EnsureFolder(dir.filePath(QStringLiteral("a/b")), &error));   // there already
+    QFile f(dir.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_FALSE(EnsureFolder(dir.filePath(QStringLiteral("file/sub")), &error));
+    EXPECT_EQ(error, QStringLiteral("Not a directory"));
 }
 
 TEST(TextFile, FailedSafeWriteLeavesTheOldFile)

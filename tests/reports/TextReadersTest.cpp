@@ -161,3 +161,62 @@ TEST(KeyLines, PrefixAndMarkerRules)
     EXPECT_FALSE(IsEndMarkerLine(QStringLiteral("[] ")));
     EXPECT_FALSE(IsEndMarkerLine(QStringLiteral("**")));
 }
+
+TEST_F(TextReadersTest, EmptyOrUnreadableFilesAreToldWithTheirReason)
+{
+    folder->write(QStringLiteral("EMPTY.TXT"), QByteArray());
+    folder->write(QStringLiteral("BLANK.TXT"), "   \r\n\r\n\t\r\n");
+    QDir(folder->path()).mkdir(QStringLiteral("FOLDER.TXT"));
+    folder->write(QStringLiteral("CR.TXT"), "SUN in\rold editor\r*\r");
+    struct Case {
+        const char* file;
+        const char* told;   // what the message says after the path; "" for no message
+        QStringList page;
+    };
+    const Case cases[] = {
+        {"EMPTY.TXT", " is empty: it holds no text to show.", {""}},
+        {"BLANK.TXT", " is empty: it holds no text to show.", {""}},
+        {"FOLDER.TXT", " could not be read (Is a directory).", {""}},
+        {"CR.TXT", "", {"", "  SUN in", "  old editor"}},   // bare CR ends a line
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = ProgramTextFile(QString::fromLatin1(c.file));
+        const QString told = QString::fromLatin1(c.told);
+        // The Data page: told at once.
+        {
+            platform::MessageCapture boxes;
+            pages::BeginDataPage();
+            pages::AppendBlankLine();
+            Reports().TextFilePath = path;
+            Reports().TextSectionKey = QStringLiteral("SUN in");
+            AppendKeyedSectionToDataPage();
+            EXPECT_EQ(pages::CurrentPageLines(), c.page);
+            ASSERT_EQ(boxes.messages.size(), told.isEmpty() ? 0u : 1u);
+            if (!told.isEmpty()) {
+                EXPECT_TRUE(boxes.messages[0].text.endsWith(QDir::toNativeSeparators(path) + told))
+                    << boxes.messages[0].text.toStdString();
+                EXPECT_EQ(boxes.messages[0].title, QStringLiteral("Warning!"));
+            }
+        }
+        // A report: gathered, told once when it is done, however often read.
+        {
+            platform::MessageCapture boxes;
+            ClearReportBuffer();
+            BeginReportFileChecks();
+            AppendTextFileToReport(path);
+            AppendKeyedSectionToReport(QStringLiteral("SUN in"), path);
+            AppendKeyedSectionToReport(QStringLiteral("MOON in"), path);
+            EXPECT_TRUE(boxes.messages.empty());
+            TellReportFileProblems();
+            ASSERT_EQ(boxes.messages.size(), told.isEmpty() ? 0u : 1u);
+            if (!told.isEmpty()) {
+                EXPECT_EQ(boxes.messages[0].text.count(QDir::toNativeSeparators(path)), 1);
+                EXPECT_TRUE(boxes.messages[0].text.contains(told)) << boxes.messages[0].text.toStdString();
+            }
+            boxes.clear();
+            TellReportFileProblems();   // told once
+            EXPECT_TRUE(boxes.messages.empty());
+        }
+    }
+}

@@ -1,8 +1,8 @@
 // A body the ephemeris cannot give on a listed day, through the real
 // program: the example birth with its transits moved to 1750, where the
-// installed asteroid file holds no Chiron. Each user action tells it in one
-// "Warning!" box, a long report's box ends with a count of the lines it
-// leaves out.
+// installed asteroid file holds no Chiron. The chart request tells it in
+// one "Warning!" box; the transit interpretations, which use no Chiron,
+// tell nothing about it, however many days they list.
 #include "common/KestruneTestSupport.h"
 #include "core/CoreState.h"
 #include "core/DayNumbers.h"
@@ -29,7 +29,8 @@ QString ChironLine(double dayNumber)
     static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const core::CalendarDate d = core::JulianDayToDate(dayNumber);
-    return QStringLiteral("The position of Chiron in the transit chart is not known for %1 %2 %3; it is shown as 0.")
+    return QStringLiteral("The position of Chiron in the transit chart is not known for %1 %2 %3; it is shown as "
+                          "unknown and takes part in no aspect.")
         .arg(d.Day)
         .arg(QLatin1String(months[d.Month - 1]))
         .arg(d.Year);
@@ -80,7 +81,7 @@ TEST_F(TransitWarning, ChartRequestListingTheDayFirstShowsOneBox)
     EXPECT_EQ(core::State().ChartKind, 3);
 }
 
-TEST_F(TransitWarning, EachListingAndReportShowsOneBox)
+TEST_F(TransitWarning, ListingsAndReportsThatUseNoChironSayNothingOfIt)
 {
     Compute();
     ASSERT_EQ(Warnings().size(), 1u) << "the chart request's own box";
@@ -100,15 +101,13 @@ TEST_F(TransitWarning, EachListingAndReportShowsOneBox)
         std::function<void()> run;
         int firstDayOffset;   // from TransitDayNumber before the action
         int days;
-        QString moreLine;     // "" when every day's line is shown
     };
     const std::vector<Case> cases = {
-        {"Data > Transit Interpretations", listing, 0, 1, QString()},
-        {"More > Forward", forward, 0, 1, QString()},
-        {"More > Backward", backward, -2, 1, QString()},
-        {"a report of 12 days", report("12"), 0, 12, QString()},
-        {"a report of 13 days", report("13"), 0, 13, QStringLiteral("... and 1 more like these.")},
-        {"a report of 40 days", report("40"), 0, 40, QStringLiteral("... and 28 more like these.")},
+        {"Data > Transit Interpretations", listing, 0, 1},
+        {"More > Forward", forward, 0, 1},
+        {"More > Backward", backward, -2, 1},
+        {"a report of 13 days", report("13"), 0, 13},
+        {"a report of 189 days", report("189"), 0, 189},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
@@ -117,14 +116,6 @@ TEST_F(TransitWarning, EachListingAndReportShowsOneBox)
         c.run();
         QApplication::processEvents();
         EXPECT_EQ(core::State().TransitDayNumber, first + c.days);
-        const auto warnings = Warnings();
-        ASSERT_EQ(warnings.size(), 1u) << run->boxes.texts().join(QLatin1Char('|')).toStdString();
-        QStringList expected;
-        for (int d = 0; d < std::min(c.days, 12); ++d)
-            expected << ChironLine(first + d + 1);
-        if (!c.moreLine.isEmpty())
-            expected << c.moreLine;
-        EXPECT_EQ(warnings[0].text.split(QLatin1Char('\n')), expected);
-        EXPECT_EQ(warnings[0].icon, platform::MsgIcon::Exclamation);
+        EXPECT_TRUE(Warnings().empty()) << run->boxes.texts().join(QLatin1Char('|')).toStdString();
     }
 }

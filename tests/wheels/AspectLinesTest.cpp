@@ -319,3 +319,35 @@ TEST_F(WheelAspectGrid, PointThirteenIsLabelledByOptionFifteen)
 }
 
 } // namespace
+
+TEST_F(WheelAspectGrid, APointTheEphemerisCouldNotGiveTakesNoCell)
+{
+    // Every point on the Sun: each pair is a conjunction, but an unknown
+    // Chiron (left at 0 by the ephemeris) is in none of them.
+    struct Case { bool dual; bool outerChiron; bool innerChiron; int cells; };
+    const Case cases[] = {
+        {false, true, true, 120},    // 16 points, 120 pairs
+        {false, false, true, 105},   // Chiron's 15 pairs go
+        {true, true, true, 256},
+        {true, false, true, 240},    // its column goes
+        {true, true, false, 240},    // its row goes
+        {true, false, false, 225},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.dual << c.outerChiron << c.innerChiron);
+        wheels::AspectGridInputs in = Spread();
+        in.dual = c.dual;
+        for (int p = 1; p <= 16; ++p)
+            in.outerLongitude[p] = in.innerLongitude[p] = 100;
+        in.orbs[1] = 1;
+        in.outerKnown[16] = c.outerChiron;
+        in.innerKnown[16] = c.innerChiron;
+        RecordingSurface s;
+        PageScale(s);
+        wheels::PrintAspectGrid(s, in);
+        int conjunctions = 0;
+        for (const auto& t : s.OpsOf(SurfaceOp::Text))
+            conjunctions += t.text == QString(QChar(161));
+        EXPECT_EQ(conjunctions, c.cells);
+    }
+}

@@ -18,7 +18,9 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QToolButton>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -265,6 +267,25 @@ TEST(SaveToDiskWithoutANamesFile, SelectWithoutAChoiceCreatesTheDefaultFile)
     EXPECT_EQ(saved.records[0].name, QStringLiteral("Ada"));
     names = static_cast<Names*>(platform::Window(QStringLiteral("Names")));
     EXPECT_EQ(names->NamesOnFile->count(), 1);
+}
+
+TEST(NamesListAtStart, ANamesFileThatCannotBeReadIsToldWithTheReason)
+{
+    MainWindowRun run;
+    app::RegisterAllWindowsAndServices();
+    QFile::remove(run.folder.file(QStringLiteral("NAMES.FIL")));
+    ASSERT_TRUE(QDir(run.folder.path()).mkdir(QStringLiteral("NAMES.FIL")));
+    run.Start();
+    auto* names = static_cast<Names*>(platform::Window(QStringLiteral("Names")));
+    EXPECT_EQ(names->NamesOnFile->count(), 0);
+    QStringList told;
+    for (const QString& text : run.boxes.texts()) {
+        if (text.contains(QStringLiteral("NAMES.FIL")))
+            told << text;
+    }
+    ASSERT_EQ(told.size(), 1) << run.boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("could not be read (Is a directory)"))) << told[0].toStdString();
+    EXPECT_TRUE(QFileInfo(run.folder.file(QStringLiteral("NAMES.FIL"))).isDir());
 }
 
 TEST(CityList, AMissingCityFileIsToldNotShownAsAnEmptyList)

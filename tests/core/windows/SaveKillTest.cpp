@@ -240,9 +240,11 @@ TEST_F(SaveKill, EditorSavesAreAlwaysWhole)
     for (const Case c : {Case{"Options", "OPTIONS.OPT"}, Case{"OrbsEdit", "NATAL.ORB"}}) {
         SCOPED_TRACE(c.editor);
         auto textOf = [](int child) {
+            // Values every option allows (0 or 1), so that the re-read
+            // after a save has nothing to tell.
             QString t;
             for (int k = 1; k <= 300; ++k)
-                t += QStringLiteral("%1      version %2 line %3\n").arg(k % 9).arg(child).arg(k);
+                t += QStringLiteral("%1      version %2 line %3\n").arg(k % 2).arg(child).arg(k);
             return t;
         };
         core::State().OrbFilePath = folder.write(QStringLiteral("NATAL.ORB"), textOf(-1).toUtf8());
