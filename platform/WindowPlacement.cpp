@@ -236,6 +236,16 @@ TwipsPlacement OuterPlacement(const QWidget* w)
     return PixelsToPlacement(OuterRectForClient(w->geometry(), WindowFrame(w)));
 }
 
+bool WatchingFrame(const QWidget* w)
+{
+    if (!w)
+        return false;
+    for (const QString& name : {kWatcherName, kSettlingName})
+        if (w->findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
+            return true;
+    return false;
+}
+
 void KeepOnScreen(QWidget* w)
 {
     QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
