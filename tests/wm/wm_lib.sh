@@ -122,18 +122,14 @@ wm_start_program() {
     wm_settle
 }
 
-# One line per window of the program on the screen: its id, client area
-# and frame.
+# Every window on the screen with its place and size (frames included),
+# without names (the main window's caption tells the time), in one read.
 wm_geometries() {
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$WM_APP" 2>/dev/null | sort); do
-        echo "$id $(wm_client "$id") $(wm_extents "$id")"
-    done
+    xwininfo -root -tree 2>/dev/null | sed 's/"[^"]*"//g; s/([^)]*)//g'
 }
-# Waits until no window of the program has moved, changed its size or its
-# frame, or come or gone for a second and a half (every placement made for
-# a frame told late has been made), at most $1 tenths of a second (a
-# minute by default).
+# Waits until no window on the screen has moved, changed its size, come or
+# gone for a second (every placement made for a frame told late has been
+# made), at most $1 tenths of a second (a minute by default).
 wm_settle() {
     local most=${1:-600} last="" now
     local still=0 start=$SECONDS
@@ -141,7 +137,7 @@ wm_settle() {
         now=$(wm_geometries)
         if [ -n "$now" ] && [ "$now" = "$last" ]; then
             still=$((still + 1))
-            [ "$still" -ge 6 ] && return 0
+            [ "$still" -ge 4 ] && return 0
         else
             still=0
             last=$now
