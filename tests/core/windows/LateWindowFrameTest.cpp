@@ -86,6 +86,27 @@ TEST(LateWindowFrame, APassingFrameToldFirstGivesWayToTheOneThatStays)
     EXPECT_EQ(w.geometry(), client);
 }
 
+TEST(LateWindowFrame, AFrameToldButNotYetPlacedForLeavesThePlacementAsked)
+{
+    // Read (an exit saving it) after the frame is told, before the client
+    // area has been placed for it.
+    LateFrame wm;
+    QWidget w;
+    const platform::TwipsPlacement p{1500, 3000, 4500, 9000};
+    platform::ApplyOuterPlacement(&w, p);
+    w.show();
+    QApplication::processEvents();
+    wm.Tell();
+    EXPECT_EQ(platform::OuterPlacement(&w), p);
+    const QRect client = platform::ClientRectForOuter(platform::PlacementToPixels(p), kFrame);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.geometry() == client; }, kPatientMs));
+    EXPECT_EQ(platform::OuterPlacement(&w), p);
+    // Another frame told while the first one still stands is placed for
+    // as well; read in between, the placement is still the one asked for.
+    wm.Tell(QMargins(2, 30, 2, 6));
+    EXPECT_EQ(platform::OuterPlacement(&w), p);
+}
+
 TEST(LateWindowFrame, StartExitStartLeavesTheSettingsFileAsItWas)
 {
     MainWindowRun run;
