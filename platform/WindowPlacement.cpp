@@ -126,6 +126,19 @@ private:
     }
 
 public:
+    // The outer rectangle asked for while a frame has been told that the
+    // client area is not yet placed for (it is, at the next look).
+    std::optional<QRect> PendingOuter() const
+    {
+        QWidget* w = window_;
+        if (!w || !w->isVisible())
+            return std::nullopt;
+        const QMargins frame = ReportedFrame(w);
+        if (frame.isNull() || frame == applied_)
+            return std::nullopt;
+        return outer_;
+    }
+
     // Stops watching; the watcher goes.
     void Finish()
     {
@@ -233,7 +246,25 @@ void ApplyOuterPlacement(QWidget* w, const TwipsPlacement& p, const QSize& minCl
 
 TwipsPlacement OuterPlacement(const QWidget* w)
 {
+    // Read between the frame's report and the client area's placement for
+    // it (an exit at once after the start), the window is where it was
+    // asked to be, not that place grown by the frame.
+    for (const QString& name : {kWatcherName, kSettlingName})
+        for (QObject* child : w->findChildren<QObject*>(name, Qt::FindDirectChildrenOnly))
+            if (auto* watcher = dynamic_cast<FrameWatcher*>(child))
+                if (const std::optional<QRect> outer = watcher->PendingOuter())
+                    return PixelsToPlacement(*outer);
     return PixelsToPlacement(OuterRectForClient(w->geometry(), WindowFrame(w)));
+}
+
+bool WatchingFrame(const QWidget* w)
+{
+    if (!w)
+        return false;
+    for (const QString& name : {kWatcherName, kSettlingName})
+        if (w->findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
+            return true;
+    return false;
 }
 
 void KeepOnScreen(QWidget* w)

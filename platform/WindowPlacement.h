@@ -55,6 +55,9 @@ void SetFrameReportForTests(std::function<QMargins(const QWidget*)> report);
 void ApplyOuterPlacement(QWidget* w, const TwipsPlacement& p, const QSize& minClient = QSize(1, 1));
 // The outer rectangle of the window now, in twips.
 TwipsPlacement OuterPlacement(const QWidget* w);
+// Whether a placement of the window still waits for its frame or follows
+// it (until the frame has stood unchanged for a while).
+bool WatchingFrame(const QWidget* w);
 
 // Moves a top-level window whole onto the screen it is on (its outer
 // rectangle inside the screen's available area).

@@ -23,6 +23,13 @@ private:
     QTemporaryDir dir_;
 };
 
+// How long a test waits for something that is to happen (a timer, a
+// window manager's frame, a child process): long enough for a checked
+// (sanitizer) build on a busy machine. A test waits for the condition
+// itself (QTest::qWaitFor(condition, kPatientMs)), so one that passes
+// never waits this long; only a condition never met runs into it.
+inline constexpr int kPatientMs = 60000;
+
 // Resets every subsystem's shared state that the tests touch.
 void ResetAllState();
 

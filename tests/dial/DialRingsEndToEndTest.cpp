@@ -125,7 +125,7 @@ std::vector<PdfWord> PdfWords(const QString& pdf)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
+    p.waitForFinished(testing_support::kPatientMs);
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
     static const QRegularExpression word(
         QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
@@ -145,7 +145,7 @@ QImage PdfPage(const QString& pdf, const QString& png, int dpi)
     stem.chop(4);
     p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
                                          QStringLiteral("-singlefile"), pdf, stem});
-    p.waitForFinished(30000);
+    p.waitForFinished(testing_support::kPatientMs);
     return QImage(png);
 }
 

@@ -35,7 +35,7 @@ QString PdfText(const QString& pdf)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
+    p.waitForFinished(testing_support::kPatientMs);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -43,7 +43,7 @@ int PdfPages(const QString& pdf)
 {
     QProcess p;
     p.start(QStringLiteral("pdfinfo"), {pdf});
-    p.waitForFinished(30000);
+    p.waitForFinished(testing_support::kPatientMs);
     for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
         if (line.startsWith(QStringLiteral("Pages:")))
             return line.mid(6).trimmed().toInt();
@@ -56,7 +56,7 @@ QImage PdfPicture(const QString& pdf, const QString& dir)
     QProcess p;
     p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
                                          QStringLiteral("-singlefile"), pdf, dir + QStringLiteral("/page")});
-    p.waitForFinished(30000);
+    p.waitForFinished(testing_support::kPatientMs);
     return QImage(dir + QStringLiteral("/page.png"));
 }
 

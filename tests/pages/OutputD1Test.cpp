@@ -46,7 +46,7 @@ int PdfPageCount(const QString& pdf)
 {
     QProcess p;
     p.start("pdfinfo", {pdf});
-    p.waitForFinished();
+    p.waitForFinished(testing_support::kPatientMs);
     for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
         if (line.startsWith("Pages:"))
             return line.mid(6).trimmed().toInt();
@@ -58,7 +58,7 @@ QString PdfPageText(const QString& pdf, int page)
 {
     QProcess p;
     p.start("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
-    p.waitForFinished();
+    p.waitForFinished(testing_support::kPatientMs);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -417,7 +417,7 @@ TEST_F(DataWindowTest, ShortcutsWorkWhileTheWindowHasTheFocus)
     core::State().FontSizeStep = 1.2;
     auto* w = ShowLines({"page"});
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, testing_support::kPatientMs));
     w->RichText1->setFocus();
     QTest::keyClick(w->RichText1, Qt::Key_F7);
     EXPECT_DOUBLE_EQ(core::Config().DataFontSize, 9.6);
@@ -428,7 +428,7 @@ TEST_F(DataWindowTest, ShortcutsWorkWhileTheWindowHasTheFocus)
     QWidget other;
     other.show();
     other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other, testing_support::kPatientMs));
     QTest::keyClick(&other, Qt::Key_F7);
     EXPECT_DOUBLE_EQ(core::Config().DataFontSize, 9.6);
 }
@@ -483,12 +483,12 @@ TEST_F(DataWindowTest, EscAndTheRightButtonGiveTheMainWindowTheFocus)
     auto* w = ShowLines({"page"});
     for (int attempt = 0; attempt < 2; ++attempt) {
         w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w, testing_support::kPatientMs));
         if (attempt == 0)
             QTest::keyClick(w->RichText1, Qt::Key_Escape);
         else
             QTest::mouseClick(w->RichText1->viewport(), Qt::RightButton);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(main)) << attempt;
+        EXPECT_TRUE(QTest::qWaitForWindowActive(main, testing_support::kPatientMs)) << attempt;
     }
 }
 

@@ -1,6 +1,7 @@
 // Saves of the user's files: the writer checks every write and the flush
 // to the disk, reports the system's reason, leaves the old file and its
 // backup whole on any failure, and removes what a killed save left behind.
+#include "common/TestSupport.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
@@ -106,7 +107,7 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         QProcess mount;
         mount.start(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", dir_.path()});
-        if (!mount.waitForFinished(10000) || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0)
+        if (!mount.waitForFinished(testing_support::kPatientMs) || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0)
             GTEST_SKIP() << "A small tmpfs cannot be mounted here (mounting needs root): the full-disk saves are "
                             "not tested on this machine.";
         mounted_ = true;

@@ -130,7 +130,7 @@ TEST(Surface, QtSurfaceDrawsOnAPdfPage)
         GTEST_SKIP() << "pdftotext not installed";
     QProcess p;
     p.start(pdftotext, {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(20000));
+    ASSERT_TRUE(p.waitForFinished(testing_support::kPatientMs));
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QStringLiteral("Kestrune"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Second line of text"))) << text.toStdString();

@@ -226,6 +226,6 @@ TEST(SymbolCell, OnThePrintedPageSymbolsSitInADigitsCell)
     QProcess p;
     p.start(pdftoppm,
             {QStringLiteral("-r"), QString::number(ppi), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, stem});
-    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_TRUE(p.waitForFinished(testing_support::kPatientMs));
     ExpectSymbolsInDigitCells(d, QImage(png), ppi);
 }

@@ -1,6 +1,7 @@
 // Placements brought back onto the screen, windows placed clear of the main
 // window, minimized windows restored when shown, and keys kept in the
 // window where they were typed.
+#include "common/TestSupport.h"
 #include "platform/WindowManagerRules.h"
 #include "platform/WindowPlacement.h"
 #include "platform/WindowRegistry.h"
@@ -93,7 +94,7 @@ protected:
 TEST_F(KeysInTheirWindow, MainWindowShortcutsDoNotRunFromAToolWindow)
 {
     tool->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(tool));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tool, testing_support::kPatientMs));
     legend->setFocus();
     QTextCursor c = legend->textCursor();
     c.movePosition(QTextCursor::Start);
@@ -108,7 +109,7 @@ TEST_F(KeysInTheirWindow, MainWindowShortcutsDoNotRunFromAToolWindow)
     EXPECT_TRUE(ran.isEmpty()) << ran.join(", ").toStdString();
 
     main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main, testing_support::kPatientMs));
     QTest::keyClick(main, Qt::Key_F12);
     EXPECT_EQ(ran, QStringList{QKeySequence(Qt::Key_F12).toString()}) << "the main window keeps its own keys";
 }

@@ -36,7 +36,7 @@ int PdfPageCount(const QString& pdf)
 {
     QProcess p;
     p.start(QStringLiteral("pdfinfo"), {pdf});
-    p.waitForFinished();
+    p.waitForFinished(testing_support::kPatientMs);
     for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1String("Pages:")))
             return line.mid(6).trimmed().toInt();
@@ -48,7 +48,7 @@ QString PdfText(const QString& pdf)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished();
+    p.waitForFinished(testing_support::kPatientMs);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 

@@ -24,7 +24,7 @@ QString RunTool(const QString& tool, const QStringList& args)
 {
     QProcess p;
     p.start(tool, args);
-    p.waitForFinished(30000);
+    p.waitForFinished(testing_support::kPatientMs);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 

@@ -1,7 +1,9 @@
 # Shared steps of the window-manager tests: an Xvfb display of its own,
 # openbox on it, the program started from a copy of the program folder,
 # and readers of the frames the window manager draws. Every process a test
-# starts is ended by its id when the test ends; every wait is bounded.
+# starts is ended by its id when the test ends; every wait is for a
+# condition, bounded generously (a busy machine can take many seconds for
+# what takes a fraction of one on an idle one).
 set -u
 
 WM_PIDS=()
@@ -105,15 +107,45 @@ wm_start_program() {
     (cd "$WM_PROG" && QT_QPA_PLATFORM=xcb exec ./Kestrune) >"$WM_TMP/program.log" 2>&1 &
     WM_APP=$!
     WM_PIDS+=($WM_APP)
-    local splash
-    splash=$(wm_await '^Kestrune$' 300) || { wm_fail "the splash never showed"; cat "$WM_TMP/program.log"; return 1; }
-    sleep 0.3
-    xdotool windowactivate --sync "$splash" 2>/dev/null
-    xdotool key Return
-    wm_await '^Natal Input Data$' 200 >/dev/null || { wm_fail "the input windows never showed"; return 1; }
+    local splash n
+    splash=$(wm_await '^Kestrune$' 600) || { wm_fail "the splash never showed"; cat "$WM_TMP/program.log"; return 1; }
+    # Continue (Return) until the input windows show: a key typed before
+    # the splash takes keys is lost.
+    for ((n = 0; n < 12; n++)); do
+        xdotool windowactivate --sync "$splash" 2>/dev/null
+        xdotool key Return
+        wm_wait 50 sh -c "! xwininfo -id $splash | grep -q IsViewable" && break
+    done
+    wm_await '^Natal Input Data$' 600 >/dev/null || { wm_fail "the input windows never showed"; return 1; }
     MAIN=$(wm_main)
-    # Let the placements settle (the frames are told after the show).
-    sleep 1
+    # The frames are told after the show: the placements made for them.
+    wm_settle
+}
+
+# Every window on the screen with its place and size (frames included),
+# without names (the main window's caption tells the time), in one read.
+wm_geometries() {
+    xwininfo -root -tree 2>/dev/null | sed 's/"[^"]*"//g; s/([^)]*)//g'
+}
+# Waits until no window on the screen has moved, changed its size, come or
+# gone for a second (every placement made for a frame told late has been
+# made), at most $1 tenths of a second (a minute by default).
+wm_settle() {
+    local most=${1:-600} last="" now
+    local still=0 start=$SECONDS
+    while [ $((SECONDS - start)) -lt $((most / 10)) ]; do
+        now=$(wm_geometries)
+        if [ -n "$now" ] && [ "$now" = "$last" ]; then
+            still=$((still + 1))
+            [ "$still" -ge 4 ] && return 0
+        else
+            still=0
+            last=$now
+        fi
+        sleep 0.25
+    done
+    wm_fail "the windows were still moving after $((most / 10)) s"
+    return 1
 }
 
 wm_main() {
@@ -172,8 +204,8 @@ wm_first_chart() {
     local natal
     natal=$(wm_find '^Natal Input Data$')
     wm_key "$natal" Return
-    DATA=$(wm_await 'zodiac\) - Data$' 100) || { wm_fail "no Data window after OK"; return 1; }
-    sleep 0.8
+    DATA=$(wm_await 'zodiac\) - Data$' 600) || { wm_fail "no Data window after OK"; return 1; }
+    wm_settle
 }
 
 # A screenshot of the whole screen as PNG.
@@ -188,7 +220,7 @@ wm_screenshot() {
 # Ends the program by File > Exit (F12 in the main window) and waits for it.
 wm_exit_program() {
     wm_key "$MAIN" F12
-    wm_wait 100 sh -c "! kill -0 $WM_APP 2>/dev/null" || wm_fail "the program did not end after F12"
+    wm_wait 600 sh -c "! kill -0 $WM_APP 2>/dev/null" || wm_fail "the program did not end after F12"
 }
 
 wm_finish() {

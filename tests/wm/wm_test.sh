@@ -78,12 +78,12 @@ case_startup() {
 minimize_then_show() {
     local pattern=$1 key=$2 id
     wm_key "$MAIN" "$key"
-    id=$(wm_await "$pattern" 80) || { wm_fail "$key did not show $pattern"; return; }
+    id=$(wm_await "$pattern" 300) || { wm_fail "$key did not show $pattern"; return; }
     xdotool windowminimize --sync "$id" 2>/dev/null
-    wm_wait 30 sh -c "xprop -id $id WM_STATE | grep -q Iconic" || { wm_fail "$pattern could not be minimized"; return; }
+    wm_wait 300 sh -c "xprop -id $id WM_STATE | grep -q Iconic" || { wm_fail "$pattern could not be minimized"; return; }
     wm_key "$MAIN" "$key"
     id=$(wm_find_any "$pattern")
-    if wm_wait 20 sh -c "xprop -id $id WM_STATE | grep -q Normal" && wm_viewable "$id"; then
+    if wm_wait 300 sh -c "xprop -id $id WM_STATE | grep -q Normal" && wm_viewable "$id"; then
         wm_say "$pattern: back after $key"
     else
         wm_fail "$pattern stays minimized after $key ($(wm_state "$id"))"
@@ -112,7 +112,7 @@ lastpage_sum() { md5sum "$WM_PROG/reports/LASTPAGE.TXT" 2>/dev/null | cut -c1-32
 keys_stay_in() {
     local pattern=$1; shift
     local id key before
-    id=$(wm_await "$pattern" 50) || { wm_fail "no window $pattern to type into"; return; }
+    id=$(wm_await "$pattern" 300) || { wm_fail "no window $pattern to type into"; return; }
     local fails=$WM_FAILS
     for key in "$@"; do
         before=$(lastpage_sum)
@@ -137,10 +137,10 @@ case_shortcuts() {
     # The dial and its symbols window (Display symbols, Alt+D in the dial).
     wm_key "$MAIN" ctrl+F7
     local dial symbols
-    dial=$(wm_await 'planet list' 80) || { wm_fail "no dial window"; return; }
-    sleep 1
+    dial=$(wm_await 'planet list' 300) || { wm_fail "no dial window"; return; }
+    wm_settle
     wm_key "$dial" alt+d
-    symbols=$(wm_await '^Symbols$' 80) || { wm_fail "no symbols window"; return; }
+    symbols=$(wm_await '^Symbols$' 300) || { wm_fail "no symbols window"; return; }
     # Text selected in the legend: Ctrl+C copies it.
     local c
     c=$(wm_client "$symbols")
@@ -173,8 +173,8 @@ case_data_minimize() {
     wm_start_program || return
     wm_first_chart || return
     xdotool windowminimize --sync "$DATA" 2>/dev/null
-    wm_wait 30 sh -c "xprop -id $DATA WM_STATE | grep -q Iconic" || wm_fail "the Data window could not be minimized"
-    sleep 0.5
+    wm_wait 300 sh -c "xprop -id $DATA WM_STATE | grep -q Iconic" || wm_fail "the Data window could not be minimized"
+    wm_settle
     if wm_viewable "$MAIN" && [ "$(wm_state "$MAIN")" = "Normal" ]; then
         wm_say "the main window stays on the screen"
     else
@@ -182,7 +182,7 @@ case_data_minimize() {
     fi
     # F2 in the main window brings the Data window back.
     wm_key "$MAIN" F2
-    wm_wait 20 sh -c "xprop -id $DATA WM_STATE | grep -q Normal" || wm_fail "F2 did not bring the Data window back"
+    wm_wait 300 sh -c "xprop -id $DATA WM_STATE | grep -q Normal" || wm_fail "F2 did not bring the Data window back"
     wm_exit_program
 }
 
@@ -209,8 +209,8 @@ case_offscreen() {
     local entry id
     for entry in 'Chartwheels$:F9' 'planet list:ctrl+F7'; do
         wm_key "$MAIN" "${entry##*:}"
-        id=$(wm_await "${entry%:*}" 50) || { wm_fail "${entry##*:} showed no window"; continue; }
-        sleep 0.3
+        id=$(wm_await "${entry%:*}" 300) || { wm_fail "${entry##*:} showed no window"; continue; }
+        wm_settle
         on_screen "$id" || wm_fail "the window of ${entry##*:} stays off the screen: $(wm_outer "$id")"
         wm_say "${entry##*:}: $(wm_outer "$id")"
     done
@@ -222,9 +222,9 @@ case_meanings() {
     wm_start_program || return
     local m k
     wm_key "$MAIN" ctrl+F6
-    m=$(wm_await '^Natal Chart Meanings$' 50) || { wm_fail "Ctrl+F6 showed no meanings window"; return; }
+    m=$(wm_await '^Natal Chart Meanings$' 300) || { wm_fail "Ctrl+F6 showed no meanings window"; return; }
     wm_key "$MAIN" ctrl+F2
-    k=$(wm_await '^Delineation by Keywords$' 50) || { wm_fail "Ctrl+F2 showed no keyword texts window"; return; }
+    k=$(wm_await '^Delineation by Keywords$' 300) || { wm_fail "Ctrl+F2 showed no keyword texts window"; return; }
     wm_first_chart || return
     wm_screenshot meanings_before_data.png
     local id
@@ -245,7 +245,7 @@ case_restart() {
     wm_first_chart || return
     xdotool windowmove --sync "$MAIN" 60 40 2>/dev/null
     xdotool windowmove --sync "$DATA" 120 200 2>/dev/null
-    sleep 0.5
+    wm_settle
     wm_key "$DATA" F2
     wm_exit_program
     cp "$WM_PROG/Kestrune.INI" "$WM_TMP/first.INI"

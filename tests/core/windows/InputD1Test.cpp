@@ -241,7 +241,7 @@ TEST_F(DiurnalWindowTest, KeyFiltersBoxForBoxAndNoArrowMovement)
     }
 
     d->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d, testing_support::kPatientMs));
     for (QLineEdit* box : {d->txtDiurnalHour, d->txtDiurnalMinute, d->txtDiurnalTZ, d->txtDiurnalLatMin}) {
         box->setFocus();
         QApplication::processEvents();

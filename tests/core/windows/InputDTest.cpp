@@ -242,7 +242,7 @@ TEST_F(NatalWindowTest, ArrowKeysMoveBetweenTheTimeAndPlaceBoxes)
 {
     InputD* w = Natal();
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, testing_support::kPatientMs));
     const struct {
         QLineEdit* from;
         Qt::Key key;
@@ -282,7 +282,7 @@ TEST_F(NatalWindowTest, FocusSelectsTheWholeTextOfEveryBox)
 {
     InputD* w = Natal();
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, testing_support::kPatientMs));
     for (QLineEdit* box : {w->txtName, w->txtMonth, w->txtDay, w->txtYear, w->txtBirthHour, w->txtBirthMinute, w->txtTZ,
                            w->txtLongDeg, w->txtLongMin, w->txtLatDeg, w->txtLatMin, w->txtEmail}) {
         box->setText(QStringLiteral("12"));
@@ -316,7 +316,7 @@ TEST_F(NatalWindowTest, OkEmptiesTheBuffersClosesTheListsAndRequestsTheCharts)
 
     // Enter in a box presses the default button.
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, testing_support::kPatientMs));
     w->txtLatMin->setFocus();
     QTest::keyClick(w->txtLatMin, Qt::Key_Return);
     EXPECT_EQ(*computed, 2);
@@ -327,7 +327,7 @@ TEST_F(NatalWindowTest, EscapeLeavesTheWindowsShown)
     InputD* w = Natal();
     InputD1* d = platform::Form<InputD1>();
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, testing_support::kPatientMs));
     w->txtName->setFocus();
     QTest::keyClick(w->txtName, Qt::Key_Escape);
     QTest::keyClick(w, Qt::Key_Escape);
@@ -392,12 +392,12 @@ TEST_F(NatalWindowTest, ClicksOnLabelsFramesAndTheBackground)
     QMainWindow* main = StandInMainWindow();
     main->show();
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, testing_support::kPatientMs));
     QTest::mouseClick(w->lblName, Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), w) << "a label passed the click on";
     QTest::mouseClick(w, Qt::RightButton, Qt::NoModifier, background);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(main));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(main, testing_support::kPatientMs));
 }
 
 TEST_F(NatalWindowTest, TzHelpOpensTheZoneListAtTheDiurnalWindowsRightEdge)

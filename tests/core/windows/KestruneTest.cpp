@@ -115,7 +115,8 @@ TEST(KestruneWindow, ClockCaption)
     platform::SetClockForTests([] { return QDateTime(QDate(2006, 3, 7), QTime(10, 15, 32)); });
     Kestrune* k = run.Start();
     EXPECT_EQ(k->windowTitle(), "Kestrune");   // before the first tick
-    QTest::qWait(1200);                        // the timer's first tick
+    // The timer's first tick.
+    ASSERT_TRUE(QTest::qWaitFor([k] { return k->windowTitle() != "Kestrune"; }, testing_support::kPatientMs));
     const QString caption = k->windowTitle();
     EXPECT_TRUE(caption.startsWith("Kestrune (Tropical zodiac) - 07 Mar 2006     ")) << caption.toStdString();
     EXPECT_TRUE(caption.mid(45).startsWith("10:15:32")) << caption.toStdString();

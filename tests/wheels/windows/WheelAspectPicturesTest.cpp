@@ -22,7 +22,7 @@ int PdfPages(const QString& pdf)
 {
     QProcess p;
     p.start(QStringLiteral("pdfinfo"), {pdf});
-    if (!p.waitForFinished(20000))
+    if (!p.waitForFinished(testing_support::kPatientMs))
         return -1;
     for (const QByteArray& line : p.readAllStandardOutput().split('\n'))
         if (line.startsWith("Pages:"))
