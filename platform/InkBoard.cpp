@@ -64,7 +64,7 @@ bool InkBoard::ClearOfTextsBy(const QRectF& box, double gap, int from) const
     for (int r = r0; r <= r1; ++r) {
         for (int c = c0; c <= c1; ++c) {
             for (int i : cells_[static_cast<size_t>(r) * columns_ + c]) {
-                if (i < from || seen_[static_cast<size_t>(i)] == stamp_)
+                if (i >= log_.size() || i < from || seen_[static_cast<size_t>(i)] == stamp_)
                     continue;
                 seen_[static_cast<size_t>(i)] = stamp_;
                 const QRectF& b = log_[i];
@@ -120,6 +120,70 @@ std::optional<QPointF> InkBoard::NearestClearShift(const QList<QRectF>& boxes, i
         }
     }
     return std::nullopt;
+}
+
+void InkBoard::Rollback(Mark mark)
+{
+    if (mark.lines >= 0 && mark.lines < lines_.size())
+        lines_.resize(mark.lines);
+    if (mark.texts < 0 || mark.texts >= log_.size())
+        return;
+    log_.resize(mark.texts);
+    // The grid may still name entries from the mark on; they are looked at
+    // as the boxes that stand at those entries then, and indexed again.
+    indexed_ = std::min(indexed_, mark.texts);
+}
+
+bool InkBoard::ClearOfLines(const QRectF& box, double gap) const
+{
+    if (box.isEmpty())
+        return true;
+    const QRectF grown = box.adjusted(-gap, -gap, gap, gap);
+    for (const auto& l : lines_) {
+        if (SegmentCrossesBox(l.first, l.second, grown))
+            return false;
+    }
+    return true;
+}
+
+QList<QPair<QPointF, QPointF>> InkBoard::ClearSpans(QPointF a, QPointF b, double gap, int from) const
+{
+    // The parameter ranges (0 at a, 1 at b) inside each grown box.
+    std::vector<std::pair<double, double>> cut;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    for (int i = std::max(0, from); i < log_.size(); ++i) {
+        const QRectF box = log_[i].adjusted(-gap, -gap, gap, gap);
+        const double p[4] = {-dx, dx, -dy, dy};
+        const double q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
+        double t0 = 0, t1 = 1;
+        bool in = true;
+        for (int k = 0; k < 4 && in; ++k) {
+            if (p[k] == 0) {
+                in = q[k] > 0;
+                continue;
+            }
+            const double t = q[k] / p[k];
+            if (p[k] < 0)
+                t0 = std::max(t0, t);
+            else
+                t1 = std::min(t1, t);
+            in = t0 < t1;
+        }
+        if (in)
+            cut.emplace_back(t0, t1);
+    }
+    QList<QPair<QPointF, QPointF>> out;
+    std::sort(cut.begin(), cut.end());
+    auto at = [&](double t) { return QPointF(a.x() + t * dx, a.y() + t * dy); };
+    double t = 0;
+    for (const auto& [c0, c1] : cut) {
+        if (c0 > t)
+            out.append({at(t), at(c0)});
+        t = std::max(t, c1);
+    }
+    if (t < 1)
+        out.append({at(t), b});
+    return out;
 }
 
 bool InkBoard::ClearPath(QPointF a, QPointF b) const

@@ -142,7 +142,8 @@ Report Check(const MeasuringSurface& s, const Rules& rules)
         }
         if (rules.barrierLine) {
             for (int l = 0; l < s.lines.size(); ++l) {
-                if (rules.barrierLine(s.lines[l]) && LineCrosses(s.lines[l], a.ink, tol))
+                if (rules.barrierLine(s.lines[l]) && LineCrosses(s.lines[l], a.ink, tol) &&
+                    !(rules.ownLine && rules.ownLine(a, s.lines[l])))
                     report.findings.append({Finding::CrossesLine, inked[k], l});
             }
         }

@@ -6,6 +6,7 @@
 #include "pages/HelpTexts.h"
 #include "pages/PositionPages.h"
 #include "platform/BusyPointer.h"
+#include "platform/DrawingFrame.h"
 #include "platform/MessageBox.h"
 #include "platform/PrintTarget.h"
 #include "platform/QtSurface.h"
@@ -193,13 +194,18 @@ void Wheels::BuildMenus()
 }
 
 // With no placement saved, the wheel opens as the largest square beside the
-// Data window (at 384 pixels cusp labels and columns run together); a saved
-// placement is kept as saved.
+// Data window that holds the whole window, its frame included (at 384
+// pixels cusp labels and columns run together); a saved placement is kept
+// as saved.
 void Wheels::UseFirstPlacement()
 {
     core::ConfigState& c = core::Config();
     platform::TwipsPlacement p{c.WheelWindowTop, c.WheelWindowLeft, c.WheelWindowHeight, c.WheelWindowWidth};
+    const bool first = platform::IsUnsavedDrawingPlacement(p);
     platform::UseFirstDrawingPlacement(p, {c.DataTop, c.DataLeft, c.DataHeight, c.DataWidth});
+    // The whole window, frame and title bar included, opens on the screen.
+    if (first)
+        p = platform::ClientOfOuterPlacement(p, platform::DrawingWindowFrame(this));
     c.WheelWindowTop = p.Top;
     c.WheelWindowLeft = p.Left;
     c.WheelWindowHeight = p.Height;
