@@ -98,12 +98,44 @@ bool InkBoard::Inside(const QRectF& box) const
            box.bottom() <= d.height() - gap_;
 }
 
-std::optional<QPointF> InkBoard::NearestClearShift(const QList<QRectF>& boxes, int reach, double step) const
+std::optional<QPointF> InkBoard::NearestClearShift(const QList<QRectF>& boxes, int reach, double step,
+                                                   const std::function<bool(QPointF, QPointF)>& own) const
 {
     auto clearAt = [&](double dx, double dy) {
         for (const QRectF& b : boxes) {
             const QRectF m = b.translated(dx, dy);
             if (!Inside(m) || !ClearOfTexts(m))
+                return false;
+            if (m.isEmpty())
+                continue;
+            const QRectF grown = m.adjusted(-gap_, -gap_, gap_, gap_);
+            for (const auto& l : lines_)
+                if (!own(l.first, l.second) && SegmentCrossesBox(l.first, l.second, grown))
+                    return false;
+        }
+        return true;
+    };
+    for (int r = 0; r <= reach; ++r) {
+        const int n = r == 0 ? 1 : 8 * r;
+        for (int i = 0; i < n; ++i) {
+            const double a = 2 * M_PI * i / n;
+            const QPointF shift(r * step * std::cos(a), r * step * std::sin(a));
+            if (clearAt(shift.x(), shift.y()))
+                return shift;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QPointF> InkBoard::NearestClearShift(const QList<QRectF>& boxes, int reach, double step) const
+{
+    // Moved, the boxes keep clear of the lines on the board too; where
+    // they stand they may lie on a line of their own (a label on its spoke).
+    auto clearAt = [&](double dx, double dy) {
+        const bool moved = dx != 0 || dy != 0;
+        for (const QRectF& b : boxes) {
+            const QRectF m = b.translated(dx, dy);
+            if (!Inside(m) || !ClearOfTexts(m) || (moved && !ClearOfLines(m, gap_)))
                 return false;
         }
         return true;

@@ -14,6 +14,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -84,10 +85,15 @@ public:
 
     // The nearest shift (device pixels, in up to `reach` rings round the
     // boxes) that puts every one of the boxes clear of the texts on the
-    // board and inside the drawing; (0, 0) when they are clear already,
+    // board and inside the drawing (and, moved, clear of its lines too);
+    // (0, 0) when they are clear of the texts already,
     // nothing when no shift within reach does it.
     // The rings are `step` pixels apart.
     std::optional<QPointF> NearestClearShift(const QList<QRectF>& boxes, int reach, double step = 1) const;
+    // The same, keeping clear of every line on the board where the boxes
+    // stand too, but for the lines `own` names (a label's own spoke).
+    std::optional<QPointF> NearestClearShift(const QList<QRectF>& boxes, int reach, double step,
+                                             const std::function<bool(QPointF, QPointF)>& own) const;
 
     const QList<QRectF>& Texts() const { return log_; }
     const QList<QPair<QPointF, QPointF>>& Lines() const { return lines_; }

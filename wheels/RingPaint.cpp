@@ -212,7 +212,7 @@ double OwnAngle(const ColumnInput& column, const RingPaintInput& in)
 }
 
 FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& column, const RingPaintInput& in,
-                       const OptionValues& o)
+                       const OptionValues& o, double depth)
 {
     FittedColumn out{column, false, false};
     if (!in.board)
@@ -254,7 +254,9 @@ FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& c
     const double rim = radii.last();
     const double own = house ? OwnAngle(column, in) : column.GlyphAngle;
     // A spot serves when the column fits there and, where it needs one,
-    // its leader runs clear of every other text.
+    // its leader runs clear of every other text (in a second look, broken
+    // where a text stands in its way).
+    bool cutLeaders = false;
     auto serves = [&](const ColumnInput& c, bool tight, FittedColumn& f) {
         QList<QRectF> ink;
         if (!PlanFits(s, *in.board, PlanColumn(s, w, c, in.wheel, o, in.target, tight), circles, gap, house, &ink))
@@ -263,8 +265,23 @@ FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& c
         if (!house || ink.isEmpty())
             return true;
         if (const auto leader = LeaderFor(*in.board, ink.first(), own, rim)) {
-            if (!LeaderClear(*in.board, *leader, ink.mid(1), 1))
-                return false;
+            if (!LeaderClear(*in.board, *leader, ink.mid(1), 1)) {
+                // Where a label on the circle stands in its way, the leader
+                // may break under it, as long as it shows at the glyph and
+                // crosses nothing of its own column.
+                auto crossesOwn = [&] {
+                    for (int i = 1; i < leader->size(); ++i)
+                        for (const QRectF& box : ink.mid(1))
+                            if (!box.isEmpty() &&
+                                platform::SegmentCrossesBox((*leader)[i - 1], (*leader)[i], box.adjusted(-1, -1, 1, 1)))
+                                return true;
+                    return false;
+                };
+                if (!cutLeaders || leader->size() < 3 ||
+                    !LeaderClear(*in.board, leader->mid(leader->size() - 2), ink.mid(1), 1) || crossesOwn())
+                    return false;
+                f.leaderCut = true;
+            }
             f.leader = true;
             f.leaderLine = *leader;
         }
@@ -320,7 +337,8 @@ FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& c
         bool any = false;
         const double shallow[4] = {0.0, -4.0, 4.0, -8.0};
         const double below[4] = {-16.0, -22.0, -28.0, -34.0};
-        const double* radial = deep ? below : shallow;
+        const double row[4] = {-depth, -depth - 3, -depth + 3, -depth - 6};
+        const double* radial = depth > 0 ? row : deep ? below : shallow;
         for (int i = 0; i < 4; ++i) {
             c[i] = at(dA, radial[i] + lane);
             glyphClear[i] = glyphFits(c[i]);
@@ -329,6 +347,8 @@ FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& c
         if (!any)
             return std::nullopt;
         for (bool tight : {false, true}) {
+            if (depth != 0 && !tight)
+                continue;
             for (int i = 0; i < 4; ++i) {
                 FittedColumn f;
                 if (glyphClear[i] && serves(c[i], tight, f)) {
@@ -352,7 +372,11 @@ FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& c
         const double span = house->span;
         const bool slotInside = InWedge(*house, glyphBox(column), 1);
         const double centre = slotInside ? 0 : core::NormalizeDegrees(own - column.GlyphAngle + 180) - 180;
-        for (bool deep : {false, true}) {
+        for (int look = 0; look < 4; ++look) {
+            const bool deep = look % 2 == 1;
+            cutLeaders = look >= 2;
+            if (deep && depth != 0)
+                continue;
             for (double d : offsets) {
                 if (d > span + 20)
                     break;
@@ -376,8 +400,30 @@ FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& c
                     continue;
                 bool whole = true;
                 for (const QRectF& box : PlanInk(s, *in.board, PlanColumn(s, w, c, in.wheel, o, in.target, true)))
-                    whole = whole && (box.isEmpty() || InWedge(*house, box, 1));
+                    whole = whole && (box.isEmpty() || (InWedge(*house, box, 1) &&
+                                                        platform::BoxWithinRing(box, circles.first(), circles.last())));
                 if (whole) {
+                    out.column = c;
+                    out.moved = c.GlyphAngle != column.GlyphAngle;
+                    const QList<QRectF> ink = PlanInk(s, *in.board, PlanColumn(s, w, c, in.wheel, o, in.target, true));
+                    if (!ink.isEmpty())
+                        if (const auto leader = LeaderFor(*in.board, ink.first(), own, rim)) {
+                            out.leader = true;
+                            out.leaderCut = true;
+                            out.leaderLine = *leader;
+                        }
+                    return out;
+                }
+            }
+        }
+        // A house narrower than the column: its glyph's middle stays in it.
+        for (double d : offsets) {
+            if (d > span + 20)
+                break;
+            for (int side : {1, -1}) {
+                const ColumnInput c = at(centre + side * d, 0);
+                const QRectF g = glyphBox(c);
+                if (!g.isEmpty() && InWedge(*house, QRectF(g.center(), QSizeF(0, 0)), 0)) {
                     out.column = c;
                     out.moved = c.GlyphAngle != column.GlyphAngle;
                     return out;
@@ -438,6 +484,7 @@ DrawnColumn Record(platform::Surface& s, const platform::InkBoard& board, const 
     d.ink = PlanInk(s, board, plan);
     d.leader = f.leader;
     d.leaderLine = f.leaderLine;
+    d.fits = f.fits;
     return d;
 }
 
@@ -487,6 +534,7 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
     // only while the house is tried).
     const bool hold = in.board && in.holdToHouses;
     std::vector<FittedColumn> fitted(l.entries.size());
+    const platform::InkBoard::Mark beforeHouses = in.board ? in.board->Marked() : platform::InkBoard::Mark{};
     if (hold) {
         const bool printer = in.target == WheelTarget::FullPage;
         const double fullGlyph = WheelTextSize(s, printer, o[printer ? 82 : 72]);
@@ -522,9 +570,74 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                 if (all)
                     break;
             }
+            // Still no room at the smallest size: the house's columns in two
+            // rows, written tight, every second one below the others, each
+            // row keeping its columns a digit apart.
+            if (std::any_of(fitted.begin() + first, fitted.begin() + last + 1,
+                            [](const FittedColumn& f) { return !f.fits; })) {
+                const double scale = 0.5;
+                std::vector<FittedColumn> rows(last - first + 1);
+                const platform::InkBoard::Mark mark = in.board->Marked();
+                bool all = true;
+                int k2 = 0;
+                for (size_t k = first; k <= last; ++k) {
+                    const RingEntry& e = l.entries[k];
+                    if (!e.placed)
+                        continue;
+                    ColumnInput c = input(e);
+                    c.textScale = scale;
+                    double depth = -1;
+                    if (k2++ % 2 == 1) {
+                        // Below a tight column of the first row, by a digit.
+                        const QList<QRectF> ink = PlanInk(s, *in.board, PlanColumn(s, w, c, in.wheel, o, in.target, true));
+                        const QPointF centre = in.board->CircleAt(0, 0, 1).centre;
+                        double nearest = 1e9, farthest = 0;
+                        for (const QRectF& b : ink) {
+                            if (b.isEmpty())
+                                continue;
+                            for (QPointF p : {b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight()}) {
+                                const double r = std::hypot(p.x() - centre.x(), p.y() - centre.y());
+                                nearest = std::min(nearest, r);
+                                farthest = std::max(farthest, r);
+                            }
+                        }
+                        depth = farthest > nearest ? (farthest - nearest + 6) / s.PixelsPerUnitX() : 30;
+                    }
+                    w.HouseOrdinal = e.ordinal;
+                    w.LayoutSlot = e.slot;
+                    w.CuspOffset = e.cuspOffset;
+                    rows[k - first] = FitColumn(s, w, c, in, o, depth);
+                    all = all && rows[k - first].fits;
+                    for (const QRectF& box : PlanInk(
+                             s, *in.board, PlanColumn(s, w, rows[k - first].column, in.wheel, o, in.target, rows[k - first].tight)))
+                        in.board->Reserve(box);
+                    for (int i = 1; i < rows[k - first].leaderLine.size(); ++i)
+                        in.board->AddLine(rows[k - first].leaderLine[i - 1], rows[k - first].leaderLine[i]);
+                }
+                in.board->Rollback(mark);
+                const auto misses = [&](auto from, auto to) {
+                    return std::count_if(from, to, [](const FittedColumn& f) { return !f.fits; });
+                };
+                if (all || misses(rows.begin(), rows.end()) < misses(fitted.begin() + first, fitted.begin() + last + 1))
+                    std::copy(rows.begin(), rows.end(), fitted.begin() + first);
+            }
+            // The houses after this one keep clear of its columns and their
+            // leaders as they will be drawn.
+            for (size_t k = first; k <= last; ++k) {
+                if (!l.entries[k].placed)
+                    continue;
+                for (const QRectF& box :
+                     PlanInk(s, *in.board, PlanColumn(s, w, fitted[k].column, in.wheel, o, in.target, fitted[k].tight)))
+                    in.board->Reserve(box);
+                for (int i = 1; i < fitted[k].leaderLine.size(); ++i)
+                    in.board->AddLine(fitted[k].leaderLine[i - 1], fitted[k].leaderLine[i]);
+            }
             first = last + 1;
         }
+        // What the houses reserved comes off: the drawing below writes it.
+        in.board->Rollback(beforeHouses);
     }
+    std::vector<FittedColumn> leaders;
     for (size_t k = 0; k < l.entries.size(); ++k) {
         RingEntry& e = l.entries[k];
         if (!e.placed)
@@ -533,7 +646,7 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
         w.LayoutSlot = e.slot;
         w.CuspOffset = e.cuspOffset;
         const ColumnInput c = input(e);
-        const FittedColumn f = hold ? fitted[k] : FitColumn(s, w, c, in, o);
+        FittedColumn f = hold ? fitted[k] : FitColumn(s, w, c, in, o);
         if (f.moved) {
             // The aspect lines meet the column where it is written.
             e.GlyphAngle = f.column.GlyphAngle;
@@ -550,16 +663,39 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
             s.Line(leader->x1, leader->y1, leader->x2, leader->y2,
                    platform::PaletteColor(o[static_cast<size_t>(glyphColour)]));
         }
-        if (hold && f.leader) {
-            for (int i = 1; i < f.leaderLine.size(); ++i) {
-                const QPointF a = FromDevice(s, f.leaderLine[i - 1]), b = FromDevice(s, f.leaderLine[i]);
-                s.Line(a.x(), a.y(), b.x(), b.y(), platform::PaletteColor(kLeaderColour));
-                in.board->AddLine(f.leaderLine[i - 1], f.leaderLine[i]);
+        if (hold && f.leader && f.leaderLine.size() >= 2) {
+            // The leader ends a pixel and a half short of the glyph as
+            // written.
+            const QList<QRectF> ink = PlanInk(s, *in.board, plan);
+            if (!ink.isEmpty() && !ink.first().isEmpty()) {
+                const QRectF& g = ink.first();
+                const QPointF from = f.leaderLine[f.leaderLine.size() - 2];
+                const QPointF nearest(std::clamp(from.x(), g.left(), g.right()), std::clamp(from.y(), g.top(), g.bottom()));
+                const double d = std::hypot(nearest.x() - from.x(), nearest.y() - from.y());
+                if (d > 2)
+                    f.leaderLine.last() = from + (nearest - from) * ((d - 1.5) / d);
+                else
+                    f.leaderLine.removeLast();
             }
+            leaders.push_back(f);
         }
         if (in.board)
             w.DrawnColumns.push_back(Record(s, *in.board, plan, f, c, in));
         w.HouseOrdinal = e.ordinal + 1;
+    }
+    // The leaders, once every column of the ring is written, so that one
+    // broken where texts stand on its way breaks round all of them.
+    for (const FittedColumn& f : leaders) {
+        for (int i = 1; i < f.leaderLine.size(); ++i) {
+            QList<QPair<QPointF, QPointF>> parts{{f.leaderLine[i - 1], f.leaderLine[i]}};
+            if (f.leaderCut)
+                parts = in.board->ClearSpans(f.leaderLine[i - 1], f.leaderLine[i], 1.0);
+            for (const auto& [p, q] : parts) {
+                const QPointF a = FromDevice(s, p), b = FromDevice(s, q);
+                s.Line(a.x(), a.y(), b.x(), b.y(), platform::PaletteColor(kLeaderColour));
+            }
+            in.board->AddLine(f.leaderLine[i - 1], f.leaderLine[i]);
+        }
     }
     return l;
 }

@@ -72,12 +72,16 @@ struct FittedColumn {
     bool fits = true;        // clear of everything where it is written
     bool leader = false;
     QList<QPointF> leaderLine;   // device pixels, from its own degree to the glyph
+    bool leaderCut = false;      // broken where a text stands on its way
 };
 // The angle of a column's own degree on its ring: as far into its house's
 // sector (as the frame draws it) as the point stands into its house.
 double OwnAngle(const ColumnInput& column, const RingPaintInput& in);
+// depth: held to its house, a column of depth d > 0 stands d units further
+// in (a second row below the columns at the ring's rim); with any depth
+// other than 0 it is written tight.
 FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& column, const RingPaintInput& in,
-                       const OptionValues& o);
+                       const OptionValues& o, double depth = 0);
 
 // Option 167 (outer) or 168 (inner) as slots per house.
 int SlotsPerHouseFromOptions(Ring ring, const OptionValues& o);

@@ -27,6 +27,9 @@ struct DrawnColumn {
     QList<QRectF> ink;        // each text of the column, the glyph first
     bool leader = false;      // a leader line from its own degree
     QList<QPointF> leaderLine;
+    // False where its house had no room for it even in the smallest text:
+    // it stands in its house all the same, written tight at the floor.
+    bool fits = true;
 };
 
 struct WheelState {

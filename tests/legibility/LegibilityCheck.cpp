@@ -183,12 +183,12 @@ QString Report::Describe(const MeasuringSurface& s, int limit) const
         }
         case Finding::CrossesLine: {
             const LineMark& l = s.lines[f.other];
-            out += QStringLiteral("  crosses the line %1,%2-%3,%4: %5\n")
+            out += QStringLiteral("  crosses the line %1,%2-%3,%4 (%5): %6\n")
                        .arg(l.a.x(), 0, 'f', 1)
                        .arg(l.a.y(), 0, 'f', 1)
                        .arg(l.b.x(), 0, 'f', 1)
                        .arg(l.b.y(), 0, 'f', 1)
-                       .arg(a);
+                       .arg(l.color.name(), a);
             break;
         }
         }
