@@ -68,9 +68,9 @@ TEST_F(DrawingWindowFirstPlacement, UnsavedOpensAsTheLargestSquareBesideTheDataW
         ASSERT_TRUE(w->isVisible());
         // The wheel as the square right of the Data window; the dial with
         // the 1024 x 768 drawing area its options were tuned for, less room
-        // for the frame of a window manager (none is known on the test
-        // platform, so the default frame is left for).
-        const QMargins frame = platform::kDefaultWindowFrame;
+        // for the frame of the window manager (as last seen on a window of
+        // the program).
+        const QMargins frame = platform::DrawingWindowFrame(nullptr);
         if (wc.wide) {
             EXPECT_NEAR(w->centralWidget()->width(), 1024 - frame.left() - frame.right(), 2);
             EXPECT_EQ(w->x() + w->width() + frame.left() + frame.right(), 1280);
@@ -111,15 +111,15 @@ TEST_F(DrawingWindowFirstPlacement, TheWholeWindowWithItsFrameOpensOnTheScreen)
     for (const Screen& sc : screens) {
         for (const WindowCase& wc : kWindows) {
             SCOPED_TRACE(QStringLiteral("%1 on %2x%3").arg(QString::fromLatin1(wc.window)).arg(sc.available.width()).arg(sc.available.height()).toStdString());
-            platform::SetAvailableScreenAreaForTests(sc.available);
-            platform::SetWindowFrameForTests(sc.frame);
             kestrune_test::MainWindowRun run;
             app::RegisterAllWindowsAndServices();
             run.Start();
+            platform::SetAvailableScreenAreaForTests(sc.available);
+            platform::SetWindowFrameForTests(sc.frame);
             kestrune_test::ComputeExampleChart(run);
             QMainWindow* w = Open(run, wc);
             ASSERT_NE(w, nullptr);
-            const QMargins frame = sc.frame.value_or(platform::kDefaultWindowFrame);
+            const QMargins frame = platform::DrawingWindowFrame(nullptr);
             const QRect outer(w->x(), w->y(), w->width() + frame.left() + frame.right(),
                               w->height() + frame.top() + frame.bottom());
             EXPECT_TRUE(sc.available.contains(outer)) << outer.x() << "," << outer.y() << " " << outer.width() << "x"

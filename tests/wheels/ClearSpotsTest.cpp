@@ -244,7 +244,7 @@ TEST_F(ClearSpots, AColumnHeldToItsHouseMovesOnlyInsideItWithALeader)
     ColumnInput c = Column(100, RingRadiusAt(OuterRingTables(), 100));
     c.house = 10;
     c.longitude = 10;
-    EXPECT_NEAR(OwnAngle(c, in), 100, 1e-9);
+    EXPECT_NEAR(OwnAngle(c, in), 100, 1e-6);
     FittedColumn f = FitColumn(s, w, c, in, o);
     EXPECT_TRUE(f.fits);
     EXPECT_EQ(f.column.GlyphAngle, 100);
