@@ -183,7 +183,23 @@ QList<QPair<QPointF, QPointF>> InkBoard::ClearSpans(QPointF a, QPointF b, double
     // The parameter ranges (0 at a, 1 at b) inside each grown box.
     std::vector<std::pair<double, double>> cut;
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    for (int i = std::max(0, from); i < log_.size(); ++i) {
+    // Only the boxes in the grid's cells about the segment.
+    Index();
+    ++stamp_;
+    std::vector<int> near;
+    const QRectF span = QRectF(a, b).normalized().adjusted(-gap, -gap, gap, gap);
+    const int c0 = std::clamp(static_cast<int>(std::floor(span.left() / cell_)), 0, columns_ - 1);
+    const int c1 = std::clamp(static_cast<int>(std::floor(span.right() / cell_)), 0, columns_ - 1);
+    const int r0 = std::clamp(static_cast<int>(std::floor(span.top() / cell_)), 0, rows_ - 1);
+    const int r1 = std::clamp(static_cast<int>(std::floor(span.bottom() / cell_)), 0, rows_ - 1);
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c)
+            for (int i : cells_[static_cast<size_t>(r) * columns_ + c])
+                if (i < log_.size() && i >= from && seen_[static_cast<size_t>(i)] != stamp_) {
+                    seen_[static_cast<size_t>(i)] = stamp_;
+                    near.push_back(i);
+                }
+    for (int i : near) {
         const QRectF box = log_[i].adjusted(-gap, -gap, gap, gap);
         const double p[4] = {-dx, dx, -dy, dy};
         const double q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};

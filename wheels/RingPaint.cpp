@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <tuple>
 
 namespace wheels {
 
@@ -257,10 +259,22 @@ FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& c
     // its leader runs clear of every other text (in a second look, broken
     // where a text stands in its way).
     bool cutLeaders = false;
+    // Whether the column fits at a spot, and its ink there, as found by an
+    // earlier look at the same spot.
+    std::map<std::tuple<long long, long long, bool>, std::optional<QList<QRectF>>> looked;
     auto serves = [&](const ColumnInput& c, bool tight, FittedColumn& f) {
-        QList<QRectF> ink;
-        if (!PlanFits(s, *in.board, PlanColumn(s, w, c, in.wheel, o, in.target, tight), circles, gap, house, &ink))
+        const auto key = std::tuple{std::llround(c.GlyphAngle * 1000), std::llround(c.GlyphRadius * 1000), tight};
+        auto seen = looked.find(key);
+        if (seen == looked.end()) {
+            QList<QRectF> found;
+            std::optional<QList<QRectF>> fits;
+            if (PlanFits(s, *in.board, PlanColumn(s, w, c, in.wheel, o, in.target, tight), circles, gap, house, &found))
+                fits = found;
+            seen = looked.emplace(key, fits).first;
+        }
+        if (!seen->second)
             return false;
+        const QList<QRectF> ink = *seen->second;
         f = FittedColumn{c, tight, false, false};
         if (!house || ink.isEmpty())
             return true;
@@ -372,13 +386,12 @@ FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& c
         const double span = house->span;
         const bool slotInside = InWedge(*house, glyphBox(column), 1);
         const double centre = slotInside ? 0 : core::NormalizeDegrees(own - column.GlyphAngle + 180) - 180;
-        for (int look = 0; look < 4; ++look) {
-            const bool deep = look % 2 == 1;
-            cutLeaders = look >= 2;
-            if (deep && depth != 0)
-                continue;
+        // Below the rim (a second row) only as a house's rows place it.
+        for (int look = 0; look < 2; ++look) {
+            const bool deep = false;
+            cutLeaders = look == 1;
             for (double d : offsets) {
-                if (d > span + 20)
+                if (d > span + 8)
                     break;
                 for (int side : {1, -1}) {
                     if (d == 0 && side < 0)
@@ -392,7 +405,7 @@ FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& c
         out.fits = false;
         out.tight = true;
         for (double d : offsets) {
-            if (d > span + 20)
+            if (d > span + 8)
                 break;
             for (int side : {1, -1}) {
                 const ColumnInput c = at(centre + side * d, 0);
@@ -418,7 +431,7 @@ FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& c
         }
         // A house narrower than the column: its glyph's middle stays in it.
         for (double d : offsets) {
-            if (d > span + 20)
+            if (d > span + 8)
                 break;
             for (int side : {1, -1}) {
                 const ColumnInput c = at(centre + side * d, 0);
@@ -543,13 +556,19 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
             size_t last = first;
             while (last + 1 < l.entries.size() && l.entries[last + 1].house == l.entries[first].house)
                 ++last;
-            double tried = -1;
+            // The sizes to try: each smaller scale that changes the glyph's
+            // size, down to the floor.
+            std::vector<double> scales;
             for (double scale : {1.0, 0.9, 0.8, 0.7, 0.6, 0.5}) {
-                // A smaller scale that changes no size is no new try.
                 const double glyphSize = fullGlyph > floorPoints ? std::max(floorPoints, fullGlyph * scale) : fullGlyph;
-                if (glyphSize == tried)
-                    continue;
-                tried = glyphSize;
+                const double before =
+                    scales.empty() ? -1 : (fullGlyph > floorPoints ? std::max(floorPoints, fullGlyph * scales.back()) : fullGlyph);
+                if (glyphSize != before)
+                    scales.push_back(scale);
+            }
+            for (size_t t = 0; t < scales.size(); ++t) {
+                const double scale = scales[t];
+                const bool lastTry = t + 1 == scales.size();
                 const platform::InkBoard::Mark mark = in.board->Marked();
                 bool all = true;
                 for (size_t k = first; k <= last; ++k) {
@@ -560,6 +579,10 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                     c.textScale = scale;
                     fitted[k] = fit(e, c);
                     all = all && fitted[k].fits;
+                    // A try at a larger size ends at its first column that
+                    // finds no room.
+                    if (!all && !lastTry)
+                        break;
                     for (const QRectF& box :
                          PlanInk(s, *in.board, PlanColumn(s, w, fitted[k].column, in.wheel, o, in.target, fitted[k].tight)))
                         in.board->Reserve(box);
