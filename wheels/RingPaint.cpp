@@ -596,8 +596,29 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
             // Still no room at the smallest size: the house's columns in two
             // rows, written tight, every second one below the others, each
             // row keeping its columns a digit apart.
+            // (Only where the ring is deep enough for two tight columns.)
+            auto twoRowsFit = [&] {
+                const RingEntry& e = l.entries[first];
+                ColumnInput c = input(e);
+                c.textScale = 0.5;
+                const QPointF centre = in.board->CircleAt(0, 0, 1).centre;
+                double nearest = 1e9, farthest = 0;
+                for (const QRectF& b : PlanInk(s, *in.board, PlanColumn(s, w, c, in.wheel, o, in.target, true))) {
+                    if (b.isEmpty())
+                        continue;
+                    for (QPointF p : {b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight()}) {
+                        const double r = std::hypot(p.x() - centre.x(), p.y() - centre.y());
+                        nearest = std::min(nearest, r);
+                        farthest = std::max(farthest, r);
+                    }
+                }
+                QList<double> radii = in.barrierRadii;
+                std::sort(radii.begin(), radii.end());
+                const double depthPixels = radii.isEmpty() ? 0 : (radii.last() - radii.first()) * s.PixelsPerUnitX();
+                return farthest > nearest && 2 * (farthest - nearest) + 10 < depthPixels;
+            };
             if (std::any_of(fitted.begin() + first, fitted.begin() + last + 1,
-                            [](const FittedColumn& f) { return !f.fits; })) {
+                            [](const FittedColumn& f) { return !f.fits; }) && twoRowsFit()) {
                 const double scale = 0.5;
                 std::vector<FittedColumn> rows(last - first + 1);
                 const platform::InkBoard::Mark mark = in.board->Marked();
