@@ -64,7 +64,7 @@ bool InkBoard::ClearOfTextsBy(const QRectF& box, double gap, int from) const
     for (int r = r0; r <= r1; ++r) {
         for (int c = c0; c <= c1; ++c) {
             for (int i : cells_[static_cast<size_t>(r) * columns_ + c]) {
-                if (i < from || seen_[static_cast<size_t>(i)] == stamp_)
+                if (i >= log_.size() || i < from || seen_[static_cast<size_t>(i)] == stamp_)
                     continue;
                 seen_[static_cast<size_t>(i)] = stamp_;
                 const QRectF& b = log_[i];
@@ -98,12 +98,44 @@ bool InkBoard::Inside(const QRectF& box) const
            box.bottom() <= d.height() - gap_;
 }
 
-std::optional<QPointF> InkBoard::NearestClearShift(const QList<QRectF>& boxes, int reach, double step) const
+std::optional<QPointF> InkBoard::NearestClearShift(const QList<QRectF>& boxes, int reach, double step,
+                                                   const std::function<bool(QPointF, QPointF)>& own) const
 {
     auto clearAt = [&](double dx, double dy) {
         for (const QRectF& b : boxes) {
             const QRectF m = b.translated(dx, dy);
             if (!Inside(m) || !ClearOfTexts(m))
+                return false;
+            if (m.isEmpty())
+                continue;
+            const QRectF grown = m.adjusted(-gap_, -gap_, gap_, gap_);
+            for (const auto& l : lines_)
+                if (!own(l.first, l.second) && SegmentCrossesBox(l.first, l.second, grown))
+                    return false;
+        }
+        return true;
+    };
+    for (int r = 0; r <= reach; ++r) {
+        const int n = r == 0 ? 1 : 8 * r;
+        for (int i = 0; i < n; ++i) {
+            const double a = 2 * M_PI * i / n;
+            const QPointF shift(r * step * std::cos(a), r * step * std::sin(a));
+            if (clearAt(shift.x(), shift.y()))
+                return shift;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QPointF> InkBoard::NearestClearShift(const QList<QRectF>& boxes, int reach, double step) const
+{
+    // Moved, the boxes keep clear of the lines on the board too; where
+    // they stand they may lie on a line of their own (a label on its spoke).
+    auto clearAt = [&](double dx, double dy) {
+        const bool moved = dx != 0 || dy != 0;
+        for (const QRectF& b : boxes) {
+            const QRectF m = b.translated(dx, dy);
+            if (!Inside(m) || !ClearOfTexts(m) || (moved && !ClearOfLines(m, gap_)))
                 return false;
         }
         return true;
@@ -120,6 +152,86 @@ std::optional<QPointF> InkBoard::NearestClearShift(const QList<QRectF>& boxes, i
         }
     }
     return std::nullopt;
+}
+
+void InkBoard::Rollback(Mark mark)
+{
+    if (mark.lines >= 0 && mark.lines < lines_.size())
+        lines_.resize(mark.lines);
+    if (mark.texts < 0 || mark.texts >= log_.size())
+        return;
+    log_.resize(mark.texts);
+    // The grid may still name entries from the mark on; they are looked at
+    // as the boxes that stand at those entries then, and indexed again.
+    indexed_ = std::min(indexed_, mark.texts);
+}
+
+bool InkBoard::ClearOfLines(const QRectF& box, double gap) const
+{
+    if (box.isEmpty())
+        return true;
+    const QRectF grown = box.adjusted(-gap, -gap, gap, gap);
+    for (const auto& l : lines_) {
+        if (SegmentCrossesBox(l.first, l.second, grown))
+            return false;
+    }
+    return true;
+}
+
+QList<QPair<QPointF, QPointF>> InkBoard::ClearSpans(QPointF a, QPointF b, double gap, int from) const
+{
+    // The parameter ranges (0 at a, 1 at b) inside each grown box.
+    std::vector<std::pair<double, double>> cut;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    // Only the boxes in the grid's cells about the segment.
+    Index();
+    ++stamp_;
+    std::vector<int> near;
+    const QRectF span = QRectF(a, b).normalized().adjusted(-gap, -gap, gap, gap);
+    const int c0 = std::clamp(static_cast<int>(std::floor(span.left() / cell_)), 0, columns_ - 1);
+    const int c1 = std::clamp(static_cast<int>(std::floor(span.right() / cell_)), 0, columns_ - 1);
+    const int r0 = std::clamp(static_cast<int>(std::floor(span.top() / cell_)), 0, rows_ - 1);
+    const int r1 = std::clamp(static_cast<int>(std::floor(span.bottom() / cell_)), 0, rows_ - 1);
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c)
+            for (int i : cells_[static_cast<size_t>(r) * columns_ + c])
+                if (i < log_.size() && i >= from && seen_[static_cast<size_t>(i)] != stamp_) {
+                    seen_[static_cast<size_t>(i)] = stamp_;
+                    near.push_back(i);
+                }
+    for (int i : near) {
+        const QRectF box = log_[i].adjusted(-gap, -gap, gap, gap);
+        const double p[4] = {-dx, dx, -dy, dy};
+        const double q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
+        double t0 = 0, t1 = 1;
+        bool in = true;
+        for (int k = 0; k < 4 && in; ++k) {
+            if (p[k] == 0) {
+                in = q[k] > 0;
+                continue;
+            }
+            const double t = q[k] / p[k];
+            if (p[k] < 0)
+                t0 = std::max(t0, t);
+            else
+                t1 = std::min(t1, t);
+            in = t0 < t1;
+        }
+        if (in)
+            cut.emplace_back(t0, t1);
+    }
+    QList<QPair<QPointF, QPointF>> out;
+    std::sort(cut.begin(), cut.end());
+    auto at = [&](double t) { return QPointF(a.x() + t * dx, a.y() + t * dy); };
+    double t = 0;
+    for (const auto& [c0, c1] : cut) {
+        if (c0 > t)
+            out.append({at(t), at(c0)});
+        t = std::max(t, c1);
+    }
+    if (t < 1)
+        out.append({at(t), b});
+    return out;
 }
 
 bool InkBoard::ClearPath(QPointF a, QPointF b) const

@@ -10,9 +10,11 @@
 // of the tests) logs nothing and measures every text as empty, so every
 // spot is clear and layouts keep their first choice.
 #include <QList>
+#include <QPair>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -62,15 +64,39 @@ public:
         if (!box.isEmpty())
             log_.append(box);
     }
+    // A layout that tries several arrangements marks the board before it
+    // or writes the boxes of one try (Marked()), Rollback takes them and
+    // the lines added since off again.
+    struct Mark {
+        int texts = 0, lines = 0;
+    };
+    Mark Marked() const { return {static_cast<int>(log_.size()), static_cast<int>(lines_.size())}; }
+    void Rollback(Mark mark);
+
+    // Lines (device pixels) that later texts must keep clear of by the
+    // gap: leader lines, which belong to one text and must stay visible.
+    void AddLine(QPointF a, QPointF b) { lines_.append({a, b}); }
+    bool ClearOfLines(const QRectF& box, double gap) const;
+    // The parts of the segment from a to b that keep `gap` pixels clear of
+    // every text on the board (from entry `from` of the log on), in order
+    // from a: a line drawn in these parts breaks where it would run
+    // through a text. The whole segment when it touches none.
+    QList<QPair<QPointF, QPointF>> ClearSpans(QPointF a, QPointF b, double gap, int from = 0) const;
 
     // The nearest shift (device pixels, in up to `reach` rings round the
     // boxes) that puts every one of the boxes clear of the texts on the
-    // board and inside the drawing; (0, 0) when they are clear already,
+    // board and inside the drawing (and, moved, clear of its lines too);
+    // (0, 0) when they are clear of the texts already,
     // nothing when no shift within reach does it.
     // The rings are `step` pixels apart.
     std::optional<QPointF> NearestClearShift(const QList<QRectF>& boxes, int reach, double step = 1) const;
+    // The same, keeping clear of every line on the board where the boxes
+    // stand too, but for the lines `own` names (a label's own spoke).
+    std::optional<QPointF> NearestClearShift(const QList<QRectF>& boxes, int reach, double step,
+                                             const std::function<bool(QPointF, QPointF)>& own) const;
 
     const QList<QRectF>& Texts() const { return log_; }
+    const QList<QPair<QPointF, QPointF>>& Lines() const { return lines_; }
     double Gap() const { return gap_; }
     Surface& surface() const { return surface_; }
 
@@ -82,6 +108,7 @@ private:
     Surface& surface_;
     QList<QRectF>* kept_;
     QList<QRectF> log_;
+    QList<QPair<QPointF, QPointF>> lines_;
     double gap_;
     double cell_ = 16;
     int columns_ = 1, rows_ = 1;

@@ -6,6 +6,8 @@
 #include "platform/Glyphs.h"
 #include "wheels/GlyphColumns.h"
 
+#include <QLineF>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -137,6 +139,22 @@ void DrawAspectLines(platform::Surface& s, const AspectLineInputs& in)
     }
     // Where each pair's glyph went, by the pair's points (lower first).
     std::map<std::pair<int, int>, QPointF> written;
+    // On a surface that knows its ink, every glyph's spot is found first,
+    // then the lines are drawn, each broken where it would run through a
+    // text (a glyph, a column, a label), then the glyphs: no line crosses
+    // a text. Elsewhere each line is drawn whole with its glyph after it.
+    const bool inked = in.board && !s.TextInkBox(Chr(164)).isEmpty();
+    struct Drawn {
+        double x1, y1, x2, y2;
+        QColor colour;
+        QString glyph;
+        QPointF at;
+    };
+    std::vector<Drawn> drawn;
+    const platform::InkBoard::Mark before = in.board ? in.board->Marked() : platform::InkBoard::Mark{};
+    auto glyphClear = [&](const QRectF& box) {
+        return in.board->Clear(box, circles) && in.board->ClearOfLines(box, 1);
+    };
     for (int i = 1; i <= 16; ++i) {
         if (!TakesPartInLines(i) || !in.outerPlaced[static_cast<size_t>(i)])
             continue;
@@ -161,7 +179,8 @@ void DrawAspectLines(platform::Surface& s, const AspectLineInputs& in)
             const double y1 = f * r1 * core::SinDeg(a);
             const double x2 = r2 * core::CosDeg(b);
             const double y2 = f * r2 * core::SinDeg(b);
-            s.Line(x1, y1, x2, y2, colour);
+            if (!inked)
+                s.Line(x1, y1, x2, y2, colour);
             const QString glyph = Chr(code + 159);
             const double w = s.TextWidth(glyph);
             const double h = s.TextHeight(glyph);
@@ -171,7 +190,7 @@ void DrawAspectLines(platform::Surface& s, const AspectLineInputs& in)
                 in.dual ? std::pair{i, 100 + j} : std::pair{std::min(i, j), std::max(i, j)};
             if (const auto done = written.find(pair); done != written.end()) {
                 at = done->second;
-            } else if (in.board && !in.board->Clear(in.board->InkAt(at.x(), at.y(), glyph), circles)) {
+            } else if (in.board && !glyphClear(in.board->InkAt(at.x(), at.y(), glyph))) {
                 // Along the line in steps of about a pixel, nearer the
                 // middle first, keeping off its ends.
                 const QPointF d1 = s.ToDevice(x1, y1), d2 = s.ToDevice(x2, y2);
@@ -182,7 +201,7 @@ void DrawAspectLines(platform::Surface& s, const AspectLineInputs& in)
                     for (int side : {1, -1}) {
                         const double t = 0.5 + side * 0.45 * k / steps;
                         const QPointF c(x1 + t * (x2 - x1) - w / 2, y1 + t * (y2 - y1) + h / 2);
-                        if (in.board->Clear(in.board->InkAt(c.x(), c.y(), glyph), circles)) {
+                        if (glyphClear(in.board->InkAt(c.x(), c.y(), glyph))) {
                             at = c;
                             found = true;
                             break;
@@ -199,16 +218,44 @@ void DrawAspectLines(platform::Surface& s, const AspectLineInputs& in)
                 for (int k = 1; !found && m > 0 && k * pixel < m; ++k) {
                     const double f2 = (m - k * pixel) / m;
                     const QPointF c(mx * f2 - w / 2, my * f2 + h / 2);
-                    if (in.board->Clear(in.board->InkAt(c.x(), c.y(), glyph), circles)) {
+                    if (glyphClear(in.board->InkAt(c.x(), c.y(), glyph))) {
                         at = c;
                         found = true;
                     }
                 }
             }
             written[pair] = at;
+            if (inked) {
+                in.board->Reserve(in.board->InkAt(at.x(), at.y(), glyph));
+                drawn.push_back({x1, y1, x2, y2, colour, glyph, at});
+                continue;
+            }
             s.MoveTo(at.x(), at.y());
             s.Print(glyph);
         }
+    }
+    if (!inked)
+        return;
+    // The lines, broken a pixel and a half clear of every text; then the
+    // glyphs (their boxes were only reserved).
+    const QSizeF d = s.DeviceSize();
+    auto logical = [&](QPointF p) {
+        return QPointF(s.ScaleLeft() + p.x() / d.width() * s.ScaleWidth(), s.ScaleTop() + p.y() / d.height() * s.ScaleHeight());
+    };
+    const double clearance = printer ? 1.5 * s.DeviceDpiX() / 96.0 : 1.5;
+    for (const Drawn& l : drawn) {
+        for (const auto& [p, q] : in.board->ClearSpans(s.ToDevice(l.x1, l.y1), s.ToDevice(l.x2, l.y2), clearance)) {
+            if (std::hypot(q.x() - p.x(), q.y() - p.y()) < 0.5)
+                continue;
+            const QPointF a = logical(p), b = logical(q);
+            s.Line(a.x(), a.y(), b.x(), b.y(), l.colour);
+        }
+    }
+    in.board->Rollback(before);
+    for (const Drawn& l : drawn) {
+        s.SetForeColor(l.colour);
+        s.MoveTo(l.at.x(), l.at.y());
+        s.Print(l.glyph);
     }
 }
 
@@ -310,13 +357,39 @@ void PrintAspectGrid(platform::Surface& s, const AspectGridInputs& in)
         return out;
     };
 
-    // A grid whose texts would run into the wheel's (a cusp label or a
-    // column low on the right) goes down the page, a pixel at a time, as far
-    // as its lowest labels stay on the page.
+    // The cells' sides for the grid's bottom line at Bt (and its top).
+    auto sides = [&](double Bt, double top) {
+        QList<QLineF> out;
+        if (single) {
+            for (int i = 1; i <= 15; ++i)
+                out.append(QLineF(R - (16 - i) * w, Bt + i * h, R, Bt + i * h));
+            out.append(QLineF(R - 15 * w, Bt, R, Bt));
+            out.append(QLineF(R, Bt, R, Bt + 15 * h));
+            for (int c = 2; c <= 16; ++c)
+                out.append(QLineF(L + (c - 1) * w, Bt, L + (c - 1) * w, Bt + (c - 1) * h));
+        } else {
+            for (int k = 0; k <= 16; ++k)
+                out.append(QLineF(L, Bt + k * h, R, Bt + k * h));
+            for (int k = 0; k <= 16; ++k)
+                out.append(QLineF(L + k * w, Bt, L + k * w, top));
+        }
+        return out;
+    };
+
+    // A grid whose texts or sides would run into the wheel's texts (a cusp
+    // label or a column low on the right) goes down the page, a pixel at a
+    // time, as far as its lowest labels stay on the page.
     double drop = 0;
     if (in.board) {
         const QString face = s.FontName();
+        const double clearance = s.DeviceDpiX() / 96.0;
         auto clear = [&](double Bt) {
+            for (const QLineF& l : sides(Bt, top0 - (Bt0 - Bt))) {
+                const QPointF a = s.ToDevice(l.x1(), l.y1()), b = s.ToDevice(l.x2(), l.y2());
+                const auto spans = in.board->ClearSpans(a, b, clearance);
+                if (spans.size() != 1 || spans.first().first != a || spans.first().second != b)
+                    return false;
+            }
             for (const GridText& t : texts(Bt)) {
                 s.SetFontName(t.letters ? letters : face);
                 const QRectF box = in.board->InkAt(t.x, t.y, t.text);
@@ -342,20 +415,8 @@ void PrintAspectGrid(platform::Surface& s, const AspectGridInputs& in)
     const double top = top0 - drop;
     const double Bt = Bt0 - drop;
 
-    // The cells' sides.
-    if (single) {
-        for (int i = 1; i <= 15; ++i)
-            s.Line(R - (16 - i) * w, Bt + i * h, R, Bt + i * h, black);
-        s.Line(R - 15 * w, Bt, R, Bt, black);
-        s.Line(R, Bt, R, Bt + 15 * h, black);
-        for (int c = 2; c <= 16; ++c)
-            s.Line(L + (c - 1) * w, Bt, L + (c - 1) * w, Bt + (c - 1) * h, black);
-    } else {
-        for (int k = 0; k <= 16; ++k)
-            s.Line(L, Bt + k * h, R, Bt + k * h, black);
-        for (int k = 0; k <= 16; ++k)
-            s.Line(L + k * w, Bt, L + k * w, top, black);
-    }
+    for (const QLineF& l : sides(Bt, top))
+        s.Line(l.x1(), l.y1(), l.x2(), l.y2(), black);
 
     const QString face = s.FontName();
     for (const GridText& t : texts(Bt)) {

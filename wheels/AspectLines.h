@@ -41,8 +41,8 @@ struct AspectLineInputs {
     bool displaySextiles = false;
     WheelTarget target = WheelTarget::Screen;
     // What already stands on the wheel; none: every glyph at its line's
-    // middle.
-    const platform::InkBoard* board = nullptr;
+    // middle. The glyphs' boxes are put on it while their spots are found.
+    platform::InkBoard* board = nullptr;
 };
 
 // Draws every aspect line with its glyph at the middle. The points 11, 12,
@@ -51,7 +51,9 @@ struct AspectLineInputs {
 // column) or cross a circle of the frame, it moves along its own line to
 // the nearest spot where it is clear; where there is none it stays at the
 // middle. A pair drawn twice (the single wheel draws each pair both ways)
-// puts its glyph at the same spot both times.
+// puts its glyph at the same spot both times. On a surface that knows its
+// ink, the glyphs' spots are found first and each line is then broken where
+// it would run through a text, so that no line crosses a glyph or a column.
 void DrawAspectLines(platform::Surface& s, const AspectLineInputs& in);
 
 // The 15 windows of the printed grid and of the aspect glyph list, in their

@@ -134,7 +134,20 @@ void ClearLabel(platform::Surface& s, const platform::InkBoard& board, bool prin
     QList<QRectF> ink;
     ForEachLabelCharacter(s, printer, o, split,
                           [&](int c, const QString& text) { ink.append(board.InkAt(xs[c], ys[c], text)); });
-    const std::optional<QPointF> shift = board.NearestClearShift(ink, 24, s.DeviceDpiX() / 96.0);
+    // A label stands on its own cusp's spoke (the spoke ends under it);
+    // every other line, as every text, it keeps clear of.
+    QRectF all;
+    for (const QRectF& b : ink)
+        all = all.isNull() ? b : all.united(b);
+    const QPointF centre = board.CircleAt(0, 0, 1).centre;
+    const double h = all.height();
+    auto own = [&](QPointF a, QPointF b) {
+        const auto r = [&](QPointF p) { return std::hypot(p.x() - centre.x(), p.y() - centre.y()); };
+        return all.adjusted(-h, -h, h, h).contains(r(a) > r(b) ? a : b);
+    };
+    std::optional<QPointF> shift = board.NearestClearShift(ink, 40, s.DeviceDpiX() / 96.0, own);
+    if (!shift)
+        shift = board.NearestClearShift(ink, 24, s.DeviceDpiX() / 96.0);
     if (!shift)
         return;
     const double ux = s.PixelsToUnitsX(shift->x()), uy = s.PixelsToUnitsY(shift->y()) * (s.YUp() ? -1 : 1);

@@ -153,7 +153,11 @@ ColumnPlan Column(platform::Surface& s, WheelState& w, const ColumnInput& in, co
     };
     const ColumnOptions& k = printer ? kPrinterColumn : kScreenColumn;
     auto colour = [&](int opt) { s.SetForeColor(platform::PaletteColor(Opt(o, opt))); };
-    auto size = [&](int opt) { s.SetFontSize(WheelTextSize(s, printer, Opt(o, opt))); };
+    const double floorPoints = printer ? kPaperFloorPoints : kScreenFloorPoints;
+    auto size = [&](int opt) {
+        const double full = WheelTextSize(s, printer, Opt(o, opt));
+        s.SetFontSize(in.textScale < 1 && full > floorPoints ? std::max(floorPoints, full * in.textScale) : full);
+    };
     auto measureZero = [&] { MeasureDigitStep(s, w, QStringLiteral("0"), Opt(o, k.digitPadX), Opt(o, k.digitPadY)); };
     QString lastText;
     bool lastBold = false;
@@ -219,11 +223,14 @@ ColumnPlan Column(platform::Surface& s, WheelState& w, const ColumnInput& in, co
     // The step after the point glyph: the paint's glyph step, or the width
     // of the glyph itself where it is wider (the letter forms of the
     // Ascendant and the MC).
-    const int glyphStepX = std::max(w.GlyphStepX, RoundHalfEven(s.TextWidth(PlanetGlyphText(in.point, o[15])) +
-                                                                Opt(o, k.glyphPadX)));
+    const double stepScale = in.textScale < 1 ? in.textScale : 1;
+    const int paintStepX = RoundHalfEven(w.GlyphStepX * stepScale);
+    const int glyphStepY = RoundHalfEven(w.GlyphStepY * stepScale);
+    const int glyphStepX = std::max(paintStepX, RoundHalfEven(s.TextWidth(PlanetGlyphText(in.point, o[15])) +
+                                                              Opt(o, k.glyphPadX)));
     if (ColumnInOrderA(wheel, in.house, w.GlyphAngle, o[28])) {
-        Step(s, w, target, glyphStepX, w.GlyphStepY,
-             ClearingScale(s, w, target, lastText, glyphStepX, w.GlyphStepY, tight));
+        Step(s, w, target, glyphStepX, glyphStepY,
+             ClearingScale(s, w, target, lastText, glyphStepX, glyphStepY, tight));
         lastText.clear();
         size(k.degreeSize);
         measureZero();

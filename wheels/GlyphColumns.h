@@ -98,6 +98,10 @@ struct ColumnInput {
     double GlyphAngle = 0;
     double GlyphRadius = 0;
     QString retroFlags;         // WorkRetroFlags: "R" at the point's position
+    // Below 1: every symbol of the column is written this much smaller
+    // (never below the floor), with steps measured on the smaller sizes;
+    // for a house too crowded for its columns at their full sizes.
+    double textScale = 1;
 };
 
 struct ColumnWheel {

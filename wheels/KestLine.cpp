@@ -3,8 +3,10 @@
 #include "core/Config.h"
 #include "platform/Glyphs.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace wheels {
 namespace {
@@ -127,9 +129,44 @@ void DrawStrip(platform::Surface& s, double y, bool upper, const PointValues& lo
                 std::swap(key[static_cast<size_t>(i)], key[static_cast<size_t>(j)]);
                 std::swap(point[static_cast<size_t>(i)], point[static_cast<size_t>(j)]);
             }
+    const double glyphTop = upper ? 720 : 2650;
+    // On a surface that knows its ink, the glyphs stand about their own
+    // degrees (see StripGlyphSpots); elsewhere each is pushed right of the
+    // one before it, as the strip was first laid out.
+    if (!s.TextInkBox(Chr(230)).isEmpty()) {
+        std::vector<StripGlyph> glyphs;
+        for (int k = 1; k <= n; ++k) {
+            const int p = point[static_cast<size_t>(k)];
+            if (!DrawnOnStrip(p))
+                continue;
+            const bool retrograde = retro.mid(p - 1, 1) == QStringLiteral("R");
+            StripGlyph g;
+            g.point = p;
+            g.degree = left + length * key[static_cast<size_t>(k)] / 360;
+            g.size = core::Option(retrograde ? 154 : 153);
+            g.colour = Palette(retrograde ? 158 : 157);
+            glyphs.push_back(g);
+        }
+        s.SetFontSize(core::Option(153));
+        const double sample = s.TextWidth(Chr(230));
+        StripGlyphSpots(s, glyphs, left, right, sample);
+        for (const StripGlyph& g : glyphs) {
+            s.SetFontSize(g.shownSize);
+            const double w = s.TextWidth(Chr(g.point + 223));
+            centre[static_cast<size_t>(g.point)] = g.x + w / 2;
+            // A glyph moved off its degree points back to it.
+            if (std::fabs(g.x + w / 2 - g.degree) > w / 2) {
+                const double h = std::fabs(s.TextHeight(Chr(g.point + 223)));
+                s.Line(g.degree, y, g.x + w / 2, upper ? glyphTop : glyphTop + h, platform::PaletteColor(8));
+            }
+            s.SetForeColor(g.colour);
+            s.MoveTo(g.x, glyphTop);
+            s.Print(Chr(g.point + 223));
+        }
+        return;
+    }
     double previous = -1000;
     double previousWidth = 0;
-    const double glyphTop = upper ? 720 : 2650;
     for (int k = 1; k <= n; ++k) {
         const int p = point[static_cast<size_t>(k)];
         if (!DrawnOnStrip(p))
@@ -172,6 +209,69 @@ double PlaceStripGlyph(double x, int remaining, double stripRight, double sample
     if (x < previousStart + previousWidth)
         x = previousStart + previousWidth;
     return x;
+}
+
+void StripGlyphSpots(platform::Surface& s, std::vector<StripGlyph>& glyphs, double left, double right,
+                     double sampleWidth)
+{
+    const double gap = s.PixelsToUnitsX(3);
+    const double bound = kStripGlyphReach * sampleWidth;
+    // Smaller text, a step at a time down to the floor, while a glyph would
+    // stand farther than the bound from its degree.
+    for (double factor : {1.0, 0.85, 0.7, 0.55, 0.4}) {
+        std::vector<double> width(glyphs.size());
+        for (size_t i = 0; i < glyphs.size(); ++i) {
+            glyphs[i].shownSize = std::max(kStripFloorPoints, glyphs[i].size * factor);
+            if (glyphs[i].size < kStripFloorPoints)
+                glyphs[i].shownSize = glyphs[i].size;
+            s.SetFontSize(glyphs[i].shownSize);
+            width[i] = s.TextWidth(Chr(glyphs[i].point + 223));
+        }
+        // Runs of glyphs that would touch stand side by side, a gap apart,
+        // centred on their degrees as a whole (their centres' mean on their
+        // degrees' mean); a run that meets the one before it joins it.
+        struct Run {
+            size_t first, last;
+            double start;
+        };
+        std::vector<Run> runs;
+        auto place = [&](Run& r) {
+            double offset = 0, sum = 0;
+            for (size_t i = r.first; i <= r.last; ++i) {
+                sum += glyphs[i].degree - (offset + width[i] / 2);
+                offset += width[i] + gap;
+            }
+            const double total = offset - gap;
+            r.start = std::clamp(sum / double(r.last - r.first + 1), left, std::max(left, right - total));
+        };
+        auto end = [&](const Run& r) {
+            double x = r.start;
+            for (size_t i = r.first; i <= r.last; ++i)
+                x += width[i] + gap;
+            return x;
+        };
+        for (size_t i = 0; i < glyphs.size(); ++i) {
+            Run r{i, i, 0};
+            place(r);
+            while (!runs.empty() && end(runs.back()) > r.start) {
+                r.first = runs.back().first;
+                runs.pop_back();
+                place(r);
+            }
+            runs.push_back(r);
+        }
+        double farthest = 0;
+        for (const Run& r : runs) {
+            double x = r.start;
+            for (size_t i = r.first; i <= r.last; ++i) {
+                glyphs[i].x = x;
+                farthest = std::max(farthest, std::fabs(x + width[i] / 2 - glyphs[i].degree));
+                x += width[i] + gap;
+            }
+        }
+        if (farthest <= bound)
+            return;
+    }
 }
 
 KestLineResult DrawKestLine(platform::Surface& s, const KestLineInputs& in)

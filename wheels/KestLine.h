@@ -8,7 +8,9 @@
 #include "platform/Surface.h"
 #include "wheels/AspectLines.h"
 
+#include <QColor>
 #include <QString>
+#include <vector>
 
 namespace wheels {
 
@@ -40,6 +42,29 @@ QString KestLineViewCaption(int view);
 // sort, drawn or not.
 double PlaceStripGlyph(double x, int remaining, double stripRight, double sampleWidth, double previousWidth,
                        double previousStart);
+
+// A strip glyph on a surface that knows its ink: it stands centred on its
+// degree where it has room, and where glyphs crowd, each run of them side
+// by side (a gap of three pixels between) centred on their degrees as a
+// whole, inside the strip's ends. Where that would put a glyph farther
+// than kStripGlyphReach sample widths (the width of Uranus's glyph) from
+// its degree, the strip's glyphs are written smaller, a step at a time,
+// down to kStripFloorPoints; the drawing then shows, from each glyph moved
+// more than half its width off its degree, a grey tick from the strip's
+// line at the degree to the glyph. A recording surface keeps the pushes
+// of PlaceStripGlyph.
+inline constexpr double kStripGlyphReach = 1.5;
+inline constexpr double kStripFloorPoints = 7.0;
+struct StripGlyph {
+    int point = 0;
+    double degree = 0;       // x of its degree on the strip (twips)
+    double size = 0;         // its option's size
+    QColor colour;
+    double shownSize = 0;    // set: the size it is written in
+    double x = 0;            // set: where its glyph starts
+};
+void StripGlyphSpots(platform::Surface& s, std::vector<StripGlyph>& glyphs, double left, double right,
+                     double sampleWidth);
 
 // The whole drawing on a surface already scaled to twips whose scale
 // width and height are the client area's.

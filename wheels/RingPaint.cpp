@@ -5,7 +5,10 @@
 #include "wheels/WheelState.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <optional>
+#include <tuple>
 
 namespace wheels {
 
@@ -26,9 +29,6 @@ void SetUpRing(WheelState& w, Ring ring, const OptionValues& o)
 
 namespace {
 
-// A column fits where every text's ink keeps `gap` pixels from what is on
-// the board, is clear of the others of the column and lies wholly between
-// the ring's circles (the first and last of `circles`, inner and outer).
 // The leader of a column written outside its house: from the ring's outer
 // circle at the column's own spot to its glyph's corner; nothing when that
 // line would cross a text already written.
@@ -49,20 +49,63 @@ std::optional<Leader> LeaderOf(const platform::Surface& s, const ColumnInput& ho
     return l;
 }
 
+// A house's sector as drawn, in device angles (degrees counter-clockwise
+// on the screen) about the wheel's centre.
+struct Wedge {
+    QPointF centre;
+    double start = 0, span = 360;
+};
+
+double DrawnAngle(double a, double factor)
+{
+    return core::NormalizeDegrees(std::atan2(factor * core::SinDeg(a), core::CosDeg(a)) * 180.0 / M_PI);
+}
+
+double DeviceAngle(QPointF centre, QPointF p)
+{
+    return core::NormalizeDegrees(std::atan2(centre.y() - p.y(), p.x() - centre.x()) * 180.0 / M_PI);
+}
+
+// True when the whole box (grown by `gap`) lies between the wedge's spokes.
+bool InWedge(const Wedge& wedge, const QRectF& box, double gap)
+{
+    const QRectF b = box.adjusted(-gap, -gap, gap, gap);
+    for (QPointF p : {b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight()}) {
+        if (core::NormalizeDegrees(DeviceAngle(wedge.centre, p) - wedge.start) > wedge.span)
+            return false;
+    }
+    return true;
+}
+
+// The ink of each text of a plan, in the plan's order.
+QList<QRectF> PlanInk(platform::Surface& s, const platform::InkBoard& board, const ColumnPlan& plan)
+{
+    QList<QRectF> out;
+    for (const ColumnText& t : plan) {
+        s.SetFontSize(t.size);
+        s.SetFontBold(t.bold);
+        out.append(board.InkAt(t.x, t.y, t.text));
+    }
+    return out;
+}
+
+// A column fits where every text's ink keeps `gap` pixels from what is on
+// the board, is clear of the others of the column and lies wholly between
+// the ring's circles (the first and last of `circles`, inner and outer) and,
+// given a wedge, between its house's spokes.
 bool PlanFits(platform::Surface& s, const platform::InkBoard& board, const ColumnPlan& plan,
-              const QList<platform::InkBoard::Circle>& circles, double gap)
+              const QList<platform::InkBoard::Circle>& circles, double gap, const Wedge* wedge = nullptr,
+              QList<QRectF>* ink = nullptr)
 {
     const platform::InkBoard::Circle& inner = circles.first();
     const platform::InkBoard::Circle& outer = circles.last();
     QList<QRectF> own;
-    for (const ColumnText& t : plan) {
-        s.SetFontSize(t.size);
-        s.SetFontBold(t.bold);
-        const QRectF box = board.InkAt(t.x, t.y, t.text);
+    const QList<QRectF> boxes = PlanInk(s, board, plan);
+    for (const QRectF& box : boxes) {
         if (box.isEmpty())
             continue;
         if (!board.Inside(box) || !board.ClearOfCircles(box, circles) || !platform::BoxWithinRing(box, inner, outer) ||
-            !board.ClearOfTextsBy(box, gap))
+            !board.ClearOfTextsBy(box, gap) || (wedge && (!InWedge(*wedge, box, 1) || !board.ClearOfLines(box, 1))))
             return false;
         for (const QRectF& b : own) {
             const QRectF shared = b.intersected(box);
@@ -71,13 +114,107 @@ bool PlanFits(platform::Surface& s, const platform::InkBoard& board, const Colum
         }
         own.append(box);
     }
+    if (ink)
+        *ink = boxes;
+    return true;
+}
+
+// The house wedge of a column held to its house.
+std::optional<Wedge> HouseWedge(const platform::InkBoard& board, const ColumnInput& column, const RingPaintInput& in)
+{
+    if (!in.holdToHouses || column.house < 1 || column.house > 12)
+        return std::nullopt;
+    const double a0 = in.spokeAngle[static_cast<size_t>(column.house)];
+    const double a1 = in.spokeAngle[static_cast<size_t>(column.house + 1)];
+    Wedge w;
+    w.centre = board.CircleAt(0, 0, 1).centre;
+    w.start = DrawnAngle(a0, in.spokeFactor);
+    w.span = core::NormalizeDegrees(DrawnAngle(a1, in.spokeFactor) - w.start);
+    if (w.span == 0)
+        w.span = 360;
+    return w;
+}
+
+// Where a column's glyph stands from its own degree, and the leader it
+// needs there: from its own degree on the ring's outer circle along the
+// circle, a pixel and a half inside it (in the lane the columns leave
+// there), to above the glyph, then down to its nearest edge, stopping a
+// pixel and a half short of it. Nothing when the glyph stands within its
+// own width of its degree.
+std::optional<QList<QPointF>> LeaderFor(const platform::InkBoard& board, const QRectF& glyph, double ownAngle,
+                                        double rim)
+{
+    if (glyph.isEmpty())
+        return std::nullopt;
+    const QPointF c = board.CircleAt(0, 0, 1).centre;
+    const QPointF g = glyph.center();
+    const double r = std::hypot(g.x() - c.x(), g.y() - c.y());
+    const QPointF own(c.x() + r * core::CosDeg(ownAngle), c.y() - r * core::SinDeg(ownAngle));
+    if (std::hypot(g.x() - own.x(), g.y() - own.y()) <= glyph.width())
+        return std::nullopt;
+    const double R = board.CircleAt(0, 0, rim).radius;
+    auto onCircle = [&](double radius, double a) {
+        return QPointF(c.x() + radius * core::CosDeg(a), c.y() - radius * core::SinDeg(a));
+    };
+    QList<QPointF> line{onCircle(R, ownAngle)};
+    const double target = DeviceAngle(c, g);
+    const double turn = core::NormalizeDegrees(target - ownAngle + 180) - 180;
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(turn) / 2)));
+    for (int k = 0; k <= steps; ++k)
+        line.append(onCircle(R - 1.5, ownAngle + turn * k / steps));
+    const QPointF from = line.last();
+    const QPointF nearest(std::clamp(from.x(), glyph.left(), glyph.right()),
+                          std::clamp(from.y(), glyph.top(), glyph.bottom()));
+    const double d = std::hypot(nearest.x() - from.x(), nearest.y() - from.y());
+    if (d > 3) {
+        const double k = (d - 1.5) / d;
+        line.append(QPointF(from.x() + k * (nearest.x() - from.x()), from.y() + k * (nearest.y() - from.y())));
+    }
+    return line;
+}
+
+// True when every part of the polyline keeps `gap` pixels from every text
+// on the board and from the given boxes.
+bool LeaderClear(const platform::InkBoard& board, const QList<QPointF>& line, const QList<QRectF>& own, double gap)
+{
+    for (int i = 1; i < line.size(); ++i) {
+        const QPointF a = line[i - 1], b = line[i];
+        const QList<QPair<QPointF, QPointF>> spans = board.ClearSpans(a, b, gap);
+        if (spans.size() != 1 || spans.first().first != a || spans.first().second != b)
+            return false;
+        for (const QRectF& box : own) {
+            if (!box.isEmpty() && platform::SegmentCrossesBox(a, b, box.adjusted(-gap, -gap, gap, gap)))
+                return false;
+        }
+    }
     return true;
 }
 
 } // namespace
 
+double OwnAngle(const ColumnInput& column, const RingPaintInput& in)
+{
+    const int h = column.house;
+    if (h < 1 || h > 12)
+        return column.GlyphAngle;
+    const double a0 = in.spokeAngle[static_cast<size_t>(h)];
+    double span = core::NormalizeDegrees(in.spokeAngle[static_cast<size_t>(h + 1)] - a0);
+    if (span == 0)
+        span = 360;
+    const int e = CuspElementOfHouse(h);
+    const double size = in.houseSize[static_cast<size_t>(e)];
+    const double off = core::NormalizeDegrees(column.longitude - in.cusps[static_cast<size_t>(e)]);
+    const double part = size > 0 ? std::clamp(off / size, 0.0, 1.0) : 0.5;
+    // As far into the house's sector as the frame draws it.
+    const double d0 = DrawnAngle(a0, in.spokeFactor);
+    double drawnSpan = core::NormalizeDegrees(DrawnAngle(a0 + span, in.spokeFactor) - d0);
+    if (drawnSpan == 0)
+        drawnSpan = 360;
+    return core::NormalizeDegrees(d0 + drawnSpan * part);
+}
+
 FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& column, const RingPaintInput& in,
-                       const OptionValues& o)
+                       const OptionValues& o, double depth)
 {
     FittedColumn out{column, false, false};
     if (!in.board)
@@ -90,6 +227,8 @@ FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& c
         circles.append(in.board->CircleAt(0, 0, r));
     if (circles.isEmpty())
         return out;
+    const std::optional<Wedge> wedge = HouseWedge(*in.board, column, in);
+    const Wedge* house = wedge ? &*wedge : nullptr;
     auto at = [&](double dA, double dR) {
         ColumnInput c = column;
         if (dA != 0) {
@@ -99,62 +238,219 @@ FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& c
         c.GlyphRadius += dR;
         return c;
     };
+    const bool printer = in.target == WheelTarget::FullPage;
     // Neighbouring columns keep further apart than the symbols of one
     // column, so that each column reads as one: three pixels on screen,
-    // a point on paper.
-    const double gap = in.target == WheelTarget::FullPage ? s.DeviceDpiX() / 72.0 : 3.0;
-    if (PlanFits(s, *in.board, PlanColumn(s, w, column, in.wheel, o, in.target, false), circles, gap))
-        return out;
-    const double radiusFactor = in.target == WheelTarget::FullPage ? 0.9875 : 1.0;
+    // a point on paper; held to their houses, a digit's width, so that no
+    // number reads on into the next column's.
+    double gap = printer ? s.DeviceDpiX() / 72.0 : 3.0;
+    if (house) {
+        const double full = WheelTextSize(s, printer, o[printer ? 85 : 75]);
+        const double floorPoints = printer ? kPaperFloorPoints : kScreenFloorPoints;
+        s.SetFontSize(column.textScale < 1 && full > floorPoints ? std::max(floorPoints, full * column.textScale)
+                                                                  : full);
+        s.SetFontBold(false);
+        for (char digit : {'0', '2', '3', '4', '5', '6', '7', '8', '9'})
+            gap = std::max(gap, s.TextInkBox(QString(QLatin1Char(digit))).width());
+    }
+    const double rim = radii.last();
+    const double own = house ? OwnAngle(column, in) : column.GlyphAngle;
+    // A spot serves when the column fits there and, where it needs one,
+    // its leader runs clear of every other text (in a second look, broken
+    // where a text stands in its way).
+    bool cutLeaders = false;
+    // Whether the column fits at a spot, and its ink there, as found by an
+    // earlier look at the same spot.
+    std::map<std::tuple<long long, long long, bool>, std::optional<QList<QRectF>>> looked;
+    auto serves = [&](const ColumnInput& c, bool tight, FittedColumn& f) {
+        const auto key = std::tuple{std::llround(c.GlyphAngle * 1000), std::llround(c.GlyphRadius * 1000), tight};
+        auto seen = looked.find(key);
+        if (seen == looked.end()) {
+            QList<QRectF> found;
+            std::optional<QList<QRectF>> fits;
+            if (PlanFits(s, *in.board, PlanColumn(s, w, c, in.wheel, o, in.target, tight), circles, gap, house, &found))
+                fits = found;
+            seen = looked.emplace(key, fits).first;
+        }
+        if (!seen->second)
+            return false;
+        const QList<QRectF> ink = *seen->second;
+        f = FittedColumn{c, tight, false, false};
+        if (!house || ink.isEmpty())
+            return true;
+        if (const auto leader = LeaderFor(*in.board, ink.first(), own, rim)) {
+            if (!LeaderClear(*in.board, *leader, ink.mid(1), 1)) {
+                // Where a label on the circle stands in its way, the leader
+                // may break under it, as long as it shows at the glyph and
+                // crosses nothing of its own column.
+                auto crossesOwn = [&] {
+                    for (int i = 1; i < leader->size(); ++i)
+                        for (const QRectF& box : ink.mid(1))
+                            if (!box.isEmpty() &&
+                                platform::SegmentCrossesBox((*leader)[i - 1], (*leader)[i], box.adjusted(-1, -1, 1, 1)))
+                                return true;
+                    return false;
+                };
+                if (!cutLeaders || leader->size() < 3 ||
+                    !LeaderClear(*in.board, leader->mid(leader->size() - 2), ink.mid(1), 1) || crossesOwn())
+                    return false;
+                f.leaderCut = true;
+            }
+            f.leader = true;
+            f.leaderLine = *leader;
+        }
+        return true;
+    };
+    if (FittedColumn f; !house && serves(column, false, f))
+        return f;
+    const double radiusFactor = printer ? 0.9875 : 1.0;
     // The point's glyph heads the column at its radius: a spot where the
     // glyph alone does not fit needs no plan of the whole column.
-    const bool printer = in.target == WheelTarget::FullPage;
     const QString glyph = PlanetGlyphText(column.point, o[15]);
-    const double glyphSize = WheelTextSize(s, printer, o[printer ? 82 : 72]);
-    auto glyphFits = [&](const ColumnInput& c) {
+    const double fullGlyph = WheelTextSize(s, printer, o[printer ? 82 : 72]);
+    const double floorPoints = printer ? kPaperFloorPoints : kScreenFloorPoints;
+    const double glyphSize = column.textScale < 1 && fullGlyph > floorPoints
+                                 ? std::max(floorPoints, fullGlyph * column.textScale)
+                                 : fullGlyph;
+    auto glyphBox = [&](const ColumnInput& c) {
         s.SetFontSize(glyphSize);
         s.SetFontBold(false);
         const double r = c.GlyphRadius * radiusFactor;
-        const QRectF box = in.board->InkAt(r * core::CosDeg(c.GlyphAngle), r * core::SinDeg(c.GlyphAngle), glyph);
+        return in.board->InkAt(r * core::CosDeg(c.GlyphAngle), r * core::SinDeg(c.GlyphAngle), glyph);
+    };
+    auto glyphFits = [&](const ColumnInput& c) {
+        const QRectF box = glyphBox(c);
         return box.isEmpty() || (in.board->Inside(box) && in.board->ClearOfCircles(box, circles) &&
                                  platform::BoxWithinRing(box, circles.first(), circles.last()) &&
-                                 in.board->ClearOfTextsBy(box, gap));
+                                 in.board->ClearOfTextsBy(box, gap) && (!house || InWedge(*house, box, 1)));
     };
+    // Held to its house, a column leaves a lane between its glyph and the
+    // ring's outer circle, so that the leader of a neighbour moved off its
+    // degree can pass above it: the glyph's ink keeps three pixels (a point
+    // on paper) inside the circle.
+    double lane = 0;
+    if (house) {
+        const QRectF box = glyphBox(column);
+        if (!box.isEmpty()) {
+            const QPointF c = circles.last().centre;
+            double farthest = 0;
+            for (QPointF p : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+                farthest = std::max(farthest, std::hypot(p.x() - c.x(), p.y() - c.y()));
+            const double room = printer ? s.DeviceDpiX() / 72.0 * 1.5 : 4.0;
+            const double excess = farthest - (circles.last().radius - room);
+            if (excess > 0)
+                lane = -excess / s.PixelsPerUnitX();
+        }
+    }
     // At one angle: the column in full at each radius where its glyph
-    // fits, then tight.
-    auto fitsAt = [&](double dA) -> std::optional<FittedColumn> {
+    // fits, then tight. Deep: further in, below the columns at the ring's
+    // rim (a second row, for a house too crowded for one).
+    auto fitsAt = [&](double dA, bool deep = false) -> std::optional<FittedColumn> {
         ColumnInput c[4];
         bool glyphClear[4];
         bool any = false;
-        const double radial[4] = {0.0, -4.0, 4.0, -8.0};
+        const double shallow[4] = {0.0, -4.0, 4.0, -8.0};
+        const double below[4] = {-16.0, -22.0, -28.0, -34.0};
+        const double row[4] = {-depth, -depth - 3, -depth + 3, -depth - 6};
+        const double* radial = depth > 0 ? row : deep ? below : shallow;
         for (int i = 0; i < 4; ++i) {
-            c[i] = at(dA, radial[i]);
+            c[i] = at(dA, radial[i] + lane);
             glyphClear[i] = glyphFits(c[i]);
             any = any || glyphClear[i];
         }
         if (!any)
             return std::nullopt;
         for (bool tight : {false, true}) {
+            if (depth != 0 && !tight)
+                continue;
             for (int i = 0; i < 4; ++i) {
-                if (glyphClear[i] &&
-                    PlanFits(s, *in.board, PlanColumn(s, w, c[i], in.wheel, o, in.target, tight), circles, gap))
-                    return FittedColumn{c[i], tight, true, false};
+                FittedColumn f;
+                if (glyphClear[i] && serves(c[i], tight, f)) {
+                    f.moved = true;
+                    return f;
+                }
             }
         }
         return std::nullopt;
     };
-    // A column first looks inside its own house's sector of the ring (the
-    // American and dual wheels' houses are sectors of 30 degrees), and only
-    // where the house has no room left round the rest of the ring.
-    const bool sectors = !in.wheel.EuropeanSingle() && column.house >= 1 && column.house <= 12;
-    const double sectorStart = sectors ? tables.SectorStart[static_cast<size_t>(column.house)] : 0;
-    auto inHouse = [&](double angle) { return core::NormalizeDegrees(angle - sectorStart) < 30; };
     // Half degrees near the column's spot, whole degrees from 15 degrees
     // away, two degrees from 45: far spots differ little in how well they
     // serve, and each costs a plan.
     std::vector<double> offsets;
     for (double d = 0; d <= 180; d += d < 15 ? 0.5 : d < 45 ? 1 : 2)
         offsets.push_back(d);
+    if (house) {
+        // Held to its house: only spots whose glyph can lie between the
+        // house's spokes, nearest the layout's spot first (or, where the
+        // layout put it outside, nearest its own degree).
+        const double span = house->span;
+        const bool slotInside = InWedge(*house, glyphBox(column), 1);
+        const double centre = slotInside ? 0 : core::NormalizeDegrees(own - column.GlyphAngle + 180) - 180;
+        // Below the rim (a second row) only as a house's rows place it.
+        for (int look = 0; look < 2; ++look) {
+            const bool deep = false;
+            cutLeaders = look == 1;
+            for (double d : offsets) {
+                if (d > span + 8)
+                    break;
+                for (int side : {1, -1}) {
+                    if (d == 0 && side < 0)
+                        continue;
+                    if (std::optional<FittedColumn> f = fitsAt(centre + side * d, deep))
+                        return *f;
+                }
+            }
+        }
+        // No room: the nearest spot inside the house, tight.
+        out.fits = false;
+        out.tight = true;
+        for (double d : offsets) {
+            if (d > span + 8)
+                break;
+            for (int side : {1, -1}) {
+                const ColumnInput c = at(centre + side * d, 0);
+                if (!InWedge(*house, glyphBox(c), 1))
+                    continue;
+                bool whole = true;
+                for (const QRectF& box : PlanInk(s, *in.board, PlanColumn(s, w, c, in.wheel, o, in.target, true)))
+                    whole = whole && (box.isEmpty() || (InWedge(*house, box, 1) &&
+                                                        platform::BoxWithinRing(box, circles.first(), circles.last())));
+                if (whole) {
+                    out.column = c;
+                    out.moved = c.GlyphAngle != column.GlyphAngle;
+                    const QList<QRectF> ink = PlanInk(s, *in.board, PlanColumn(s, w, c, in.wheel, o, in.target, true));
+                    if (!ink.isEmpty())
+                        if (const auto leader = LeaderFor(*in.board, ink.first(), own, rim)) {
+                            out.leader = true;
+                            out.leaderCut = true;
+                            out.leaderLine = *leader;
+                        }
+                    return out;
+                }
+            }
+        }
+        // A house narrower than the column: its glyph's middle stays in it.
+        for (double d : offsets) {
+            if (d > span + 8)
+                break;
+            for (int side : {1, -1}) {
+                const ColumnInput c = at(centre + side * d, 0);
+                const QRectF g = glyphBox(c);
+                if (!g.isEmpty() && InWedge(*house, QRectF(g.center(), QSizeF(0, 0)), 0)) {
+                    out.column = c;
+                    out.moved = c.GlyphAngle != column.GlyphAngle;
+                    return out;
+                }
+            }
+        }
+        return out;
+    }
+    // A column first looks inside its own house's sector of the ring (the
+    // American and dual wheels' houses are sectors of 30 degrees), and only
+    // where the house has no room left round the rest of the ring.
+    const bool sectors = !in.wheel.EuropeanSingle() && column.house >= 1 && column.house <= 12;
+    const double sectorStart = sectors ? tables.SectorStart[static_cast<size_t>(column.house)] : 0;
+    auto inHouse = [&](double angle) { return core::NormalizeDegrees(angle - sectorStart) < 30; };
     const bool houseFirst = sectors && inHouse(column.GlyphAngle);
     for (bool ownHouse : {true, false}) {
         if (ownHouse && !houseFirst)
@@ -176,6 +472,36 @@ FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& c
     }
     return out;
 }
+
+namespace {
+
+// The neutral colour of leader lines: dark grey.
+constexpr int kLeaderColour = 8;
+
+QPointF FromDevice(const platform::Surface& s, QPointF p)
+{
+    const QSizeF d = s.DeviceSize();
+    return QPointF(s.ScaleLeft() + p.x() / d.width() * s.ScaleWidth(), s.ScaleTop() + p.y() / d.height() * s.ScaleHeight());
+}
+
+// Records a written column for the checks.
+DrawnColumn Record(platform::Surface& s, const platform::InkBoard& board, const ColumnPlan& plan,
+                   const FittedColumn& f, const ColumnInput& home, const RingPaintInput& in)
+{
+    DrawnColumn d;
+    d.innerRing = in.ring == Ring::Inner;
+    d.point = static_cast<int>(std::nearbyint(home.point));
+    d.house = home.house;
+    d.longitude = home.longitude;
+    d.ownAngle = in.holdToHouses ? OwnAngle(home, in) : home.GlyphAngle;
+    d.ink = PlanInk(s, board, plan);
+    d.leader = f.leader;
+    d.leaderLine = f.leaderLine;
+    d.fits = f.fits;
+    return d;
+}
+
+} // namespace
 
 RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintInput& in, const OptionValues& o)
 {
@@ -200,12 +526,7 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
         w.RingAttachAngle[static_cast<size_t>(p)] = l.RingAttachAngle[static_cast<size_t>(p)];
         w.RingPlaced[static_cast<size_t>(p)] = l.placed[static_cast<size_t>(p)] ? 1 : 0;
     }
-    for (RingEntry& e : l.entries) {
-        if (!e.placed)
-            continue;
-        w.HouseOrdinal = e.ordinal;
-        w.LayoutSlot = e.slot;
-        w.CuspOffset = e.cuspOffset;
+    auto input = [&](const RingEntry& e) {
         ColumnInput c;
         c.longitude = e.longitude;
         c.point = e.point;
@@ -213,7 +534,163 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
         c.GlyphAngle = e.GlyphAngle;
         c.GlyphRadius = e.GlyphRadius;
         c.retroFlags = in.retroFlags;
-        const FittedColumn f = FitColumn(s, w, c, in, o);
+        return c;
+    };
+    auto fit = [&](const RingEntry& e, const ColumnInput& c) {
+        w.HouseOrdinal = e.ordinal;
+        w.LayoutSlot = e.slot;
+        w.CuspOffset = e.cuspOffset;
+        return FitColumn(s, w, c, in, o);
+    };
+    // Held to their houses, each house's columns are fitted together, in
+    // smaller text where they do not all fit (the board keeps each try
+    // only while the house is tried).
+    const bool hold = in.board && in.holdToHouses;
+    std::vector<FittedColumn> fitted(l.entries.size());
+    const platform::InkBoard::Mark beforeHouses = in.board ? in.board->Marked() : platform::InkBoard::Mark{};
+    if (hold) {
+        const bool printer = in.target == WheelTarget::FullPage;
+        const double fullGlyph = WheelTextSize(s, printer, o[printer ? 82 : 72]);
+        const double floorPoints = printer ? kPaperFloorPoints : kScreenFloorPoints;
+        for (size_t first = 0; first < l.entries.size();) {
+            size_t last = first;
+            while (last + 1 < l.entries.size() && l.entries[last + 1].house == l.entries[first].house)
+                ++last;
+            // The sizes to try: each smaller scale that changes the glyph's
+            // size, down to the floor.
+            std::vector<double> scales;
+            for (double scale : {1.0, 0.9, 0.8, 0.7, 0.6, 0.5}) {
+                const double glyphSize = fullGlyph > floorPoints ? std::max(floorPoints, fullGlyph * scale) : fullGlyph;
+                const double before =
+                    scales.empty() ? -1 : (fullGlyph > floorPoints ? std::max(floorPoints, fullGlyph * scales.back()) : fullGlyph);
+                if (glyphSize != before)
+                    scales.push_back(scale);
+            }
+            for (size_t t = 0; t < scales.size(); ++t) {
+                const double scale = scales[t];
+                const bool lastTry = t + 1 == scales.size();
+                const platform::InkBoard::Mark mark = in.board->Marked();
+                bool all = true;
+                for (size_t k = first; k <= last; ++k) {
+                    const RingEntry& e = l.entries[k];
+                    if (!e.placed)
+                        continue;
+                    ColumnInput c = input(e);
+                    c.textScale = scale;
+                    fitted[k] = fit(e, c);
+                    all = all && fitted[k].fits;
+                    // A try at a larger size ends at its first column that
+                    // finds no room.
+                    if (!all && !lastTry)
+                        break;
+                    for (const QRectF& box :
+                         PlanInk(s, *in.board, PlanColumn(s, w, fitted[k].column, in.wheel, o, in.target, fitted[k].tight)))
+                        in.board->Reserve(box);
+                    for (int i = 1; i < fitted[k].leaderLine.size(); ++i)
+                        in.board->AddLine(fitted[k].leaderLine[i - 1], fitted[k].leaderLine[i]);
+                }
+                in.board->Rollback(mark);
+                if (all)
+                    break;
+            }
+            // Still no room at the smallest size: the house's columns in two
+            // rows, written tight, every second one below the others, each
+            // row keeping its columns a digit apart.
+            // (Only where the ring is deep enough for two tight columns.)
+            auto twoRowsFit = [&] {
+                const RingEntry& e = l.entries[first];
+                ColumnInput c = input(e);
+                c.textScale = 0.5;
+                const QPointF centre = in.board->CircleAt(0, 0, 1).centre;
+                double nearest = 1e9, farthest = 0;
+                for (const QRectF& b : PlanInk(s, *in.board, PlanColumn(s, w, c, in.wheel, o, in.target, true))) {
+                    if (b.isEmpty())
+                        continue;
+                    for (QPointF p : {b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight()}) {
+                        const double r = std::hypot(p.x() - centre.x(), p.y() - centre.y());
+                        nearest = std::min(nearest, r);
+                        farthest = std::max(farthest, r);
+                    }
+                }
+                QList<double> radii = in.barrierRadii;
+                std::sort(radii.begin(), radii.end());
+                const double depthPixels = radii.isEmpty() ? 0 : (radii.last() - radii.first()) * s.PixelsPerUnitX();
+                return farthest > nearest && 2 * (farthest - nearest) + 10 < depthPixels;
+            };
+            if (std::any_of(fitted.begin() + first, fitted.begin() + last + 1,
+                            [](const FittedColumn& f) { return !f.fits; }) && twoRowsFit()) {
+                const double scale = 0.5;
+                std::vector<FittedColumn> rows(last - first + 1);
+                const platform::InkBoard::Mark mark = in.board->Marked();
+                bool all = true;
+                int k2 = 0;
+                for (size_t k = first; k <= last; ++k) {
+                    const RingEntry& e = l.entries[k];
+                    if (!e.placed)
+                        continue;
+                    ColumnInput c = input(e);
+                    c.textScale = scale;
+                    double depth = -1;
+                    if (k2++ % 2 == 1) {
+                        // Below a tight column of the first row, by a digit.
+                        const QList<QRectF> ink = PlanInk(s, *in.board, PlanColumn(s, w, c, in.wheel, o, in.target, true));
+                        const QPointF centre = in.board->CircleAt(0, 0, 1).centre;
+                        double nearest = 1e9, farthest = 0;
+                        for (const QRectF& b : ink) {
+                            if (b.isEmpty())
+                                continue;
+                            for (QPointF p : {b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight()}) {
+                                const double r = std::hypot(p.x() - centre.x(), p.y() - centre.y());
+                                nearest = std::min(nearest, r);
+                                farthest = std::max(farthest, r);
+                            }
+                        }
+                        depth = farthest > nearest ? (farthest - nearest + 6) / s.PixelsPerUnitX() : 30;
+                    }
+                    w.HouseOrdinal = e.ordinal;
+                    w.LayoutSlot = e.slot;
+                    w.CuspOffset = e.cuspOffset;
+                    rows[k - first] = FitColumn(s, w, c, in, o, depth);
+                    all = all && rows[k - first].fits;
+                    for (const QRectF& box : PlanInk(
+                             s, *in.board, PlanColumn(s, w, rows[k - first].column, in.wheel, o, in.target, rows[k - first].tight)))
+                        in.board->Reserve(box);
+                    for (int i = 1; i < rows[k - first].leaderLine.size(); ++i)
+                        in.board->AddLine(rows[k - first].leaderLine[i - 1], rows[k - first].leaderLine[i]);
+                }
+                in.board->Rollback(mark);
+                const auto misses = [&](auto from, auto to) {
+                    return std::count_if(from, to, [](const FittedColumn& f) { return !f.fits; });
+                };
+                if (all || misses(rows.begin(), rows.end()) < misses(fitted.begin() + first, fitted.begin() + last + 1))
+                    std::copy(rows.begin(), rows.end(), fitted.begin() + first);
+            }
+            // The houses after this one keep clear of its columns and their
+            // leaders as they will be drawn.
+            for (size_t k = first; k <= last; ++k) {
+                if (!l.entries[k].placed)
+                    continue;
+                for (const QRectF& box :
+                     PlanInk(s, *in.board, PlanColumn(s, w, fitted[k].column, in.wheel, o, in.target, fitted[k].tight)))
+                    in.board->Reserve(box);
+                for (int i = 1; i < fitted[k].leaderLine.size(); ++i)
+                    in.board->AddLine(fitted[k].leaderLine[i - 1], fitted[k].leaderLine[i]);
+            }
+            first = last + 1;
+        }
+        // What the houses reserved comes off: the drawing below writes it.
+        in.board->Rollback(beforeHouses);
+    }
+    std::vector<FittedColumn> leaders;
+    for (size_t k = 0; k < l.entries.size(); ++k) {
+        RingEntry& e = l.entries[k];
+        if (!e.placed)
+            continue;
+        w.HouseOrdinal = e.ordinal;
+        w.LayoutSlot = e.slot;
+        w.CuspOffset = e.cuspOffset;
+        const ColumnInput c = input(e);
+        FittedColumn f = hold ? fitted[k] : FitColumn(s, w, c, in, o);
         if (f.moved) {
             // The aspect lines meet the column where it is written.
             e.GlyphAngle = f.column.GlyphAngle;
@@ -222,14 +699,47 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
             l.RingAttachAngle[static_cast<size_t>(e.point)] = e.attachAngle;
             w.RingAttachAngle[static_cast<size_t>(e.point)] = e.attachAngle;
         }
-        const std::optional<Leader> leader = f.leftHouse ? LeaderOf(s, c, f.column, in) : std::nullopt;
-        DrawColumnPlan(s, PlanColumn(s, w, f.column, in.wheel, o, in.target, f.tight), in.target);
+        const std::optional<Leader> leader = !hold && f.leftHouse ? LeaderOf(s, c, f.column, in) : std::nullopt;
+        const ColumnPlan plan = PlanColumn(s, w, f.column, in.wheel, o, in.target, f.tight);
+        DrawColumnPlan(s, plan, in.target);
         if (leader) {
             const int glyphColour = in.target == WheelTarget::FullPage ? 107 : 92;
             s.Line(leader->x1, leader->y1, leader->x2, leader->y2,
                    platform::PaletteColor(o[static_cast<size_t>(glyphColour)]));
         }
+        if (hold && f.leader && f.leaderLine.size() >= 2) {
+            // The leader ends a pixel and a half short of the glyph as
+            // written.
+            const QList<QRectF> ink = PlanInk(s, *in.board, plan);
+            if (!ink.isEmpty() && !ink.first().isEmpty()) {
+                const QRectF& g = ink.first();
+                const QPointF from = f.leaderLine[f.leaderLine.size() - 2];
+                const QPointF nearest(std::clamp(from.x(), g.left(), g.right()), std::clamp(from.y(), g.top(), g.bottom()));
+                const double d = std::hypot(nearest.x() - from.x(), nearest.y() - from.y());
+                if (d > 2)
+                    f.leaderLine.last() = from + (nearest - from) * ((d - 1.5) / d);
+                else
+                    f.leaderLine.removeLast();
+            }
+            leaders.push_back(f);
+        }
+        if (in.board)
+            w.DrawnColumns.push_back(Record(s, *in.board, plan, f, c, in));
         w.HouseOrdinal = e.ordinal + 1;
+    }
+    // The leaders, once every column of the ring is written, so that one
+    // broken where texts stand on its way breaks round all of them.
+    for (const FittedColumn& f : leaders) {
+        for (int i = 1; i < f.leaderLine.size(); ++i) {
+            QList<QPair<QPointF, QPointF>> parts{{f.leaderLine[i - 1], f.leaderLine[i]}};
+            if (f.leaderCut)
+                parts = in.board->ClearSpans(f.leaderLine[i - 1], f.leaderLine[i], 1.0);
+            for (const auto& [p, q] : parts) {
+                const QPointF a = FromDevice(s, p), b = FromDevice(s, q);
+                s.Line(a.x(), a.y(), b.x(), b.y(), platform::PaletteColor(kLeaderColour));
+            }
+            in.board->AddLine(f.leaderLine[i - 1], f.leaderLine[i]);
+        }
     }
     return l;
 }

@@ -29,8 +29,18 @@ struct RingPaintInput {
     // What already stands on the drawing (none: every column stands where
     // the layout puts it), and the circles the ring's columns must keep
     // clear of (logical radii about the centre).
-    const platform::InkBoard* board = nullptr;
+    // The board is written to only by the drawing itself, and by the ring
+    // while it tries a house's columns (they are taken off again).
+    platform::InkBoard* board = nullptr;
     QList<double> barrierRadii;
+    // The frame's houses: house h (1..12) lies between the spokes drawn at
+    // the angles spokeAngle[h] and spokeAngle[h + 1] (element 13 repeats
+    // 1), a spoke at angle a drawn through (cos a, spokeFactor · sin a).
+    // With holdToHouses (and a board) every column stays wholly inside its
+    // house.
+    bool holdToHouses = false;
+    std::array<double, 14> spokeAngle{};
+    double spokeFactor = 1;
 };
 
 // Where a column goes when the ink of the one the layout gives would touch
@@ -46,14 +56,32 @@ struct RingPaintInput {
 // A column that has to leave its house's sector (on the American and dual
 // wheels) for room gets a thin leader line from its own spot on the ring's
 // outer circle to its glyph, where that line crosses no text.
+//
+// Held to its house (RingPaintInput::holdToHouses), a column never leaves
+// it: it looks for room only between its house's spokes, keeping a digit's
+// width from every other text and leaving a lane inside the ring's outer
+// circle; where it stands more than its glyph's width from its own degree,
+// a leader line (clear of every other text) runs from its own degree on the
+// ring's outer circle along the lane and down to its glyph. A column
+// with no room in its house keeps the nearest spot inside it (fits false).
 struct FittedColumn {
     ColumnInput column;      // with the angle and radius it is written at
     bool tight = false;
     bool moved = false;
     bool leftHouse = false;  // written outside its house's sector
+    bool fits = true;        // clear of everything where it is written
+    bool leader = false;
+    QList<QPointF> leaderLine;   // device pixels, from its own degree to the glyph
+    bool leaderCut = false;      // broken where a text stands on its way
 };
+// The angle of a column's own degree on its ring: as far into its house's
+// sector (as the frame draws it) as the point stands into its house.
+double OwnAngle(const ColumnInput& column, const RingPaintInput& in);
+// depth: held to its house, a column of depth d > 0 stands d units further
+// in (a second row below the columns at the ring's rim); with any depth
+// other than 0 it is written tight.
 FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& column, const RingPaintInput& in,
-                       const OptionValues& o);
+                       const OptionValues& o, double depth = 0);
 
 // Option 167 (outer) or 168 (inner) as slots per house.
 int SlotsPerHouseFromOptions(Ring ring, const OptionValues& o);
@@ -64,7 +92,11 @@ void SetUpRing(WheelState& w, Ring ring, const OptionValues& o);
 
 // Lays out the ring, draws its columns and records, by point, the attach
 // angle and whether it was placed in RingAttachAngle and RingPlaced (a
-// point left out has attach angle 0 and is not placed).
+// point left out has attach angle 0 and is not placed). Held to their
+// houses, the columns of one house are fitted together: where one of them
+// finds no room, the house's columns are tried again in smaller text (down
+// to the floor), and the first size at which all fit is drawn. Each column
+// drawn on a board is recorded in w.DrawnColumns.
 RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintInput& in, const OptionValues& o);
 
 // Fills every slot of the ring with sample columns (points 1..10 in turn

@@ -13,6 +13,7 @@
 // passes it on to the drawing functions of CuspLabels.h and RingPaint.h.
 #include "wheels/WheelPaint.h"
 
+#include "core/AngleMath.h"
 #include "core/Config.h"
 #include "core/CoreState.h"
 #include "core/Ephemeris.h"
@@ -115,6 +116,16 @@ void PlaceRingGlyphs(WheelPaintContext& p)
         in.barrierRadii = {138, 217};
     else
         in.barrierRadii = {62, 138};
+    // Every column stays in its house, between the spokes as the frame
+    // draws them: every 30 degrees from the Ascendant on the left, or the
+    // real cusps of a European single wheel.
+    in.holdToHouses = true;
+    in.spokeFactor = p.Printer() ? 0.9625 : w.WheelDual == 0 ? 0.9825 : 1.0;
+    const bool european = in.wheel.EuropeanSingle();
+    auto cusp = [&](int h) { return h <= 9 ? w.WheelCusps[size_t(h + 3)] : w.WheelCusps[size_t(h - 9)]; };
+    for (int h = 1; h <= 12; ++h)
+        in.spokeAngle[size_t(h)] = european ? core::NormalizeDegrees(180 + cusp(h) - cusp(1)) : core::NormalizeDegrees(180 + 30.0 * (h - 1));
+    in.spokeAngle[13] = in.spokeAngle[1];
     const RingLayout l = PlaceRingGlyphs(p.surface, w, in, core::Config().OptionValue);
 
     // The sort buffers as the layout leaves them.

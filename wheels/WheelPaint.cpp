@@ -44,23 +44,27 @@ double HouseCusp(int h)
     return h <= 9 ? w.WheelCusps[size_t(h + 3)] : w.WheelCusps[size_t(h - 9)];
 }
 
-void Spoke(Surface& s, double angle, double r1, double r2, double factor, const QColor& color)
+// A spoke; given a board, the texts written after it keep clear of it.
+void Spoke(Surface& s, double angle, double r1, double r2, double factor, const QColor& color,
+           platform::InkBoard* board = nullptr)
 {
     const double c = core::CosDeg(angle);
     const double n = core::SinDeg(angle);
     s.Line(r1 * c, factor * r1 * n, r2 * c, factor * r2 * n, color);
+    if (board)
+        board->AddLine(s.ToDevice(r1 * c, factor * r1 * n), s.ToDevice(r2 * c, factor * r2 * n));
 }
 
 // The single frame's spokes: every 30 degrees, or the real houses of a
 // European wheel with the Ascendant on the left.
-void SingleFrameSpokes(Surface& s, double factor, const QColor& color)
+void SingleFrameSpokes(Surface& s, double factor, const QColor& color, platform::InkBoard* board)
 {
     if (core::Config().ChartStyle == 0) {
         for (int k = 0; k < 12; ++k)
-            Spoke(s, 30.0 * k, kSingleInnerRadius, kOuterRadius, factor, color);
+            Spoke(s, 30.0 * k, kSingleInnerRadius, kOuterRadius, factor, color, board);
         return;
     }
-    Spoke(s, 180, kSingleInnerRadius, kOuterRadius, factor, color);
+    Spoke(s, 180, kSingleInnerRadius, kOuterRadius, factor, color, board);
     const double c1 = HouseCusp(1);
     for (int h = 2; h <= 12; ++h) {
         double d = HouseCusp(h) - c1;
@@ -69,7 +73,7 @@ void SingleFrameSpokes(Surface& s, double factor, const QColor& color)
         double a = 180 + d;
         if (a >= 360)
             a -= 360;
-        Spoke(s, a, kSingleInnerRadius, kOuterRadius, factor, color);
+        Spoke(s, a, kSingleInnerRadius, kOuterRadius, factor, color, board);
     }
 }
 
@@ -330,6 +334,7 @@ void PaintWheel(Surface& surface, WheelTarget target)
     if (!(d.width() > 0) || !(d.height() > 0))
         return;
     TargetFlags flags(target);
+    Wheel().DrawnColumns.clear();
     // Texts keep a pixel apart on screen and a half point on paper.
     platform::InkBoard board(surface, target == WheelTarget::FullPage ? 0.5 * surface.DeviceDpiX() / 72.0 : 1.0);
     WheelPaintContext p{surface, target};
@@ -348,7 +353,7 @@ QString WheelCaption()
 void DrawSingleFrame(WheelPaintContext& p)
 {
     const QColor spokes = p.HalfPage() ? PaletteColor(0) : OptionColor(102);
-    SingleFrameSpokes(p.surface, kScreenSpokeFactor, spokes);
+    SingleFrameSpokes(p.surface, kScreenSpokeFactor, spokes, p.board);
     p.surface.Circle(0, 0, kOuterRadius, OptionColor(101));
     p.surface.Circle(0, 0, kSingleInnerRadius, OptionColor(101));
 }
@@ -357,15 +362,20 @@ void PrintSingleFrame(WheelPaintContext& p)
 {
     p.surface.Circle(0, 0, kOuterRadius, OptionColor(115));
     p.surface.Circle(0, 0, kSingleInnerRadius, OptionColor(115));
-    SingleFrameSpokes(p.surface, kPrinterSpokeFactor, OptionColor(116));
+    SingleFrameSpokes(p.surface, kPrinterSpokeFactor, OptionColor(116), p.board);
 }
 
 void DrawDualFrame(WheelPaintContext& p)
 {
     Surface& s = p.surface;
     const QColor spokes = p.HalfPage() ? PaletteColor(0) : OptionColor(102);
-    for (int k = 0; k < 12; ++k)
+    for (int k = 0; k < 12; ++k) {
         s.Pie(0, 0, kOuterRadius, 30.0 * k, 30.0 * (k + 1), spokes);
+        // The slices' sides show from the hub out.
+        if (p.board)
+            p.board->AddLine(s.ToDevice(kHubRadius * core::CosDeg(30.0 * k), kHubRadius * core::SinDeg(30.0 * k)),
+                             s.ToDevice(kOuterRadius * core::CosDeg(30.0 * k), kOuterRadius * core::SinDeg(30.0 * k)));
+    }
     const QColor circles = OptionColor(101);
     for (double r : {kOuterRadius, kDualRadius2, kDualRadius3, kHubRadius})
         s.Circle(0, 0, r, circles);
@@ -385,7 +395,7 @@ void PrintDualFrame(WheelPaintContext& p)
         p.surface.Circle(0, 0, r, circles);
     const QColor spokes = OptionColor(116);
     for (int k = 0; k < 12; ++k)
-        Spoke(p.surface, 30.0 * k, kHubRadius, kOuterRadius, kPrinterSpokeFactor, spokes);
+        Spoke(p.surface, 30.0 * k, kHubRadius, kOuterRadius, kPrinterSpokeFactor, spokes, p.board);
 }
 
 void DrawHouseNumbers(WheelPaintContext& p)

@@ -4,6 +4,9 @@
 // wheel window copies from them when it loads, the flags of one paint and
 // the ring arrays that start-up sizes. The wheel's scale (WheelScaleHalf),
 // its chart style and its placement live in core::Config().
+#include <QList>
+#include <QPointF>
+#include <QRectF>
 #include <QStringList>
 #include <array>
 #include <random>
@@ -13,6 +16,22 @@ namespace wheels {
 
 // Cusp arrays keep the chart core's layout: elements 1..12 MC first.
 using WheelCuspArray = std::array<double, 14>;
+
+// A glyph column as the last paint with real ink wrote it (device pixels):
+// what the legibility checks and a reader of the drawing go by.
+struct DrawnColumn {
+    bool innerRing = false;
+    int point = 0;
+    int house = 0;            // the house the layout gives the point
+    double longitude = 0;
+    double ownAngle = 0;      // the point's own degree on its ring
+    QList<QRectF> ink;        // each text of the column, the glyph first
+    bool leader = false;      // a leader line from its own degree
+    QList<QPointF> leaderLine;
+    // False where its house had no room for it even in the smallest text:
+    // it stands in its house all the same, written tight at the floor.
+    bool fits = true;
+};
 
 struct WheelState {
     QStringList WheelHeader1 = QStringList(8, QString());   // lines 1..7
@@ -100,6 +119,8 @@ struct WheelState {
     // 90-degree dial overwrites the chart core's InnerLongitude).
     std::vector<double> WheelInnerLongitude = std::vector<double>(17, 0.0);
     QString WheelInnerRetroFlags;
+    // The columns of the last paint on a surface that knows its ink.
+    std::vector<DrawnColumn> DrawnColumns;
     // --- end of ring layout block ----------------------------------------
 };
 

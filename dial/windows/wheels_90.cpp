@@ -8,6 +8,7 @@
 #include "dial/DialState.h"
 #include "pages/HelpTexts.h"
 #include "platform/BusyPointer.h"
+#include "platform/DrawingFrame.h"
 #include "platform/MessageBox.h"
 #include "platform/PrintTarget.h"
 #include "platform/QtSurface.h"
@@ -381,8 +382,13 @@ void wheels_90::UseFirstPlacement()
 {
     core::ConfigState& c = core::Config();
     platform::TwipsPlacement p{c.DialWindowTop, c.DialWindowLeft, c.DialWindowHeight, c.DialWindowWidth};
+    const bool first = platform::IsUnsavedDrawingPlacement(p);
+    const QMargins frame = platform::DrawingWindowFrame(this);
     platform::UseFirstWideDrawingPlacement(p, {c.DataTop, c.DataLeft, c.DataHeight, c.DataWidth}, QSize(1024, 768),
-                                           menuBar()->sizeHint().height());
+                                           menuBar()->sizeHint().height() + frame.top() + frame.bottom());
+    // The whole window, frame and title bar included, opens on the screen.
+    if (first)
+        p = platform::ClientOfOuterPlacement(p, frame);
     c.DialWindowTop = p.Top;
     c.DialWindowLeft = p.Left;
     c.DialWindowHeight = p.Height;

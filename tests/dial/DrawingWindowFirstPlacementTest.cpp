@@ -1,10 +1,12 @@
 // The chart-wheel and dial windows open, when no placement of theirs is
-// saved, as the largest square beside the Data window (on a 1280 x 1024
-// screen 640 pixels, not the 384 pixels at which their texts run
-// together); a placement the user saved is kept as saved.
+// saved, as the largest square beside the Data window that holds the whole
+// window, frame included (on a 1280 x 1024 screen about 640 pixels, not the
+// 384 pixels at which their texts run together); a placement the user saved
+// is kept as saved.
 #include "common/KestruneTestSupport.h"
 #include "core/Config.h"
 #include "app/Registration.h"
+#include "platform/DrawingFrame.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlacement.h"
 #include "platform/WindowRegistry.h"
@@ -13,6 +15,8 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -62,18 +66,20 @@ TEST_F(DrawingWindowFirstPlacement, UnsavedOpensAsTheLargestSquareBesideTheDataW
         QMainWindow* w = Open(run, wc);
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(w->isVisible());
-        // The wheel as the square right of the Data window (widened at its
-        // first placement to hold the widest page line); the dial with the
-        // 1024 x 768 drawing area its options were tuned for.
+        // The wheel as the square right of the Data window; the dial with
+        // the 1024 x 768 drawing area its options were tuned for, less room
+        // for the frame of the window manager (as last seen on a window of
+        // the program).
+        const QMargins frame = platform::DrawingWindowFrame(nullptr);
         if (wc.wide) {
-            EXPECT_EQ(w->centralWidget()->size(), QSize(1024, 768));
-            EXPECT_EQ(w->x() + w->width(), 1280);
+            EXPECT_NEAR(w->centralWidget()->width(), 1024 - frame.left() - frame.right(), 2);
+            EXPECT_EQ(w->x() + w->width() + frame.left() + frame.right(), 1280);
         } else {
             const QWidget* data = platform::LoadedWindow(QStringLiteral("OutputD1"));
             ASSERT_NE(data, nullptr);
             const int right = data->x() + data->width();
             EXPECT_GE(right, 640);
-            EXPECT_EQ(w->size(), QSize(1280 - right, 1280 - right));
+            EXPECT_EQ(w->size(), QSize(1280 - right - frame.left() - frame.right(), 1280 - right - frame.top() - frame.bottom()));
             EXPECT_NEAR(w->x(), right, 4);   // the frame of the window manager, if any, beside
         }
         // The placement kept is the new one, no longer the default: the
@@ -82,6 +88,49 @@ TEST_F(DrawingWindowFirstPlacement, UnsavedOpensAsTheLargestSquareBesideTheDataW
         EXPECT_FALSE(platform::IsUnsavedDrawingPlacement({c.*wc.top, c.*wc.left, c.*wc.height, c.*wc.width}));
         platform::UnloadAll();
         kestrune_test::FlushDeletes();
+    }
+}
+
+// On the common screens, with a window manager's frame known (the one last
+// seen on a window of the program) or not, the whole window (client area,
+// borders and title bar) opens on the screen's available area: the bottom
+// rim of the dial and the wheel's lowest cusp label stay in sight.
+TEST_F(DrawingWindowFirstPlacement, TheWholeWindowWithItsFrameOpensOnTheScreen)
+{
+    struct Screen {
+        QRect available;
+        std::optional<QMargins> frame;   // none: not yet seen
+    };
+    const Screen screens[] = {
+        {QRect(0, 24, 1920, 1080 - 24), QMargins(1, 27, 1, 1)},
+        {QRect(0, 24, 1920, 1080 - 24), std::nullopt},
+        {QRect(0, 0, 1366, 768 - 40), QMargins(5, 30, 5, 5)},
+        {QRect(0, 24, 2560, 1440 - 24), QMargins(2, 24, 2, 2)},
+        {QRect(0, 0, 1280, 1024), QMargins(4, 22, 4, 4)},
+    };
+    for (const Screen& sc : screens) {
+        for (const WindowCase& wc : kWindows) {
+            SCOPED_TRACE(QStringLiteral("%1 on %2x%3").arg(QString::fromLatin1(wc.window)).arg(sc.available.width()).arg(sc.available.height()).toStdString());
+            kestrune_test::MainWindowRun run;
+            app::RegisterAllWindowsAndServices();
+            run.Start();
+            platform::SetAvailableScreenAreaForTests(sc.available);
+            platform::SetWindowFrameForTests(sc.frame);
+            kestrune_test::ComputeExampleChart(run);
+            QMainWindow* w = Open(run, wc);
+            ASSERT_NE(w, nullptr);
+            const QMargins frame = platform::DrawingWindowFrame(nullptr);
+            const QRect outer(w->x(), w->y(), w->width() + frame.left() + frame.right(),
+                              w->height() + frame.top() + frame.bottom());
+            EXPECT_TRUE(sc.available.contains(outer)) << outer.x() << "," << outer.y() << " " << outer.width() << "x"
+                                                      << outer.height();
+            // As large as fits: the window reaches the screen's bottom or its
+            // right edge.
+            EXPECT_TRUE(outer.bottom() >= sc.available.bottom() - 1 || outer.right() >= sc.available.right() - 1);
+            platform::UnloadAll();
+            kestrune_test::FlushDeletes();
+            platform::SetWindowFrameForTests(std::nullopt);
+        }
     }
 }
 

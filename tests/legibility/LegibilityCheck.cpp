@@ -142,7 +142,8 @@ Report Check(const MeasuringSurface& s, const Rules& rules)
         }
         if (rules.barrierLine) {
             for (int l = 0; l < s.lines.size(); ++l) {
-                if (rules.barrierLine(s.lines[l]) && LineCrosses(s.lines[l], a.ink, tol))
+                if (rules.barrierLine(s.lines[l]) && LineCrosses(s.lines[l], a.ink, tol) &&
+                    !(rules.ownLine && rules.ownLine(a, s.lines[l])))
                     report.findings.append({Finding::CrossesLine, inked[k], l});
             }
         }
@@ -182,12 +183,12 @@ QString Report::Describe(const MeasuringSurface& s, int limit) const
         }
         case Finding::CrossesLine: {
             const LineMark& l = s.lines[f.other];
-            out += QStringLiteral("  crosses the line %1,%2-%3,%4: %5\n")
+            out += QStringLiteral("  crosses the line %1,%2-%3,%4 (%5): %6\n")
                        .arg(l.a.x(), 0, 'f', 1)
                        .arg(l.a.y(), 0, 'f', 1)
                        .arg(l.b.x(), 0, 'f', 1)
                        .arg(l.b.y(), 0, 'f', 1)
-                       .arg(a);
+                       .arg(l.color.name(), a);
             break;
         }
         }

@@ -33,6 +33,9 @@ struct Rules {
     // unset).
     std::function<bool(const CircleMark&)> barrierCircle;
     std::function<bool(const LineMark&)> barrierLine;
+    // A text that may touch a barrier line because the line is its own (a
+    // cusp label on its cusp's spoke); unset: none may.
+    std::function<bool(const TextMark&, const LineMark&)> ownLine;
 };
 
 // The rule for what the surface drew: the screen's or paper's tolerance and

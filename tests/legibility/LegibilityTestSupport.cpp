@@ -25,6 +25,13 @@ constexpr ChartCase kCharts[] = {
      {5, 5, 2000, 6, 0, true, "0", 0, 10, false, 51, 30, false}},
     {"capricorn2020", "Capricorn 2020", {1, 12, 2020, 4, 0, true, "5", 74, 0, false, 40, 43, false},
      {1, 13, 2020, 4, 0, true, "5", 74, 0, false, 40, 43, false}},
+    // Two stelliums across a cusp: the Capricorn planets of 1989 rising
+    // over London (the Ascendant among them), and those of 2020 on the
+    // Midheaven at noon in New York.
+    {"risingcap1989", "Rising 1989", {1, 1, 1989, 8, 0, false, "0", 0, 10, false, 51, 30, false},
+     {1, 2, 1989, 8, 0, false, "0", 0, 10, false, 51, 30, false}},
+    {"mccap2020", "Midheaven 2020", {1, 12, 2020, 12, 0, true, "5", 74, 0, false, 40, 43, false},
+     {1, 13, 2020, 12, 0, true, "5", 74, 0, false, 40, 43, false}},
 };
 
 void TypeMoment(const char* window, bool diurnal, const Moment& m)

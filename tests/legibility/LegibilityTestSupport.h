@@ -28,7 +28,8 @@ struct ChartCase {
 
 // The charts of the tables: the example chart, the 1962 stellium, a polar
 // chart in Porphyry houses, and two with a crowded house (the Taurus
-// stellium of May 2000 and the Capricorn stellium of January 2020).
+// stellium of May 2000 and the Capricorn stellium of January 2020), and two
+// whose stelliums straddle a cusp.
 const ChartCase* Charts(int* count);
 
 // Types the chart into the input windows, presses OK and, when the case

@@ -35,7 +35,32 @@ void MeasuringSurface::DoBox(double x1, double y1, double x2, double y2, const Q
 void MeasuringSurface::DoCircle(double cx, double cy, double radius, const QColor& color)
 {
     QtSurface::DoCircle(cx, cy, radius, color);
-    circles.append({++order_, ToDevice(cx, cy), std::abs(radius) * PixelsPerUnitX(), false, 0, 360, color});
+    const QPointF c = ToDevice(cx, cy);
+    const double r = std::abs(radius) * PixelsPerUnitX();
+    circles.append({++order_, c, r, false, 0, 360, color});
+    if (GetFillStyle() != platform::FillStyle::Solid)
+        return;
+    // A filled disc hides the parts of the lines drawn before it that lie
+    // inside it (the dual wheel's hub over its spokes).
+    QList<LineMark> kept;
+    for (const LineMark& l : lines) {
+        const QPointF d = l.b - l.a;
+        const double a = d.x() * d.x() + d.y() * d.y();
+        const QPointF f = l.a - c;
+        const double b = 2 * (f.x() * d.x() + f.y() * d.y());
+        const double k = f.x() * f.x() + f.y() * f.y() - r * r;
+        const double disc = b * b - 4 * a * k;
+        if (a <= 0 || disc <= 0) {
+            kept.append(l);
+            continue;
+        }
+        const double t0 = (-b - std::sqrt(disc)) / (2 * a), t1 = (-b + std::sqrt(disc)) / (2 * a);
+        if (t0 > 0)
+            kept.append({l.order, l.a, l.a + d * std::min(1.0, t0), l.color});
+        if (t1 < 1)
+            kept.append({l.order, l.a + d * std::max(0.0, t1), l.b, l.color});
+    }
+    lines = kept;
 }
 
 void MeasuringSurface::DoArc(double cx, double cy, double radius, double startDeg, double endDeg,
@@ -43,6 +68,13 @@ void MeasuringSurface::DoArc(double cx, double cy, double radius, double startDe
 {
     QtSurface::DoArc(cx, cy, radius, startDeg, endDeg, color, pie);
     circles.append({++order_, ToDevice(cx, cy), std::abs(radius) * PixelsPerUnitX(), true, startDeg, endDeg, color});
+    // A pie's two sides are lines from the centre.
+    if (pie) {
+        const QPointF c = ToDevice(cx, cy);
+        const double r = std::abs(radius) * PixelsPerUnitX();
+        for (double a : {startDeg, endDeg})
+            lines.append({++order_, c, c + QPointF(r * std::cos(a * M_PI / 180), -r * std::sin(a * M_PI / 180)), color});
+    }
 }
 
 void MeasuringSurface::DoText(double x, double y, const QString& text)

@@ -66,7 +66,8 @@ public:
     // Device pixels per typographic point: 1 point is 1/72 inch.
     double PixelsPerPoint() const { return DeviceDpiX() / 72.0; }
 
-    // What was drawn since the last Clear (a clear covers what came before).
+    // What was drawn since the last Clear (a clear covers what came before);
+    // a pie's sides are among the lines.
     QList<TextMark> texts;
     QList<LineMark> lines;
     QList<CircleMark> circles;

@@ -10,6 +10,7 @@
 #include "core/Config.h"
 #include "core/CoreState.h"
 #include "app/Registration.h"
+#include "platform/InkBoard.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlacement.h"
 #include "platform/WindowRegistry.h"
@@ -31,7 +32,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <tuple>
 #include <optional>
 
 using namespace legibility;
@@ -81,19 +85,309 @@ void SetUpDrawing(Drawing d)
 
 // The inner circles of the frame (the ring's inner edge, the hub): no
 // column or house number may run across one. The cusp labels stand on the
-// outer circle by design and are judged by their overlaps alone.
+// outer circle by design and are judged by their overlaps alone. No line
+// (spoke, aspect line, leader line, a side of the printed grid's cells)
+// runs through a text.
 Rules WheelRules(const MeasuringSurface& s)
 {
     Rules r = RulesFor(s);
     const double outer = 217 * s.PixelsPerUnitX();
     r.barrierCircle = [outer](const CircleMark& c) { return !c.arc && c.radius < outer - 1; };
+    r.barrierLine = [](const LineMark&) { return true; };
+    // A cusp label stands on its cusp's spoke where the spoke meets the
+    // outer circle; where cusps lie closer together than a label is long
+    // (the polar chart's narrow houses), labels moved off one another may
+    // stand on a neighbouring cusp's spoke near its end. A point's column
+    // never stands on a spoke.
+    const QPointF centre = s.ToDevice(0, 0);
+    QList<QRectF> columns;
+    for (const wheels::DrawnColumn& d : wheels::Wheel().DrawnColumns)
+        columns.append(d.ink);
+    r.ownLine = [outer, centre, columns](const TextMark& t, const LineMark& l) {
+        for (const QRectF& b : columns)
+            if (std::abs(b.left() - t.ink.left()) < 0.01 && std::abs(b.top() - t.ink.top()) < 0.01)
+                return false;
+        auto radius = [&](QPointF p) { return std::hypot(p.x() - centre.x(), p.y() - centre.y()); };
+        const QPointF end = radius(l.a) > radius(l.b) ? l.a : l.b;
+        const double h = t.ink.height();
+        return std::abs(radius(end) - outer) < 0.04 * outer && radius(t.ink.center()) > outer - 10 * h &&
+               std::hypot(t.ink.center().x() - end.x(), t.ink.center().y() - end.y()) < 10 * h;
+    };
     return r;
+}
+
+// What the drawing tells an astrologer, checked on the columns the paint
+// wrote (their ink as the measuring surface recorded it) against the chart
+// itself:
+// - every text of a point's column lies between the spokes of the house the
+//   chart puts the point in (worked out here from the longitude and the
+//   cusps; the frame's houses are 30-degree sectors from the Ascendant on the
+//   left, or on a European single wheel the real cusps);
+// - a column whose glyph stands more than its own width from the point's
+//   degree is tied to it by a grey leader line from that degree on the
+//   ring's outer circle to the glyph;
+// - two columns keep at least a digit's width apart, so that no number reads
+//   on into the next column's.
+struct TruthCounts {
+    int wrongHouse = 0, noLeader = 0, digitsAcross = 0;
+    // Findings of columns whose house had no room for them even in the
+    // smallest text (the paint says so): the drawing gives way there.
+    int gaveWay = 0;
+    QStringList lines;
+    bool Clean() const { return wrongHouse == 0 && noLeader == 0 && digitsAcross == 0; }
+};
+
+double Norm(double a)
+{
+    a = std::fmod(a, 360.0);
+    return a < 0 ? a + 360.0 : a;
+}
+
+double AngleAt(QPointF centre, QPointF p)
+{
+    return Norm(std::atan2(centre.y() - p.y(), p.x() - centre.x()) * 180.0 / M_PI);
+}
+
+const char* const kPointNames[] = {"",        "Sun",     "Mercury", "Venus", "Mars",  "Jupiter",
+                                   "Saturn",  "Uranus",  "Neptune", "Pluto", "Moon",  "N.Node",
+                                   "S.Node",  "Fortune", "Asc",     "MC",    "Chiron"};
+
+TruthCounts CheckTruth(const MeasuringSurface& s, bool printer, double tol)
+{
+    TruthCounts out;
+    const wheels::WheelState& w = wheels::Wheel();
+    const bool dual = w.WheelDual != 0;
+    const bool european = !dual && core::Config().ChartStyle == 1;
+    auto cusp = [&](int h) { return h <= 9 ? w.WheelCusps[size_t(h + 3)] : w.WheelCusps[size_t(h - 9)]; };
+    auto houseOf = [&](double lon) {
+        for (int h = 1; h <= 12; ++h) {
+            const double size = Norm(cusp(h % 12 + 1) - cusp(h));
+            if (Norm(lon - cusp(h)) < size)
+                return h;
+        }
+        return 0;
+    };
+    const double factor = printer ? 0.9625 : dual ? 1.0 : 0.9825;
+    auto spoke = [&](int h) {
+        const double a = european ? Norm(180 + cusp(h) - cusp(1)) : Norm(180 + 30.0 * (h - 1));
+        return Norm(std::atan2(factor * std::sin(a * M_PI / 180), std::cos(a * M_PI / 180)) * 180 / M_PI);
+    };
+    const QPointF centre = s.ToDevice(0, 0);
+    auto textOf = [&](const QRectF& ink) -> const TextMark* {
+        for (const TextMark& t : s.texts) {
+            if (std::abs(t.ink.left() - ink.left()) < 0.01 && std::abs(t.ink.top() - ink.top()) < 0.01 &&
+                std::abs(t.ink.right() - ink.right()) < 0.01 && std::abs(t.ink.bottom() - ink.bottom()) < 0.01)
+                return &t;
+        }
+        return nullptr;
+    };
+    auto name = [&](const wheels::DrawnColumn& d) {
+        return QStringLiteral("%1 %2").arg(d.innerRing ? QStringLiteral("inner") : QStringLiteral("outer"),
+                                           QString::fromLatin1(kPointNames[std::clamp(d.point, 0, 16)]));
+    };
+    std::vector<double> digitWidth;
+    for (const wheels::DrawnColumn& d : w.DrawnColumns) {
+        const std::vector<double>& chart = d.innerRing ? w.WheelInnerLongitude : w.OuterLongitude;
+        const double lon = d.point >= 1 && d.point < int(chart.size()) ? chart[size_t(d.point)] : d.longitude;
+        const int h = houseOf(lon);
+        double widest = 0;
+        bool recorded = true;
+        for (const QRectF& box : d.ink) {
+            if (box.isEmpty())
+                continue;
+            const TextMark* t = textOf(box);
+            recorded = recorded && t;
+            if (t && !t->bold && t->text.size() == 1 && t->text[0].isDigit() && t->text[0] != QLatin1Char('1'))
+                widest = std::max(widest, box.width());
+        }
+        digitWidth.push_back(widest);
+        if (!recorded)
+            out.lines << QStringLiteral("  %1: a text of its column was not drawn").arg(name(d));
+        // The house.
+        const double start = spoke(h), span = Norm(spoke(h % 12 + 1) - start);
+        bool inside = h != 0;
+        for (const QRectF& box : d.ink) {
+            if (box.isEmpty())
+                continue;
+            const QRectF b = box.adjusted(tol, tol, -tol, -tol);
+            for (QPointF p : {b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight()})
+                inside = inside && Norm(AngleAt(centre, p) - start) <= span;
+        }
+        // A column with no room in a house narrower than itself gives way
+        // with its glyph's middle in the house.
+        const QPointF glyphMiddle = d.ink.isEmpty() ? QPointF() : d.ink.first().center();
+        const bool middleInside = h != 0 && !d.ink.isEmpty() && Norm(AngleAt(centre, glyphMiddle) - start) <= span;
+        if (!inside && !d.fits && middleInside) {
+            ++out.gaveWay;
+        } else if (!inside) {
+            ++out.wrongHouse;
+            out.lines << QStringLiteral("  %1 (%2) belongs in house %3 but is drawn across its spokes")
+                             .arg(name(d))
+                             .arg(lon, 0, 'f', 2)
+                             .arg(h);
+        }
+        // Its leader.
+        if (d.ink.isEmpty() || d.ink.first().isEmpty() || h == 0)
+            continue;
+        const QRectF glyph = d.ink.first();
+        const double size = Norm(cusp(h % 12 + 1) - cusp(h));
+        // As far into the sector as drawn as the point is into its house.
+        const double own = Norm(start + span * (size > 0 ? Norm(lon - cusp(h)) / size : 0.5));
+        const QPointF g = glyph.center();
+        const double r = std::hypot(g.x() - centre.x(), g.y() - centre.y());
+        const QPointF ownAtGlyph(centre.x() + r * std::cos(own * M_PI / 180), centre.y() - r * std::sin(own * M_PI / 180));
+        if (std::hypot(g.x() - ownAtGlyph.x(), g.y() - ownAtGlyph.y()) <= glyph.width() + 1)
+            continue;
+        const double rim = (d.innerRing ? 138 : 217) * s.PixelsPerUnitX();
+        const QPointF from(centre.x() + rim * std::cos(own * M_PI / 180), centre.y() - rim * std::sin(own * M_PI / 180));
+        // The leader the paint names: from the degree on the circle to the
+        // glyph, and drawn in grey all the way, but for breaks where a text
+        // stands on it (a cusp label on the circle); shown at both ends.
+        bool tied = false;
+        const QList<QPointF>& path = d.leaderLine;
+        if (d.leader && path.size() >= 2 && std::hypot(path.first().x() - from.x(), path.first().y() - from.y()) < 2.5 &&
+            glyph.adjusted(-3, -3, 3, 3).contains(path.last())) {
+            auto drawn = [&](QPointF p) {
+                for (const LineMark& l : s.lines) {
+                    const bool grey = l.color.red() == l.color.green() && l.color.green() == l.color.blue() &&
+                                      l.color.red() > 0 && l.color.red() < 255;
+                    if (!grey)
+                        continue;
+                    const QPointF v = l.b - l.a;
+                    const double len2 = v.x() * v.x() + v.y() * v.y();
+                    const double t = len2 > 0 ? std::clamp(((p - l.a).x() * v.x() + (p - l.a).y() * v.y()) / len2, 0.0, 1.0) : 0;
+                    const QPointF q = l.a + v * t;
+                    if (std::hypot(p.x() - q.x(), p.y() - q.y()) < 0.8)
+                        return true;
+                }
+                return false;
+            };
+            auto underText = [&](QPointF p) {
+                for (const TextMark& t : s.texts)
+                    if (!t.ink.isEmpty() && t.ink.adjusted(-3, -3, 3, 3).contains(p))
+                        return true;
+                return false;
+            };
+            double total = 0;
+            for (int i = 1; i < path.size(); ++i)
+                total += std::hypot(path[i].x() - path[i - 1].x(), path[i].y() - path[i - 1].y());
+            tied = true;
+            double along = 0;
+            for (int i = 1; i < path.size() && tied; ++i) {
+                const QPointF a = path[i - 1], b = path[i];
+                const double len = std::hypot(b.x() - a.x(), b.y() - a.y());
+                const int n = std::max(1, static_cast<int>(std::ceil(len)));
+                for (int k = 0; k <= n && tied; ++k) {
+                    const QPointF p = a + (b - a) * (double(k) / n);
+                    const double at = along + len * k / n;
+                    const bool end = at > total - 1.5;
+                    tied = drawn(p) || (!end && underText(p));
+                }
+                along += len;
+            }
+        }
+        // A column with no room in its house, written over the leader, is
+        // where the drawing gives way.
+        bool crowdedOnIt = false;
+        for (const wheels::DrawnColumn& other : w.DrawnColumns) {
+            if (other.fits || &other == &d)
+                continue;
+            for (const QRectF& b : other.ink)
+                for (int i = 1; i < path.size(); ++i)
+                    crowdedOnIt = crowdedOnIt || (!b.isEmpty() && platform::SegmentCrossesBox(path[i - 1], path[i], b.adjusted(-3, -3, 3, 3)));
+        }
+        if (!tied && (!d.fits || crowdedOnIt)) {
+            ++out.gaveWay;
+        } else if (!tied) {
+            ++out.noLeader;
+            out.lines << QStringLiteral("  %1 stands %2 px from its degree with no leader line%3")
+                             .arg(name(d))
+                             .arg(std::hypot(g.x() - ownAtGlyph.x(), g.y() - ownAtGlyph.y()), 0, 'f', 1)
+                             .arg(d.leader ? QStringLiteral(" (one is named, but not drawn all the way)") : QString());
+        }
+    }
+    // A digit's width between columns.
+    for (size_t i = 0; i < w.DrawnColumns.size(); ++i) {
+        for (size_t j = i + 1; j < w.DrawnColumns.size(); ++j) {
+            const double need = std::min(digitWidth[i], digitWidth[j]) - tol;
+            if (!(need > 0))
+                continue;
+            bool apart = true;
+            for (const QRectF& a : w.DrawnColumns[i].ink) {
+                for (const QRectF& b : w.DrawnColumns[j].ink) {
+                    if (a.isEmpty() || b.isEmpty())
+                        continue;
+                    const QSizeF shared = Shared(a, b);
+                    if (-shared.width() < need && -shared.height() < need)
+                        apart = false;
+                }
+            }
+            if (!apart && (!w.DrawnColumns[i].fits || !w.DrawnColumns[j].fits)) {
+                ++out.gaveWay;
+            } else if (!apart) {
+                ++out.digitsAcross;
+                out.lines << QStringLiteral("  %1 and %2 stand less than a digit's width apart")
+                                 .arg(name(w.DrawnColumns[i]), name(w.DrawnColumns[j]));
+            }
+        }
+    }
+    return out;
 }
 
 struct Outcome {
     QString name;
     Report report;
+    TruthCounts truth;
+    int gaveWay = 0;   // findings of columns with no room in their house
+    bool Clean() const { return report.Clean() && truth.Clean(); }
 };
+
+// Takes out of the report the findings that touch a text of a column whose
+// house had no room for it (overlaps, lines through it): where the drawing
+// gives way.
+void SetAsideGivingWay(Outcome& o, const MeasuringSurface& s)
+{
+    QList<QRectF> crowded;
+    for (const wheels::DrawnColumn& d : wheels::Wheel().DrawnColumns)
+        if (!d.fits)
+            crowded.append(d.ink);
+    auto inCrowded = [&](int text) {
+        if (text < 0)
+            return false;
+        const QRectF& ink = s.texts[text].ink;
+        for (const QRectF& b : crowded)
+            if (std::abs(b.left() - ink.left()) < 0.01 && std::abs(b.top() - ink.top()) < 0.01 &&
+                std::abs(b.width() - ink.width()) < 0.01 && std::abs(b.height() - ink.height()) < 0.01)
+                return true;
+        return false;
+    };
+    QList<Finding> kept;
+    for (const Finding& f : o.report.findings) {
+        const bool mine = f.kind == Finding::Overlap ? inCrowded(f.text) || inCrowded(f.other)
+                          : f.kind == Finding::CrossesLine ? inCrowded(f.text)
+                                                           : false;
+        if (mine)
+            ++o.gaveWay;
+        else
+            kept.append(f);
+    }
+    o.report.findings = kept;
+    o.gaveWay += o.truth.gaveWay;
+}
+
+// The outcome's findings after its name, at most `limit` lines of each.
+void Describe(Outcome& o, const MeasuringSurface& s, int limit)
+{
+    if (!o.report.Clean())
+        o.name += QLatin1Char('\n') + o.report.Describe(s, limit);
+    if (!o.truth.Clean()) {
+        o.name += QStringLiteral("\n%1 columns in a wrong house, %2 without their leader, %3 pairs closer than a digit\n")
+                      .arg(o.truth.wrongHouse)
+                      .arg(o.truth.noLeader)
+                      .arg(o.truth.digitsAcross);
+        o.name += o.truth.lines.mid(0, limit).join(QLatin1Char('\n'));
+    }
+}
 
 class WheelLegibility : public ::testing::TestWithParam<int> {
 protected:
@@ -152,10 +446,11 @@ protected:
             MeasuringSurface s(image);
             wheels::PaintWheel(s, wheels::WheelTarget::Screen);
             o.report = Check(s, WheelRules(s));
-            if (picture || !o.report.Clean())
+            o.truth = CheckTruth(s, false, kScreenTolerancePixels);
+            SetAsideGivingWay(o, s);
+            if (picture || !o.Clean())
                 MarkFindings(image, s, o.report).save(legibility_test::PictureDir() + QLatin1Char('/') + o.name + QStringLiteral(".png"));
-            if (!o.report.Clean())
-                o.name += QLatin1Char('\n') + o.report.Describe(s, 12);
+            Describe(o, s, 12);
         }
         return o;
     }
@@ -183,14 +478,15 @@ protected:
         wheels::PaintWheel(s, wheels::WheelTarget::FullPage);
         Rules rules = WheelRules(s);
         o.report = Check(s, rules);
-        if (!o.report.Clean())
-            o.name += QLatin1Char('\n') + o.report.Describe(s, 12);
+        o.truth = CheckTruth(s, true, rules.tolerance);
+        SetAsideGivingWay(o, s);
+        Describe(o, s, 12);
         s.End();
         // A page that does not read is kept beside the pictures.
         const QString kept =
             legibility_test::PictureDir() + QLatin1Char('/') + Name(d, sizeName) + QStringLiteral(".pdf");
         QFile::remove(kept);
-        if (!o.report.Clean())
+        if (!o.Clean())
             QFile::copy(dir.filePath(QStringLiteral("wheel.pdf")), kept);
         return o;
     }
@@ -220,8 +516,10 @@ protected:
         rules.floorPoints = kPaperFloorPoints / k;
         rules.tolerance = kPaperTolerancePoints / k * s.PixelsPerPoint();
         o.report = Check(s, rules);
-        if (!o.report.Clean())
-            o.name += QStringLiteral(" (printed at %1 of the image's size)\n").arg(k, 0, 'f', 2) + o.report.Describe(s, 12);
+        o.truth = CheckTruth(s, false, rules.tolerance);
+        SetAsideGivingWay(o, s);
+        o.name += QStringLiteral(" (printed at %1 of the image's size)").arg(k, 0, 'f', 2);
+        Describe(o, s, 12);
         return o;
     }
 
@@ -234,6 +532,10 @@ TEST_P(WheelLegibility, EveryDrawingAtEverySizeReads)
 {
     const QSize first = FirstPlacementClient(QRect(0, 0, 1280, 1024));
     const QSize smallest = FirstPlacementClient(std::nullopt);
+    // The common screens' available areas (a 24-pixel panel at the top).
+    const QSize fullHd = FirstPlacementClient(QRect(0, 24, 1920, 1080 - 24));
+    const QSize laptop = FirstPlacementClient(QRect(0, 24, 1366, 768 - 24));
+    const QSize wqhd = FirstPlacementClient(QRect(0, 24, 2560, 1440 - 24));
     struct Size {
         QString name;
         QSize client;
@@ -243,25 +545,48 @@ TEST_P(WheelLegibility, EveryDrawingAtEverySizeReads)
     const QList<Size> sizes = {
         {QStringLiteral("first"), first, true, false},
         {QStringLiteral("first_800x600"), smallest, true, false},
+        {QStringLiteral("first_1920x1080"), fullHd, true, false},
+        {QStringLiteral("first_1366x768"), laptop, true, false},
+        {QStringLiteral("first_2560x1440"), wqhd, false, false},
         {QStringLiteral("800x800"), QSize(800, 800), true, false},
+        {QStringLiteral("478x478"), QSize(478, 478), true, false},
+        {QStringLiteral("620x620"), QSize(620, 620), false, false},
+        {QStringLiteral("706x706"), QSize(706, 706), false, false},
+        {QStringLiteral("tall_520x900"), QSize(520, 900), false, false},
+        {QStringLiteral("wide_1100x560"), QSize(1100, 560), false, false},
         {QStringLiteral("1024x768"), QSize(1024, 768), false, false},
         {QStringLiteral("600x400"), QSize(600, 400), false, true},
     };
-    // Every case must be clean: no two texts overlap, none crosses an inner
-    // circle, leaves the window or page or is written below the floor.
+    // Every case must be clean: every column in its house, no two texts
+    // overlap, none crosses an inner circle or a line, leaves the window or
+    // page or is written below the floor; a column moved off its degree has
+    // its leader; columns keep a digit apart. Where a house has no room for
+    // its columns even in the smallest text (the paint marks them), the
+    // drawing gives way: those columns stay in their house, written tight
+    // at the floor, and what they touch is counted apart (gave_way_<chart>
+    // .txt), never a wrong house.
     // Each case's findings are also counted in overlaps_<chart>.txt beside
     // the pictures; a case that fails writes its picture whatever its size.
     QList<Outcome> failed;
-    QString overlaps;
+    QString overlaps, gaveWay;
     int cases = 0;
     auto judge = [&](const Outcome& o) {
-        if (!o.report.Clean()) {
+        if (o.gaveWay > 0)
+            gaveWay += QStringLiteral("%1 findings of columns with no room in their house: %2\n")
+                           .arg(o.gaveWay)
+                           .arg(o.name.section(QLatin1Char('\n'), 0, 0));
+        if (!o.Clean()) {
             failed.append(o);
-            overlaps += QStringLiteral("%1 overlaps, %2 across a circle, %3 outside, %4 below the floor: %5\n")
+            overlaps += QStringLiteral("%1 overlaps, %2 across a circle, %3 across a line, %4 outside, %5 below the floor, "
+                                       "%6 in a wrong house, %7 without a leader, %8 closer than a digit: %9\n")
                             .arg(o.report.Count(Finding::Overlap))
                             .arg(o.report.Count(Finding::CrossesCircle))
+                            .arg(o.report.Count(Finding::CrossesLine))
                             .arg(o.report.Count(Finding::Outside))
                             .arg(o.report.Count(Finding::BelowFloor))
+                            .arg(o.truth.wrongHouse)
+                            .arg(o.truth.noLeader)
+                            .arg(o.truth.digitsAcross)
                             .arg(o.name.section(QLatin1Char('\n'), 0, 0));
         }
     };
@@ -284,6 +609,9 @@ TEST_P(WheelLegibility, EveryDrawingAtEverySizeReads)
     QFile summary(legibility_test::PictureDir() + QStringLiteral("/overlaps_%1.txt").arg(QString::fromLatin1(chart->key)));
     if (summary.open(QIODevice::WriteOnly | QIODevice::Truncate))
         summary.write(overlaps.toUtf8());
+    QFile givingWay(legibility_test::PictureDir() + QStringLiteral("/gave_way_%1.txt").arg(QString::fromLatin1(chart->key)));
+    if (givingWay.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        givingWay.write(gaveWay.toUtf8());
     QString all;
     for (const Outcome& o : failed)
         all += o.name + QLatin1Char('\n');
@@ -311,18 +639,58 @@ TEST_P(WheelLegibility, SynastryStripsRead)
         QImage image(client, QImage::Format_RGB32);
         MeasuringSurface s(image);
         s.SetScaleTwips();
-        wheels::DrawKestLine(s, in);
+        const wheels::KestLineResult drawn = wheels::DrawKestLine(s, in);
         const Report r = Check(s);
         const QString name = QStringLiteral("kestline_%1_%2").arg(QString::fromLatin1(chart->key)).arg(client.width());
         if (screenWidth == 1280)
             MarkFindings(image, s, r).save(legibility_test::PictureDir() + QLatin1Char('/') + name + QStringLiteral(".png"));
         if (!r.Clean())
             all += name + QLatin1Char('\n') + r.Describe(s, 12);
+        // Each glyph within one and a half widths of Uranus's glyph of its
+        // degree, found from the strip's ends (its first and last sign
+        // ticks, 240 twips long), and tied to it by a grey tick where it
+        // stands more than half its width off.
+        s.SetFont(QStringLiteral("Kestro123"), core::Option(153));
+        const double reach = 1.5 * s.TextWidth(QString(QChar(230))) * s.PixelsPerUnitX();
+        for (auto [stripY, longitude, centre] :
+             {std::tuple{600.0, &in.natalLongitude, &drawn.natalCentre}, std::tuple{3000.0, &in.secondLongitude, &drawn.secondCentre}}) {
+            const double y = s.ToDevice(0, stripY).y();
+            double left = 1e9, right = -1e9;
+            for (const LineMark& l : s.lines) {
+                if (std::abs(l.a.x() - l.b.x()) < 0.01 && std::abs(std::abs(l.a.y() - l.b.y()) - 240 * s.PixelsPerUnitY()) < 1 &&
+                    std::abs((l.a.y() + l.b.y()) / 2 - y) < 1) {
+                    left = std::min(left, l.a.x());
+                    right = std::max(right, l.a.x());
+                }
+            }
+            for (int p : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14, 16}) {
+                const double degree = left + (right - left) * (*longitude)[size_t(p)] / 360;
+                const double at = s.ToDevice((*centre)[size_t(p)], 0).x();
+                if (std::abs(at - degree) > reach + 0.5)
+                    all += QStringLiteral("%1: point %2 stands %3 px from its degree (at most %4)\n")
+                               .arg(name)
+                               .arg(p)
+                               .arg(std::abs(at - degree), 0, 'f', 1)
+                               .arg(reach, 0, 'f', 1);
+                s.SetFontSize(core::Option(153));
+                const double half = s.TextWidth(QString(QChar(p + 223))) * s.PixelsPerUnitX() / 2;
+                if (std::abs(at - degree) <= half + 1)
+                    continue;
+                bool tick = false;
+                for (const LineMark& l : s.lines) {
+                    const bool grey = l.color.red() == l.color.green() && l.color.green() == l.color.blue() &&
+                                      l.color.red() > 0 && l.color.red() < 255;
+                    tick = tick || (grey && std::abs(l.a.x() - degree) < 1.5 && std::abs(l.a.y() - y) < 1.5);
+                }
+                if (!tick)
+                    all += QStringLiteral("%1: point %2 is pushed off its degree with no tick to it\n").arg(name).arg(p);
+            }
+        }
     }
     EXPECT_TRUE(all.isEmpty()) << all.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Charts, WheelLegibility, ::testing::Range(0, 5), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Charts, WheelLegibility, ::testing::Range(0, 7), [](const auto& info) {
     int n = 0;
     return std::string(legibility_test::Charts(&n)[info.param].key);
 });

@@ -64,6 +64,53 @@ TEST(InkBoard, ClearMeansTheGapToEveryTextTheRingAndTheDrawing)
     EXPECT_EQ(*board.NearestClearShift({QRectF(120, 120, 5, 5)}, 3), QPointF(0, 0));
 }
 
+// A line drawn in the parts the board gives breaks round every text, a
+// layout's try comes off the board again, and a leader kept on the board
+// keeps later texts off it.
+TEST(InkBoard, LinesBreakRoundTextsTriesComeOffAndLeadersStayClear)
+{
+    QImage image(200, 200, QImage::Format_RGB32);
+    platform::QtSurface s(image);
+    InkBoard board(s, 1);
+    board.Reserve(QRectF(50, 40, 20, 20));
+    board.Reserve(QRectF(120, 45, 10, 10));
+    // Across both boxes at y = 50: three parts, each two pixels clear.
+    const auto spans = board.ClearSpans(QPointF(10, 50), QPointF(190, 50), 2);
+    ASSERT_EQ(spans.size(), 3);
+    EXPECT_EQ(spans[0].first, QPointF(10, 50));
+    EXPECT_NEAR(spans[0].second.x(), 48, 1e-9);
+    EXPECT_NEAR(spans[1].first.x(), 72, 1e-9);
+    EXPECT_NEAR(spans[1].second.x(), 118, 1e-9);
+    EXPECT_NEAR(spans[2].first.x(), 132, 1e-9);
+    EXPECT_EQ(spans[2].second, QPointF(190, 50));
+    // Past them: whole; through one end: what lies outside it.
+    EXPECT_EQ(board.ClearSpans(QPointF(10, 100), QPointF(190, 100), 2).size(), 1);
+    const auto end = board.ClearSpans(QPointF(10, 50), QPointF(60, 50), 2);
+    ASSERT_EQ(end.size(), 1);
+    EXPECT_NEAR(end[0].second.x(), 48, 1e-9);
+
+    // A try marked, reserved and rolled back leaves the board as it was.
+    const QRectF spot(150, 150, 10, 10);
+    const InkBoard::Mark mark = board.Marked();
+    board.Reserve(spot);
+    board.AddLine(QPointF(0, 100), QPointF(200, 100));
+    EXPECT_FALSE(board.ClearOfTexts(spot));
+    EXPECT_FALSE(board.ClearOfLines(QRectF(20, 95, 10, 10), 1));
+    board.Rollback(mark);
+    EXPECT_TRUE(board.ClearOfTexts(spot));
+    EXPECT_TRUE(board.ClearOfLines(QRectF(20, 95, 10, 10), 1));
+    EXPECT_EQ(board.Texts().size(), 2);
+    // What is reserved after the rollback counts again, in any cell.
+    board.Reserve(QRectF(10, 170, 10, 10));
+    EXPECT_FALSE(board.ClearOfTexts(QRectF(12, 172, 4, 4)));
+    EXPECT_TRUE(board.ClearOfTexts(spot));
+
+    // A line kept on the board: a box within the gap of it is not clear.
+    board.AddLine(QPointF(100, 0), QPointF(100, 200));
+    EXPECT_FALSE(board.ClearOfLines(QRectF(101.5, 120, 10, 10), 2));
+    EXPECT_TRUE(board.ClearOfLines(QRectF(103, 120, 10, 10), 2));
+}
+
 TEST(InkBoard, LogsTheInkOfWhatTheSurfaceWritesWhileItLives)
 {
     QImage image(300, 100, QImage::Format_RGB32);
@@ -172,6 +219,85 @@ TEST_F(ClearSpots, AColumnTooLongForItsRingIsWrittenTight)
     const FittedColumn f = FitColumn(s, w, c, in, o);
     EXPECT_TRUE(f.tight);
     EXPECT_EQ(f.column.GlyphAngle, 90);
+}
+
+// Held to its house, a column whose spot is taken moves inside its house
+// only, keeps a digit's width from the text in its way, and is tied to
+// its own degree by a grey leader line; with its house full it still
+// stands inside it (and says it does not fit).
+TEST_F(ClearSpots, AColumnHeldToItsHouseMovesOnlyInsideItWithALeader)
+{
+    InkBoard board(s, 1);
+    RingPaintInput in;
+    in.board = &board;
+    in.barrierRadii = {120, 217};
+    in.holdToHouses = true;
+    for (int h = 1; h <= 13; ++h)
+        in.spokeAngle[size_t(h)] = core::NormalizeDegrees(180 + 30.0 * (h - 1));
+    // House 10 (the Midheaven's, 90 to 120 degrees) from 0 to 30 degrees of
+    // longitude: a point at 10 degrees has its own degree at 100.
+    for (int e = 1; e <= 12; ++e) {
+        in.cusps[size_t(e)] = 30.0 * (e - 1);
+        in.houseSize[size_t(e)] = 30;
+    }
+    MeasureGlyphStepsAt(s, w, o, WheelTarget::Screen);
+    ColumnInput c = Column(100, RingRadiusAt(OuterRingTables(), 100));
+    c.house = 10;
+    c.longitude = 10;
+    EXPECT_NEAR(OwnAngle(c, in), 100, 1e-6);
+    FittedColumn f = FitColumn(s, w, c, in, o);
+    EXPECT_TRUE(f.fits);
+    EXPECT_EQ(f.column.GlyphAngle, 100);
+    EXPECT_FALSE(f.leader);
+
+    // Something over the spot and a few degrees either side of it.
+    const InkBoard::Circle centre = board.CircleAt(0, 0, 1);
+    auto angleOf = [&](QPointF p) {
+        return core::NormalizeDegrees(std::atan2(centre.centre.y() - p.y(), p.x() - centre.centre.x()) * 180 / M_PI);
+    };
+    auto insideHouse = [&](const QList<QRectF>& ink) {
+        for (const QRectF& b : ink)
+            for (QPointF p : {b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight()})
+                if (angleOf(p) < 90 || angleOf(p) > 120)
+                    return false;
+        return true;
+    };
+    QList<QRectF> taken;
+    for (double a : {96.0, 100.0, 104.0}) {
+        for (const QRectF& b : Ink(Column(a, RingRadiusAt(OuterRingTables(), a)), board))
+            taken.append(b);
+    }
+    for (const QRectF& b : taken)
+        board.Reserve(b);
+    f = FitColumn(s, w, c, in, o);
+    ASSERT_TRUE(f.fits);
+    ASSERT_TRUE(f.moved);
+    const QList<QRectF> ink = Ink(f.column, board, f.tight);
+    EXPECT_TRUE(insideHouse(ink));
+    s.SetFontSize(WheelTextSize(s, false, o[75]));
+    const double digit = s.TextInkBox(QStringLiteral("8")).width();
+    for (const QRectF& b : ink)
+        EXPECT_TRUE(board.ClearOfTextsBy(b, digit - 0.01));
+    // More than a glyph's width from 100 degrees: a leader from the outer
+    // circle at 100 degrees to the glyph, clear of every text on the way.
+    ASSERT_TRUE(f.leader);
+    ASSERT_GE(f.leaderLine.size(), 2);
+    const QPointF rim = s.ToDevice(217 * core::CosDeg(100), 217 * core::SinDeg(100));
+    EXPECT_NEAR(f.leaderLine.first().x(), rim.x(), 0.01);
+    EXPECT_NEAR(f.leaderLine.first().y(), rim.y(), 0.01);
+    EXPECT_TRUE(ink.first().adjusted(-2, -2, 2, 2).contains(f.leaderLine.last()));
+    for (int i = 1; i < f.leaderLine.size(); ++i)
+        for (const QRectF& b : taken)
+            EXPECT_FALSE(platform::SegmentCrossesBox(f.leaderLine[i - 1], f.leaderLine[i], b));
+
+    // The whole house taken: the column stays in it all the same.
+    for (double a = 88; a <= 124; a += 2) {
+        for (const QRectF& b : Ink(Column(a, RingRadiusAt(OuterRingTables(), a)), board))
+            board.Reserve(b);
+    }
+    f = FitColumn(s, w, c, in, o);
+    EXPECT_FALSE(f.fits);
+    EXPECT_TRUE(insideHouse(Ink(f.column, board, f.tight)));
 }
 
 TEST_F(ClearSpots, AnAspectGlyphMovesAlongItsOwnLineOffAnotherAtTheCentre)

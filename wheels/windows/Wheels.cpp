@@ -6,6 +6,7 @@
 #include "pages/HelpTexts.h"
 #include "pages/PositionPages.h"
 #include "platform/BusyPointer.h"
+#include "platform/DrawingFrame.h"
 #include "platform/MessageBox.h"
 #include "platform/PrintTarget.h"
 #include "platform/QtSurface.h"
@@ -26,6 +27,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -193,13 +195,39 @@ void Wheels::BuildMenus()
 }
 
 // With no placement saved, the wheel opens as the largest square beside the
-// Data window (at 384 pixels cusp labels and columns run together); a saved
-// placement is kept as saved.
+// Data window that holds the whole window, its frame included (at 384
+// pixels cusp labels and columns run together); a saved placement is kept
+// as saved.
+namespace {
+constexpr int kTrueSidePixels = 560;
+}
+
 void Wheels::UseFirstPlacement()
 {
     core::ConfigState& c = core::Config();
     platform::TwipsPlacement p{c.WheelWindowTop, c.WheelWindowLeft, c.WheelWindowHeight, c.WheelWindowWidth};
+    const bool first = platform::IsUnsavedDrawingPlacement(p);
     platform::UseFirstDrawingPlacement(p, {c.DataTop, c.DataLeft, c.DataHeight, c.DataWidth});
+    if (first) {
+        // Below 560 pixels a crowded house cannot hold its columns in their
+        // house: where the room beside the Data window is smaller than that
+        // and the screen has it, the wheel opens that large against the
+        // screen's right edge, over part of the Data window.
+        const QRect available = platform::AvailableScreenArea();
+        QRect outer = platform::PlacementToPixels(p);
+        const int side = std::min({kTrueSidePixels, available.width(), available.height()});
+        if (!available.isEmpty() && outer.width() < side && outer.height() < side) {
+            outer.setSize(QSize(side, side));
+            outer.moveRight(available.right());
+            if (outer.bottom() > available.bottom())
+                outer.moveBottom(available.bottom());
+            outer.moveTop(std::max(outer.top(), available.top()));
+            p = platform::PixelsToPlacement(outer);
+        }
+        // The whole window, frame and title bar included, opens on the
+        // screen.
+        p = platform::ClientOfOuterPlacement(p, platform::DrawingWindowFrame(this));
+    }
     c.WheelWindowTop = p.Top;
     c.WheelWindowLeft = p.Left;
     c.WheelWindowHeight = p.Height;
