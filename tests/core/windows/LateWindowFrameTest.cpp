@@ -87,11 +87,49 @@ TEST(LateWindowFrame, APassingFrameToldFirstGivesWayToTheOneThatStays)
     QTimer::singleShot(100, [&wm] { wm.Tell(); });
     const QRect client = platform::ClientRectForOuter(platform::PlacementToPixels(p), kFrame);
     EXPECT_TRUE(WaitFor([&] { return w.geometry() == client; })) << "the passing frame's placement stayed";
-    // Once it has stood for a while, a later change of frame places nothing.
-    QTest::qWait(700);
+}
+
+TEST(LateWindowFrame, APassingFrameThatStandsLongIsStillFollowedByTheOneThatStays)
+{
+    // Under load the passing frame can stand for seconds before the window
+    // manager tells the frame that stays: the window follows it all the
+    // same, while it stands where it was placed; once the user has moved
+    // it, a later frame moves it no more.
+    LateFrame wm;
+    QWidget w;
+    const platform::TwipsPlacement p{1500, 3000, 4500, 9000};
+    platform::ApplyOuterPlacement(&w, p);
+    w.show();
+    wm.Tell(QMargins(0, 0, 2, 27));
+    QTest::qWait(1200);
+    wm.Tell();
+    const QRect client = platform::ClientRectForOuter(platform::PlacementToPixels(p), kFrame);
+    EXPECT_TRUE(WaitFor([&] { return w.geometry() == client; })) << "the frame told late was not followed";
+    EXPECT_EQ(platform::OuterPlacement(&w), p);
+    w.move(w.pos() + QPoint(40, 30));
+    QApplication::processEvents();
+    const QRect moved = w.geometry();
     wm.Tell(QMargins(3, 30, 3, 3));
-    QTest::qWait(100);
-    EXPECT_EQ(w.geometry(), client);
+    QTest::qWait(300);
+    EXPECT_EQ(w.geometry(), moved);
+}
+
+TEST(LateWindowFrame, AnExitBeforeTheWindowIsFramedReadsThePlacementAsked)
+{
+    // The frame is told, but the window is not yet placed for it: the
+    // placement read back is the one asked for, not the client area grown
+    // by a frame it does not yet stand in.
+    LateFrame wm;
+    QWidget w;
+    const platform::TwipsPlacement p{1500, 3000, 735, 10860};
+    platform::ApplyOuterPlacement(&w, p);
+    w.show();
+    QApplication::processEvents();
+    wm.Tell();
+    EXPECT_EQ(platform::OuterPlacement(&w), p);
+    const QRect client = platform::ClientRectForOuter(platform::PlacementToPixels(p), kFrame);
+    EXPECT_TRUE(WaitFor([&] { return w.geometry() == client; }));
+    EXPECT_EQ(platform::OuterPlacement(&w), p);
 }
 
 TEST(LateWindowFrame, StartExitStartLeavesTheSettingsFileAsItWas)
