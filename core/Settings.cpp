@@ -8,6 +8,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "platform/WindowPlacement.h"
 
 #include <QLocale>
 
@@ -68,6 +69,18 @@ const Key kKeys[] = {
     {"pointer_orb_90", &ConfigState::DialPointerOrb, Take::Always},
     {"amount_to_rotate_90", &ConfigState::DialPointerStep, Take::Always},
 };
+
+// Where the platform cannot tell window positions (Wayland), the settings
+// file's position lines as the last LoadSettings read them: not taken, and
+// written back as they were. Set afresh by every LoadSettings.
+QStringList g_keptPositionLines;
+
+// A window's position: a key whose name ends in Top or Left.
+bool IsPositionKey(const Key& key)
+{
+    const QLatin1String name(key.name);
+    return name.endsWith(QLatin1String("Top")) || name.endsWith(QLatin1String("Left"));
+}
 
 QString SettingsPath()
 {
@@ -207,6 +220,8 @@ MainWindowPlacement LoadSettings()
     c.PlanetListNum = defaults.PlanetListNum;
     c.DialPointerOrb = defaults.DialPointerOrb;
     c.DialPointerStep = defaults.DialPointerStep;
+    g_keptPositionLines.clear();
+    const bool positionsKnown = platform::WindowPositionsKnown();
 
     // A missing or unreadable file leaves the defaults, without a message.
     const auto lines = platform::ReadTextLines(SettingsPath());
@@ -214,8 +229,17 @@ MainWindowPlacement LoadSettings()
         return m;
     for (const QString& line : *lines) {
         for (const Key& key : kKeys) {
-            if (LineBelongsTo(line, key))
-                ApplyLine(line, key, c, m);
+            if (!LineBelongsTo(line, key))
+                continue;
+            if (!positionsKnown && IsPositionKey(key)) {
+                // Not known here: the position stays the file's, untaken.
+                g_keptPositionLines.erase(std::remove_if(g_keptPositionLines.begin(), g_keptPositionLines.end(),
+                                                         [&](const QString& kept) { return LineBelongsTo(kept, key); }),
+                                          g_keptPositionLines.end());
+                g_keptPositionLines << FormatText(line);
+                continue;
+            }
+            ApplyLine(line, key, c, m);
         }
     }
     return m;
@@ -224,8 +248,26 @@ MainWindowPlacement LoadSettings()
 QString SettingsFileText(const MainWindowPlacement& mainWindow)
 {
     const ConfigState& c = Config();
+    const ConfigState defaults;
+    const MainWindowPlacement mainDefaults;
+    const bool positionsKnown = platform::WindowPositionsKnown();
     QStringList lines{kHeader};
     for (const Key& key : kKeys) {
+        if (!positionsKnown && IsPositionKey(key)) {
+            // Positions this platform cannot tell are written as the file
+            // held them (the defaults where it held none).
+            const auto kept = std::find_if(g_keptPositionLines.begin(), g_keptPositionLines.end(),
+                                           [&](const QString& line) { return LineBelongsTo(line, key); });
+            if (kept != g_keptPositionLines.end()) {
+                lines << *kept;
+                continue;
+            }
+            if (const auto* i = std::get_if<int ConfigState::*>(&key.target))
+                lines << QLatin1String(key.name) + QLatin1Char('=') + FormatNumber(defaults.*(*i));
+            else if (const auto* w = std::get_if<int MainWindowPlacement::*>(&key.target))
+                lines << QLatin1String(key.name) + QLatin1Char('=') + FormatNumber(mainDefaults.*(*w));
+            continue;
+        }
         QString value;
         if (const auto* text = std::get_if<QString ConfigState::*>(&key.target)) {
             value = FormatText(c.*(*text));

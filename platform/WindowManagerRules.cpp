@@ -1,5 +1,6 @@
 #include "platform/WindowManagerRules.h"
 
+#include "platform/WindowPlacement.h"
 #include "platform/WindowRegistry.h"
 
 #include <QAction>
@@ -105,10 +106,13 @@ protected:
             // Raising a window means showing it to the user; a show keeps
             // the state asked for (showMinimized()), see ShowRestored().
             if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow() && !e->spontaneous()) {
-                if (e->type() == QEvent::ZOrderChange)
+                if (e->type() == QEvent::ZOrderChange) {
                     RestoreIfMinimized(w);
-                else
+                } else {
                     KeepOwnerOutOfMinimize(w);
+                    // Every window shown keeps the one rule of placement.
+                    WatchPlacementRule(w);
+                }
             }
             break;
         case QEvent::ShortcutOverride: {

@@ -18,7 +18,8 @@ void ShowRestored(QWidget* w);
 // window runs only that window's shortcuts (Qt also lets a tool window run
 // its owner's window shortcuts). A key that some other window has as a
 // shortcut goes to the widget with the focus instead, so Ctrl+C in a text
-// box copies its selection.
+// box copies its selection. Every window shown is placed by the one rule
+// of placement (WatchPlacementRule in platform/WindowPlacement.h).
 void InstallWindowManagerRules();
 
 } // namespace platform

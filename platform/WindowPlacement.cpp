@@ -1,11 +1,14 @@
 #include "platform/WindowPlacement.h"
 
 #include "platform/Twips.h"
+#include "platform/WindowRegistry.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
@@ -14,11 +17,14 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace platform {
 namespace {
 std::optional<QMargins> g_testFrame;
+std::optional<QRect> g_availableForTests;
 const QString kWatcherName = QStringLiteral("kestrune_frame_watcher");
 // A watcher whose window is placed for a frame, staying until it settles.
 const QString kSettlingName = QStringLiteral("kestrune_frame_settling");
@@ -47,8 +53,8 @@ QMargins ReportedFrame(const QWidget* w)
 // client area again whenever it changes.
 class FrameWatcher : public QObject {
 public:
-    FrameWatcher(QWidget* w, const QRect& outer, const QSize& minClient)
-        : QObject(w), window_(w), outer_(outer), minClient_(minClient)
+    FrameWatcher(QWidget* w, const QRect& outer, const QSize& minClient, const QRect& set)
+        : QObject(w), window_(w), outer_(outer), minClient_(minClient), set_(set)
     {
         setObjectName(kWatcherName);
         w->installEventFilter(this);
@@ -72,6 +78,13 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
+        // The program resizing the window (a menu bar that needs more room)
+        // keeps it where it was placed, at its new size.
+        if (watched == window_ && e->type() == QEvent::Resize && window_->geometry().topLeft() == set_.topLeft() &&
+            window_->size() != set_.size()) {
+            outer_.setSize(window_->size().grownBy(applied_.isNull() ? WindowFrame(window_) : applied_));
+            set_.setSize(window_->size());
+        }
         if (watched == window_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize ||
                                    e->type() == QEvent::Show)) {
             if (!TryApply() && e->type() == QEvent::Show && !poll_.isActive()) {
@@ -88,7 +101,6 @@ private:
     static constexpr int kQuickPolls = 150;   // three seconds
     static constexpr int kSlowPollMs = 250;
     static constexpr int kMostPolls = kQuickPolls + 108;   // and 27 seconds more
-    static constexpr int kSettledPolls = 25;              // half a second unchanged
 
     // Places the client area for the frame once one is told, again when
     // another is told; true once a frame is known.
@@ -107,15 +119,25 @@ private:
         }
         g_lastFrame = frame;
         if (frame == applied_) {
-            if (++settled_ >= kSettledPolls || polls_ >= kMostPolls)
+            // A frame that stands is watched on for a while yet: under load
+            // a passing frame can stand longer than any fixed settling time,
+            // and the frame that stays is told later still.
+            if (polls_ >= kMostPolls)
                 Finish();
             return true;
         }
+        // Moved by the user (or maximized) since it was placed: the window
+        // stands where they put it, whatever frame comes.
+        if ((!applied_.isNull() && !StandsWherePlaced()) ||
+            (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            Finish();
+            return true;
+        }
         applied_ = frame;
-        settled_ = 0;
         // Placed: whoever waits for the frame need wait no longer.
         setObjectName(kSettlingName);
         const QRect client = ClientRectForOuter(outer_, frame, minClient_);
+        set_ = client;
         if (w->geometry() != client)
             w->setGeometry(client);
         if (!poll_.isActive() || poll_.interval() != kPollMs) {
@@ -126,19 +148,18 @@ private:
     }
 
 public:
-    // The outer rectangle asked for while a frame has been told that the
-    // client area is not yet placed for (it is, at the next look).
-    std::optional<QRect> PendingOuter() const
+    // Whether the window still stands where this placement put it.
+    bool StandsWherePlaced() const { return window_ && window_->geometry().topLeft() == set_.topLeft(); }
+    // Whether the placement still holds: until the window is first placed
+    // for a frame it is on its way there, wherever the platform put it.
+    bool Holds() const { return window_ && (applied_.isNull() || StandsWherePlaced()); }
+    // The outer rectangle the window is placed at, or on its way to.
+    QRect Outer() const
     {
-        QWidget* w = window_;
-        if (!w || !w->isVisible())
-            return std::nullopt;
-        const QMargins frame = ReportedFrame(w);
-        if (frame.isNull() || frame == applied_)
-            return std::nullopt;
+        if (!applied_.isNull() && window_)
+            return OuterRectForClient(window_->geometry(), applied_);
         return outer_;
     }
-
     // Stops watching; the watcher goes.
     void Finish()
     {
@@ -153,11 +174,23 @@ private:
     QPointer<QWidget> window_;
     QRect outer_;
     QSize minClient_;
+    QRect set_;
     QTimer poll_;
     int polls_ = 0;
     QMargins applied_;
-    int settled_ = 0;
 };
+
+// The watcher of a window's placement, while it stands where it was placed.
+FrameWatcher* PlacementWatcher(const QWidget* w)
+{
+    for (const QString& name : {kWatcherName, kSettlingName})
+        for (QObject* o : w->findChildren<QObject*>(name, Qt::FindDirectChildrenOnly)) {
+            auto* watcher = dynamic_cast<FrameWatcher*>(o);
+            if (watcher && watcher->Holds())
+                return watcher;
+        }
+    return nullptr;
+}
 } // namespace
 
 QRect ClientRectForOuter(const QRect& outer, const QMargins& frame, const QSize& minClient)
@@ -241,20 +274,14 @@ void ApplyOuterPlacement(QWidget* w, const TwipsPlacement& p, const QSize& minCl
     // A frame not yet reported (the window is not shown) is taken from the
     // window manager once it is.
     if (!g_testFrame && !(w->isVisible() && !ReportedFrame(w).isNull()))
-        new FrameWatcher(w, outer, minClient);
+        new FrameWatcher(w, outer, minClient, w->geometry());
 }
 
 TwipsPlacement OuterPlacement(const QWidget* w)
 {
-    // Read between the frame's report and the client area's placement for
-    // it (an exit at once after the start), the window is where it was
-    // asked to be, not that place grown by the frame.
-    for (const QString& name : {kWatcherName, kSettlingName})
-        for (QObject* child : w->findChildren<QObject*>(name, Qt::FindDirectChildrenOnly))
-            if (auto* watcher = dynamic_cast<FrameWatcher*>(child))
-                if (const std::optional<QRect> outer = watcher->PendingOuter())
-                    return PixelsToPlacement(*outer);
-    return PixelsToPlacement(OuterRectForClient(w->geometry(), WindowFrame(w)));
+    // A window the window manager has not yet framed for its placement is
+    // read where it was placed: an exit at any moment of a start keeps it.
+    return PixelsToPlacement(IntendedOuterRect(w));
 }
 
 bool WatchingFrame(const QWidget* w)
@@ -440,10 +467,6 @@ bool IsUnsavedDrawingPlacement(const TwipsPlacement& p)
     return p == TwipsPlacement{650, 0, 5760, 5760};
 }
 
-namespace {
-std::optional<QRect> g_availableForTests;
-}
-
 void SetAvailableScreenAreaForTests(std::optional<QRect> area)
 {
     g_availableForTests = area;
@@ -473,6 +496,253 @@ void UseFirstWideDrawingPlacement(TwipsPlacement& p, const TwipsPlacement& dataW
         return;
     p = PixelsToPlacement(FirstWideDrawingPlacement(AvailableScreenArea(), PlacementToPixels(dataWindow), area,
                                                     extraHeight, TwipsToPixels(5760)));
+}
+
+namespace {
+std::optional<bool> g_ruleForTests;
+std::optional<bool> g_positionsKnownForTests;
+const QString kRuleWatcherName = QStringLiteral("kestrune_placement_rule");
+
+// The frame of a window as best known: the one told for it, else the last
+// one told for any window.
+QMargins BestFrame(const QWidget* w)
+{
+    if (g_testFrame)
+        return *g_testFrame;
+    const QMargins told = w && w->isVisible() ? ReportedFrame(w) : QMargins();
+    return told.isNull() ? g_lastFrame : told;
+}
+
+qint64 Area(const QRect& r)
+{
+    return r.isEmpty() ? 0 : qint64(r.width()) * r.height();
+}
+
+bool TakesPart(const QWidget* o)
+{
+    if (!o || !o->isWindow() || !o->isVisible() || o->isMinimized())
+        return false;
+    const Qt::WindowType type = o->windowType();
+    return type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop && type != Qt::SplashScreen &&
+           !qobject_cast<const QMenu*>(o);
+}
+
+// Applies the rule to a window just shown once its frame is known: at once
+// for a window placed by its frame, else once the window manager has told
+// the frame and it has stood a little while (a passing frame first told
+// would give a wrong title bar). Judged again when the frame changes, for
+// three seconds.
+class RuleWatcher : public QObject {
+public:
+    explicit RuleWatcher(QWidget* w) : QObject(w), window_(w)
+    {
+        setObjectName(kRuleWatcherName);
+        poll_.setInterval(kPollMs);
+        connect(&poll_, &QTimer::timeout, this, [this] { Poll(); });
+        poll_.start();
+        Poll();
+    }
+
+private:
+    static constexpr int kPollMs = 20;
+    static constexpr int kStandPolls = 8;    // the frame stood 160 ms
+    static constexpr int kEstimatePolls = 15;  // 300 ms without a frame told
+    static constexpr int kMostPolls = 1500;  // 30 s, for a busy window manager
+
+    void Poll()
+    {
+        QWidget* w = window_;
+        if (!w || !w->isVisible() || ++polls_ > kMostPolls) {
+            deleteLater();
+            poll_.stop();
+            return;
+        }
+        const bool placed = PlacementWatcher(w) != nullptr;
+        QMargins frame = g_testFrame ? *g_testFrame : ReportedFrame(w);
+        // A frame not told after a while (Qt learns it only with a move
+        // or resize of the window): judged by the frame last told for any
+        // window, and judged again once its own is told.
+        if (!placed && frame.isNull()) {
+            if (polls_ < kEstimatePolls || g_lastFrame.isNull())
+                return;
+            frame = g_lastFrame;
+        }
+        if (frame != seen_) {
+            seen_ = frame;
+            stood_ = 0;
+        }
+        if (!placed && ++stood_ < kStandPolls)
+            return;
+        if (!judged_ || frame != judgedFrame_) {
+            judged_ = true;
+            judgedFrame_ = frame;
+            PlaceClear(w);
+        }
+        // Judged: looked at for three seconds more, then done.
+        if (++judgedPolls_ > 150) {
+            poll_.stop();
+            deleteLater();
+        }
+    }
+
+    QPointer<QWidget> window_;
+    QTimer poll_;
+    int polls_ = 0;
+    int stood_ = 0;
+    int judgedPolls_ = 0;
+    bool judged_ = false;
+    QMargins seen_;
+    QMargins judgedFrame_;
+};
+} // namespace
+
+QRect IntendedOuterRect(const QWidget* w)
+{
+    if (const FrameWatcher* watcher = PlacementWatcher(w))
+        return watcher->Outer();
+    return OuterRectForClient(w->geometry(), BestFrame(w));
+}
+
+PlacementFaults PlacementRuleFaults(const QRect& outer, int titleHeight, const PlacementScene& scene)
+{
+    PlacementFaults f;
+    f.offScreen = !scene.screens.isEmpty() &&
+                  std::none_of(scene.screens.begin(), scene.screens.end(),
+                               [&](const QRect& a) { return a.contains(outer); });
+    f.menuBar = Area(outer.intersected(scene.mainMenuBar));
+    for (const QRect& t : scene.titleBars)
+        f.titleBars += Area(outer.intersected(t));
+    if (!scene.mainOuter.isEmpty() && titleHeight > 0)
+        f.ownTitleBar = Area(QRect(outer.topLeft(), QSize(outer.width(), titleHeight)).intersected(scene.mainOuter));
+    return f;
+}
+
+QRect ClearPlacement(const QRect& outer, int titleHeight, const PlacementScene& scene, const QSize& minOuter)
+{
+    if (scene.screens.isEmpty() || outer.isEmpty() || PlacementRuleFaults(outer, titleHeight, scene).None())
+        return outer;
+    // The screen the window stands on most first.
+    QList<QRect> screens = scene.screens;
+    std::stable_sort(screens.begin(), screens.end(), [&](const QRect& a, const QRect& b) {
+        return Area(a.intersected(outer)) > Area(b.intersected(outer));
+    });
+    QList<QRect> edges = scene.titleBars;
+    for (const QRect& r : {scene.mainMenuBar, scene.mainOuter})
+        if (!r.isEmpty())
+            edges.append(r);
+    QRect best = outer;
+    double bestCost = std::numeric_limits<double>::infinity();
+    const auto consider = [&](const QRect& c, int shrunk, int screenRank) {
+        const PlacementFaults f = PlacementRuleFaults(c, titleHeight, scene);
+        if (f.offScreen)
+            return;
+        // The main menu bar above all, then title bars, then shrinking,
+        // then the way moved.
+        const double cost = 1e9 * double(f.menuBar) + 1e4 * double(f.titleBars + f.ownTitleBar) + 2000.0 * shrunk +
+                            std::abs(c.left() - outer.left()) + std::abs(c.top() - outer.top()) + 5000.0 * screenRank;
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = c;
+        }
+    };
+    for (int rank = 0; rank < screens.size(); ++rank) {
+        const QRect& a = screens[rank];
+        const QRect base = KeepRectOnScreen(outer, a);
+        const int w = base.width(), h = base.height();
+        QList<int> xs{outer.left(), a.left(), a.right() + 1 - w};
+        QList<int> ys{outer.top(), a.top(), a.bottom() + 1 - h};
+        for (const QRect& r : edges) {
+            xs << r.right() + 1 << r.left() - w;
+            ys << r.bottom() + 1 << r.top() - h;
+        }
+        for (const int x : xs)
+            for (const int y : ys) {
+                const QRect c = KeepRectOnScreen(QRect(x, y, w, h), a);
+                consider(c, 0, rank);
+                // Or kept at that top, shrunk to the screen's bottom.
+                if (y >= a.top() && y + h > a.bottom() + 1) {
+                    const int room = a.bottom() + 1 - y;
+                    if (room >= std::max(minOuter.height(), titleHeight + 1))
+                        consider(QRect(c.left(), y, w, room), h - room, rank);
+                }
+            }
+    }
+    return best;
+}
+
+PlacementScene SceneAround(const QWidget* w)
+{
+    PlacementScene scene;
+    if (g_availableForTests)
+        scene.screens.append(*g_availableForTests);
+    else
+        for (const QScreen* s : QGuiApplication::screens())
+            scene.screens.append(s->availableGeometry());
+    const QWidget* main = LoadedWindow(QStringLiteral("Kestrune"));
+    for (const QWidget* o : QApplication::topLevelWidgets()) {
+        if (o == w || !TakesPart(o))
+            continue;
+        const QMargins frame = BestFrame(o);
+        const QRect outer = IntendedOuterRect(o);
+        scene.titleBars.append(QRect(outer.left(), outer.top(), outer.width(), frame.top()));
+        if (o == main) {
+            scene.mainOuter = outer;
+            scene.mainMenuBar = ClientRectForOuter(outer, frame);
+        }
+    }
+    return scene;
+}
+
+bool PlaceClear(QWidget* w)
+{
+    if (!w || !TakesPart(w) || (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return false;
+    const QMargins frame = BestFrame(w);
+    const QRect outer = IntendedOuterRect(w);
+    const QSize minClient(std::max(1, w->minimumWidth()), std::max(1, w->minimumHeight()));
+    QSize minOuter = minClient.grownBy(frame);
+    minOuter.setHeight(std::max({minOuter.height(), w->minimumSizeHint().height() + frame.top() + frame.bottom(),
+                                 outer.height() * 3 / 5}));
+    if (w->minimumSize() == w->maximumSize())
+        minOuter = outer.size();
+    const QRect clear = ClearPlacement(outer, frame.top(), SceneAround(w), minOuter);
+    if (clear == outer)
+        return false;
+    ApplyOuterPlacement(w, PixelsToPlacement(clear), minClient);
+    return true;
+}
+
+bool PlacementRuleActs()
+{
+    if (g_ruleForTests)
+        return *g_ruleForTests;
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+void SetPlacementRuleForTests(std::optional<bool> on)
+{
+    g_ruleForTests = on;
+}
+
+void WatchPlacementRule(QWidget* w)
+{
+    if (!w || !PlacementRuleActs() || !TakesPart(w))
+        return;
+    for (QObject* old : w->findChildren<QObject*>(kRuleWatcherName, Qt::FindDirectChildrenOnly))
+        old->deleteLater();
+    new RuleWatcher(w);
+}
+
+bool WindowPositionsKnown()
+{
+    if (g_positionsKnownForTests)
+        return *g_positionsKnownForTests;
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void SetWindowPositionsKnownForTests(std::optional<bool> known)
+{
+    g_positionsKnownForTests = known;
 }
 
 } // namespace platform

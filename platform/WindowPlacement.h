@@ -130,4 +130,60 @@ void UseFirstDrawingPlacement(TwipsPlacement& p, const TwipsPlacement& dataWindo
 void UseFirstWideDrawingPlacement(TwipsPlacement& p, const TwipsPlacement& dataWindow, const QSize& area,
                                   int extraHeight);
 
+// The one rule of placement, for every window the program shows: its outer
+// frame, title bar included, stands wholly on the available area of one
+// screen (task bars excluded), covers no other window's title bar and not
+// the main window's menu bar, and its own title bar lies under no part of
+// the main window (raising the main window hides nothing of it). Where the
+// screen has no room for that, the window covers the least it can, and the
+// main menu bar never while a place without it exists. A placement that
+// keeps the rule stays as it is.
+struct PlacementScene {
+    QList<QRect> screens;     // the available areas of the screens
+    QList<QRect> titleBars;   // the other windows' title bars (outer pixels)
+    QRect mainMenuBar;        // the main window's client area: its menu bar
+    QRect mainOuter;          // the main window's outer frame (empty: none)
+};
+// What of the rule a placement breaks: pixels of title bars and menu bar it
+// covers, of its own title bar under the main window, and whether it lies
+// off one screen's area. Zero everywhere: it keeps the rule.
+struct PlacementFaults {
+    qint64 menuBar = 0;
+    qint64 titleBars = 0;
+    qint64 ownTitleBar = 0;
+    bool offScreen = false;
+    bool None() const { return menuBar == 0 && titleBars == 0 && ownTitleBar == 0 && !offScreen; }
+};
+PlacementFaults PlacementRuleFaults(const QRect& outer, int titleHeight, const PlacementScene& scene);
+// The placement kept when it keeps the rule, else the nearest one that
+// does (the window shrunk, never below minOuter, only where no move is
+// enough), else the one that breaks it least.
+QRect ClearPlacement(const QRect& outer, int titleHeight, const PlacementScene& scene,
+                     const QSize& minOuter = QSize());
+
+// The outer rectangle a window stands at, or is on its way to: the
+// placement asked for while the window manager has not yet framed the
+// window for it, else the client area grown by the frame.
+QRect IntendedOuterRect(const QWidget* w);
+// The scene around a window: every other top-level window of the program
+// on the screen, and the screens there are.
+PlacementScene SceneAround(const QWidget* w);
+// Applies the rule to a window on the screen now: a window breaking it is
+// placed by its outer frame where ClearPlacement puts it. True when moved.
+bool PlaceClear(QWidget* w);
+// Whether the rule acts by itself on every window shown (the filter of
+// InstallWindowManagerRules): where window positions are known to the
+// program (X11), or where a test turns it on.
+bool PlacementRuleActs();
+void SetPlacementRuleForTests(std::optional<bool> on);
+// Starts applying the rule to a window just shown: at once for a window
+// placed by its frame, else once the window manager has told its frame.
+void WatchPlacementRule(QWidget* w);
+
+// Whether this platform tells the program where its windows stand. Under
+// Wayland a client never learns its position (every window reads 0, 0), so
+// placements are neither written nor taken there. Tests may set the answer.
+bool WindowPositionsKnown();
+void SetWindowPositionsKnownForTests(std::optional<bool> known);
+
 } // namespace platform

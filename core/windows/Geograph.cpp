@@ -7,6 +7,7 @@
 #include "core/windows/InputBoxes.h"
 #include "core/windows/InputTargets.h"
 #include "core/windows/Names.h"
+#include "core/windows/StartRow.h"
 #include "platform/WindowManagerRules.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
@@ -14,6 +15,9 @@
 #include "platform/Twips.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <QStyle>
+#include <algorithm>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -138,8 +142,33 @@ void Geograph::LoadCityList(const core::CityFileContent& file)
     filling_ = true;
     core::FillSortedList(CitiesOnFile, keys);
     filling_ = false;
+    WidenToThePlaces();
     if (file.shortRecord || file.brokenLines > 0)
         platform::ShowMessage(core::CityFileErrorText(), QStringLiteral("Error!"), platform::MsgIcon::Stop);
+}
+
+void Geograph::WidenToThePlaces()
+{
+    // The list holds its widest place where the row leaves room for it
+    // (never narrower than designed), so no place hides behind a scroll
+    // bar; the window and the controls above the list widen with it.
+    const QFontMetrics fm(CitiesOnFile->font());
+    int widest = 0;
+    for (int i = 0; i < CitiesOnFile->count(); ++i)
+        widest = std::max(widest, fm.horizontalAdvance(CitiesOnFile->item(i)->text()));
+    const int designed = platform::TwipsToPixels(2175);
+    const int needed = widest + 2 * CitiesOnFile->frameWidth() +
+                       CitiesOnFile->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, CitiesOnFile) +
+                       2 * CitiesOnFile->spacing() + 8;
+    const int list = std::clamp(needed, designed, designed + platform::TwipsToPixels(core::kListRoomTwips));
+    const int extra = list - CitiesOnFile->width();
+    if (extra == 0)
+        return;
+    for (QWidget* w : std::initializer_list<QWidget*>{CitiesOnFile, Command1, lblCitiesOnFile})
+        w->resize(w->width() + extra, w->height());
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdNewFileList, cmdEditList})
+        w->move(w->x() + extra / 2, w->y());
+    setFixedSize(width() + extra, height());
 }
 
 void Geograph::ShowCityFile(const QString& path)

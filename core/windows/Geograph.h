@@ -43,6 +43,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void WidenToThePlaces();
     bool filling_ = false;
     bool mouseDown_ = false;
 };

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace core {
 namespace {
@@ -14,6 +15,8 @@ namespace {
 // starts at the screen's left edge, under the main window.
 constexpr int kRowLeft = 45;
 constexpr int kRowTop = 345;
+// The diurnal window's designed right edge: the tip of the day stands right of it.
+constexpr int kDiurnalRightTwips = 6135 + 3390;
 } // namespace
 
 std::optional<QPoint> StartRowTopLeft(int leftTwips, int topTwips)
@@ -21,8 +24,18 @@ std::optional<QPoint> StartRowTopLeft(int leftTwips, int topTwips)
     QWidget* main = platform::LoadedWindow(QStringLiteral("Kestrune"));
     if (!main || !main->isVisible())
         return std::nullopt;
-    const QRect mainOuter = platform::OuterRectForClient(main->geometry(), platform::WindowFrame(main));
-    return QPoint(mainOuter.left() + platform::TwipsToPixels(leftTwips - kRowLeft),
+    // Where the main window is placed, even while the window manager has
+    // yet to frame it there.
+    const QRect mainOuter = platform::IntendedOuterRect(main);
+    const int room = leftTwips >= kListSlotRightTwips ? kListRoomTwips : 0;
+    // The designed gaps between the row's windows are a few pixels: each
+    // window stands further right by the frames of the windows left of it,
+    // so wide frames (5-pixel borders) keep the row side by side.
+    const QMargins frame = platform::WindowFrame(main);
+    const int before = int(leftTwips >= kListSlotLeftTwips) + int(leftTwips >= kListSlotRightTwips) +
+                       int(leftTwips >= kDiurnalRightTwips);
+    return QPoint(mainOuter.left() + platform::TwipsToPixels(leftTwips - kRowLeft + room) +
+                      before * std::max(0, frame.left() + frame.right() - 2),
                   mainOuter.bottom() + 1 + platform::TwipsToPixels(topTwips - kRowTop));
 }
 

@@ -13,6 +13,14 @@ class QWidget;
 
 namespace core {
 
+// The room the row keeps right of the names and city lists' slot, so that
+// the city list can widen to hold its places ("Amsterdam,Netherlands")
+// without covering the diurnal window: the windows designed right of the
+// slot stand that much further right.
+constexpr int kListSlotLeftTwips = 3645;
+constexpr int kListSlotRightTwips = 3645 + 2385;
+constexpr int kListRoomTwips = 1200;
+
 // The outer top-left corner, in pixels, of a row window designed at
 // (leftTwips, topTwips); nothing while the main window is not shown.
 std::optional<QPoint> StartRowTopLeft(int leftTwips, int topTwips);

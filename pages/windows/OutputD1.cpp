@@ -202,8 +202,7 @@ void OutputD1::Form_Load()
                 size().grownBy(platform::WindowFrame(this)));
     // Below the main window, never over its menu bar.
     if (QWidget* main = platform::LoadedWindow(QStringLiteral("Kestrune")); main && main != this && main->isVisible())
-        outer = platform::BelowWhereItCovers(outer, platform::OuterRectForClient(main->geometry(),
-                                                                                 platform::WindowFrame(main)));
+        outer = platform::BelowWhereItCovers(outer, platform::IntendedOuterRect(main));
     move(outer.topLeft());
     Page().DataWindowLoading = 0;
 

@@ -2,6 +2,7 @@
 #include "core/CoreState.h"
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
+#include "platform/WindowPlacement.h"
 
 #include "common/TestSupport.h"
 
@@ -298,4 +299,51 @@ TEST(SettingsFile, LargeAndTinyNumbersAreWrittenAsTheReaderReadsThem)
         EXPECT_EQ(Config().DataFontSize, cs.fontSize <= 12.75 ? cs.fontSize : defaultSize);
         EXPECT_EQ(Config().DataFontBold, cs.bold);
     }
+}
+
+// Where the platform cannot tell window positions (Wayland: every window
+// reads 0, 0 and its frame is drawn by the program itself), the positions
+// in the file are neither taken nor overwritten: a later X11 start finds
+// them as they were. Sizes and everything else are read and written as
+// always.
+TEST(SettingsFile, PositionsThePlatformCannotTellAreNeitherTakenNorWritten)
+{
+    testing_support::TempProgramFolder folder(false);
+    QStringList lines = DefaultSettingsLines(folder.path());
+    lines[4] = QStringLiteral("KestruneTop= 1500");
+    lines[8] = QStringLiteral("DataTop= 2250");
+    lines[9] = QStringLiteral("DataLeft= 300");
+    lines[11] = QStringLiteral("DataWidth= 9900");
+    lines[21] = QStringLiteral("wheelsTop=-20000");
+    // No line for the symbols window's left: the default is written.
+    lines.removeAt(26);
+    folder.write(QStringLiteral("Kestrune.INI"), CrLfLines(lines));
+    platform::SetWindowPositionsKnownForTests(false);
+    const MainWindowPlacement read = core::LoadSettings();
+    ConfigState& c = Config();
+    EXPECT_EQ(read.Top, MainWindowPlacement().Top);
+    EXPECT_EQ(c.DataTop, ConfigState().DataTop);
+    EXPECT_EQ(c.DataLeft, ConfigState().DataLeft);
+    EXPECT_EQ(c.WheelWindowTop, ConfigState().WheelWindowTop);
+    EXPECT_EQ(c.DataWidth, 9900);
+    // What such a platform reports at exit: the outer rectangle of a
+    // window at 0, 0 with a frame of its own.
+    c.DataTop = -450;
+    c.DataLeft = -45;
+    c.DataWidth = 10200;
+    ASSERT_TRUE(core::SaveSettings({-450, -45, 735, 10860}));
+    platform::SetWindowPositionsKnownForTests(std::nullopt);
+    QStringList expected = DefaultSettingsLines(folder.path());
+    expected[4] = QStringLiteral("KestruneTop= 1500");
+    expected[5] = QStringLiteral("KestruneLeft= 0");
+    expected[6] = QStringLiteral("KestruneHeight= 735");
+    expected[8] = QStringLiteral("DataTop= 2250");
+    expected[9] = QStringLiteral("DataLeft= 300");
+    expected[11] = QStringLiteral("DataWidth= 10200");
+    expected[21] = QStringLiteral("wheelsTop=-20000");
+    EXPECT_EQ(folder.read(QStringLiteral("Kestrune.INI")), CrLfLines(expected));
+    // On X11 the same file's positions are taken.
+    core::LoadSettings();
+    EXPECT_EQ(Config().DataTop, 2250);
+    EXPECT_EQ(Config().WheelWindowTop, -20000);
 }

@@ -48,24 +48,100 @@ wm_need_tools() {
     fi
 }
 
-# Starts Xvfb (1280 x 1024) on a free display and openbox on it; exports DISPLAY.
+# The screens of the display (WM_SCREENS: sizes side by side, "1280x1024"
+# unless told; two sizes make two monitors of one Xinerama screen) and its
+# window manager (WM_WM: openbox unless told, or icewm).
+WM_SCREENS=${WM_SCREENS:-1280x1024}
+WM_WM=${WM_WM:-openbox}
+
+# Starts Xvfb with WM_SCREENS on a free display and the window manager on
+# it; exports DISPLAY. Called again (after wm_stop_display) it starts a
+# display anew, with the WM_SCREENS of then.
 wm_start_display() {
     wm_need_tools
-    WM_TMP=$(mktemp -d "${TMPDIR:-/tmp}/kestrune-wm.XXXXXX")
-    local fifo="$WM_TMP/displayfd"
+    [ -n "$WM_TMP" ] || WM_TMP=$(mktemp -d "${TMPDIR:-/tmp}/kestrune-wm.XXXXXX")
+    local fifo="$WM_TMP/displayfd" n
     : >"$fifo"
-    Xvfb -displayfd 7 -screen 0 1280x1024x24 -nolisten tcp -noreset 7>"$fifo" 2>"$WM_TMP/xvfb.log" &
-    WM_PIDS+=($!)
+    n=$(echo "$WM_SCREENS" | wc -w)
+    if [ "$n" -gt 1 ]; then
+        # Monitors side by side: Xvfb lays them on one another, so the X
+        # server's dummy driver holds one wide screen that RandR cuts into
+        # monitors.
+        command -v Xorg >/dev/null || { echo "wm: two monitors need Xorg's dummy driver (scripts/install-deps)"; exit 1; }
+        wm_dummy_config >"$WM_TMP/xorg.conf"
+        Xorg -config "$WM_TMP/xorg.conf" -logfile "$WM_TMP/xorg.log" -noreset -nolisten tcp -displayfd 7 \
+            7>"$fifo" >"$WM_TMP/xvfb.log" 2>&1 &
+    else
+        Xvfb -displayfd 7 -screen 0 "${WM_SCREENS}x24" -nolisten tcp -noreset 7>"$fifo" 2>"$WM_TMP/xvfb.log" &
+    fi
+    WM_XVFB=$!
+    WM_PIDS+=($WM_XVFB)
     if ! wm_wait 100 grep -q '[0-9]' "$fifo"; then
         echo "wm: no X server could be started (Xvfb):"; cat "$WM_TMP/xvfb.log"; exit 1
     fi
     export DISPLAY=":$(tr -dc 0-9 <"$fifo")"
-    openbox --sm-disable >"$WM_TMP/openbox.log" 2>&1 &
-    WM_PIDS+=($!)
-    if ! wm_wait 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'; then
-        echo "wm: openbox did not start on $DISPLAY:"; cat "$WM_TMP/openbox.log"; exit 1
+    if [ "$n" -gt 1 ]; then
+        local x=0 i=0 size output outputs
+        output=$(xrandr | awk '/ connected/ { print $1; exit }')
+        for size in $WM_SCREENS; do
+            local w=${size%x*} h=${size#*x}
+            # The first monitor takes the output; the others stand beside it.
+            outputs=none
+            [ "$i" = 0 ] && outputs=$output
+            xrandr --setmonitor "monitor$i" "$w/$((w / 4))x$h/$((h / 4))+$x+0" "$outputs" >/dev/null ||
+                { echo "wm: the monitors could not be set"; exit 1; }
+            x=$((x + w)); i=$((i + 1))
+        done
+        wm_say "monitors: $(xrandr --listmonitors | tail -n +2 | awk '{ print $3 }' | tr '\n' ' ')"
     fi
-    wm_say "display $DISPLAY with openbox"
+    command -v "$WM_WM" >/dev/null || { echo "wm: no window manager $WM_WM (scripts/install-deps installs it)"; exit 1; }
+    case "$WM_WM" in
+        openbox) openbox --sm-disable >"$WM_TMP/wm.log" 2>&1 & ;;
+        *) "$WM_WM" >"$WM_TMP/wm.log" 2>&1 & ;;
+    esac
+    WM_WMPID=$!
+    WM_PIDS+=($WM_WMPID)
+    if ! wm_wait 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'; then
+        echo "wm: $WM_WM did not start on $DISPLAY:"; cat "$WM_TMP/wm.log"; exit 1
+    fi
+    # A window manager with a task bar tells the area it leaves free.
+    wm_wait 50 sh -c 'xprop -root _NET_WORKAREA | grep -q "="' || true
+    wm_say "display $DISPLAY ($WM_SCREENS) with $WM_WM"
+}
+
+# The configuration of a dummy X server as wide as WM_SCREENS side by side.
+wm_dummy_config() {
+    local w h
+    read -r w h < <(echo "$WM_SCREENS" | tr ' ' '\n' | awk -Fx '{ w += $1; if ($2 > h) h = $2 } END { print w, h }')
+    printf '%s\n' 'Section "ServerFlags"' '    Option "AutoAddDevices" "false"' '    Option "AutoEnableDevices" "false"' \
+        '    Option "DontVTSwitch" "true"' 'EndSection' 'Section "Device"' '    Identifier "dummy"' '    Driver "dummy"' \
+        '    VideoRam 131072' 'EndSection' 'Section "Monitor"' '    Identifier "monitor"' '    HorizSync 5.0-1000.0' \
+        '    VertRefresh 5.0-200.0' \
+        "    Modeline \"wide\" 100.00 $w $((w + 40)) $((w + 80)) $((w + 120)) $h $((h + 2)) $((h + 4)) $((h + 6))" \
+        'EndSection' 'Section "Screen"' '    Identifier "screen"' '    Device "dummy"' '    Monitor "monitor"' \
+        '    DefaultDepth 24' '    SubSection "Display"' '        Depth 24' '        Modes "wide"' \
+        "        Virtual $w $h" '    EndSubSection' 'EndSection'
+}
+
+# Ends the display and its window manager (the program must have ended).
+wm_stop_display() {
+    local p
+    for p in "$WM_WMPID" "$WM_XVFB"; do
+        kill "$p" 2>/dev/null
+        wm_wait 50 sh -c "! kill -0 $p 2>/dev/null" || kill -9 "$p" 2>/dev/null
+    done
+}
+
+# A busy machine beside the test (WM_BUSY: that many processes spinning,
+# each ended by its id with the test, and by itself after 10 minutes).
+wm_start_load() {
+    local n=${WM_BUSY:-0} i
+    for ((i = 0; i < n; i++)); do
+        timeout 600 sh -c 'while :; do :; done' &
+        WM_PIDS+=($!)
+    done
+    [ "$n" -gt 0 ] && wm_say "$n busy processes beside the program"
+    return 0
 }
 
 # A copy of the program folder to run from (its settings file is the test's).
@@ -116,6 +192,8 @@ wm_start_program() {
         xdotool key Return
         wm_wait 50 sh -c "! xwininfo -id $splash | grep -q IsViewable" && break
     done
+    # A case may act here (WM_AFTER_SPLASH names a function of its own).
+    [ -n "${WM_AFTER_SPLASH:-}" ] && "$WM_AFTER_SPLASH"
     wm_await '^Natal Input Data$' 600 >/dev/null || { wm_fail "the input windows never showed"; return 1; }
     MAIN=$(wm_main)
     # The frames are told after the show: the placements made for them.

@@ -2,7 +2,9 @@
 # The program under a real window manager (openbox on its own Xvfb display):
 #   wm_test.sh CASE PROGRAM_DIR OUTPUT_DIR
 # Cases: startup, minimize, shortcuts, data_minimize, offscreen, meanings,
-# restart. Each starts and ends its own display, window manager and program.
+# restart, and those of wm_place_cases.sh. Each starts and ends its own
+# display, window manager and program (WM_SCREENS, WM_WM and WM_BUSY in
+# wm_lib.sh choose the screens, the window manager and a load beside it).
 here=$(cd "$(dirname "$0")" && pwd)
 CASE=${1:?case}
 PROGRAM_DIR=${2:?program folder}
@@ -79,6 +81,13 @@ minimize_then_show() {
     local pattern=$1 key=$2 id
     wm_key "$MAIN" "$key"
     id=$(wm_await "$pattern" 300) || { wm_fail "$key did not show $pattern"; return; }
+    # A window manager that keeps to the window's hints (icewm) offers no
+    # way to minimize a window without a minimize button: nothing to bring
+    # back then.
+    if ! xprop -id "$id" _NET_WM_ALLOWED_ACTIONS 2>/dev/null | grep -q _NET_WM_ACTION_MINIMIZE; then
+        wm_say "$pattern: $WM_WM lets no one minimize it"
+        return
+    fi
     xdotool windowminimize --sync "$id" 2>/dev/null
     wm_wait 300 sh -c "xprop -id $id WM_STATE | grep -q Iconic" || { wm_fail "$pattern could not be minimized"; return; }
     wm_key "$MAIN" "$key"
@@ -265,7 +274,10 @@ case_restart() {
 
 case_finish() { wm_finish; }
 
+. "$here/wm_place_cases.sh"
+
 wm_start_display
+wm_start_load
 wm_program_folder
 "case_$CASE"
 wm_finish

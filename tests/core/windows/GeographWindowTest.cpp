@@ -3,6 +3,10 @@
 #include "core/Config.h"
 #include "core/CoreState.h"
 #include "core/windows/Geograph.h"
+#include "core/windows/StartRow.h"
+#include "platform/Twips.h"
+
+#include <QScrollBar>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -191,4 +195,24 @@ TEST_F(GeographWindow, FocusingTheListCopiesNothing)
     EXPECT_EQ(Text(D, "txtLongDeg"), QStringLiteral("99"));
     EXPECT_EQ(Text(D, "txtTZ"), QStringLiteral("7"));
     EXPECT_TRUE(capture.messages.empty());
+}
+
+// Places with long region names are shown whole, with no scroll bar to
+// reach their ends, and the window still ends left of where the row puts
+// the diurnal window; a file of short names keeps the designed width.
+TEST_F(GeographWindow, LongPlacesShowWholeBesideTheDiurnalWindow)
+{
+    const QByteArray longPlaces = "Amsterdam,Netherlands,04E54,52N22,-1\r\n"
+                                  "Santo Domingo,Dominican Republic,69W54,18N28,4\r\n"
+                                  "Paris,France,02E20,48N52,-1\r\n";
+    Geograph* g = Load(longPlaces);
+    g->show();
+    QApplication::processEvents();
+    EXPECT_EQ(g->CitiesOnFile->horizontalScrollBar()->maximum(), 0) << g->CitiesOnFile->width();
+    EXPECT_FALSE(g->CitiesOnFile->horizontalScrollBar()->isVisible());
+    EXPECT_LE(g->width() + platform::TwipsToPixels(3660), platform::TwipsToPixels(6135 + core::kListRoomTwips));
+    platform::Unload(QStringLiteral("Geograph"));
+
+    g = Load("Paris,France,02E20,48N52,-1\r\n");
+    EXPECT_EQ(g->size(), platform::TwipsRect(0, 0, 2385, 6795).size());
 }

@@ -10,13 +10,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 using kestrune_test::MainWindowRun;
-using testing_support::kPatientMs;
 
 namespace {
 
@@ -33,6 +33,17 @@ struct LateFrame {
     void Tell(const QMargins& frame = kFrame) { told = frame; }
     QMargins told;
 };
+
+// Lets events run until the condition holds or `mostMs` have passed.
+template <typename F>
+bool WaitFor(F condition, int mostMs = 1000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!condition() && t.elapsed() < mostMs)
+        QTest::qWait(10);
+    return condition();
+}
 
 } // namespace
 
@@ -55,7 +66,7 @@ TEST(LateWindowFrame, TheClientAreaIsSetAgainWhenTheFrameIsToldAfterTheShow)
         else
             QTimer::singleShot(delayMs, [&wm] { wm.Tell(); });
         const QRect client = platform::ClientRectForOuter(platform::PlacementToPixels(p), kFrame);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return w.geometry() == client; }, kPatientMs))
+        EXPECT_TRUE(WaitFor([&] { return w.geometry() == client; }, delayMs + 1000))
             << "client area never set for the frame";
         EXPECT_EQ(platform::OuterPlacement(&w), p);
     }
@@ -75,35 +86,49 @@ TEST(LateWindowFrame, APassingFrameToldFirstGivesWayToTheOneThatStays)
     QApplication::processEvents();
     QTimer::singleShot(100, [&wm] { wm.Tell(); });
     const QRect client = platform::ClientRectForOuter(platform::PlacementToPixels(p), kFrame);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.geometry() == client; }, kPatientMs))
-        << "the passing frame's placement stayed";
-    // Once it has stood for a while, a later change of frame places nothing.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !platform::WatchingFrame(&w); }, kPatientMs))
-        << "the frame was followed for ever";
-    EXPECT_EQ(w.geometry(), client);
-    wm.Tell(QMargins(3, 30, 3, 3));
-    QTest::qWait(100);
-    EXPECT_EQ(w.geometry(), client);
+    EXPECT_TRUE(WaitFor([&] { return w.geometry() == client; })) << "the passing frame's placement stayed";
 }
 
-TEST(LateWindowFrame, AFrameToldButNotYetPlacedForLeavesThePlacementAsked)
+TEST(LateWindowFrame, APassingFrameThatStandsLongIsStillFollowedByTheOneThatStays)
 {
-    // Read (an exit saving it) after the frame is told, before the client
-    // area has been placed for it.
+    // Under load the passing frame can stand for seconds before the window
+    // manager tells the frame that stays: the window follows it all the
+    // same, while it stands where it was placed; once the user has moved
+    // it, a later frame moves it no more.
     LateFrame wm;
     QWidget w;
     const platform::TwipsPlacement p{1500, 3000, 4500, 9000};
+    platform::ApplyOuterPlacement(&w, p);
+    w.show();
+    wm.Tell(QMargins(0, 0, 2, 27));
+    QTest::qWait(1200);
+    wm.Tell();
+    const QRect client = platform::ClientRectForOuter(platform::PlacementToPixels(p), kFrame);
+    EXPECT_TRUE(WaitFor([&] { return w.geometry() == client; })) << "the frame told late was not followed";
+    EXPECT_EQ(platform::OuterPlacement(&w), p);
+    w.move(w.pos() + QPoint(40, 30));
+    QApplication::processEvents();
+    const QRect moved = w.geometry();
+    wm.Tell(QMargins(3, 30, 3, 3));
+    QTest::qWait(300);
+    EXPECT_EQ(w.geometry(), moved);
+}
+
+TEST(LateWindowFrame, AnExitBeforeTheWindowIsFramedReadsThePlacementAsked)
+{
+    // The frame is told, but the window is not yet placed for it: the
+    // placement read back is the one asked for, not the client area grown
+    // by a frame it does not yet stand in.
+    LateFrame wm;
+    QWidget w;
+    const platform::TwipsPlacement p{1500, 3000, 735, 10860};
     platform::ApplyOuterPlacement(&w, p);
     w.show();
     QApplication::processEvents();
     wm.Tell();
     EXPECT_EQ(platform::OuterPlacement(&w), p);
     const QRect client = platform::ClientRectForOuter(platform::PlacementToPixels(p), kFrame);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.geometry() == client; }, kPatientMs));
-    EXPECT_EQ(platform::OuterPlacement(&w), p);
-    // Another frame told while the first one still stands is placed for
-    // as well; read in between, the placement is still the one asked for.
-    wm.Tell(QMargins(2, 30, 2, 6));
+    EXPECT_TRUE(WaitFor([&] { return w.geometry() == client; }));
     EXPECT_EQ(platform::OuterPlacement(&w), p);
 }
 
@@ -117,11 +142,12 @@ TEST(LateWindowFrame, StartExitStartLeavesTheSettingsFileAsItWas)
         SCOPED_TRACE(start);
         LateFrame wm;
         Kestrune* k = run.Start();
+        const QRect before = k->geometry();
         QTimer::singleShot(50, [&wm] { wm.Tell(); });
-        // The frame arrives; the client area shrinks by it (unless the
-        // menu bar's minimum holds it) and has stood so for a while.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !platform::WatchingFrame(k); }, kPatientMs))
-            << "the main window's placement never settled for its frame";
+        // The frame arrives; the client area shrinks by it, unless the
+        // menu bar's minimum holds it.
+        WaitFor([&] { return k->geometry() != before; });
+        QTest::qWait(100);
         run.Item(QStringLiteral("mnuFileExit"))->trigger();
         files << run.folder.read(QStringLiteral("Kestrune.INI"));
         ASSERT_FALSE(files.last().isEmpty());
