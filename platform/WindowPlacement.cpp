@@ -578,8 +578,10 @@ private:
             judgedFrame_ = frame;
             PlaceClear(w);
         }
-        // Judged: looked at for three seconds more, then done.
-        if (++judgedPolls_ > 150) {
+        // Judged by its own frame: looked at for three seconds more, then
+        // done (a window manager that tells the frames late is waited for).
+        const QMargins own = g_testFrame ? *g_testFrame : ReportedFrame(w);
+        if (!own.isNull() && own == frame && ++judgedPolls_ > 150) {
             poll_.stop();
             deleteLater();
         }
