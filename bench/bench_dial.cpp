@@ -1,7 +1,7 @@
 // The dial as its user feels it, on the dual dial of planet list 1 for the
 // example chart against a later moment, in a 1000 x 1000-pixel drawing
-// area: one pointer step (Left, as the window runs it: the kept full paint
-// put back under the last step's sectors, then the three sectors) and one
+// area: one pointer step (Left, as the window runs it: the kept copy of the
+// last full paint put back, then the three sectors) and one
 // full paint of the same dial, in one run. Goals: a full paint takes at
 // most 5 ms and a step at most 1 ms. The program prints the figures and
 // whether each goal holds, and ends with status 1 when one does not.

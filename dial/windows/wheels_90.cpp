@@ -230,10 +230,7 @@ void wheels_90::Form_Paint()
         DialPaintTarget t{*surface, false, [this](const QString& caption) { setWindowTitle(caption); }, {}};
         DialPaint(t);
     }
-    // A copy of its own, so that the pointer's sectors drawn on image_
-    // never copy the whole picture.
-    lastFullPaint_ = image_.copy();
-    shownSectors_ = QPainterPath();
+    lastFullPaint_ = image_;
     lastFullPaintInputs_ = CurrentPaintInputs();
     ++fullPaints_;
     area_->update();
@@ -258,61 +255,7 @@ bool wheels_90::KeptPaintFits() const
 void wheels_90::ForgetKeptPaint()
 {
     lastFullPaint_ = QImage();
-    shownSectors_ = QPainterPath();
 }
-
-void wheels_90::RestoreUnderShownSectors()
-{
-    if (shownSectors_.isEmpty())
-        return;
-    QPainter p(&image_);
-    p.setClipPath(shownSectors_);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    const QRect dirty = shownSectors_.boundingRect().toAlignedRect().intersected(image_.rect());
-    p.drawImage(dirty.topLeft(), lastFullPaint_, dirty);
-    shownSectors_ = QPainterPath();
-}
-
-namespace {
-
-// Where the pointer's sectors fall on a surface: each a pie about the
-// dial's centre as the surface draws it (degrees counter-clockwise from
-// three o'clock), with some pixels all round for its outline: the rim
-// moved out, the two edges turned out by as much, the centre's point
-// widened into the corners beside and behind it.
-QPainterPath SectorsOnDevice(const platform::Surface& s)
-{
-    constexpr double kMarginPx = 4;
-    const DialState& d = Dial();
-    const QPointF c = s.ToDevice(0, 0);
-    const double r = std::abs(s.ToDevice(kDialRadius, 0).x() - c.x()) + kMarginPx;
-    const double widen = std::asin(std::min(1.0, kMarginPx / r)) * 180.0 / M_PI + 0.5;
-    const auto at = [&](double degrees, double radius) {
-        const double rad = degrees * M_PI / 180.0;
-        return QPointF(c.x() + radius * std::cos(rad), c.y() - radius * std::sin(rad));
-    };
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    for (const DialPointerSector& sec : DialPointerSectors(d.DialPointerAngle1, core::Config().DialPointerOrb)) {
-        double span = std::fmod(static_cast<double>(sec.end - sec.start), 360.0);
-        if (span <= 0)
-            span += 360.0;
-        const double from = sec.start - widen, to = sec.start + span + widen;
-        QPolygonF pie;
-        pie << at(sec.start + span / 2 + 180, kMarginPx + 1) << at(sec.start - 90, kMarginPx + 1);
-        for (double a = from;; a = std::min(a + 2.0, to)) {
-            pie << at(a, r);
-            if (a >= to)
-                break;
-        }
-        pie << at(sec.start + span + 90, kMarginPx + 1);
-        path.addPolygon(pie);
-        path.closeSubpath();
-    }
-    return path;
-}
-
-} // namespace
 
 void wheels_90::Form_KeyDown(int keyCode)
 {
@@ -324,7 +267,7 @@ void wheels_90::Form_KeyDown(int keyCode)
     // last full paint when nothing it shows has changed since, else a new
     // paint. Either way the picture is the same.
     if (!g_surfaceFactory && KeptPaintFits())
-        RestoreUnderShownSectors();
+        image_ = lastFullPaint_;
     else
         Form_Paint();
     if (!DialPointerKey(keyCode)) {
@@ -339,8 +282,6 @@ void wheels_90::Form_KeyDown(int keyCode)
     DialPaintTarget t{*surface, false, {}, {}};
     SetDialScale(t);
     DrawDialPointerSectors(*surface);
-    if (!g_surfaceFactory)
-        shownSectors_ = SectorsOnDevice(*surface);
     surface.reset();
     area_->update();
 }

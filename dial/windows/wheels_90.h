@@ -6,7 +6,6 @@
 #include "platform/WindowRegistry.h"
 
 #include <QImage>
-#include <QPainterPath>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -92,16 +91,9 @@ private:
     PaintInputs CurrentPaintInputs() const;
     bool KeptPaintFits() const;
 
-    // Puts the kept full paint back where the sectors of the last step
-    // were (the rest of the picture is the full paint already).
-    void RestoreUnderShownSectors();
-
     DialArea* area_ = nullptr;
     QImage image_;
-    QImage lastFullPaint_;   // a copy of its own, never shared with image_
+    QImage lastFullPaint_;
     PaintInputs lastFullPaintInputs_;
     int fullPaints_ = 0;
-    // The pixels the pointer sectors have changed in image_ since it was
-    // last the full paint; empty when it is that paint.
-    QPainterPath shownSectors_;
 };
