@@ -25,6 +25,8 @@
 #include "GoalReporter.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -102,6 +104,24 @@ void BM_TransitReport366WithoutProgress(benchmark::State& state)
     RunReport(state, false);
 }
 BENCHMARK(BM_TransitReport366WithoutProgress)->Unit(benchmark::kMillisecond);
+
+// The progress window alone, as a 366-day report drives it: loaded and
+// cleared, told each day, unloaded (and deleted, as the event loop would).
+void BM_ProgressWindowOf366Days(benchmark::State& state)
+{
+    Prepare();
+    reports::StatusDlgProgress& progress = reports::StatusWindowProgress();
+    for (auto _ : state) {
+        progress.Open();
+        for (qint32 d = 1; d <= 366; ++d)
+            progress.Show(d, 366);
+        progress.Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    platform::UnloadAll();
+    core::SetInputSnapshotProvider(nullptr);
+}
+BENCHMARK(BM_ProgressWindowOf366Days)->Unit(benchmark::kMillisecond);
 
 constexpr double kRatioGoal = 2.0;
 

@@ -126,6 +126,8 @@ struct TransitDayInput {
 // The lines of one day, from the empty line that opens it to the empty
 // line that closes the Data-page version.
 QStringList TransitDayLines(const TransitDayInput& in, TransitParagraphSource& source);
+// The same lines appended to lines.
+void AppendTransitDayLines(const TransitDayInput& in, TransitParagraphSource& source, QStringList& lines);
 
 // The heading of the listing, 20 blanks first.
 QString TransitHeadingLine();

@@ -1,6 +1,7 @@
 // What a long transit report run does between its days: the orb file is
 // read again only when it changed, and the "% Completed" bar is drawn at
-// most about 30 times a second, the first and the last step always.
+// most about 30 times a second and only when it grew by a whole per cent,
+// the first and the last step always.
 #include "common/KestruneTestSupport.h"
 #include "core/CoreState.h"
 #include "app/Registration.h"
@@ -162,6 +163,51 @@ TEST(StatusWindowBar, DrawnAtMostThirtyTimesASecondFirstAndLastAlways)
         progress.Show(d, 8);
         EXPECT_NEAR(filled(), expectedWidth(d, 8), 1) << d;
     }
+    progress.Close();
+    platform::UnloadAll();
+    kestrune_test::FlushDeletes();
+}
+
+TEST(StatusWindowBar, WholePercentOfTheSteps)
+{
+    struct Case { qint32 done, total; int percent; };
+    const Case cases[] = {{0, 366, 0},     {3, 366, 0},     {4, 366, 1},   {183, 366, 50}, {365, 366, 99},
+                          {366, 366, 100}, {400, 366, 100}, {-2, 366, 0},  {1, 1, 100},    {1, 0, 100},
+                          {2147483646, 2147483647, 99}};
+    for (const Case& c : cases)
+        EXPECT_EQ(StatusDlgProgress::WholePercent(c.done, c.total), c.percent) << c.done << " of " << c.total;
+}
+
+TEST(StatusWindowBar, ASlowStepIsDrawnOnlyWhenTheBarGrewByAWholePercent)
+{
+    app::RegisterAllWindowsAndServices();
+    StatusDlgProgress& progress = StatusWindowProgress();
+    auto filled = [] {
+        const QImage& image = platform::Form<StatusDlg>()->Picture2->Image();
+        const int y = image.height() / 2;
+        int x = 0;
+        while (x < image.width() && (image.pixel(x, y) | 0xff000000u) != qRgb(255, 255, 255))
+            ++x;
+        return x;
+    };
+    // Of 1000 steps, each long after the last drawing: a step still at the
+    // per cent drawn last leaves the bar as it was (the picture is 300 px
+    // or so wide, so 5 steps would show as a pixel or two).
+    struct Step { qint32 done; bool drawn; };
+    const Step steps[] = {{5, false}, {9, false}, {10, true}, {19, false}, {20, true}, {1000, true}};
+    progress.Open();
+    progress.Show(1, 1000);
+    for (const Step& s : steps) {
+        QTest::qWait(static_cast<int>(StatusDlgProgress::kLeastMsBetweenDrawings) + 10);
+        const int before = filled();
+        progress.Show(s.done, 1000);
+        if (s.drawn) {
+            EXPECT_GT(filled(), before) << s.done;
+        } else {
+            EXPECT_EQ(filled(), before) << s.done;
+        }
+    }
+    EXPECT_EQ(filled(), platform::Form<StatusDlg>()->Picture2->Image().width());
     progress.Close();
     platform::UnloadAll();
     kestrune_test::FlushDeletes();
