@@ -21,13 +21,14 @@
 #include "reports/ReportsState.h"
 #include "reports/TextReaders.h"
 
-#include <QDateTime>
-#include <QFileInfo>
+#include <QFile>
 #include <QSet>
 
 #include <array>
 #include <cmath>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace reports {
 namespace {
@@ -178,17 +179,22 @@ void CachedTransitParagraphs::BeginAction()
     lastFile_ = nullptr;
 }
 
+FileStamp StampOfFile(const QString& path)
+{
+    FileStamp stamp;
+    struct stat info {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return stamp;
+    stamp.size = info.st_size;
+    stamp.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return stamp;
+}
+
 CachedTransitParagraphs::Stamp CachedTransitParagraphs::StampOf(const QString& fileName)
 {
     Stamp stamp;
     stamp.path = ProgramTextFile(fileName);
-    if (!stamp.path.isEmpty()) {
-        const QFileInfo info(stamp.path);
-        if (info.exists()) {
-            stamp.size = info.size();
-            stamp.modifiedMs = info.lastModified().toMSecsSinceEpoch();
-        }
-    }
+    stamp.file = StampOfFile(stamp.path);
     return stamp;
 }
 
@@ -410,15 +416,13 @@ QStringList TransitDayLines(const TransitDayInput& in, TransitParagraphSource& s
 void TransitOrbFile::Load()
 {
     if (loaded_) {
-        const QFileInfo now(path_);
-        if (now.exists() && now.size() == size_ && now.lastModified().toMSecsSinceEpoch() == modifiedMs_)
+        const FileStamp now = StampOfFile(path_);
+        if (now.size >= 0 && now == stamp_)
             return;
     }
     path_ = pages::OrbFileInProgramFolder(QStringLiteral("NAT2TRAN.ORB"));
-    const QFileInfo before(path_);
+    stamp_ = StampOfFile(path_);
     loaded_ = pages::LoadOrbFile(path_, pages::Page().TransitOrb);
-    size_ = before.size();
-    modifiedMs_ = before.lastModified().toMSecsSinceEpoch();
 }
 
 namespace {

@@ -43,6 +43,15 @@ bool StopsAtTenEmptyLines(const QString& fileName);
 // when the key is absent.
 std::optional<QStringList> ScanParagraph(const QStringList& lines, const QString& key, bool tenEmptyLinesEnd);
 
+// What a file looked like on disk, from one look at it (no time zone is
+// worked out): a missing file has no size and no time.
+struct FileStamp {
+    qint64 size = -1;
+    qint64 modifiedNs = -1;   // since the epoch
+    bool operator==(const FileStamp&) const = default;
+};
+FileStamp StampOfFile(const QString& path);
+
 // Where a day's listing takes its paragraphs from.
 class TransitParagraphSource {
 public:
@@ -65,8 +74,7 @@ private:
     // What a file looked like on disk when it was read.
     struct Stamp {
         QString path;
-        qint64 size = -1;
-        qint64 modifiedMs = -1;
+        FileStamp file;
         bool operator==(const Stamp&) const = default;
     };
     static Stamp StampOf(const QString& fileName);
@@ -147,8 +155,7 @@ public:
 
 private:
     QString path_;   // as found in the program folder
-    qint64 size_ = -1;
-    qint64 modifiedMs_ = -1;
+    FileStamp stamp_;
     bool loaded_ = false;
 };
 

@@ -10,13 +10,16 @@
 #include "reports/ReportProgress.h"
 #include "reports/ReportsState.h"
 #include "reports/windows/StatusProgress.h"
+#include "reports/TransitReport.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -211,4 +214,32 @@ TEST(StatusWindowBar, ASlowStepIsDrawnOnlyWhenTheBarGrewByAWholePercent)
     progress.Close();
     platform::UnloadAll();
     kestrune_test::FlushDeletes();
+}
+
+TEST(FileStampTest, OneLookTellsSizeAndTimeAndAMissingFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("NAT2TRAN.ORB"));
+    EXPECT_EQ(StampOfFile(path), FileStamp{});
+    EXPECT_EQ(StampOfFile(QString()), FileStamp{});
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("1.5    conj\r\n");
+    }
+    const FileStamp written = StampOfFile(path);
+    EXPECT_EQ(written.size, 13);
+    // The same size written at another time is another file.
+    const QDateTime when(QDate(2001, 2, 3), QTime(4, 5, 6, 789), Qt::UTC);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+    }
+    const FileStamp touched = StampOfFile(path);
+    EXPECT_EQ(touched.size, 13);
+    EXPECT_EQ(touched.modifiedNs, when.toMSecsSinceEpoch() * 1000000);
+    EXPECT_NE(touched, written);
+    // A folder is no file of paragraphs, but it is there: its look is kept.
+    EXPECT_GE(StampOfFile(dir.path()).size, 0);
 }
