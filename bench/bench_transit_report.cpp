@@ -77,6 +77,13 @@ void Prepare()
     g_firstDay = core::State().TransitDayNumber;
 }
 
+// The windows a report unloaded, deleted as the event loop would delete
+// them (no event loop runs here, so they would pile up).
+void DeleteUnloadedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void RunReport(benchmark::State& state, bool withProgress)
 {
     Prepare();
@@ -86,6 +93,7 @@ void RunReport(benchmark::State& state, bool withProgress)
         core::State().TransitDayNumber = g_firstDay;
         reports::WriteTransitReport(366);
         benchmark::DoNotOptimize(reports::Reports().ReportLineCount);
+        DeleteUnloadedWindows();
     }
     state.counters["lines"] = reports::Reports().ReportLineCount;
     reports::SetReportProgress(&reports::StatusWindowProgress());
@@ -116,7 +124,7 @@ void BM_ProgressWindowOf366Days(benchmark::State& state)
         for (qint32 d = 1; d <= 366; ++d)
             progress.Show(d, 366);
         progress.Close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DeleteUnloadedWindows();
     }
     platform::UnloadAll();
     core::SetInputSnapshotProvider(nullptr);
@@ -180,6 +188,7 @@ void BM_TransitReportBesideBare(benchmark::State& state)
         core::State().TransitDayNumber = g_firstDay;
         reports::WriteTransitReport(366);
         benchmark::DoNotOptimize(reports::Reports().ReportLineCount);
+        DeleteUnloadedWindows();
         const auto t1 = Clock::now();
         // The report closed the files as it ended; the bare side finds
         // them open, as it would in a program that never closes them.
