@@ -331,7 +331,25 @@ QString TransitHeadingLine()
     return QString(20, QLatin1Char(' ')) + QStringLiteral("TRANSITING PLANET ASPECTS TO NATAL PLANETS");
 }
 
-void AppendTransitDayLines(const TransitDayInput& in, TransitParagraphSource& source, QStringList& lines)
+TransitAspectMemo::Entry& TransitAspectMemo::At(int i, int code, int j)
+{
+    constexpr int kPoints = 12, kCodes = 10, kNatal = 15;
+    if (entries_.empty())
+        entries_.resize(kPoints * kCodes * kNatal);
+    return entries_[static_cast<size_t>(((i - 1) * kCodes + (code - 2)) * kNatal + (j - 1))];
+}
+
+void TransitAspectMemo::UseNames(const QStringList& pointName, const QString& aspectNamesText)
+{
+    if (pointName == pointName_ && aspectNamesText == aspectNamesText_)
+        return;
+    entries_.clear();
+    pointName_ = pointName;
+    aspectNamesText_ = aspectNamesText;
+}
+
+void AppendTransitDayLines(const TransitDayInput& in, TransitParagraphSource& source, QStringList& lines,
+                           TransitAspectMemo* memo)
 {
     static const QString kOpen = QStringLiteral(" (");
     static const QString kDegree = QStringLiteral(" degree) - ");
@@ -351,8 +369,9 @@ void AppendTransitDayLines(const TransitDayInput& in, TransitParagraphSource& so
     std::array<QString, 16> natalNames;
     for (int j = 1; j <= 15; ++j)
         natalNames[static_cast<size_t>(j)] = in.pointName.value(j);
+    if (memo)
+        memo->UseNames(in.pointName, in.aspectNamesText);
     QString key;
-    key.reserve(64);
     bool listed = false;
     for (int i = 1; i <= 15; ++i) {
         const QString transiting = in.pointName.value(i);
@@ -376,21 +395,37 @@ void AppendTransitDayLines(const TransitDayInput& in, TransitParagraphSource& so
             const pages::AspectResult found = pages::ClassifyAspect(separation, in.orbs);
             if (found.SignOrAspect < 2 || found.SignOrAspect > 11)
                 continue;
-            key.truncate(0);
-            AppendTransitAspectKey(key, name, aspectNames[static_cast<size_t>(found.SignOrAspect)],
-                                   natalNames[static_cast<size_t>(j)]);
-            std::optional<QStringList> paragraph = source.Paragraph(file, key);
-            if (!paragraph)
+            auto lookUp = [&](QString& keyText) {
+                keyText.truncate(0);
+                AppendTransitAspectKey(keyText, name, aspectNames[static_cast<size_t>(found.SignOrAspect)],
+                                       natalNames[static_cast<size_t>(j)]);
+                return source.Paragraph(file, keyText);
+            };
+            const QString* keyText = &key;
+            std::optional<QStringList> lookedUp;
+            const std::optional<QStringList>* paragraph = &lookedUp;
+            if (memo) {
+                TransitAspectMemo::Entry& entry = memo->At(i, found.SignOrAspect, j);
+                if (!entry.known) {
+                    entry.paragraph = lookUp(entry.key);
+                    entry.known = true;
+                }
+                keyText = &entry.key;
+                paragraph = &entry.paragraph;
+            } else {
+                lookedUp = lookUp(key);
+            }
+            if (!*paragraph)
                 continue;
             if (position.isEmpty())
                 core::AppendSignPosition(position, longitude, in.signAbbrevText);
             QString header;
-            header.reserve(kFiveBlanks.size() + key.size() + name.size() + position.size() + 32);
-            header.append(kFiveBlanks).append(key).append(kOpen);
+            header.reserve(kFiveBlanks.size() + keyText->size() + name.size() + position.size() + 32);
+            header.append(kFiveBlanks).append(*keyText).append(kOpen);
             core::AppendFixed(header, std::fabs(found.Separation), 1);
             header.append(kDegree).append(name).append(kAt).append(position);
             lines << std::move(header);
-            lines << *paragraph;
+            lines << **paragraph;
             lines << QString();
             listed = true;
         }
@@ -427,7 +462,8 @@ void TransitOrbFile::Load()
 
 namespace {
 
-void RunTransitDay(bool dataPage, TransitParagraphSource& source, QStringList& problems, TransitOrbFile* orbs)
+void RunTransitDay(bool dataPage, TransitParagraphSource& source, QStringList& problems, TransitOrbFile* orbs,
+                   TransitAspectMemo* memo)
 {
     core::CoreState& s = core::State();
     if (orbs)
@@ -474,7 +510,7 @@ void RunTransitDay(bool dataPage, TransitParagraphSource& source, QStringList& p
             pages::AppendLine(line);
     } else {
         // Straight into the report store.
-        AppendTransitDayLines(in, source, ReportLinesToAppend());
+        AppendTransitDayLines(in, source, ReportLinesToAppend(), memo);
         EndReportLinesAppend();
     }
     s.TransitDayNumber += 1;
@@ -484,12 +520,13 @@ void RunTransitDay(bool dataPage, TransitParagraphSource& source, QStringList& p
 
 void ListTransitDay(TransitParagraphSource& source, QStringList& problems, TransitOrbFile* orbs)
 {
-    RunTransitDay(true, source, problems, orbs);
+    RunTransitDay(true, source, problems, orbs, nullptr);
 }
 
-void WriteTransitReportDay(TransitParagraphSource& source, QStringList& problems, TransitOrbFile* orbs)
+void WriteTransitReportDay(TransitParagraphSource& source, QStringList& problems, TransitOrbFile* orbs,
+                           TransitAspectMemo* memo)
 {
-    RunTransitDay(false, source, problems, orbs);
+    RunTransitDay(false, source, problems, orbs, memo);
 }
 
 void ListTransitInterpretations()
@@ -551,10 +588,11 @@ void WriteTransitReport(long long days)
     CachedTransitParagraphs& source = ProgramTransitParagraphs();
     source.BeginAction();
     TransitOrbFile orbs;
+    TransitAspectMemo memo;   // the source answers the same for the whole run
     QStringList problems;
     const qint32 total = static_cast<qint32>(days);
     for (qint32 d = 1; d <= total; ++d) {
-        WriteTransitReportDay(source, problems, &orbs);
+        WriteTransitReportDay(source, problems, &orbs, &memo);
         progress.Show(d, total);
     }
     progress.Close();
