@@ -25,6 +25,8 @@
 #include "GoalReporter.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -75,6 +77,13 @@ void Prepare()
     g_firstDay = core::State().TransitDayNumber;
 }
 
+// The windows a report unloaded, deleted as the event loop would delete
+// them (no event loop runs here, so they would pile up).
+void DeleteUnloadedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void RunReport(benchmark::State& state, bool withProgress)
 {
     Prepare();
@@ -84,6 +93,7 @@ void RunReport(benchmark::State& state, bool withProgress)
         core::State().TransitDayNumber = g_firstDay;
         reports::WriteTransitReport(366);
         benchmark::DoNotOptimize(reports::Reports().ReportLineCount);
+        DeleteUnloadedWindows();
     }
     state.counters["lines"] = reports::Reports().ReportLineCount;
     reports::SetReportProgress(&reports::StatusWindowProgress());
@@ -102,6 +112,24 @@ void BM_TransitReport366WithoutProgress(benchmark::State& state)
     RunReport(state, false);
 }
 BENCHMARK(BM_TransitReport366WithoutProgress)->Unit(benchmark::kMillisecond);
+
+// The progress window alone, as a 366-day report drives it: loaded and
+// cleared, told each day, unloaded (and deleted, as the event loop would).
+void BM_ProgressWindowOf366Days(benchmark::State& state)
+{
+    Prepare();
+    reports::StatusDlgProgress& progress = reports::StatusWindowProgress();
+    for (auto _ : state) {
+        progress.Open();
+        for (qint32 d = 1; d <= 366; ++d)
+            progress.Show(d, 366);
+        progress.Close();
+        DeleteUnloadedWindows();
+    }
+    platform::UnloadAll();
+    core::SetInputSnapshotProvider(nullptr);
+}
+BENCHMARK(BM_ProgressWindowOf366Days)->Unit(benchmark::kMillisecond);
 
 constexpr double kRatioGoal = 2.0;
 
@@ -160,6 +188,7 @@ void BM_TransitReportBesideBare(benchmark::State& state)
         core::State().TransitDayNumber = g_firstDay;
         reports::WriteTransitReport(366);
         benchmark::DoNotOptimize(reports::Reports().ReportLineCount);
+        DeleteUnloadedWindows();
         const auto t1 = Clock::now();
         // The report closed the files as it ended; the bare side finds
         // them open, as it would in a program that never closes them.

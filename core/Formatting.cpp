@@ -7,7 +7,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <string>
+#include <memory>
+#include <string_view>
 
 namespace core {
 
@@ -26,61 +27,115 @@ SplitResult SplitCommon(double SplitAngle)
     return r;
 }
 
-// Digits of |value| rounded to `decimals` decimals by the module's rule.
-// intPart never empty ("0" for values below 1); fracPart has exactly
-// `decimals` digits. Returns whether any digit is not zero.
-bool RoundDecimal(double value, int decimals, std::string& intPart, std::string& fracPart)
-{
-    char buf[400];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed);
-    const char* end = res.ec == std::errc() ? res.ptr : buf;
-    const char* point = std::find(static_cast<const char*>(buf), end, '.');
-    intPart.assign(static_cast<const char*>(buf), point);
-    if (intPart.empty())
-        intPart = "0";
-    std::string frac = point == end ? std::string() : std::string(point + 1, end);
-    bool roundUp = false;
-    if (static_cast<int>(frac.size()) > decimals) {
-        roundUp = frac[static_cast<size_t>(decimals)] >= '5';
-        frac.resize(static_cast<size_t>(decimals));
-    }
-    while (static_cast<int>(frac.size()) < decimals)
-        frac.push_back('0');
-    if (roundUp) {
-        std::string digits = intPart + frac;
-        int k = static_cast<int>(digits.size()) - 1;
-        for (; k >= 0; --k) {
-            if (digits[static_cast<size_t>(k)] == '9') {
-                digits[static_cast<size_t>(k)] = '0';
+// |value| rounded to `decimals` decimals by the module's rule, as digits
+// without the point: the integer digits (at least one, "0" for values
+// below 1, leading zeros possible) and exactly `decimals` decimals. The
+// digits stand in a buffer on the stack; only a very long text (hundreds
+// of decimals) takes one from the heap.
+class RoundedDigits {
+public:
+    RoundedDigits(double value, int decimals)
+    {
+        char text[400];
+        const auto res = std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::fixed);
+        const char* end = res.ec == std::errc() ? res.ptr : text;
+        const char* point = std::find(static_cast<const char*>(text), end, '.');
+        const char* frac = point == end ? end : point + 1;
+        const qsizetype intCount = point == text ? 1 : point - text;
+        const qsizetype needed = 1 + intCount + decimals;   // room for a carry in front
+        if (needed > static_cast<qsizetype>(sizeof small_)) {
+            large_ = std::make_unique<char[]>(static_cast<size_t>(needed));
+            digits_ = large_.get();
+        }
+        char* to = digits_ + 1;
+        if (point == text)
+            *to++ = '0';
+        to = std::copy(static_cast<const char*>(text), point, to);
+        const qsizetype available = end - frac;
+        const qsizetype kept = std::min<qsizetype>(available, decimals);
+        to = std::copy(frac, frac + kept, to);
+        to = std::fill_n(to, decimals - kept, '0');
+        first_ = digits_ + 1;
+        intLen_ = intCount;
+        fracLen_ = decimals;
+        if (available > decimals && frac[decimals] >= '5') {
+            char* k = to - 1;
+            for (; k >= first_ && *k == '9'; --k)
+                *k = '0';
+            if (k >= first_) {
+                ++*k;
             } else {
-                ++digits[static_cast<size_t>(k)];
-                break;
+                *--first_ = '1';
+                ++intLen_;
             }
         }
-        if (k < 0)
-            digits.insert(digits.begin(), '1');
-        intPart = digits.substr(0, digits.size() - frac.size());
-        frac = digits.substr(digits.size() - frac.size());
+        nonZero_ = std::any_of(static_cast<const char*>(first_), static_cast<const char*>(to),
+                               [](char c) { return c != '0'; });
     }
-    fracPart = frac;
-    return intPart.find_first_not_of('0') != std::string::npos
-        || fracPart.find_first_not_of('0') != std::string::npos;
+    std::string_view Integer() const { return {first_, static_cast<size_t>(intLen_)}; }
+    std::string_view Fraction() const { return {first_ + intLen_, static_cast<size_t>(fracLen_)}; }
+    // Keeps the first n decimals (n not more than there are).
+    void KeepDecimals(qsizetype n) { fracLen_ = n; }
+    // Whether any digit is not zero.
+    bool NonZero() const { return nonZero_; }
+
+private:
+    char small_[128];
+    std::unique_ptr<char[]> large_;
+    char* digits_ = small_;
+    char* first_ = nullptr;
+    qsizetype intLen_ = 0;
+    qsizetype fracLen_ = 0;
+    bool nonZero_ = false;
+};
+
+// Appends the number: the sign, the integer digits without their leading
+// zeros and then with as many as the minimum asks for, the point and the
+// decimals (no point without decimals).
+void AppendRounded(QString& out, bool negative, std::string_view intPart, std::string_view fracPart,
+                   int minIntegerDigits)
+{
+    const size_t firstNonZero = intPart.find_first_not_of('0');
+    intPart = firstNonZero == std::string_view::npos ? std::string_view() : intPart.substr(firstNonZero);
+    const qsizetype zeros = std::max<qsizetype>(0, minIntegerDigits - static_cast<qsizetype>(intPart.size()));
+    const qsizetype length = (negative ? 1 : 0) + zeros + static_cast<qsizetype>(intPart.size()) +
+                             (fracPart.empty() ? 0 : 1 + static_cast<qsizetype>(fracPart.size()));
+    const qsizetype at = out.size();
+    out.resize(at + length);
+    QChar* to = out.data() + at;
+    if (negative)
+        *to++ = QLatin1Char('-');
+    to = std::fill_n(to, zeros, QLatin1Char('0'));
+    for (const char c : intPart)
+        *to++ = QLatin1Char(c);
+    if (!fracPart.empty()) {
+        *to++ = QLatin1Char('.');
+        for (const char c : fracPart)
+            *to++ = QLatin1Char(c);
+    }
 }
 
-QString Assemble(bool negative, std::string intPart, const std::string& fracPart, int minIntegerDigits)
+// Appends "00"-pattern digits (see TwoDigits), the usual 0 to 99 without
+// a text of their own.
+void AppendTwoDigits(QString& out, int value)
 {
-    // Leading zeros off, then as many as the minimum asks for.
-    const auto firstNonZero = intPart.find_first_not_of('0');
-    intPart = firstNonZero == std::string::npos ? std::string() : intPart.substr(firstNonZero);
-    while (static_cast<int>(intPart.size()) < minIntegerDigits)
-        intPart.insert(intPart.begin(), '0');
-    std::string out = negative ? "-" : "";
-    out += intPart;
-    if (!fracPart.empty()) {
-        out += '.';
-        out += fracPart;
+    if (value >= 0 && value < 100) {
+        out.append(QLatin1Char(static_cast<char>('0' + value / 10)));
+        out.append(QLatin1Char(static_cast<char>('0' + value % 10)));
+        return;
     }
-    return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
+    out.append(TwoDigits(value));
+}
+
+// The abbreviation of SignAbbreviation, without a text of its own.
+QStringView SignAbbreviationView(int s, const QString& signAbbrevText)
+{
+    if (s < 1)
+        return {};
+    const qsizetype start = 3 * static_cast<qsizetype>(s) - 3;
+    if (start >= signAbbrevText.size())
+        return {};
+    return QStringView(signAbbrevText).mid(start, 3);
 }
 
 QString Blanks(int n)
@@ -97,12 +152,7 @@ QString DefaultSignAbbrevText()
 
 QString SignAbbreviation(int s, const QString& signAbbrevText)
 {
-    if (s < 1)
-        return QString();
-    const qsizetype start = 3 * static_cast<qsizetype>(s) - 3;
-    if (start >= signAbbrevText.size())
-        return QString();
-    return signAbbrevText.mid(start, 3);
+    return SignAbbreviationView(s, signAbbrevText).toString();
 }
 
 SplitResult SplitDegreesRounded(double SplitAngle)
@@ -147,9 +197,11 @@ QString SignPositionDmsText(double SplitAngle, const QString& signAbbrevText)
 SplitResult AppendSignPosition(QString& OutputLine, double SplitAngle, const QString& signAbbrevText)
 {
     const SplitResult r = SplitDegreesRounded(SplitAngle);
-    OutputLine += TwoDigits(r.SplitDegrees) + QLatin1Char(' ')
-        + SignAbbreviation(r.SignOrAspect, signAbbrevText) + QLatin1Char(' ')
-        + TwoDigits(r.SplitMinutes);
+    OutputLine.reserve(OutputLine.size() + 9);
+    AppendTwoDigits(OutputLine, r.SplitDegrees);
+    OutputLine.append(QLatin1Char(' ')).append(SignAbbreviationView(r.SignOrAspect, signAbbrevText));
+    OutputLine.append(QLatin1Char(' '));
+    AppendTwoDigits(OutputLine, r.SplitMinutes);
     return r;
 }
 
@@ -229,15 +281,23 @@ QString PadToWidth4Signed(const QString& text)
     return Blanks(n) + text;
 }
 
-QString FormatFixed(double value, int decimals, int minIntegerDigits)
+void AppendFixed(QString& out, double value, int decimals, int minIntegerDigits)
 {
-    if (!std::isfinite(value))
-        return QString::number(value);
+    if (!std::isfinite(value)) {
+        out.append(QString::number(value));
+        return;
+    }
     if (decimals < 0)
         decimals = 0;
-    std::string intPart, fracPart;
-    const bool nonZero = RoundDecimal(value, decimals, intPart, fracPart);
-    return Assemble(nonZero && value < 0, intPart, fracPart, minIntegerDigits);
+    const RoundedDigits digits(value, decimals);
+    AppendRounded(out, digits.NonZero() && value < 0, digits.Integer(), digits.Fraction(), minIntegerDigits);
+}
+
+QString FormatFixed(double value, int decimals, int minIntegerDigits)
+{
+    QString text;
+    AppendFixed(text, value, decimals, minIntegerDigits);
+    return text;
 }
 
 QString FormatNumberPattern(double value, const QString& pattern)
@@ -259,11 +319,13 @@ QString FormatNumberPattern(double value, const QString& pattern)
             minDecimals = maxDecimals;
     }
 
-    std::string intPart, fracPart;
-    const bool nonZero = RoundDecimal(value, maxDecimals, intPart, fracPart);
-    while (static_cast<int>(fracPart.size()) > minDecimals && fracPart.back() == '0')
-        fracPart.pop_back();
-    QString text = Assemble(nonZero && value < 0, intPart, fracPart, minIntegerDigits);
+    RoundedDigits digits(value, maxDecimals);
+    qsizetype decimals = maxDecimals;
+    while (decimals > minDecimals && digits.Fraction()[static_cast<size_t>(decimals - 1)] == '0')
+        --decimals;
+    digits.KeepDecimals(decimals);
+    QString text;
+    AppendRounded(text, digits.NonZero() && value < 0, digits.Integer(), digits.Fraction(), minIntegerDigits);
     if (text.isEmpty())
         text = QStringLiteral("0");   // a zero under an all-"#" pattern
     return text;

@@ -78,6 +78,9 @@ QString PadToWidth4Signed(const QString& text);
 // integer digits (leading zeros added), rounded by the rule above.
 // FormatFixed(5.5, 2) gives "5.50"; FormatFixed(-0.001, 2) gives "0.00".
 QString FormatFixed(double value, int decimals, int minIntegerDigits = 1);
+// The same number appended to out, with no text of its own (for lines
+// built piece by piece in a long run).
+void AppendFixed(QString& out, double value, int decimals, int minIntegerDigits = 1);
 
 // A number formatted by a digit pattern made of "#", "0" and one optional
 // ".": before the point, the digits from the first "0" on are the minimum

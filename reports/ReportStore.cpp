@@ -40,6 +40,26 @@ void AppendReportText(const QString& text)
     AppendReportLine();
 }
 
+QStringList& ReportLinesToAppend()
+{
+    return Reports().ReportLines;
+}
+
+void EndReportLinesAppend()
+{
+    ReportsState& r = Reports();
+    if (r.ReportLines.size() > r.ReportLineCount)
+        pages::Page().OutputLine = r.ReportLines.constLast();
+    r.ReportLineCount = static_cast<qint32>(r.ReportLines.size());
+}
+
+void ReserveReportLines(qint64 n)
+{
+    ReportsState& r = Reports();
+    if (n > 0)
+        r.ReportLines.reserve(r.ReportLines.size() + static_cast<qsizetype>(n));
+}
+
 QString GetReportLine(qint32 n)
 {
     ReportsState& r = Reports();

@@ -35,6 +35,13 @@ void AppendReportLine();
 void AppendReportBlankLine();
 // Appends text as the next line (sets OutputLine first).
 void AppendReportText(const QString& text);
+// For a writer of many lines at a time: the store's lines to append to,
+// then EndReportLinesAppend, which counts them and leaves the last line in
+// OutputLine, as appending them one by one would.
+QStringList& ReportLinesToAppend();
+void EndReportLinesAppend();
+// Room for n more lines than the store holds.
+void ReserveReportLines(qint64 n);
 // Line n (0 <= n < ReportLineCount), also left in FetchedReportLine; an
 // empty text for a number outside the store.
 QString GetReportLine(qint32 n);

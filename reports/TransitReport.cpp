@@ -21,13 +21,14 @@
 #include "reports/ReportsState.h"
 #include "reports/TextReaders.h"
 
-#include <QDateTime>
-#include <QFileInfo>
+#include <QFile>
 #include <QSet>
 
 #include <array>
 #include <cmath>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace reports {
 namespace {
@@ -178,17 +179,22 @@ void CachedTransitParagraphs::BeginAction()
     lastFile_ = nullptr;
 }
 
+FileStamp StampOfFile(const QString& path)
+{
+    FileStamp stamp;
+    struct stat info {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return stamp;
+    stamp.size = info.st_size;
+    stamp.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return stamp;
+}
+
 CachedTransitParagraphs::Stamp CachedTransitParagraphs::StampOf(const QString& fileName)
 {
     Stamp stamp;
     stamp.path = ProgramTextFile(fileName);
-    if (!stamp.path.isEmpty()) {
-        const QFileInfo info(stamp.path);
-        if (info.exists()) {
-            stamp.size = info.size();
-            stamp.modifiedMs = info.lastModified().toMSecsSinceEpoch();
-        }
-    }
+    stamp.file = StampOfFile(stamp.path);
     return stamp;
 }
 
@@ -255,11 +261,18 @@ std::optional<QStringList> CachedTransitParagraphs::Paragraph(const QString& fil
 
 QString TransitParagraphFileName(int point)
 {
-    static const char* const names[] = {"SUN", "MER", "VEN", "MAR", "JUP", "SAT",
-                                        "URA", "NEP", "PLU", "MOO", "NN",  "SN"};
+    // Made once: a day asks for them many times.
+    static const std::array<QString, 12> names = [] {
+        static const char* const stems[] = {"SUN", "MER", "VEN", "MAR", "JUP", "SAT",
+                                            "URA", "NEP", "PLU", "MOO", "NN",  "SN"};
+        std::array<QString, 12> out;
+        for (size_t k = 0; k < out.size(); ++k)
+            out[k] = QLatin1String(stems[k]) + QStringLiteral("_TR.TXT");
+        return out;
+    }();
     if (point < 1 || point > 12)
         return QString();
-    return QLatin1String(names[point - 1]) + QStringLiteral("_TR.TXT");
+    return names[static_cast<size_t>(point - 1)];
 }
 
 QString RetrogradeKey(const QString& pointName)
@@ -267,15 +280,24 @@ QString RetrogradeKey(const QString& pointName)
     return TrimRight(pointName) + QStringLiteral(" Retrograde");
 }
 
-QString TransitAspectKey(const QString& transitingName, const QString& aspectName, const QString& natalName)
+namespace {
+// Appends the key of TransitAspectKey to out.
+void AppendTransitAspectKey(QString& out, QStringView transitingName, const QString& aspectName,
+                            const QString& natalName)
 {
     qsizetype n = transitingName.size();
     while (n > 0 && transitingName.at(n - 1) == QLatin1Char(' '))
         --n;
+    out.append(transitingName.first(n)).append(QLatin1Char(' ')).append(aspectName);
+    out.append(QLatin1Char(' ')).append(natalName);
+}
+} // namespace
+
+QString TransitAspectKey(const QString& transitingName, const QString& aspectName, const QString& natalName)
+{
     QString key;
-    key.reserve(n + aspectName.size() + natalName.size() + 2);
-    key.append(QStringView(transitingName).first(n)).append(QLatin1Char(' ')).append(aspectName);
-    key.append(QLatin1Char(' ')).append(natalName);
+    key.reserve(transitingName.size() + aspectName.size() + natalName.size() + 2);
+    AppendTransitAspectKey(key, transitingName, aspectName, natalName);
     return key;
 }
 
@@ -309,9 +331,29 @@ QString TransitHeadingLine()
     return QString(20, QLatin1Char(' ')) + QStringLiteral("TRANSITING PLANET ASPECTS TO NATAL PLANETS");
 }
 
-QStringList TransitDayLines(const TransitDayInput& in, TransitParagraphSource& source)
+TransitAspectMemo::Entry& TransitAspectMemo::At(int i, int code, int j)
 {
-    QStringList lines;
+    constexpr int kPoints = 12, kCodes = 10, kNatal = 15;
+    if (entries_.empty())
+        entries_.resize(kPoints * kCodes * kNatal);
+    return entries_[static_cast<size_t>(((i - 1) * kCodes + (code - 2)) * kNatal + (j - 1))];
+}
+
+void TransitAspectMemo::UseNames(const QStringList& pointName, const QString& aspectNamesText)
+{
+    if (pointName == pointName_ && aspectNamesText == aspectNamesText_)
+        return;
+    entries_.clear();
+    pointName_ = pointName;
+    aspectNamesText_ = aspectNamesText;
+}
+
+void AppendTransitDayLines(const TransitDayInput& in, TransitParagraphSource& source, QStringList& lines,
+                           TransitAspectMemo* memo)
+{
+    static const QString kOpen = QStringLiteral(" (");
+    static const QString kDegree = QStringLiteral(" degree) - ");
+    static const QString kAt = QStringLiteral(" at ");
     lines << QString();
     if (in.dataPage)
         lines << TransitHeadingLine() << QString();
@@ -322,39 +364,68 @@ QStringList TransitDayLines(const TransitDayInput& in, TransitParagraphSource& s
     std::array<QString, 12> aspectNames;
     for (int code = 2; code <= 11; ++code)
         aspectNames[static_cast<size_t>(code)] = AspectNameOfCode(in.aspectNamesText, code);
+    // The natal names as they stand, and one key text reused for every
+    // aspect looked up.
+    std::array<QString, 16> natalNames;
+    for (int j = 1; j <= 15; ++j)
+        natalNames[static_cast<size_t>(j)] = in.pointName.value(j);
+    if (memo)
+        memo->UseNames(in.pointName, in.aspectNamesText);
+    QString key;
     bool listed = false;
     for (int i = 1; i <= 15; ++i) {
         const QString transiting = in.pointName.value(i);
-        if (in.retrogradeParagraphs && in.retroFlags.mid(i - 1, 1) == QLatin1String("R")) {
-            const QString key = RetrogradeKey(transiting);
-            if (std::optional<QStringList> paragraph = source.Paragraph(kRetroFile, key)) {
-                lines << kFiveBlanks + key;
+        if (in.retrogradeParagraphs && i - 1 < in.retroFlags.size() && in.retroFlags.at(i - 1) == QLatin1Char('R')) {
+            const QString retroKey = RetrogradeKey(transiting);
+            if (std::optional<QStringList> paragraph = source.Paragraph(kRetroFile, retroKey)) {
+                lines << kFiveBlanks + retroKey;
                 lines << *paragraph;
                 lines << QString();
             }
         }
+        // Only points with a paragraph file list their aspects.
         const QString file = TransitParagraphFileName(i);
+        if (file.isEmpty())
+            continue;
         const QString name = TrimRight(transiting);
+        const double longitude = at(in.transitLongitude, i);
         QString position;   // "15 ARI 23", worked out at the first aspect
         for (int j = 1; j <= 15; ++j) {
-            const double separation = std::fabs(at(in.transitLongitude, i) - at(in.natalLongitude, j));
+            const double separation = std::fabs(longitude - at(in.natalLongitude, j));
             const pages::AspectResult found = pages::ClassifyAspect(separation, in.orbs);
-            if (found.SignOrAspect < 2 || found.SignOrAspect > 11 || file.isEmpty())
+            if (found.SignOrAspect < 2 || found.SignOrAspect > 11)
                 continue;
-            const QString key = TransitAspectKey(transiting, aspectNames[static_cast<size_t>(found.SignOrAspect)],
-                                                 in.pointName.value(j));
-            std::optional<QStringList> paragraph = source.Paragraph(file, key);
-            if (!paragraph)
+            auto lookUp = [&](QString& keyText) {
+                keyText.truncate(0);
+                AppendTransitAspectKey(keyText, name, aspectNames[static_cast<size_t>(found.SignOrAspect)],
+                                       natalNames[static_cast<size_t>(j)]);
+                return source.Paragraph(file, keyText);
+            };
+            const QString* keyText = &key;
+            std::optional<QStringList> lookedUp;
+            const std::optional<QStringList>* paragraph = &lookedUp;
+            if (memo) {
+                TransitAspectMemo::Entry& entry = memo->At(i, found.SignOrAspect, j);
+                if (!entry.known) {
+                    entry.paragraph = lookUp(entry.key);
+                    entry.known = true;
+                }
+                keyText = &entry.key;
+                paragraph = &entry.paragraph;
+            } else {
+                lookedUp = lookUp(key);
+            }
+            if (!*paragraph)
                 continue;
             if (position.isEmpty())
-                core::AppendSignPosition(position, at(in.transitLongitude, i), in.signAbbrevText);
-            const QString orb = core::FormatFixed(std::fabs(found.Separation), 1);
+                core::AppendSignPosition(position, longitude, in.signAbbrevText);
             QString header;
-            header.reserve(kFiveBlanks.size() + key.size() + orb.size() + name.size() + position.size() + 16);
-            header.append(kFiveBlanks).append(key).append(QStringLiteral(" (")).append(orb);
-            header.append(QStringLiteral(" degree) - ")).append(name).append(QStringLiteral(" at ")).append(position);
-            lines << header;
-            lines << *paragraph;
+            header.reserve(kFiveBlanks.size() + keyText->size() + name.size() + position.size() + 32);
+            header.append(kFiveBlanks).append(*keyText).append(kOpen);
+            core::AppendFixed(header, std::fabs(found.Separation), 1);
+            header.append(kDegree).append(name).append(kAt).append(position);
+            lines << std::move(header);
+            lines << **paragraph;
             lines << QString();
             listed = true;
         }
@@ -366,6 +437,12 @@ QStringList TransitDayLines(const TransitDayInput& in, TransitParagraphSource& s
     }
     if (in.dataPage)
         lines << QString();
+}
+
+QStringList TransitDayLines(const TransitDayInput& in, TransitParagraphSource& source)
+{
+    QStringList lines;
+    AppendTransitDayLines(in, source, lines);
     return lines;
 }
 
@@ -374,20 +451,19 @@ QStringList TransitDayLines(const TransitDayInput& in, TransitParagraphSource& s
 void TransitOrbFile::Load()
 {
     if (loaded_) {
-        const QFileInfo now(path_);
-        if (now.exists() && now.size() == size_ && now.lastModified().toMSecsSinceEpoch() == modifiedMs_)
+        const FileStamp now = StampOfFile(path_);
+        if (now.size >= 0 && now == stamp_)
             return;
     }
     path_ = pages::OrbFileInProgramFolder(QStringLiteral("NAT2TRAN.ORB"));
-    const QFileInfo before(path_);
+    stamp_ = StampOfFile(path_);
     loaded_ = pages::LoadOrbFile(path_, pages::Page().TransitOrb);
-    size_ = before.size();
-    modifiedMs_ = before.lastModified().toMSecsSinceEpoch();
 }
 
 namespace {
 
-void RunTransitDay(bool dataPage, TransitParagraphSource& source, QStringList& problems, TransitOrbFile* orbs)
+void RunTransitDay(bool dataPage, TransitParagraphSource& source, QStringList& problems, TransitOrbFile* orbs,
+                   TransitAspectMemo* memo)
 {
     core::CoreState& s = core::State();
     if (orbs)
@@ -429,12 +505,13 @@ void RunTransitDay(bool dataPage, TransitParagraphSource& source, QStringList& p
     in.pointName = s.PointName;
     in.aspectNamesText = s.AspectNamesText;
     in.signAbbrevText = s.SignAbbrevText;
-    const QStringList lines = TransitDayLines(in, source);
-    for (const QString& line : lines) {
-        if (dataPage)
+    if (dataPage) {
+        for (const QString& line : TransitDayLines(in, source))
             pages::AppendLine(line);
-        else
-            AppendReportText(line);
+    } else {
+        // Straight into the report store.
+        AppendTransitDayLines(in, source, ReportLinesToAppend(), memo);
+        EndReportLinesAppend();
     }
     s.TransitDayNumber += 1;
 }
@@ -443,12 +520,13 @@ void RunTransitDay(bool dataPage, TransitParagraphSource& source, QStringList& p
 
 void ListTransitDay(TransitParagraphSource& source, QStringList& problems, TransitOrbFile* orbs)
 {
-    RunTransitDay(true, source, problems, orbs);
+    RunTransitDay(true, source, problems, orbs, nullptr);
 }
 
-void WriteTransitReportDay(TransitParagraphSource& source, QStringList& problems, TransitOrbFile* orbs)
+void WriteTransitReportDay(TransitParagraphSource& source, QStringList& problems, TransitOrbFile* orbs,
+                           TransitAspectMemo* memo)
 {
-    RunTransitDay(false, source, problems, orbs);
+    RunTransitDay(false, source, problems, orbs, memo);
 }
 
 void ListTransitInterpretations()
@@ -500,15 +578,21 @@ void WriteTransitReport(long long days)
     AppendReportText(TransitHeadingLine());
     AppendReportBlankLine();
 
+    // Room for the days' lines at once (a day of many aspects takes about
+    // 200), so the store does not grow and move them as the run goes.
+    constexpr qsizetype kLinesOfADay = 200;
+    ReserveReportLines(days * kLinesOfADay);
+
     ReportProgress& progress = Progress();
     progress.Open();
     CachedTransitParagraphs& source = ProgramTransitParagraphs();
     source.BeginAction();
     TransitOrbFile orbs;
+    TransitAspectMemo memo;   // the source answers the same for the whole run
     QStringList problems;
     const qint32 total = static_cast<qint32>(days);
     for (qint32 d = 1; d <= total; ++d) {
-        WriteTransitReportDay(source, problems, &orbs);
+        WriteTransitReportDay(source, problems, &orbs, &memo);
         progress.Show(d, total);
     }
     progress.Close();

@@ -43,6 +43,15 @@ bool StopsAtTenEmptyLines(const QString& fileName);
 // when the key is absent.
 std::optional<QStringList> ScanParagraph(const QStringList& lines, const QString& key, bool tenEmptyLinesEnd);
 
+// What a file looked like on disk, from one look at it (no time zone is
+// worked out): a missing file has no size and no time.
+struct FileStamp {
+    qint64 size = -1;
+    qint64 modifiedNs = -1;   // since the epoch
+    bool operator==(const FileStamp&) const = default;
+};
+FileStamp StampOfFile(const QString& path);
+
 // Where a day's listing takes its paragraphs from.
 class TransitParagraphSource {
 public:
@@ -65,8 +74,7 @@ private:
     // What a file looked like on disk when it was read.
     struct Stamp {
         QString path;
-        qint64 size = -1;
-        qint64 modifiedMs = -1;
+        FileStamp file;
         bool operator==(const Stamp&) const = default;
     };
     static Stamp StampOf(const QString& fileName);
@@ -123,9 +131,37 @@ struct TransitDayInput {
     QString signAbbrevText;
 };
 
+// The aspect keys of the days of one run and what the source answered for
+// them, so that a key is built and looked up once in the run and not again
+// every day. Only for a run over which the source answers the same (a
+// CachedTransitParagraphs within one user action); a day with other point
+// or aspect names empties it first.
+class TransitAspectMemo {
+public:
+    struct Entry {
+        bool known = false;
+        QString key;
+        std::optional<QStringList> paragraph;
+    };
+    // The entry of transiting point i (1 to 12), aspect code (2 to 11) and
+    // natal point j (1 to 15).
+    Entry& At(int i, int code, int j);
+    // Empties the memo unless its entries were made with these names.
+    void UseNames(const QStringList& pointName, const QString& aspectNamesText);
+
+private:
+    std::vector<Entry> entries_;
+    QStringList pointName_;
+    QString aspectNamesText_;
+};
+
 // The lines of one day, from the empty line that opens it to the empty
 // line that closes the Data-page version.
 QStringList TransitDayLines(const TransitDayInput& in, TransitParagraphSource& source);
+// The same lines appended to lines; with a memo, the keys and paragraphs
+// of earlier days of the run are taken from it.
+void AppendTransitDayLines(const TransitDayInput& in, TransitParagraphSource& source, QStringList& lines,
+                           TransitAspectMemo* memo = nullptr);
 
 // The heading of the listing, 20 blanks first.
 QString TransitHeadingLine();
@@ -145,8 +181,7 @@ public:
 
 private:
     QString path_;   // as found in the program folder
-    qint64 size_ = -1;
-    qint64 modifiedMs_ = -1;
+    FileStamp stamp_;
     bool loaded_ = false;
 };
 
@@ -158,7 +193,8 @@ private:
 // lines the ephemeris could not give are added to problems.
 // Without orbs, the orb file is read as on a first day.
 void ListTransitDay(TransitParagraphSource& source, QStringList& problems, TransitOrbFile* orbs = nullptr);
-void WriteTransitReportDay(TransitParagraphSource& source, QStringList& problems, TransitOrbFile* orbs = nullptr);
+void WriteTransitReportDay(TransitParagraphSource& source, QStringList& problems, TransitOrbFile* orbs = nullptr,
+                           TransitAspectMemo* memo = nullptr);
 
 // The service "ListTransitInterpretations": one listing, one user action;
 // a body the ephemeris could not give is told once.

@@ -6,8 +6,9 @@
 
 namespace reports {
 
-// The bar is drawn at most about 30 times a second: a step that comes
-// sooner after the last drawn one is left for the next (the bar only
+// The bar is drawn when it has grown by a whole per cent, at most about 30
+// times a second: a step that comes sooner after the last drawn one, or
+// that shows the same whole per cent, is left for the next (the bar only
 // grows, so the next drawing shows it too). The first step and the last
 // (done reaching total) are always drawn.
 class StatusDlgProgress : public ReportProgress {
@@ -18,8 +19,12 @@ public:
 
     static constexpr qint64 kLeastMsBetweenDrawings = 33;
 
+    // The whole per cent of done of total, 0 to 100.
+    static int WholePercent(qint32 done, qint32 total);
+
 private:
     QElapsedTimer sinceDrawn_;   // invalid until the first step is drawn
+    int drawnPercent_ = -1;      // of the last step drawn
 };
 
 // The one instance the registration installs.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using namespace core;
 
 TEST(Formatting, SplitDegreesRounded)
@@ -178,7 +181,29 @@ TEST(Formatting, FormatFixedRoundsHalvesAwayFromZero)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " to " << c.decimals);
         EXPECT_EQ(FormatFixed(c.value, c.decimals, c.minInt).toStdString(), c.expected);
+        // Appended, the same number after the text already there.
+        QString line = QStringLiteral("orb ");
+        AppendFixed(line, c.value, c.decimals, c.minInt);
+        EXPECT_EQ(line.toStdString(), std::string("orb ") + c.expected);
     }
+}
+
+TEST(Formatting, FormatFixedOfLongNumbersKeepsEveryDigit)
+{
+    // Past the digits a short number needs: the 301 integer digits of the
+    // double nearest 1e300 as they are, and 130 or 200 decimals.
+    const QString large = FormatFixed(1e300, 2);
+    EXPECT_EQ(large.size(), 301 + 3);
+    EXPECT_TRUE(large.startsWith(QStringLiteral("10000000000000000525047602552044202487044685811081")));
+    EXPECT_TRUE(large.endsWith(QStringLiteral("459400540160.00"))) << large.toStdString();
+    EXPECT_EQ(FormatFixed(0.5, 200), QStringLiteral("0.5") + QString(199, QLatin1Char('0')));
+    EXPECT_EQ(FormatFixed(-123.456, 130, 4), QStringLiteral("-0123.456") + QString(127, QLatin1Char('0')));
+    EXPECT_EQ(FormatFixed(-0.0999, 3), QStringLiteral("-0.100"));
+    EXPECT_EQ(FormatFixed(999.96, 1, 5), QStringLiteral("01000.0"));
+    EXPECT_EQ(FormatFixed(std::numeric_limits<double>::infinity(), 1), QStringLiteral("inf"));
+    QString line = QStringLiteral("x");
+    AppendFixed(line, std::nan(""), 2);
+    EXPECT_EQ(line, QStringLiteral("xnan"));
 }
 
 TEST(Formatting, FormatNumberPattern)

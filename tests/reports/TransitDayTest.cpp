@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <map>
 
 using namespace reports;
@@ -246,6 +247,65 @@ TEST_F(TransitDayTest, DayHeaderDatesInEnglishFromTheDayNumber)
     EXPECT_EQ(DayHeaderDate(2451545), QStringLiteral("Saturday, 01 Jan 2000"));
     EXPECT_EQ(DayHeaderDate(2451604), QStringLiteral("Tuesday, 29 Feb 2000"));
     EXPECT_EQ(DayHeaderDate(2451605), QStringLiteral("Wednesday, 01 Mar 2000"));
+}
+
+// A source that counts what it is asked, answering from another.
+struct CountingSource : TransitParagraphSource {
+    explicit CountingSource(TransitParagraphSource& from) : from(from) {}
+    std::optional<QStringList> Paragraph(const QString& fileName, const QString& key) override
+    {
+        ++asked[fileName + QLatin1Char('|') + key];
+        return from.Paragraph(fileName, key);
+    }
+    TransitParagraphSource& from;
+    std::map<QString, int> asked;
+};
+
+TEST_F(TransitDayTest, DaysOfARunWithTheMemoGiveTheSameLinesAndAskEachKeyOnce)
+{
+    fixture.files[QStringLiteral("SUN_TR.TXT")] << QStringLiteral("SUN conjunct MOON") << QStringLiteral("together")
+                                                << QString() << QStringLiteral("SUN opposite MOON")
+                                                << QStringLiteral("apart");
+    CachedTransitParagraphs cached(fixture.Reader());
+    CountingSource withMemo(cached), without(cached);
+    TransitAspectMemo memo;
+    // The Sun moving round the natal Moon and MC over the days: square,
+    // trine, conjunction, opposition, aspects without a paragraph, none.
+    const double moon = 200.0, mc = 200.0 + 120.0 - 0.4;
+    const double suns[] = {moon + 90.0, moon + 90.5, moon, moon + 120.0, moon + 180.0 - 1.2, moon + 60.0,
+                           moon + 45.0, moon + 30.0, moon + 91.0, moon + 0.7};
+    for (const double sun : suns) {
+        SCOPED_TRACE(sun);
+        TransitDayInput in = QuietDay();
+        in.dataPage = false;
+        in.orbs.fill(2.5f);
+        in.transitLongitude[1] = std::fmod(sun, 360.0);
+        in.natalLongitude[10] = moon;
+        in.natalLongitude[15] = mc;
+        QStringList lines = {QStringLiteral("before")};
+        AppendTransitDayLines(in, withMemo, lines, &memo);
+        EXPECT_EQ(lines, QStringList{QStringLiteral("before")} + TransitDayLines(in, without));
+    }
+    for (const auto& [key, times] : withMemo.asked)
+        EXPECT_EQ(times, 1) << key.toStdString();
+    EXPECT_GT(without.asked.size(), 3u);
+    EXPECT_EQ(withMemo.asked.size(), without.asked.size());
+
+    // Other names: the memo answers for them, not with the old keys.
+    TransitDayInput renamed = QuietDay();
+    renamed.dataPage = false;
+    renamed.orbs.fill(2.5f);
+    renamed.transitLongitude[1] = moon + 90.0;
+    renamed.natalLongitude[10] = moon;
+    renamed.pointName[10] = QStringLiteral("LUNA");
+    fixture.files[QStringLiteral("SUN_TR.TXT")] << QString() << QStringLiteral("SUN square LUNA")
+                                                << QStringLiteral("renamed");
+    CachedTransitParagraphs reread(fixture.Reader());
+    CountingSource fresh(reread);
+    QStringList lines;
+    AppendTransitDayLines(renamed, fresh, lines, &memo);
+    EXPECT_TRUE(lines.contains(QStringLiteral("renamed"))) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(fresh.asked.count(QStringLiteral("SUN_TR.TXT|SUN square LUNA")), 1u);
 }
 
 TEST_F(TransitDayTest, CachedSourceAnswersAsAScanAndReadsEachFileOnce)

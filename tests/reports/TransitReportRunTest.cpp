@@ -1,6 +1,7 @@
 // What a long transit report run does between its days: the orb file is
 // read again only when it changed, and the "% Completed" bar is drawn at
-// most about 30 times a second, the first and the last step always.
+// most about 30 times a second and only when it grew by a whole per cent,
+// the first and the last step always.
 #include "common/KestruneTestSupport.h"
 #include "core/CoreState.h"
 #include "app/Registration.h"
@@ -9,13 +10,16 @@
 #include "reports/ReportProgress.h"
 #include "reports/ReportsState.h"
 #include "reports/windows/StatusProgress.h"
+#include "reports/TransitReport.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -165,4 +169,77 @@ TEST(StatusWindowBar, DrawnAtMostThirtyTimesASecondFirstAndLastAlways)
     progress.Close();
     platform::UnloadAll();
     kestrune_test::FlushDeletes();
+}
+
+TEST(StatusWindowBar, WholePercentOfTheSteps)
+{
+    struct Case { qint32 done, total; int percent; };
+    const Case cases[] = {{0, 366, 0},     {3, 366, 0},     {4, 366, 1},   {183, 366, 50}, {365, 366, 99},
+                          {366, 366, 100}, {400, 366, 100}, {-2, 366, 0},  {1, 1, 100},    {1, 0, 100},
+                          {2147483646, 2147483647, 99}};
+    for (const Case& c : cases)
+        EXPECT_EQ(StatusDlgProgress::WholePercent(c.done, c.total), c.percent) << c.done << " of " << c.total;
+}
+
+TEST(StatusWindowBar, ASlowStepIsDrawnOnlyWhenTheBarGrewByAWholePercent)
+{
+    app::RegisterAllWindowsAndServices();
+    StatusDlgProgress& progress = StatusWindowProgress();
+    auto filled = [] {
+        const QImage& image = platform::Form<StatusDlg>()->Picture2->Image();
+        const int y = image.height() / 2;
+        int x = 0;
+        while (x < image.width() && (image.pixel(x, y) | 0xff000000u) != qRgb(255, 255, 255))
+            ++x;
+        return x;
+    };
+    // Of 1000 steps, each long after the last drawing: a step still at the
+    // per cent drawn last leaves the bar as it was (the picture is 300 px
+    // or so wide, so 5 steps would show as a pixel or two).
+    struct Step { qint32 done; bool drawn; };
+    const Step steps[] = {{5, false}, {9, false}, {10, true}, {19, false}, {20, true}, {1000, true}};
+    progress.Open();
+    progress.Show(1, 1000);
+    for (const Step& s : steps) {
+        QTest::qWait(static_cast<int>(StatusDlgProgress::kLeastMsBetweenDrawings) + 10);
+        const int before = filled();
+        progress.Show(s.done, 1000);
+        if (s.drawn) {
+            EXPECT_GT(filled(), before) << s.done;
+        } else {
+            EXPECT_EQ(filled(), before) << s.done;
+        }
+    }
+    EXPECT_EQ(filled(), platform::Form<StatusDlg>()->Picture2->Image().width());
+    progress.Close();
+    platform::UnloadAll();
+    kestrune_test::FlushDeletes();
+}
+
+TEST(FileStampTest, OneLookTellsSizeAndTimeAndAMissingFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("NAT2TRAN.ORB"));
+    EXPECT_EQ(StampOfFile(path), FileStamp{});
+    EXPECT_EQ(StampOfFile(QString()), FileStamp{});
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("1.5    conj\r\n");
+    }
+    const FileStamp written = StampOfFile(path);
+    EXPECT_EQ(written.size, 13);
+    // The same size written at another time is another file.
+    const QDateTime when(QDate(2001, 2, 3), QTime(4, 5, 6, 789), Qt::UTC);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+    }
+    const FileStamp touched = StampOfFile(path);
+    EXPECT_EQ(touched.size, 13);
+    EXPECT_EQ(touched.modifiedNs, when.toMSecsSinceEpoch() * 1000000);
+    EXPECT_NE(touched, written);
+    // A folder is no file of paragraphs, but it is there: its look is kept.
+    EXPECT_GE(StampOfFile(dir.path()).size, 0);
 }
