@@ -307,6 +307,7 @@ void wheels_90::Form_Paint()
         DialPaint(t);
     }
     // A full paint wipes the sectors.
+    sectorRuns_.clear();
     underSectors_.clear();
     sectorCover_ = QRegion();
     fullPaintKept_ = true;
@@ -369,8 +370,12 @@ QRegion wheels_90::ArmCover() const
 void wheels_90::PutBackSectors()
 {
     auto* px = reinterpret_cast<quint32*>(image_.bits());
-    for (const auto& [at, value] : underSectors_)
-        px[at] = value;
+    const quint32* old = underSectors_.data();
+    for (const auto& [at, length] : sectorRuns_) {
+        std::copy(old, old + length, px + at);
+        old += length;
+    }
+    sectorRuns_.clear();
     underSectors_.clear();
     sectorCover_ = QRegion();
 }
@@ -381,8 +386,8 @@ void wheels_90::PutBackSectors()
 // the pies are painted in plain yellow on a black mask at the points the
 // surface paints them (QtSurface's pie), which sets the very pixels the
 // merge changes, and each pixel the mask sets takes the inverted yellow's
-// bits here. The old value of every pixel changed is kept, so that the
-// next step puts it back.
+// bits here. The old values of the runs of pixels changed are kept, so
+// that the next step puts them back.
 void wheels_90::MergeSectors()
 {
     constexpr quint32 kMaskBlack = 0xff000000u;
@@ -418,15 +423,18 @@ void wheels_90::MergeSectors()
         for (int y = r.top(); y <= r.bottom(); ++y) {
             auto* mask = reinterpret_cast<quint32*>(sectorMask_.scanLine(y));
             quint32* row = px + y * rowPixels;
-            for (int x = r.left(); x <= r.right(); ++x) {
-                if ((mask[x] & 0xffffffu) == 0)
+            for (int x = r.left(); x <= r.right();) {
+                if ((mask[x] & 0xffffffu) == 0) {
+                    ++x;
                     continue;
-                mask[x] = kMaskBlack;
-                const quint32 merged = row[x] | merge;
-                if (merged != row[x]) {
-                    underSectors_.emplace_back(static_cast<quint32>(y * rowPixels + x), row[x]);
-                    row[x] = merged;
                 }
+                int end = x;
+                while (end <= r.right() && (mask[end] & 0xffffffu) != 0)
+                    mask[end++] = kMaskBlack;
+                sectorRuns_.emplace_back(static_cast<quint32>(y * rowPixels + x), static_cast<quint32>(end - x));
+                underSectors_.insert(underSectors_.end(), row + x, row + end);
+                for (; x < end; ++x)
+                    row[x] |= merge;
             }
         }
     }

@@ -112,9 +112,11 @@ private:
     bool fullPaintKept_ = false;
     // The half-extent of the screen scale the last full paint drew in.
     double fullPaintHalf_ = 0;
-    // The pixels the sectors merged into the image changed (their index in
-    // the image and the value they had), and the area they cover.
-    std::vector<std::pair<quint32, quint32>> underSectors_;
+    // The runs of pixels the sectors merged into the image changed (the
+    // index in the image of each run's first pixel, and its length), the
+    // values they had, run after run, and the area the sectors cover.
+    std::vector<std::pair<quint32, quint32>> sectorRuns_;
+    std::vector<quint32> underSectors_;
     QRegion sectorCover_;
     // The sectors drawn in plain yellow on black, where the merge covers;
     // black again everywhere once read.
