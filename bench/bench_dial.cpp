@@ -1,13 +1,14 @@
 // The dial as its user feels it, on the dual dial of planet list 1 for the
 // example chart against a later moment, in a 1000 x 1000-pixel drawing
-// area: one pointer step (Left, as the window runs it: the kept copy of the
-// last full paint put back, then the three sectors) and one
-// full paint of the same dial, in one run. Goals: a full paint takes at
+// area: one pointer step (Left, as the window runs it, until the drawing
+// area has shown it: the key, then the repaint of what the key changed,
+// delivered as the event loop delivers it) and one full paint of the same
+// dial into the window's image, in one run. Goals: a full paint takes at
 // most 5 ms and a step at most 1 ms. The program prints the figures and
 // whether each goal holds, and ends with status 1 when one does not.
-// The "Shown" pair adds the drawing area's own repaint (the kept image and
-// the arms on the widget), which the user waits for as well; it is shown
-// for information only.
+// The "whole area" pair repaints the whole drawing area after the call
+// (the kept image and the pointer on the widget), as an uncovered window
+// does; it is shown for information only.
 //
 // Without benchmark flags of its own the program measures three times,
 // the repetitions of the benchmarks interleaved, so that a load on the
@@ -27,6 +28,7 @@
 #include "GoalReporter.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QWidget>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -38,6 +40,22 @@
 namespace {
 
 wheels_90* g_window = nullptr;
+
+// Counts the drawing area's paints, so that a step is timed until the area
+// has shown it.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+PaintCounter g_paints;
 
 void PrepareDualDial()
 {
@@ -83,7 +101,9 @@ void PrepareDualDial()
                          g_window->height() + 1000 - g_window->DrawingArea()->height());
         QApplication::processEvents();
     }
+    g_window->DrawingArea()->installEventFilter(&g_paints);
     g_window->Form_Paint();
+    QCoreApplication::sendPostedEvents();
 }
 
 constexpr double kStepGoalMs = 1.0;
@@ -92,13 +112,20 @@ constexpr double kPaintGoalMs = 5.0;
 void BM_DialPointerStep(benchmark::State& state)
 {
     const int paints = g_window->FullPaintCount();
+    int unshown = 0;
     for (auto _ : state) {
+        const int areaPaints = g_paints.paints;
         g_window->Form_KeyDown(37);
-        benchmark::DoNotOptimize(g_window->DialImage().constBits());
+        // The repaint the key asked for, as the event loop delivers it.
+        QCoreApplication::sendPostedEvents();
+        unshown += g_paints.paints == areaPaints ? 1 : 0;
     }
-    // A step that painted the dial whole would measure the wrong thing.
+    // A step that painted the dial whole would measure the wrong thing, and
+    // one the area never showed would leave out the half the user waits for.
     if (g_window->FullPaintCount() != paints)
-        state.SkipWithError("a pointer step painted the dial whole instead of using the kept copy");
+        state.SkipWithError("a pointer step painted the dial whole instead of using the kept paint");
+    else if (unshown > 0)
+        state.SkipWithError("a pointer step was not shown by the drawing area's repaint");
     state.counters["area_px"] = g_window->DrawingArea()->width() * g_window->DrawingArea()->height();
 }
 BENCHMARK(BM_DialPointerStep)->Unit(benchmark::kMillisecond);
@@ -109,6 +136,7 @@ void BM_DialFullPaint(benchmark::State& state)
         g_window->Form_Paint();
         benchmark::DoNotOptimize(g_window->DialImage().constBits());
     }
+    QCoreApplication::sendPostedEvents();
 }
 BENCHMARK(BM_DialFullPaint)->Unit(benchmark::kMillisecond);
 
@@ -147,7 +175,7 @@ bool ReportGoals(const bench_goals::GoalReporter& r)
     const double shownStep = r.Median("BM_DialPointerStepShown", "time_ms");
     const double shownPaint = r.Median("BM_DialFullPaintShown", "time_ms");
     if (shownStep >= 0 && shownPaint >= 0)
-        std::printf("  with the drawing area's repaint (information): step %.3f ms, full paint %.3f ms\n", shownStep,
+        std::printf("  with the whole drawing area repainted (information): step %.3f ms, full paint %.3f ms\n", shownStep,
                     shownPaint);
     return fast && full;
 }

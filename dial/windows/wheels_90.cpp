@@ -19,10 +19,14 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QLineF>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace dial {
@@ -39,7 +43,8 @@ void SetDialSurfaceFactoryForTests(DialSurfaceFactory factory)
 using namespace dial;
 
 // The drawing area: shows the kept image and draws the pointer's arms over
-// it, so a repaint of the area wipes nothing but what the image holds.
+// it, so a repaint of the area wipes nothing but what the image holds; it
+// repaints only the part asked for.
 class DialArea : public QWidget {
 public:
     explicit DialArea(wheels_90* owner) : QWidget(owner), owner_(owner)
@@ -50,7 +55,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override { owner_->PaintAreaOnWidget(*this); }
+    void paintEvent(QPaintEvent* e) override { owner_->PaintAreaOnWidget(*this, e->region()); }
     void resizeEvent(QResizeEvent* e) override
     {
         QWidget::resizeEvent(e);
@@ -111,6 +116,77 @@ int PointerAnswer(const QString& answer, int limit)
 void Warn(const QString& text)
 {
     platform::ShowMessage(text, QStringLiteral("Warning!"), platform::MsgIcon::Exclamation);
+}
+
+// The screen scale a full paint drew with, half-extent `half` across the
+// device's width, y up: the pointer's sectors are drawn in it.
+void UseDrawnDialScale(platform::Surface& s, double half)
+{
+    const QSizeF px = s.DeviceSize();
+    const double ratio = px.width() > 0 ? std::abs(px.height() / px.width()) : 1.0;
+    s.SetScale(-half, half * ratio, half, -half * ratio);
+}
+
+// The pointer's three arms on a drawing area of this size, in its pixels.
+std::array<QLineF, 3> PointerArmLines(QSizeF area)
+{
+    const DialState& d = Dial();
+    const double S = DialDrawnScaleHalf();
+    const double w = area.width(), h = area.height();
+    const double r = w > 0 ? h / w : 1;
+    const auto toDevice = [&](QPointF q) {
+        return QPointF((q.x() + S) / (2 * S) * w, (S * r - q.y()) / (2 * S * r) * h);
+    };
+    const QPointF c = toDevice({0, 0});
+    return {QLineF(c, toDevice(DialArmEnd(d.DialPointerAngle1))), QLineF(c, toDevice(DialArmEnd(d.DialPointerAngle2))),
+            QLineF(c, toDevice(DialArmEnd(d.DialPointerAngle3)))};
+}
+
+// Pixels of air round a drawn shape's sampled outline: the pen's width,
+// the antialiasing and the rounding to whole pixels.
+constexpr int kPointerShapeAir = 3;
+
+// Adds the pixels round a run of points.
+void AddAroundPoints(QRegion& region, const std::vector<QPointF>& points)
+{
+    if (points.empty())
+        return;
+    double x0 = points[0].x(), x1 = x0, y0 = points[0].y(), y1 = y0;
+    for (const QPointF& q : points) {
+        x0 = std::min(x0, q.x()), x1 = std::max(x1, q.x());
+        y0 = std::min(y0, q.y()), y1 = std::max(y1, q.y());
+    }
+    const int air = kPointerShapeAir;
+    region += QRect(QPoint(static_cast<int>(std::floor(x0)) - air, static_cast<int>(std::floor(y0)) - air),
+                    QPoint(static_cast<int>(std::ceil(x1)) + air, static_cast<int>(std::ceil(y1)) + air));
+}
+
+// The pixels a pie (centre, radius in pixels, screen degrees counter-
+// clockwise from start) covers, as rings of boxes: a thin sector across
+// the area takes little more than itself.
+void AddPieCover(QRegion& region, QPointF c, double radius, double startDeg, double spanDeg)
+{
+    constexpr int kRings = 8;
+    const int samples = std::max(2, static_cast<int>(std::ceil(spanDeg / 6.0)) + 1);
+    std::vector<QPointF> ring;
+    for (int k = 0; k < kRings; ++k) {
+        ring.clear();
+        for (const double rr : {radius * k / kRings, radius * (k + 1) / kRings})
+            for (int i = 0; i < samples; ++i) {
+                const double a = (startDeg + spanDeg * i / (samples - 1)) * M_PI / 180;
+                ring.emplace_back(c.x() + rr * std::cos(a), c.y() - rr * std::sin(a));
+            }
+        AddAroundPoints(region, ring);
+    }
+}
+
+// The pixels round a line, as a run of boxes.
+void AddLineCover(QRegion& region, const QLineF& line)
+{
+    constexpr int kPieces = 8;
+    for (int k = 0; k < kPieces; ++k)
+        AddAroundPoints(region, {line.pointAt(static_cast<double>(k) / kPieces),
+                                 line.pointAt(static_cast<double>(k + 1) / kPieces)});
 }
 
 } // namespace
@@ -230,7 +306,12 @@ void wheels_90::Form_Paint()
         DialPaintTarget t{*surface, false, [this](const QString& caption) { setWindowTitle(caption); }, {}};
         DialPaint(t);
     }
-    lastFullPaint_ = image_;
+    // A full paint wipes the sectors.
+    sectorRuns_.clear();
+    underSectors_.clear();
+    sectorCover_ = QRegion();
+    fullPaintKept_ = true;
+    fullPaintHalf_ = DialDrawnScaleHalf();
     lastFullPaintInputs_ = CurrentPaintInputs();
     ++fullPaints_;
     area_->update();
@@ -248,13 +329,115 @@ wheels_90::PaintInputs wheels_90::CurrentPaintInputs() const
 
 bool wheels_90::KeptPaintFits() const
 {
-    return !lastFullPaint_.isNull() && lastFullPaint_.size() == area_->size() &&
+    return fullPaintKept_ && !image_.isNull() && image_.size() == area_->size() &&
            lastFullPaintInputs_ == CurrentPaintInputs();
 }
 
 void wheels_90::ForgetKeptPaint()
 {
-    lastFullPaint_ = QImage();
+    fullPaintKept_ = false;
+}
+
+QRegion wheels_90::SectorCover() const
+{
+    QRegion region;
+    const QSizeF size(image_.size());
+    if (image_.isNull() || fullPaintHalf_ <= 0)
+        return region;
+    // The pies as the surface draws them: centred on the area, of the
+    // dial's radius in the scale's pixels per unit.
+    const QPointF c(size.width() / 2, size.height() / 2);
+    const double radius = kDialRadius * (size.width() / (2 * fullPaintHalf_));
+    for (const DialPointerSector& sec : DialPointerSectors(Dial().DialPointerAngle1, core::Config().DialPointerOrb)) {
+        double span = std::fmod(static_cast<double>(sec.end - sec.start), 360.0);
+        if (span <= 0)
+            span += 360.0;
+        AddPieCover(region, c, radius, sec.start, span);
+    }
+    return region & image_.rect();
+}
+
+QRegion wheels_90::ArmCover() const
+{
+    QRegion region;
+    if (!Dial().DialPointerShown)
+        return region;
+    for (const QLineF& arm : PointerArmLines(area_->size()))
+        AddLineCover(region, arm);
+    return region & area_->rect();
+}
+
+void wheels_90::PutBackSectors()
+{
+    auto* px = reinterpret_cast<quint32*>(image_.bits());
+    const quint32* old = underSectors_.data();
+    for (const auto& [at, length] : sectorRuns_) {
+        std::copy(old, old + length, px + at);
+        old += length;
+    }
+    sectorRuns_.clear();
+    underSectors_.clear();
+    sectorCover_ = QRegion();
+}
+
+// The sectors as DrawDialPointerSectors merges them (pen-not OR
+// destination, yellow, hard edges), without the painter's raster
+// operation, which writes pixel by pixel and hands large fills to threads:
+// the pies are painted in plain yellow on a black mask at the points the
+// surface paints them (QtSurface's pie), which sets the very pixels the
+// merge changes, and each pixel the mask sets takes the inverted yellow's
+// bits here. The old values of the runs of pixels changed are kept, so
+// that the next step puts them back.
+void wheels_90::MergeSectors()
+{
+    constexpr quint32 kMaskBlack = 0xff000000u;
+    if (sectorMask_.size() != image_.size()) {
+        sectorMask_ = QImage(image_.size(), QImage::Format_RGB32);
+        sectorMask_.fill(kMaskBlack);
+    }
+    const QColor yellow = platform::PaletteColor(14);
+    {
+        platform::QtSurface surface(sectorMask_);
+        UseDrawnDialScale(surface, fullPaintHalf_);
+        const QPointF c = surface.ToDevice(0, 0);
+        const double r = kDialRadius * surface.PixelsPerUnitX();
+        const QRectF box(c.x() - r, c.y() - r, 2 * r, 2 * r);
+        QPainter& p = surface.Painter();
+        p.setRenderHint(QPainter::Antialiasing, false);
+        QPen pen(yellow);
+        pen.setWidth(surface.DrawWidth());
+        p.setPen(pen);
+        p.setBrush(yellow);
+        for (const DialPointerSector& sec : DialPointerSectors(Dial().DialPointerAngle1, core::Config().DialPointerOrb)) {
+            double span = std::fmod(static_cast<double>(sec.end - sec.start), 360.0);
+            if (span <= 0)
+                span += 360.0;
+            p.drawPie(box, static_cast<int>(std::lround(sec.start * 16.0)), static_cast<int>(std::lround(span * 16)));
+        }
+    }
+    sectorCover_ = SectorCover();
+    const quint32 merge = ~yellow.rgb() & 0xffffffu;
+    auto* px = reinterpret_cast<quint32*>(image_.bits());
+    const qsizetype rowPixels = image_.bytesPerLine() / 4;
+    for (const QRect& r : sectorCover_) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            auto* mask = reinterpret_cast<quint32*>(sectorMask_.scanLine(y));
+            quint32* row = px + y * rowPixels;
+            for (int x = r.left(); x <= r.right();) {
+                if ((mask[x] & 0xffffffu) == 0) {
+                    ++x;
+                    continue;
+                }
+                int end = x;
+                while (end <= r.right() && (mask[end] & 0xffffffu) != 0)
+                    mask[end++] = kMaskBlack;
+                sectorRuns_.emplace_back(static_cast<quint32>(y * rowPixels + x), static_cast<quint32>(end - x));
+                underSectors_.insert(underSectors_.end(), row + x, row + end);
+                for (; x < end; ++x)
+                    row[x] |= merge;
+            }
+        }
+    }
 }
 
 void wheels_90::Form_KeyDown(int keyCode)
@@ -263,30 +446,37 @@ void wheels_90::Form_KeyDown(int keyCode)
         DialPointerKey(keyCode);   // nothing is drawn while minimized
         return;
     }
-    // The whole dial again (which wipes earlier sectors): the copy of the
-    // last full paint when nothing it shows has changed since, else a new
-    // paint. Either way the picture is the same.
-    if (!g_surfaceFactory && KeptPaintFits())
-        image_ = lastFullPaint_;
-    else
+    if (g_surfaceFactory) {
+        // A test's own surface: the whole dial, then the sectors over it.
         Form_Paint();
-    if (!DialPointerKey(keyCode)) {
+        if (DialPointerKey(keyCode)) {
+            std::unique_ptr<platform::Surface> surface = g_surfaceFactory(image_);
+            DialPaintTarget t{*surface, false, {}, {}};
+            SetDialScale(t);
+            DrawDialPointerSectors(*surface);
+        }
         area_->update();
         return;
     }
-    std::unique_ptr<platform::Surface> surface;
-    if (g_surfaceFactory)
-        surface = g_surfaceFactory(image_);
-    else
-        surface = std::make_unique<platform::QtSurface>(image_);
-    DialPaintTarget t{*surface, false, {}, {}};
-    SetDialScale(t);
-    DrawDialPointerSectors(*surface);
-    surface.reset();
-    area_->update();
+    // The dial without sectors: the kept full paint with the pixels the
+    // last sectors changed put back, when nothing it shows has changed
+    // since, else a new paint. Either way the picture is the same, and the
+    // area repaints only what the pointer covered and covers now.
+    const bool kept = KeptPaintFits();
+    QRegion changed;
+    if (kept) {
+        changed = sectorCover_ + ArmCover();
+        PutBackSectors();
+    } else {
+        Form_Paint();
+    }
+    if (DialPointerKey(keyCode))
+        MergeSectors();
+    if (kept)
+        area_->update(changed + sectorCover_ + ArmCover());
 }
 
-void wheels_90::PaintAreaOnWidget(QWidget& area)
+void wheels_90::PaintAreaOnWidget(QWidget& area, const QRegion& region)
 {
     if (image_.size() != area.size())
         Form_Resize();
@@ -295,22 +485,15 @@ void wheels_90::PaintAreaOnWidget(QWidget& area)
         p.fillRect(area.rect(), Qt::white);
         return;
     }
-    p.drawImage(0, 0, image_);
-    const DialState& d = Dial();
-    if (!d.DialPointerShown)
+    for (const QRect& r : region & image_.rect())
+        p.drawImage(r.topLeft(), image_, r);
+    if (!Dial().DialPointerShown)
         return;
     // The arms are drawn over the image in the screen scale.
-    const double S = DialDrawnScaleHalf();
-    const double w = area.width(), h = area.height();
-    const double r = w > 0 ? h / w : 1;
-    const auto toDevice = [&](QPointF q) {
-        return QPointF((q.x() + S) / (2 * S) * w, (S * r - q.y()) / (2 * S * r) * h);
-    };
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(Qt::black, 1));
-    const QPointF c = toDevice({0, 0});
-    for (int a : {d.DialPointerAngle1, d.DialPointerAngle2, d.DialPointerAngle3})
-        p.drawLine(c, toDevice(DialArmEnd(a)));
+    for (const QLineF& arm : PointerArmLines(area.size()))
+        p.drawLine(arm);
 }
 
 // With no placement saved, the dial opens with a drawing area of 1024 x 768

@@ -7,8 +7,11 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QRegion>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -39,9 +42,10 @@ public:
     const QImage& DialImage() const { return image_; }
     QWidget* DrawingArea() const;
     // Full paints of the dial since the window was made; a pointer step
-    // that put back the kept copy of the last full paint adds none.
+    // over the kept full paint adds none.
     int FullPaintCount() const { return fullPaints_; }
-    // Drops the kept copy: the next pointer step paints the dial whole.
+    // Drops the kept full paint: the next pointer step paints the dial
+    // whole.
     void ForgetKeptPaint();
 
     QMenu* mnuChoosePlanetList = nullptr;
@@ -70,7 +74,7 @@ protected:
 
 private:
     friend class DialArea;
-    void PaintAreaOnWidget(QWidget& area);
+    void PaintAreaOnWidget(QWidget& area, const QRegion& region);
     void GiveMainWindowFocus();
     bool PrintFullPage();
     bool PrintHalfPage();
@@ -91,9 +95,30 @@ private:
     PaintInputs CurrentPaintInputs() const;
     bool KeptPaintFits() const;
 
+    // A pointer step: puts back the pixels the last sectors changed and
+    // merges the sectors of the pointer as it stands into the image.
+    void PutBackSectors();
+    void MergeSectors();
+    // The drawing area's pixels that the sectors cover, and the pixels
+    // round the arms, where they stand now.
+    QRegion SectorCover() const;
+    QRegion ArmCover() const;
+
     DialArea* area_ = nullptr;
     QImage image_;
-    QImage lastFullPaint_;
     PaintInputs lastFullPaintInputs_;
     int fullPaints_ = 0;
+    // False once the image may no longer hold the dial as it is.
+    bool fullPaintKept_ = false;
+    // The half-extent of the screen scale the last full paint drew in.
+    double fullPaintHalf_ = 0;
+    // The runs of pixels the sectors merged into the image changed (the
+    // index in the image of each run's first pixel, and its length), the
+    // values they had, run after run, and the area the sectors cover.
+    std::vector<std::pair<quint32, quint32>> sectorRuns_;
+    std::vector<quint32> underSectors_;
+    QRegion sectorCover_;
+    // The sectors drawn in plain yellow on black, where the merge covers;
+    // black again everywhere once read.
+    QImage sectorMask_;
 };

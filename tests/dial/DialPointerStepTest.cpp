@@ -1,20 +1,28 @@
-// A pointer step puts back the kept copy of the dial's last full paint and
-// draws only the pointer over it. What the user sees must be exactly what
-// a full repaint with the pointer at its new place shows, and the copy must
+// A pointer step puts back, in the kept image of the dial's last full
+// paint, the pixels the last sectors changed, merges the new sectors into
+// it and repaints only the part of the drawing area the pointer covered
+// and covers now. What the user sees must be exactly what a full repaint
+// with the pointer at its new place shows, the kept image must hold what
+// the painter's own merge of the sectors gives, and the kept paint must
 // not outlive anything that changes the dial's picture.
 #include "common/KestruneTestSupport.h"
 #include "dial/DialTestSupport.h"
 #include "core/Config.h"
 #include "app/Registration.h"
+#include "dial/DialPaint.h"
 #include "dial/DialState.h"
 #include "dial/windows/wheels_90.h"
 #include "platform/PrintTarget.h"
+#include "platform/QtSurface.h"
 #include "platform/WindowRegistry.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -40,6 +48,20 @@ long long DifferingPixels(const QImage& a, const QImage& b)
     return n;
 }
 
+// Counts a widget's paints.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 class DialPointerStep : public dial_test::ExampleChartTest {
 protected:
     using dial_test::ExampleChartTest::run;
@@ -64,6 +86,46 @@ protected:
     }
 
     static QImage Shown(wheels_90* w) { return w->DrawingArea()->grab().toImage(); }
+
+    // What the window's own repaints left on the screen: the drawing area
+    // as the window's backing store holds it once the repaints asked for
+    // (posted to the window, delivered here) are done; a repaint of only
+    // part of the area leaves the rest as it was. A key that changed what
+    // is shown must have repainted the area.
+    QImage OnScreen(wheels_90* w, bool changed = true)
+    {
+        QWidget* area = w->DrawingArea();
+        if (counted_ != area) {
+            area->installEventFilter(&counter_);
+            counted_ = area;
+        }
+        const int before = counter_.paints;
+        QCoreApplication::sendPostedEvents();
+        if (changed)
+            EXPECT_GT(counter_.paints, before) << "the drawing area did not repaint";
+        const QPoint at = area->mapTo(w, QPoint(0, 0));
+        return w->screen()->grabWindow(w->winId(), at.x(), at.y(), area->width(), area->height()).toImage();
+    }
+
+    // The dial as the painter's own merge of the sectors draws it: the
+    // whole pipeline into an image of the area's size, then, when the
+    // last key showed them, the sectors over it on the same surface.
+    static QImage PaintedByThePainter(wheels_90* w, bool sectors)
+    {
+        QImage image(w->DrawingArea()->size(), QImage::Format_RGB32);
+        platform::QtSurface surface(image);
+        dial::DialPaintTarget t{surface, false, {}, {}};
+        dial::DialPaint(t);
+        if (sectors) {
+            dial::SetDialScale(t);
+            dial::DrawDialPointerSectors(surface);
+        }
+        return image;
+    }
+    static bool ShowsSectors(int key) { return key == kUp || key == kLeft || key == kRight; }
+
+    PaintCounter counter_;
+    QWidget* counted_ = nullptr;
 
     // The picture a full repaint gives with the pointer where it is now:
     // the pointer is put back as it was before the last key and that key
@@ -97,8 +159,9 @@ protected:
 } // namespace
 
 // Every key, the wrap past 0 and 360, a wide orb and a key that only wipes
-// the sectors: each step reuses the copy (no full paint) and shows, arms
-// included, exactly what a full repaint shows.
+// the sectors: each step reuses the kept paint in place (no full paint, no
+// new image), leaves on the screen, arms included, exactly what a full
+// repaint shows, and keeps the picture the painter's own merge gives.
 TEST_F(DialPointerStep, EachStepShowsWhatAFullRepaintShows)
 {
     wheels_90* w = OpenDualDialOfList1();
@@ -119,20 +182,30 @@ TEST_F(DialPointerStep, EachStepShowsWhatAFullRepaintShows)
         {"other key wipes the sectors", 2, 4, {kUp, kLeft, kOther}},
         {"down hides the pointer", 2, 4, {kUp, kLeft, kDown}},
         {"left after down", 2, 4, {kUp, kDown, kLeft}},
+        {"wide orb overlapping sectors, then narrow", 3, 100, {kUp, kRight}},
+        {"narrowest orb", 1, 1, {kUp, kLeft, kLeft}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         core::Config().DialPointerStep = c.step;
         core::Config().DialPointerOrb = c.orb;
         w->Form_KeyDown(kDown);
+        OnScreen(w, false);
         for (size_t i = 0; i < c.keys.size(); ++i) {
+            const std::string what = std::string(c.name) + " key " + std::to_string(i);
             const dial::DialState before = dial::Dial();
             const int paints = w->FullPaintCount();
+            const uchar* pixels = w->DialImage().constBits();
             w->Form_KeyDown(c.keys[i]);
             EXPECT_EQ(w->FullPaintCount(), paints) << "key " << i << " painted the dial whole";
+            EXPECT_EQ(w->DialImage().constBits(), pixels) << "key " << i << " made a new image";
+            const QImage screen = OnScreen(w, !(c.keys[i] == kDown && !before.DialPointerShown));
             const QImage step = Shown(w);
+            ExpectSamePicture(screen, step, what + " on screen");
+            ExpectSamePicture(w->DialImage(), PaintedByThePainter(w, ShowsSectors(c.keys[i])), what + " kept");
             const QImage full = FullRepaintOfLastKey(w, before, c.keys[i]);
-            ExpectSamePicture(step, full, std::string(c.name) + " key " + std::to_string(i));
+            ExpectSamePicture(step, full, what);
+            OnScreen(w, false);
         }
     }
 
