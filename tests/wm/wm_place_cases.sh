@@ -281,6 +281,7 @@ restart_again() {
         done
         for id in "${ids[@]}"; do frame_settles "$id"; done
         check_clear "$what" "${ids[@]}"
+        [ "$WM_RUN" = "$tries" ] && wm_screenshot "${CASE}_${WM_WM}.png"
         wm_exit_program
         if cmp -s "$WM_TMP/first.INI" "$WM_PROG/Kestrune.INI"; then
             same=$((same + 1))
