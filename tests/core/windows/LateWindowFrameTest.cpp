@@ -1,8 +1,10 @@
 // A window manager that tells a window's frame only after the window is on
 // the screen, with no move or resize to go with it (as an X11 manager does
 // when the client area stays where it was asked). The placement must still
-// come out as the outer rectangle the settings keep, and start, exit,
-// start must leave the settings file as it was.
+// come out as the outer rectangle the settings keep, a window spaced by
+// its frame (the start-up row) must end where it stands when the frame is
+// known from the start, and start, exit, start must leave the settings
+// file as it was.
 #include "common/KestruneTestSupport.h"
 #include "app/Registration.h"
 #include "platform/Twips.h"
@@ -10,7 +12,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
