@@ -33,10 +33,21 @@ win_info() {
         /^WM_NAME/ { n = substr($2, 2, 30); sub(/"$/, "", n) } END { if (e == "") e = "0 0 0 0"; print e ";" n }' <<<"$p")"
 }
 
-# The program's windows the window manager manages and shows.
+# The program's windows the window manager manages and shows. A search
+# made while a window of the display is being destroyed (a box just
+# closed) can fail whole and find nothing, so it is made again, for up to
+# five seconds, until it finds the main window, which stays on the screen
+# throughout the cases that read this.
 program_windows() {
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$WM_APP" 2>/dev/null | sort -u); do
+    local id ids try
+    for ((try = 0; try < 50; try++)); do
+        ids=$(xdotool search --onlyvisible --pid "$WM_APP" 2>/dev/null | sort -u)
+        [ -z "${MAIN:-}" ] || grep -qx "$MAIN" <<<"$ids" && break
+        sleep 0.1
+    done
+    # Told beside the output (which callers read): how often it was made.
+    [ "$try" -gt 0 ] && echo "wm: NOTE: the program's windows were searched $((try + 1)) times" >&2
+    for id in $ids; do
         xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state: Normal' && echo "$id"
     done
 }
@@ -146,8 +157,9 @@ walk_item() {
         new=""
         for id in $(program_windows); do [[ "$before" == *" $id "* ]] || new+="$id "; done
         [ -z "$new" ] && break
-        # The last opened (a box over its window) first.
-        for id in $(echo "$new" | tr ' ' '\n' | tac); do close_window "$id"; done
+        # The last opened (a box over its window) first; never the main
+        # window, which no menu item opens.
+        for id in $(echo "$new" | tr ' ' '\n' | tac); do [ "$id" = "$MAIN" ] || close_window "$id"; done
     done
     kill -0 "$WM_APP" 2>/dev/null || { wm_fail "$label: the program ended"; return 1; }
     wm_say "$label: checked ($((SECONDS - started)) s)"
