@@ -50,11 +50,12 @@ QMargins ReportedFrame(const QWidget* w)
 // The first frame told can be a passing one (an X11 client sees its frame
 // window before the window manager has put it inside), so the watcher
 // stays until the frame has stood unchanged for half a second, placing the
-// client area again whenever it changes.
+// client area again whenever it changes. A placement that depends on the
+// frame (outerFor) is worked out again for each frame told.
 class FrameWatcher : public QObject {
 public:
-    FrameWatcher(QWidget* w, const QRect& outer, const QSize& minClient, const QRect& set)
-        : QObject(w), window_(w), outer_(outer), minClient_(minClient), set_(set)
+    FrameWatcher(QWidget* w, const QRect& outer, const QSize& minClient, const QRect& set, OuterForFrame outerFor)
+        : QObject(w), window_(w), outer_(outer), minClient_(minClient), set_(set), outerFor_(std::move(outerFor))
     {
         setObjectName(kWatcherName);
         w->installEventFilter(this);
@@ -136,6 +137,8 @@ private:
         applied_ = frame;
         // Placed: whoever waits for the frame need wait no longer.
         setObjectName(kSettlingName);
+        if (outerFor_)
+            outer_ = outerFor_(frame);
         const QRect client = ClientRectForOuter(outer_, frame, minClient_);
         set_ = client;
         if (w->geometry() != client)
@@ -153,11 +156,17 @@ public:
     // Whether the placement still holds: until the window is first placed
     // for a frame it is on its way there, wherever the platform put it.
     bool Holds() const { return window_ && (applied_.isNull() || StandsWherePlaced()); }
-    // The outer rectangle the window is placed at, or on its way to.
+    // The outer rectangle the window is placed at, or on its way to: for a
+    // placement that depends on the frame, the one for the frame told for
+    // the window (not yet placed for), else for the frame last told of any.
     QRect Outer() const
     {
         if (!applied_.isNull() && window_)
             return OuterRectForClient(window_->geometry(), applied_);
+        if (outerFor_ && window_) {
+            const QMargins told = window_->isVisible() ? ReportedFrame(window_) : QMargins();
+            return outerFor_(told.isNull() ? g_lastFrame : told);
+        }
         return outer_;
     }
     // Stops watching; the watcher goes.
@@ -175,6 +184,7 @@ private:
     QRect outer_;
     QSize minClient_;
     QRect set_;
+    OuterForFrame outerFor_;
     QTimer poll_;
     int polls_ = 0;
     QMargins applied_;
@@ -260,10 +270,10 @@ QMargins WindowFrame(const QWidget* w)
     return g_lastFrame;
 }
 
-void ApplyOuterPlacement(QWidget* w, const TwipsPlacement& p, const QSize& minClient)
+namespace {
+void PlaceByOuter(QWidget* w, const QRect& outer, const QMargins& frame, const QSize& minClient,
+                  OuterForFrame outerFor)
 {
-    const QRect outer = PlacementToPixels(p);
-    const QMargins frame = WindowFrame(w);
     w->setGeometry(ClientRectForOuter(outer, frame, minClient));
     // A watcher of an earlier placement places no more.
     for (const QString& name : {kWatcherName, kSettlingName})
@@ -274,7 +284,20 @@ void ApplyOuterPlacement(QWidget* w, const TwipsPlacement& p, const QSize& minCl
     // A frame not yet reported (the window is not shown) is taken from the
     // window manager once it is.
     if (!g_testFrame && !(w->isVisible() && !ReportedFrame(w).isNull()))
-        new FrameWatcher(w, outer, minClient, w->geometry());
+        new FrameWatcher(w, outer, minClient, w->geometry(), std::move(outerFor));
+}
+} // namespace
+
+void ApplyOuterPlacement(QWidget* w, const TwipsPlacement& p, const QSize& minClient)
+{
+    PlaceByOuter(w, PlacementToPixels(p), WindowFrame(w), minClient, {});
+}
+
+void ApplyOuterPlacementFor(QWidget* w, OuterForFrame outerFor, const QSize& minClient)
+{
+    const QMargins frame = WindowFrame(w);
+    const QRect outer = outerFor(frame);
+    PlaceByOuter(w, outer, frame, minClient, std::move(outerFor));
 }
 
 TwipsPlacement OuterPlacement(const QWidget* w)

@@ -53,6 +53,17 @@ void SetFrameReportForTests(std::function<QMargins(const QWidget*)> report);
 // shown, the client area is set again once it is, so the outer rectangle is
 // what was asked for. minClient as for ClientRectForOuter.
 void ApplyOuterPlacement(QWidget* w, const TwipsPlacement& p, const QSize& minClient = QSize(1, 1));
+// A placement that depends on the window manager's frame (a window spaced
+// from its neighbours by their frames): the outer rectangle, in pixels, the
+// window takes for a frame.
+using OuterForFrame = std::function<QRect(const QMargins& frame)>;
+// Places a top-level window at the outer rectangle outerFor gives for the
+// frame best known now, and places it again for the frame the window
+// manager tells for it, however late: the window ends where it would stand
+// had its frame been known from the start. Until its frame is told it is
+// on its way to the rectangle outerFor gives for the frame last told of
+// any window (IntendedOuterRect).
+void ApplyOuterPlacementFor(QWidget* w, OuterForFrame outerFor, const QSize& minClient = QSize(1, 1));
 // The outer rectangle of the window now, in twips.
 TwipsPlacement OuterPlacement(const QWidget* w);
 // Whether a placement of the window still waits for its frame or follows

@@ -19,7 +19,7 @@ constexpr int kRowTop = 345;
 constexpr int kDiurnalRightTwips = 6135 + 3390;
 } // namespace
 
-std::optional<QPoint> StartRowTopLeft(int leftTwips, int topTwips)
+std::optional<QPoint> StartRowTopLeft(int leftTwips, int topTwips, const QMargins& frame)
 {
     QWidget* main = platform::LoadedWindow(QStringLiteral("Kestrune"));
     if (!main || !main->isVisible())
@@ -31,7 +31,6 @@ std::optional<QPoint> StartRowTopLeft(int leftTwips, int topTwips)
     // The designed gaps between the row's windows are a few pixels: each
     // window stands further right by the frames of the windows left of it,
     // so wide frames (5-pixel borders) keep the row side by side.
-    const QMargins frame = platform::WindowFrame(main);
     const int before = int(leftTwips >= kListSlotLeftTwips) + int(leftTwips >= kListSlotRightTwips) +
                        int(leftTwips >= kDiurnalRightTwips);
     return QPoint(mainOuter.left() + platform::TwipsToPixels(leftTwips - kRowLeft + room) +
@@ -41,16 +40,24 @@ std::optional<QPoint> StartRowTopLeft(int leftTwips, int topTwips)
 
 void PlaceInStartRow(QWidget* w, int leftTwips, int topTwips)
 {
-    const std::optional<QPoint> at = StartRowTopLeft(leftTwips, topTwips);
-    if (!at)
+    if (!StartRowTopLeft(leftTwips, topTwips, QMargins()))
         return;   // no main window on the screen: the designed spot stays
-    const QMargins frame = platform::WindowFrame(w);
-    QRect outer(*at, w->size().grownBy(frame));
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        outer = platform::KeepRectOnScreen(outer, screen->availableGeometry());
-    // Placed by its outer frame: when the window manager tells the frame
-    // only after the show, the client area is set again then.
-    platform::ApplyOuterPlacement(w, platform::PixelsToPlacement(outer), w->size());
+    // The row's windows share the window manager's frame: each is spaced
+    // by its own. A window placed before any frame was told (a window
+    // manager busy at start-up) is spaced again once its frame is, so
+    // frames told late never leave two neighbours overlapping.
+    QRect last;
+    auto outerFor = [w, leftTwips, topTwips, last](const QMargins& frame) mutable {
+        const std::optional<QPoint> at = StartRowTopLeft(leftTwips, topTwips, frame);
+        if (!at)
+            return last;   // the main window gone meanwhile: where it was put
+        QRect outer(*at, w->size().grownBy(frame));
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            outer = platform::KeepRectOnScreen(outer, screen->availableGeometry());
+        last = outer;
+        return outer;
+    };
+    platform::ApplyOuterPlacementFor(w, outerFor, w->size());
 }
 
 } // namespace core

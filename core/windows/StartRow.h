@@ -6,6 +6,7 @@
 // the row stands just below the main window's outer frame instead, so no
 // window of the row covers the main window's menu bar and raising the main
 // window covers none of their title bars.
+#include <QMargins>
 #include <QPoint>
 #include <optional>
 
@@ -22,10 +23,14 @@ constexpr int kListSlotRightTwips = 3645 + 2385;
 constexpr int kListRoomTwips = 1200;
 
 // The outer top-left corner, in pixels, of a row window designed at
-// (leftTwips, topTwips); nothing while the main window is not shown.
-std::optional<QPoint> StartRowTopLeft(int leftTwips, int topTwips);
+// (leftTwips, topTwips), the row spaced for the frame its windows have;
+// nothing while the main window is not shown.
+std::optional<QPoint> StartRowTopLeft(int leftTwips, int topTwips, const QMargins& frame);
 // Moves the window's outer frame there (kept on the screen); without a
-// main window on the screen the window keeps its designed spot.
+// main window on the screen the window keeps its designed spot. The row is
+// spaced for the frame best known when the window is placed and spaced
+// again for the frame the window manager tells for the window, however
+// late: the row ends as it stands when every frame is known from the start.
 void PlaceInStartRow(QWidget* w, int leftTwips, int topTwips);
 
 } // namespace core

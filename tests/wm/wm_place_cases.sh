@@ -33,10 +33,21 @@ win_info() {
         /^WM_NAME/ { n = substr($2, 2, 30); sub(/"$/, "", n) } END { if (e == "") e = "0 0 0 0"; print e ";" n }' <<<"$p")"
 }
 
-# The program's windows the window manager manages and shows.
+# The program's windows the window manager manages and shows. A search
+# made while a window of the display is being destroyed (a box just
+# closed) can fail whole and find nothing, so it is made again, for up to
+# five seconds, until it finds the main window, which stays on the screen
+# throughout the cases that read this.
 program_windows() {
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$WM_APP" 2>/dev/null | sort -u); do
+    local id ids try
+    for ((try = 0; try < 50; try++)); do
+        ids=$(xdotool search --onlyvisible --pid "$WM_APP" 2>/dev/null | sort -u)
+        [ -z "${MAIN:-}" ] || grep -qx "$MAIN" <<<"$ids" && break
+        sleep 0.1
+    done
+    # Told beside the output (which callers read): how often it was made.
+    [ "$try" -gt 0 ] && echo "wm: NOTE: the program's windows were searched $((try + 1)) times" >&2
+    for id in $ids; do
         xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state: Normal' && echo "$id"
     done
 }
@@ -146,8 +157,9 @@ walk_item() {
         new=""
         for id in $(program_windows); do [[ "$before" == *" $id "* ]] || new+="$id "; done
         [ -z "$new" ] && break
-        # The last opened (a box over its window) first.
-        for id in $(echo "$new" | tr ' ' '\n' | tac); do close_window "$id"; done
+        # The last opened (a box over its window) first; never the main
+        # window, which no menu item opens.
+        for id in $(echo "$new" | tr ' ' '\n' | tac); do [ "$id" = "$MAIN" ] || close_window "$id"; done
     done
     kill -0 "$WM_APP" 2>/dev/null || { wm_fail "$label: the program ended"; return 1; }
     wm_say "$label: checked ($((SECONDS - started)) s)"
@@ -258,74 +270,60 @@ case_saved_values() {
     wm_exit_program
 }
 
-# Start and exit again and again (WM_TRIES times, 8 unless told; under
-# WM_BUSY a busy machine beside it): the settings file stays byte for byte
-# what the first exit wrote, and no start-up window covers a title bar or
-# the menu bar.
-case_restarts() {
+# Starts and exits again and again after a first start and exit: $1
+# starts, each told as "start N$2" and, when $3 names a function, that
+# function acting just after the splash (WM_AFTER_SPLASH, with WM_RUN the
+# start's number). Each start's row stands clear of the main window's menu
+# bar and of one another's title bars, and each exit leaves the settings
+# file byte for byte what the first one wrote.
+restart_again() {
+    local tries=$1 told=$2 after=${3:-} same=0 n id ids what
     wm_set_option 42 0
     wm_start_program || return
     wm_exit_program
     cp "$WM_PROG/Kestrune.INI" "$WM_TMP/first.INI"
-    local run tries=${WM_TRIES:-8} same=0 n id ids
-    for ((run = 1; run <= tries; run++)); do
-        wm_start_program || return
-        ids=("$MAIN")
-        for n in "${names_of_row[@]:0:3}"; do
-            id=$(wm_find "$n") || true
-            [ -n "$id" ] && ids+=("$id")
-        done
-        for id in "${ids[@]:1}"; do frame_settles "$id"; done
-        check_clear "start $run" "${ids[@]}"
-        wm_exit_program
-        if cmp -s "$WM_TMP/first.INI" "$WM_PROG/Kestrune.INI"; then
-            same=$((same + 1))
-        else
-            wm_fail "start $run changed Kestrune.INI:"; diff "$WM_TMP/first.INI" "$WM_PROG/Kestrune.INI" | tr -d '\r'
-            cp "$WM_PROG/Kestrune.INI" "$WM_TMP/first.INI"
-        fi
-    done
-    wm_say "Kestrune.INI byte-equal after $same of $tries starts"
-}
-
-# A window manager that tells the frames late: it stands still (stopped)
-# for a while just after the splash, longer than the program waits for the
-# main window's frame, so the start-up row is placed before any frame is
-# known and every frame comes at once afterwards, in the window manager's
-# order. Each start's row stands clear, and the settings file stays byte
-# for byte the same (WM_TRIES starts, 4 unless told; each frozen for 0.5
-# to 3 s).
-freeze_window_manager() {
-    local tenths=$(( (WM_FREEZE_RUN % 6) * 5 + 5 ))
-    kill -STOP "$WM_WMPID"
-    ( sleep "$((tenths / 10)).$((tenths % 10))"; kill -CONT "$WM_WMPID" ) &
-    WM_PIDS+=($!)
-}
-
-case_late_frames() {
-    wm_set_option 42 0
-    wm_start_program || return
-    wm_exit_program
-    cp "$WM_PROG/Kestrune.INI" "$WM_TMP/first.INI"
-    local tries=${WM_TRIES:-4} same=0 n id ids
-    WM_AFTER_SPLASH=freeze_window_manager
-    for ((WM_FREEZE_RUN = 1; WM_FREEZE_RUN <= tries; WM_FREEZE_RUN++)); do
-        wm_start_program || return
+    WM_AFTER_SPLASH=$after
+    for ((WM_RUN = 1; WM_RUN <= tries; WM_RUN++)); do
+        what="start $WM_RUN$told"
+        wm_start_program || break
         ids=("$MAIN")
         for n in "${names_of_row[@]:0:3}"; do
             id=$(wm_find "$n") || true
             [ -n "$id" ] && ids+=("$id")
         done
         for id in "${ids[@]}"; do frame_settles "$id"; done
-        check_clear "start $WM_FREEZE_RUN, frames told late" "${ids[@]}"
+        check_clear "$what" "${ids[@]}"
+        [ "$WM_RUN" = "$tries" ] && wm_screenshot "${CASE}_${WM_WM}.png"
         wm_exit_program
         if cmp -s "$WM_TMP/first.INI" "$WM_PROG/Kestrune.INI"; then
             same=$((same + 1))
         else
-            wm_fail "start $WM_FREEZE_RUN changed Kestrune.INI:"; diff "$WM_TMP/first.INI" "$WM_PROG/Kestrune.INI" | tr -d '\r'
+            wm_fail "$what changed Kestrune.INI:"; diff "$WM_TMP/first.INI" "$WM_PROG/Kestrune.INI" | tr -d '\r'
             cp "$WM_PROG/Kestrune.INI" "$WM_TMP/first.INI"
         fi
     done
     WM_AFTER_SPLASH=
-    wm_say "Kestrune.INI byte-equal after $same of $tries starts with frames told late"
+    wm_say "Kestrune.INI byte-equal after $same of $tries starts$told"
+}
+
+# Start and exit again and again (WM_TRIES times, 8 unless told; under
+# WM_BUSY a busy machine beside it).
+case_restarts() {
+    restart_again "${WM_TRIES:-8}" ""
+}
+
+# A window manager that tells the frames late: it stands still (stopped)
+# for a while just after the splash, longer than the program waits for the
+# main window's frame, so the start-up row is placed before any frame is
+# known and every frame comes at once afterwards, in the window manager's
+# order (WM_TRIES starts, 4 unless told; each frozen for 0.5 to 3 s).
+freeze_window_manager() {
+    local tenths=$(( (WM_RUN % 6) * 5 + 5 ))
+    kill -STOP "$WM_WMPID"
+    ( sleep "$((tenths / 10)).$((tenths % 10))"; kill -CONT "$WM_WMPID" ) &
+    WM_PIDS+=($!)
+}
+
+case_late_frames() {
+    restart_again "${WM_TRIES:-4}" ", frames told late" freeze_window_manager
 }
