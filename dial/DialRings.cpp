@@ -7,6 +7,7 @@
 #include "dial/DialData.h"
 #include "dial/DialLayout.h"
 #include "dial/DialState.h"
+#include "platform/InkBoard.h"
 #include "platform/Surface.h"
 #include "wheels/CuspLabels.h"
 
@@ -91,7 +92,7 @@ struct Column {
     bool printer;
     const ColumnOptions& o;
     // Where the paint keeps its ink; null where nothing is to be cleared.
-    DialInkBoard* board = nullptr;
+    platform::InkBoard* board = nullptr;
     double angle = 0;
     double cursorX = 0, cursorY = 0;
     std::vector<PlannedText> plan{};
@@ -120,7 +121,7 @@ struct Column {
         s.SetFontBold(bold);
         PlannedText t{text, s.FontSize(), bold, s.ForeColor(), cursorX, cursorY, {}};
         if (board) {
-            t.ink = DialInkAt(s, *board, cursorX, cursorY, text);
+            t.ink = board->InkAt(cursorX, cursorY, text);
             if (!t.ink.isEmpty())
                 ClearOwn(t);
         }
@@ -142,7 +143,7 @@ struct Column {
             for (const PlannedText& p : plan)
                 if (!p.ink.isEmpty()) {
                     const double number = p.number ? p.ink.height() / 3 : 0.0;
-                    push = std::max(push, PushToClear(p.ink, t.ink, d, std::max(board->gap, number), number));
+                    push = std::max(push, PushToClear(p.ink, t.ink, d, std::max(board->Gap(), number), number));
                 }
             if (push <= 1e-9)
                 return;
@@ -216,7 +217,7 @@ int SecondPassRadiusAdd(bool printer, bool outer, int house)
 // and lose its lower half: such a character is lifted until its baseline
 // is at the edge. The lower fifth of a cell is the font's descent, which
 // digits and sign glyphs do not reach. The page has room below the dial.
-void PrintAt(platform::Surface& s, bool printer, double x, double y, const QString& text, DialInkBoard* board)
+void PrintAt(platform::Surface& s, bool printer, double x, double y, const QString& text)
 {
     if (!printer && s.YUp()) {
         const double bottom = s.ScaleTop() + s.ScaleHeight();
@@ -224,10 +225,10 @@ void PrintAt(platform::Surface& s, bool printer, double x, double y, const QStri
         if (y - ink < bottom)
             y = bottom + ink;
     }
-    DialPrintTaken(s, board, x, y, text);
+    DialPrintTaken(s, x, y, text);
 }
 
-void ScaleNumerals(platform::Surface& s, bool printer, DialInkBoard* board)
+void ScaleNumerals(platform::Surface& s, bool printer)
 {
     struct Spot {
         int v, sx, sy, ux, uy, px, py, qx, qy;
@@ -256,20 +257,20 @@ void ScaleNumerals(platform::Surface& s, bool printer, DialInkBoard* board)
             tx -= extra / 2;
             ux += extra / 2;
         }
-        PrintAt(s, printer, tx, printer ? p.py : p.sy, TensDigit(p.v), board);
-        PrintAt(s, printer, ux, printer ? p.qy : p.uy, UnitsDigit(p.v), board);
+        PrintAt(s, printer, tx, printer ? p.py : p.sy, TensDigit(p.v));
+        PrintAt(s, printer, ux, printer ? p.qy : p.uy, UnitsDigit(p.v));
         s.SetFontBold(false);
     }
 }
 
-void PseudoCuspLabels(platform::Surface& s, bool printer, DialInkBoard* board)
+void PseudoCuspLabels(platform::Surface& s, bool printer)
 {
     const DialState& d = Dial();
     for (int k = 1; k <= 12; ++k) {
         const core::SplitResult r = core::SplitDegreesRounded(d.DrawCusps[static_cast<size_t>(k)]);
         auto put = [&](int c, const QString& text) {
             const wheels::LabelSpot spot = wheels::CuspLabelSpot(k, c);
-            PrintAt(s, printer, spot.x, spot.y, text, board);
+            PrintAt(s, printer, spot.x, spot.y, text);
         };
         s.SetFontSize(DialTextSize(core::Option(printer ? 79 : 69)));
         s.SetForeColor(Palette(printer ? 104 : 89));
@@ -381,7 +382,7 @@ void RingStep(DialPaintTarget& t, bool outer)
 // angleShift screen degrees and the start moved radiusShift units out,
 // text sizes times sizeFactor (never under the floor).
 std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput& in, bool printer,
-                                    DialInkBoard* board, double angleShift = 0, double radiusShift = 0,
+                                    platform::InkBoard* board, double angleShift = 0, double radiusShift = 0,
                                     double sizeFactor = 1)
 {
     const ColumnOptions& o = printer ? kPrinter : kScreen;
@@ -537,12 +538,12 @@ double NumberGap(const PlannedText& t)
     return t.number ? t.ink.height() / 3 : 0;
 }
 
-double PlanCost(const DialInkBoard& b, const std::vector<PlannedText>& plan, double limit = 1e300,
+double PlanCost(const platform::InkBoard& b, const std::vector<PlannedText>& plan, double limit = 1e300,
                 double gap = -1)
 {
     double cost = 0;
     for (const PlannedText& t : plan) {
-        cost += DialInkCost(b, t.ink, NumberGap(t), limit - cost, gap);
+        cost += b.Cost(t.ink, NumberGap(t), limit - cost, gap);
         if (cost >= limit)
             break;
     }
@@ -600,7 +601,7 @@ const std::vector<ColumnShift>& ColumnShifts(bool symbolOnly)
 void PlaceColumn(DialPaintTarget& t, const DialColumnInput& c, double slotWidth)
 {
     platform::Surface& s = t.surface;
-    DialInkBoard& b = t.ink;
+    platform::InkBoard& b = *t.ink;
     const bool symbolOnly = c.entry >= Dial().DialSecondPassStart;
     std::vector<PlannedText> best = PlanColumn(s, c, t.printer, &b);
     // The column stays at its slot unless its ink really meets other text
@@ -618,40 +619,41 @@ void PlaceColumn(DialPaintTarget& t, const DialColumnInput& c, double slotWidth)
             }
         }
     }
+    // The texts go on the board as planned, each number with its air.
+    const platform::InkBoard::Mark before = b.Marked();
     DrawPlan(s, best, t.printer);
+    b.Rollback(before);
     for (const PlannedText& p : best)
-        if (!p.ink.isEmpty())
-            b.Take(p.ink, NumberGap(p));
+        b.Reserve(p.ink, NumberGap(p));
 }
 
 } // namespace
 
 void DialDrawPlanetColumn(platform::Surface& s, const DialColumnInput& in)
 {
-    DialInkBoard own;
+    platform::InkBoard own(s, 1.0);
     DrawPlan(s, PlanColumn(s, in, false, &own), false);
 }
 
 void DialPrintPlanetColumn(platform::Surface& s, const DialColumnInput& in)
 {
-    DialInkBoard own;
+    platform::InkBoard own(s, 1.0);
     DrawPlan(s, PlanColumn(s, in, true, &own), true);
 }
 
 void DialDrawScaleLabels(platform::Surface& s)
 {
-    core::Option(50) >= 1 ? ScaleNumerals(s, false, nullptr) : PseudoCuspLabels(s, false, nullptr);
+    core::Option(50) >= 1 ? ScaleNumerals(s, false) : PseudoCuspLabels(s, false);
 }
 
 void DialPrintScaleLabels(platform::Surface& s)
 {
-    core::Option(50) >= 1 ? ScaleNumerals(s, true, nullptr) : PseudoCuspLabels(s, true, nullptr);
+    core::Option(50) >= 1 ? ScaleNumerals(s, true) : PseudoCuspLabels(s, true);
 }
 
 void DialScaleLabelsStep(DialPaintTarget& t)
 {
-    core::Option(50) >= 1 ? ScaleNumerals(t.surface, t.printer, &t.ink)
-                          : PseudoCuspLabels(t.surface, t.printer, &t.ink);
+    core::Option(50) >= 1 ? ScaleNumerals(t.surface, t.printer) : PseudoCuspLabels(t.surface, t.printer);
 }
 
 void DialGlyphFontStep(DialPaintTarget& t)
