@@ -126,7 +126,8 @@ void SetUpInkBoard(DialPaintTarget& t, bool dual)
     platform::Surface& s = t.surface;
     t.ink.reset();
     t.ink = std::make_unique<platform::InkBoard>(s, t.printer ? std::max(1.0, 0.5 * s.DeviceDpiX() / 72.0) : 1.0);
-    std::vector<double> radii;
+    // The rim too: the entries keep off it, inside or outside.
+    std::vector<double> radii{kDialRadius};
     if (dual) {
         radii.push_back(138);
         if (!DialFace()) {
@@ -138,6 +139,20 @@ void SetUpInkBoard(DialPaintTarget& t, bool dual)
     }
     for (double r : radii)
         t.ink->AddCircle(t.ink->CircleAt(0, 0, r));
+    // The frame's spokes or ticks, which no text may cross either.
+    const double f = t.printer ? kDialPrinterSquash : kDialScreenSquash;
+    const auto radial = [&](double a, double r1, double r2, double squash) {
+        t.ink->AddLine(s.ToDevice(r1 * Cos(a), squash * r1 * Sin(a)), s.ToDevice(r2 * Cos(a), squash * r2 * Sin(a)));
+    };
+    if (DialFace()) {
+        for (int k = 0; k < 90; ++k)
+            radial(90 + 4 * k, k % 5 == 0 ? 213 : 215, kDialRadius, f);
+    } else {
+        const double r1 = dual ? (t.printer ? 40 : 0) : 120;
+        for (int k = 0; k < 12; ++k)
+            radial(30 * k, r1, kDialRadius, dual && !t.printer ? 1.0 : f);
+    }
+    DialForgetDrawnEntries();
 }
 
 void HeaderBlocks(platform::Surface& s, const DialPageFrame& f, double margin, double top, double block2Lines,

@@ -255,9 +255,10 @@ double InkBoard::Cost(const QRectF& box, double gap, double limit, double base) 
         if (nearest < c.radius + air && c.radius - air < farthest)
             cost += 1000 + std::min(c.radius - nearest, farthest - c.radius);
     }
+    // A text off the drawing is lost: worse than any number of meetings.
     const QRectF device(QPointF(0, 0), surface_.DeviceSize());
     if (!device.contains(box))
-        cost += 1000;
+        cost += 1e6;
     return cost;
 }
 

@@ -86,7 +86,7 @@ public:
     // `base` from the board's circles and its lines and stays on the
     // device. Else 1000 and the shared area for each text it meets, 1000
     // and the depth for each circle it crosses, 1000 for each line it
-    // crosses and 1000 where it leaves the device. Counting stops once the
+    // crosses and a million where it leaves the device. Counting stops once the
     // cost reaches the limit.
     double Cost(const QRectF& box, double gap = 0, double limit = 1e300, double base = -1) const;
     // A layout that tries several arrangements marks the board before it
