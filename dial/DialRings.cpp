@@ -570,7 +570,7 @@ std::vector<ColumnShift> SortedShifts(const std::vector<double>& turns, const st
                     v.push_back({turn, out, size});
     std::stable_sort(v.begin(), v.end(), [](const ColumnShift& a, const ColumnShift& b) {
         const auto far = [](const ColumnShift& c) {
-            return std::fabs(c.turn) + std::fabs(c.out) / 10 + (1 - c.size) * 4;
+            return std::fabs(c.turn) + std::fabs(c.out) / 40 + (1 - c.size) * 4;
         };
         return far(a) < far(b);
     });
@@ -586,7 +586,7 @@ const std::vector<ColumnShift>& ColumnShifts(bool symbolOnly)
     static const std::vector<ColumnShift> full =
         SortedShifts({0.0, 0.2, -0.2, 0.4, -0.4, 0.6, -0.6, 0.8, -0.8, 1.0, -1.0, 1.25, -1.25, 1.5, -1.5, 2.0, -2.0,
                       2.5, -2.5, 3.0, -3.0, 3.5, -3.5, 4.0, -4.0},
-                     {0.0, -3.0, 3.0, -6.0, 6.0, -9.0, -12.0, -15.0, -18.0, -21.0, -24.0, -28.0, -32.0, -36.0, -40.0},
+                     {0.0, -3.0, 3.0, -6.0, 6.0, -9.0, -12.0, -15.0, -18.0, -21.0, -24.0, -28.0, -32.0, -36.0, -40.0, -44.0, -48.0, -52.0},
                      {1.0, 0.85, 0.7, 0.55});
     static const std::vector<ColumnShift> single =
         SortedShifts({0.0, 0.25, -0.25, 0.5, -0.5, 0.75, -0.75, 1.0, -1.0, 1.5, -1.5, 2.0, -2.0, 2.5, -2.5, 3.0, -3.0,
@@ -690,23 +690,6 @@ QList<QPointF> LeaderOf(platform::Surface& s, const QRectF& symbol, double ownAn
     return {from, QPointF(from.x() + k * (nearest.x() - from.x()), from.y() + k * (nearest.y() - from.y()))};
 }
 
-// True when the leader keeps the gap from every text on the board and from
-// the column's own texts but its symbol.
-bool LeaderClear(const platform::InkBoard& b, const QList<QPointF>& line, const std::vector<PlannedText>& plan)
-{
-    for (int i = 1; i < line.size(); ++i) {
-        const QPointF p = line[i - 1], q = line[i];
-        const auto spans = b.ClearSpans(p, q, b.Gap());
-        if (spans.size() != 1 || spans.first().first != p || spans.first().second != q)
-            return false;
-        for (size_t k = 1; k < plan.size(); ++k)
-            if (!plan[k].ink.isEmpty() &&
-                platform::SegmentCrossesBox(p, q, plan[k].ink.adjusted(-b.Gap(), -b.Gap(), b.Gap(), b.Gap())))
-                return false;
-    }
-    return true;
-}
-
 // A column at its slot where it fits there, else at the nearest place
 // that fits (or, where none does, the one that fits best); its ink then
 // goes on the board. Every place it may take lies wholly in its
@@ -741,13 +724,7 @@ void PlaceColumn(DialPaintTarget& t, const DialColumnInput& c0, double slotWidth
         return true;
     };
     auto costOf = [&](const std::vector<PlannedText>& p, double limit, double gap) {
-        double cost = PlanCost(b, p, limit, gap);
-        if (knowsInk && cost < limit && !p.empty()) {
-            const QList<QPointF> leader = LeaderOf(s, p.front().ink, own, rim);
-            if (!leader.isEmpty() && !LeaderClear(b, leader, p))
-                cost += 1000;
-        }
-        return cost;
+        return PlanCost(b, p, limit, gap);
     };
 
     DialColumnInput c = c0;
@@ -775,8 +752,8 @@ void PlaceColumn(DialPaintTarget& t, const DialColumnInput& c0, double slotWidth
                                  ? 0
                                  : std::max(first.front().ink.width(), first.front().ink.height()) / ppu;
         const double a0 = DialHouseStartAngle(c0.house), span = DialHouseSpanAngle(c0.house);
-        constexpr int kTries = 64;
-        int tried = 0;
+        constexpr int kTries = 48, kProbes = 600;
+        int tried = 0, probed = 0;
         for (const ColumnShift& sh : ColumnShifts(symbolOnly)) {
             if (knowsInk) {
                 const double a = c.GlyphAngle + sh.turn * slotWidth;
@@ -791,7 +768,7 @@ void PlaceColumn(DialPaintTarget& t, const DialColumnInput& c0, double slotWidth
             }
             // A column with no clear place in the nearest few hundred
             // gives way at the best of them.
-            if (tried >= kTries && bestAllowed)
+            if ((tried >= kTries || probed >= kProbes) && bestAllowed)
                 break;
             if (knowsInk && !symbolOnly) {
                 // The symbol alone first: most places fail on it.
@@ -799,12 +776,11 @@ void PlaceColumn(DialPaintTarget& t, const DialColumnInput& c0, double slotWidth
                     PlanColumn(s, c, t.printer, &b, sh.turn * slotWidth, sh.out, sh.size, true);
                 if (!allowed(probe))
                     continue;
-                ++tried;
+                ++probed;
                 if (PlanCost(b, probe, cost, -1) >= cost)
                     continue;
-            } else {
-                ++tried;
             }
+            ++tried;
             std::vector<PlannedText> p = PlanColumn(s, c, t.printer, &b, sh.turn * slotWidth, sh.out, sh.size);
             if (!allowed(p))
                 continue;
@@ -840,16 +816,18 @@ void PlaceColumn(DialPaintTarget& t, const DialColumnInput& c0, double slotWidth
     for (const PlannedText& p : best)
         e.ink.append(p.ink);
     if (knowsInk && !best.empty()) {
+        // The leader breaks where it would run through a text, so that it
+        // crosses none and every text stays whole.
         e.leader = LeaderOf(s, best.front().ink, own, rim);
-        if (!e.leader.isEmpty()) {
-            const QColor kept = s.ForeColor();
-            for (int i = 1; i < e.leader.size(); ++i) {
-                const QPointF p = FromDevice(s, e.leader[i - 1]), q = FromDevice(s, e.leader[i]);
+        const QColor kept = s.ForeColor();
+        for (int i = 1; i < e.leader.size(); ++i)
+            for (const auto& [from, to] : b.ClearSpans(e.leader[i - 1], e.leader[i], b.Gap())) {
+                const QPointF p = FromDevice(s, from), q = FromDevice(s, to);
                 s.Line(p.x(), p.y(), q.x(), q.y(), platform::PaletteColor(8));
-                b.AddLine(e.leader[i - 1], e.leader[i]);
+                b.AddLine(from, to);
+                e.leaderPieces.append({from, to});
             }
-            s.SetForeColor(kept);
-        }
+        s.SetForeColor(kept);
     }
     Drawn().entries.push_back(std::move(e));
 }

@@ -13,6 +13,7 @@
 #include "dial/DialPaint.h"
 
 #include <QList>
+#include <QPair>
 #include <QPointF>
 #include <QRectF>
 #include <vector>
@@ -24,9 +25,9 @@ namespace dial {
 // columns begin to the middle of the symbol's ink. Within that, and within
 // its pseudo-house, an entry may move from its slot to clear the texts
 // before it; a grey leader then runs from its degree on the ring's outer
-// circle to the symbol wherever the symbol stands more than its own width
-// along the ring from its degree.
-inline constexpr double kDialEntryReach = 48;
+// circle to the symbol wherever the symbol stands more than its own size
+// along the ring from its degree, broken where it passes a text.
+inline constexpr double kDialEntryReach = 56;
 
 // Each entry as the last paint drew it (device pixels), in drawing order.
 struct DialDrawnEntry {
@@ -41,7 +42,10 @@ struct DialDrawnEntry {
     bool numbered = false;      // a numbered entry's symbol alone
     bool test = false;          // a column of the test layout
     QList<QRectF> ink;          // each text, the symbol first
-    QList<QPointF> leader;      // empty where there is none
+    QList<QPointF> leader;      // from its degree to its symbol; empty where there is none
+    // The parts of the leader drawn: it breaks where it would run through
+    // a text.
+    QList<QPair<QPointF, QPointF>> leaderPieces;
     // False where no place in its house within reach was clear: it stands
     // in its house all the same, at the place that meets the fewest texts.
     bool fits = true;

@@ -237,9 +237,11 @@ TEST_F(DialColumnInk, ACrowdedHouseKeepsItsEntriesWithLeadersToTheirDegrees)
                 const QPointF rim(c.x() + kDialRadius * ppu * std::cos(own * M_PI / 180),
                                   c.y() - kDialRadius * ppu * std::sin(own * M_PI / 180));
                 EXPECT_LT(std::hypot(e.leader.front().x() - rim.x(), e.leader.front().y() - rim.y()), 0.5);
+                ASSERT_FALSE(e.leaderPieces.isEmpty());
                 bool drawnGrey = false;
                 for (const legibility::LineMark& l : s.lines)
-                    drawnGrey = drawnGrey || (std::hypot(l.a.x() - e.leader.front().x(), l.a.y() - e.leader.front().y()) < 0.05 &&
+                    drawnGrey = drawnGrey || (std::hypot(l.a.x() - e.leaderPieces.front().first.x(),
+                                                         l.a.y() - e.leaderPieces.front().first.y()) < 0.05 &&
                                               l.color == platform::PaletteColor(8));
                 EXPECT_TRUE(drawnGrey) << "the leader drawn in grey";
             }

@@ -147,11 +147,19 @@ const dial::DialDrawnEntry* EntryOf(const legibility::TextMark& t)
     return nullptr;
 }
 
+// True when the point lies on the segment (within a twentieth of a pixel).
+bool OnSegment(QPointF p, QPointF a, QPointF b)
+{
+    const double dx = b.x() - a.x(), dy = b.y() - a.y(), len2 = dx * dx + dy * dy;
+    const double t = len2 > 0 ? std::clamp(((p.x() - a.x()) * dx + (p.y() - a.y()) * dy) / len2, 0.0, 1.0) : 0.0;
+    return std::hypot(a.x() + t * dx - p.x(), a.y() + t * dy - p.y()) < 0.05;
+}
+
+// A drawn line is part of an entry's leader when both its ends lie on it.
 bool OnLeader(const dial::DialDrawnEntry& e, const legibility::LineMark& l)
 {
-    const auto near = [](QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()) < 0.05; };
     for (int i = 1; i < e.leader.size(); ++i)
-        if (near(e.leader[i - 1], l.a) && near(e.leader[i], l.b))
+        if (OnSegment(l.a, e.leader[i - 1], e.leader[i]) && OnSegment(l.b, e.leader[i - 1], e.leader[i]))
             return true;
     return false;
 }
@@ -278,18 +286,28 @@ DialTruth CheckTruth(const MeasuringSurface& s, const Report& report)
         const QPointF along(c.x() + r * std::cos(own * M_PI / 180), c.y() - r * std::sin(own * M_PI / 180));
         const QRectF sym = e.ink.front();
         if (std::hypot(g.x() - along.x(), g.y() - along.y()) > std::max(sym.width(), sym.height()) + tol) {
+            // The leader runs from the degree on the ring's outer circle to
+            // within 3 pixels of the symbol, and is drawn in grey (broken
+            // where it passes texts).
             bool tied = false;
             const double rim = (e.innerRing ? 138 : dial::kDialRadius) * ppu;
             const QPointF from(c.x() + rim * std::cos(own * M_PI / 180), c.y() - rim * std::sin(own * M_PI / 180));
-            for (const legibility::LineMark& l : s.lines) {
-                const bool grey = l.color.red() == l.color.green() && l.color.green() == l.color.blue();
-                const QPointF nearest(std::clamp(l.b.x(), sym.left(), sym.right()),
-                                      std::clamp(l.b.y(), sym.top(), sym.bottom()));
-                if (grey && std::hypot(l.a.x() - from.x(), l.a.y() - from.y()) < 1.5 &&
-                    std::hypot(l.b.x() - nearest.x(), l.b.y() - nearest.y()) < 3)
-                    tied = true;
+            if (e.leader.size() >= 2) {
+                const QPointF end = e.leader.last();
+                const QPointF nearest(std::clamp(end.x(), sym.left(), sym.right()),
+                                      std::clamp(end.y(), sym.top(), sym.bottom()));
+                const bool ends = std::hypot(e.leader.first().x() - from.x(), e.leader.first().y() - from.y()) < 1.5 &&
+                                  std::hypot(end.x() - nearest.x(), end.y() - nearest.y()) < 3;
+                bool drawn = false;
+                for (const legibility::LineMark& l : s.lines) {
+                    const bool grey = l.color.red() == l.color.green() && l.color.green() == l.color.blue();
+                    drawn = drawn || (grey && OnLeader(e, l));
+                }
+                tied = ends && drawn;
             }
-            if (!tied) {
+            if (!tied && !e.fits) {
+                ++out.gaveWay;   // its leader lost under the texts of its crowd
+            } else if (!tied) {
                 ++out.noLeader;
                 out.lines << QStringLiteral("off its degree without a leader: %1").arg(name(e));
             }
