@@ -752,7 +752,7 @@ void PlaceColumn(DialPaintTarget& t, const DialColumnInput& c0, double slotWidth
                                  ? 0
                                  : std::max(first.front().ink.width(), first.front().ink.height()) / ppu;
         const double a0 = DialHouseStartAngle(c0.house), span = DialHouseSpanAngle(c0.house);
-        constexpr int kTries = 48, kProbes = 600;
+        constexpr int kTries = 32, kProbes = 360;
         int tried = 0, probed = 0;
         for (const ColumnShift& sh : ColumnShifts(symbolOnly)) {
             if (knowsInk) {
