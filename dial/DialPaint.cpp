@@ -107,14 +107,14 @@ constexpr HouseDigit kHouseDigits[] = {
     {'1', -36, 40}, {'1', -56, 18},  {'2', -48, 18},
 };
 
-void HouseNumbers(platform::Surface& s, bool printer, DialInkBoard* board)
+void HouseNumbers(platform::Surface& s, bool printer)
 {
     if (DialFace())
         return;
     for (const HouseDigit& d : kHouseDigits) {
         if (printer)
             s.SetTransparentText(true);
-        DialPrintTaken(s, board, d.x, d.y, QString(QLatin1Char(d.digit)));
+        DialPrintTaken(s, d.x, d.y, QString(QLatin1Char(d.digit)));
     }
 }
 
@@ -124,14 +124,10 @@ void HouseNumbers(platform::Surface& s, bool printer, DialInkBoard* board)
 void SetUpInkBoard(DialPaintTarget& t, bool dual)
 {
     platform::Surface& s = t.surface;
-    DialInkBoard& b = t.ink;
-    b = DialInkBoard{};
-    b.area = QRectF(QPointF(0, 0), s.DeviceSize());
-    b.gap = t.printer ? std::max(1.0, 0.5 * s.DeviceDpiX() / 72.0) : 1.0;
-    b.cell = 40 * b.gap;
-    const QPointF centre = s.ToDevice(0, 0);
-    const double k = s.PixelsPerUnitX();
-    std::vector<double> radii;
+    t.ink.reset();
+    t.ink = std::make_unique<platform::InkBoard>(s, t.printer ? std::max(1.0, 0.5 * s.DeviceDpiX() / 72.0) : 1.0);
+    // The rim too: the entries keep off it, inside or outside.
+    std::vector<double> radii{kDialRadius};
     if (dual) {
         radii.push_back(138);
         if (!DialFace()) {
@@ -142,7 +138,21 @@ void SetUpInkBoard(DialPaintTarget& t, bool dual)
         radii.push_back(120);
     }
     for (double r : radii)
-        b.circles.push_back({centre, r * k});
+        t.ink->AddCircle(t.ink->CircleAt(0, 0, r));
+    // The frame's spokes or ticks, which no text may cross either.
+    const double f = t.printer ? kDialPrinterSquash : kDialScreenSquash;
+    const auto radial = [&](double a, double r1, double r2, double squash) {
+        t.ink->AddLine(s.ToDevice(r1 * Cos(a), squash * r1 * Sin(a)), s.ToDevice(r2 * Cos(a), squash * r2 * Sin(a)));
+    };
+    if (DialFace()) {
+        for (int k = 0; k < 90; ++k)
+            radial(90 + 4 * k, k % 5 == 0 ? 213 : 215, kDialRadius, f);
+    } else {
+        const double r1 = dual ? (t.printer ? 40 : 0) : 120;
+        for (int k = 0; k < 12; ++k)
+            radial(30 * k, r1, kDialRadius, dual && !t.printer ? 1.0 : f);
+    }
+    DialForgetDrawnEntries();
 }
 
 void HeaderBlocks(platform::Surface& s, const DialPageFrame& f, double margin, double top, double block2Lines,
@@ -327,7 +337,7 @@ void DialPaint(DialPaintTarget& t, const std::function<bool()>& newPage)
         s.SetFont(kDialFont, DialTextSize(core::Option(69)));
     // 6. House numbers (dual dial)
     if (dual)
-        HouseNumbers(s, t.printer, &t.ink);
+        HouseNumbers(s, t.printer);
     // 7. House sizes
     DialMeasureHouseSizes();
     // 8 to 12: scale labels, glyph font and metrics, the rings
@@ -418,92 +428,16 @@ void DialPrintSingleFrame(platform::Surface& s)
 
 void DialDrawHouseNumbers(platform::Surface& s)
 {
-    HouseNumbers(s, false, nullptr);
+    HouseNumbers(s, false);
 }
 
 void DialPrintHouseNumbers(platform::Surface& s)
 {
-    HouseNumbers(s, true, nullptr);
+    HouseNumbers(s, true);
 }
 
-QRectF DialInkAt(platform::Surface& s, DialInkBoard&, double x, double y, const QString& text)
+void DialPrintTaken(platform::Surface& s, double x, double y, const QString& text)
 {
-    // The surface keeps each text's ink by its font.
-    return s.TextInkRect(x, y, text);
-}
-
-namespace {
-qint64 CellKey(int cx, int cy)
-{
-    return (static_cast<qint64>(cx) << 32) ^ static_cast<quint32>(cy);
-}
-} // namespace
-
-void DialInkBoard::Take(const QRectF& box, double keep)
-{
-    const int index = static_cast<int>(taken.size());
-    taken.push_back(box);
-    takenGap.push_back(keep);
-    widestGap = std::max(widestGap, keep);
-    for (int cx = static_cast<int>(std::floor(box.left() / cell)); cx <= static_cast<int>(std::floor(box.right() / cell)); ++cx)
-        for (int cy = static_cast<int>(std::floor(box.top() / cell)); cy <= static_cast<int>(std::floor(box.bottom() / cell)); ++cy)
-            cells[CellKey(cx, cy)].push_back(index);
-}
-
-double DialInkCost(const DialInkBoard& b, const QRectF& box, double gap, double limit, double base)
-{
-    if (box.isEmpty())
-        return 0;
-    double cost = 0;
-    const double g = std::max(gap, base < 0 ? b.gap : base);
-    const double widest = std::max(g, b.widestGap);
-    const QRectF near = box.adjusted(-widest, -widest, widest, widest);
-    // Each text once, though it may stand in several squares.
-    thread_local std::vector<int> seen;
-    seen.clear();
-    for (int cx = static_cast<int>(std::floor(near.left() / b.cell)); cx <= static_cast<int>(std::floor(near.right() / b.cell)); ++cx)
-        for (int cy = static_cast<int>(std::floor(near.top() / b.cell)); cy <= static_cast<int>(std::floor(near.bottom() / b.cell)); ++cy) {
-            const auto it = b.cells.constFind(CellKey(cx, cy));
-            if (it == b.cells.constEnd())
-                continue;
-            for (int i : *it) {
-                if (std::find(seen.begin(), seen.end(), i) != seen.end())
-                    continue;
-                seen.push_back(i);
-                const double k = std::max(g, b.takenGap[static_cast<size_t>(i)]);
-                const QRectF r = b.taken[static_cast<size_t>(i)].adjusted(-k, -k, k, k);
-                const double w = std::min(box.right(), r.right()) - std::max(box.left(), r.left());
-                const double h = std::min(box.bottom(), r.bottom()) - std::max(box.top(), r.top());
-                if (w > 0 && h > 0) {
-                    cost += 1000 + w * h;
-                    if (cost >= limit)
-                        return cost;
-                }
-            }
-        }
-    for (const DialInkBoard::Ring& c : b.circles) {
-        const double nx = std::clamp(c.centre.x(), box.left(), box.right());
-        const double ny = std::clamp(c.centre.y(), box.top(), box.bottom());
-        const double nearest = std::hypot(nx - c.centre.x(), ny - c.centre.y());
-        const double fx = std::max(std::abs(box.left() - c.centre.x()), std::abs(box.right() - c.centre.x()));
-        const double fy = std::max(std::abs(box.top() - c.centre.y()), std::abs(box.bottom() - c.centre.y()));
-        const double farthest = std::hypot(fx, fy);
-        const double air = base < 0 ? b.gap : base;
-        if (nearest < c.radius + air && c.radius - air < farthest)
-            cost += 1000 + std::min(c.radius - nearest, farthest - c.radius);
-    }
-    if (!b.area.isEmpty() && !b.area.contains(box))
-        cost += 1000;
-    return cost;
-}
-
-void DialPrintTaken(platform::Surface& s, DialInkBoard* board, double x, double y, const QString& text)
-{
-    if (board) {
-        const QRectF ink = DialInkAt(s, *board, x, y, text);
-        if (!ink.isEmpty())
-            board->Take(ink);
-    }
     s.MoveTo(x, y);
     s.Print(text);
 }

@@ -3,13 +3,14 @@
 // colours, frame, house numbers, house sizes, the ring steps (DialRings.h),
 // the header blocks and, on paper, the numbered legend; and the pointer's
 // turning and its three orb sectors.
+#include "platform/InkBoard.h"
 #include "platform/Surface.h"
 
-#include <QHash>
 #include <QRectF>
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace dial {
@@ -20,41 +21,14 @@ struct DialPageFrame {
     double Left = 0, Top = 0, Width = 0, Height = 0;
 };
 
-// What a paint has written so far, as the boxes its ink covers on the
-// device, and the frame's inner circles, which text keeps off: the columns
-// are laid out clear of them. A surface that does not know ink (a
-// recording) leaves the board empty, and everything stands where it is
-// written.
-struct DialInkBoard {
-    struct Ring {
-        QPointF centre;
-        double radius = 0;
-    };
-    std::vector<QRectF> taken;     // device pixels
-    std::vector<Ring> circles;     // device pixels
-    QRectF area;                   // the device
-    double gap = 1;                // pixels of air kept between two texts
-    // The texts taken by squares of the device, so that a box is compared
-    // with its neighbours only.
-    double cell = 64;
-    QHash<qint64, std::vector<int>> cells;
-    // The air a text taken keeps around it, where it wants more than gap.
-    std::vector<double> takenGap;
-    double widestGap = 0;
-    void Take(const QRectF& box, double keep = 0);
-};
-// The ink box on the device of a text written now at (x, y) in the
-// surface's font; empty when the surface does not know ink.
-QRectF DialInkAt(platform::Surface& s, DialInkBoard& board, double x, double y, const QString& text);
-// How badly a box sits on the board: 0 when it keeps the gap (the board's,
-// or a wider one) from every text taken, crosses no circle and stays
-// inside the device.
-// Counting stops once the cost reaches the limit.
-// A base below 0 takes the board's gap.
-double DialInkCost(const DialInkBoard& board, const QRectF& box, double gap = 0, double limit = 1e300,
-                   double base = -1);
-// Writes a text at (x, y) and takes its ink on the board.
-void DialPrintTaken(platform::Surface& s, DialInkBoard* board, double x, double y, const QString& text);
+// What a paint has written so far is kept on a platform::InkBoard: the
+// boxes every text's ink covers on the device (each column's numbers with
+// the air they keep), the frame's inner circles, which text keeps off, and
+// the lines of the frame. A surface that does not know ink (a recording)
+// leaves the board empty, and everything stands where it is written.
+//
+// Writes a text at (x, y); a board living on the surface takes its ink.
+void DialPrintTaken(platform::Surface& s, double x, double y, const QString& text);
 
 struct DialPaintTarget {
     platform::Surface& surface;
@@ -65,7 +39,7 @@ struct DialPaintTarget {
     // Set by the pipeline's scale step.
     DialPageFrame frame;
     // Set up by the pipeline after its scale step.
-    DialInkBoard ink{};
+    std::unique_ptr<platform::InkBoard> ink{};
 };
 
 // Screen text sizes follow the drawing's scale: an option's size holds from

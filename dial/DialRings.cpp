@@ -7,6 +7,7 @@
 #include "dial/DialData.h"
 #include "dial/DialLayout.h"
 #include "dial/DialState.h"
+#include "platform/InkBoard.h"
 #include "platform/Surface.h"
 #include "wheels/CuspLabels.h"
 
@@ -91,7 +92,7 @@ struct Column {
     bool printer;
     const ColumnOptions& o;
     // Where the paint keeps its ink; null where nothing is to be cleared.
-    DialInkBoard* board = nullptr;
+    platform::InkBoard* board = nullptr;
     double angle = 0;
     double cursorX = 0, cursorY = 0;
     std::vector<PlannedText> plan{};
@@ -120,7 +121,7 @@ struct Column {
         s.SetFontBold(bold);
         PlannedText t{text, s.FontSize(), bold, s.ForeColor(), cursorX, cursorY, {}};
         if (board) {
-            t.ink = DialInkAt(s, *board, cursorX, cursorY, text);
+            t.ink = board->InkAt(cursorX, cursorY, text);
             if (!t.ink.isEmpty())
                 ClearOwn(t);
         }
@@ -142,7 +143,7 @@ struct Column {
             for (const PlannedText& p : plan)
                 if (!p.ink.isEmpty()) {
                     const double number = p.number ? p.ink.height() / 3 : 0.0;
-                    push = std::max(push, PushToClear(p.ink, t.ink, d, std::max(board->gap, number), number));
+                    push = std::max(push, PushToClear(p.ink, t.ink, d, std::max(board->Gap(), number), number));
                 }
             if (push <= 1e-9)
                 return;
@@ -216,7 +217,7 @@ int SecondPassRadiusAdd(bool printer, bool outer, int house)
 // and lose its lower half: such a character is lifted until its baseline
 // is at the edge. The lower fifth of a cell is the font's descent, which
 // digits and sign glyphs do not reach. The page has room below the dial.
-void PrintAt(platform::Surface& s, bool printer, double x, double y, const QString& text, DialInkBoard* board)
+void PrintAt(platform::Surface& s, bool printer, double x, double y, const QString& text)
 {
     if (!printer && s.YUp()) {
         const double bottom = s.ScaleTop() + s.ScaleHeight();
@@ -224,10 +225,10 @@ void PrintAt(platform::Surface& s, bool printer, double x, double y, const QStri
         if (y - ink < bottom)
             y = bottom + ink;
     }
-    DialPrintTaken(s, board, x, y, text);
+    DialPrintTaken(s, x, y, text);
 }
 
-void ScaleNumerals(platform::Surface& s, bool printer, DialInkBoard* board)
+void ScaleNumerals(platform::Surface& s, bool printer)
 {
     struct Spot {
         int v, sx, sy, ux, uy, px, py, qx, qy;
@@ -256,20 +257,20 @@ void ScaleNumerals(platform::Surface& s, bool printer, DialInkBoard* board)
             tx -= extra / 2;
             ux += extra / 2;
         }
-        PrintAt(s, printer, tx, printer ? p.py : p.sy, TensDigit(p.v), board);
-        PrintAt(s, printer, ux, printer ? p.qy : p.uy, UnitsDigit(p.v), board);
+        PrintAt(s, printer, tx, printer ? p.py : p.sy, TensDigit(p.v));
+        PrintAt(s, printer, ux, printer ? p.qy : p.uy, UnitsDigit(p.v));
         s.SetFontBold(false);
     }
 }
 
-void PseudoCuspLabels(platform::Surface& s, bool printer, DialInkBoard* board)
+void PseudoCuspLabels(platform::Surface& s, bool printer)
 {
     const DialState& d = Dial();
     for (int k = 1; k <= 12; ++k) {
         const core::SplitResult r = core::SplitDegreesRounded(d.DrawCusps[static_cast<size_t>(k)]);
         auto put = [&](int c, const QString& text) {
             const wheels::LabelSpot spot = wheels::CuspLabelSpot(k, c);
-            PrintAt(s, printer, spot.x, spot.y, text, board);
+            PrintAt(s, printer, spot.x, spot.y, text);
         };
         s.SetFontSize(DialTextSize(core::Option(printer ? 79 : 69)));
         s.SetForeColor(Palette(printer ? 104 : 89));
@@ -381,8 +382,8 @@ void RingStep(DialPaintTarget& t, bool outer)
 // angleShift screen degrees and the start moved radiusShift units out,
 // text sizes times sizeFactor (never under the floor).
 std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput& in, bool printer,
-                                    DialInkBoard* board, double angleShift = 0, double radiusShift = 0,
-                                    double sizeFactor = 1)
+                                    platform::InkBoard* board, double angleShift = 0, double radiusShift = 0,
+                                    double sizeFactor = 1, bool symbolAlone = false)
 {
     const ColumnOptions& o = printer ? kPrinter : kScreen;
     DialState& d = Dial();
@@ -430,7 +431,7 @@ std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput&
     s.SetForeColor(Palette(o.symbolColor));
     col.Put(symbol);
     col.plan.back().number = e > 27;
-    if (core::Option(50) == 2)
+    if (core::Option(50) == 2 || symbolAlone)
         return col.plan;
 
     // The sign of the full longitude of the ring's chart.
@@ -537,12 +538,12 @@ double NumberGap(const PlannedText& t)
     return t.number ? t.ink.height() / 3 : 0;
 }
 
-double PlanCost(const DialInkBoard& b, const std::vector<PlannedText>& plan, double limit = 1e300,
+double PlanCost(const platform::InkBoard& b, const std::vector<PlannedText>& plan, double limit = 1e300,
                 double gap = -1)
 {
     double cost = 0;
     for (const PlannedText& t : plan) {
-        cost += DialInkCost(b, t.ink, NumberGap(t), limit - cost, gap);
+        cost += b.Cost(t.ink, NumberGap(t), limit - cost, gap);
         if (cost >= limit)
             break;
     }
@@ -569,7 +570,7 @@ std::vector<ColumnShift> SortedShifts(const std::vector<double>& turns, const st
                     v.push_back({turn, out, size});
     std::stable_sort(v.begin(), v.end(), [](const ColumnShift& a, const ColumnShift& b) {
         const auto far = [](const ColumnShift& c) {
-            return std::fabs(c.turn) + std::fabs(c.out) / 10 + (1 - c.size) * 4;
+            return std::fabs(c.turn) + std::fabs(c.out) / 40 + (1 - c.size) * 4;
         };
         return far(a) < far(b);
     });
@@ -583,8 +584,10 @@ std::vector<ColumnShift> SortedShifts(const std::vector<double>& turns, const st
 const std::vector<ColumnShift>& ColumnShifts(bool symbolOnly)
 {
     static const std::vector<ColumnShift> full =
-        SortedShifts({0.0, 0.2, -0.2, 0.4, -0.4, 0.6, -0.6, 0.8, -0.8, 1.0, -1.0, 1.25, -1.25, 1.5, -1.5, 2.0, -2.0},
-                     {0.0, -3.0, 3.0, -6.0, 6.0, -9.0, -12.0, -15.0, -18.0, -21.0, -24.0}, {1.0, 0.85, 0.7, 0.55});
+        SortedShifts({0.0, 0.2, -0.2, 0.4, -0.4, 0.6, -0.6, 0.8, -0.8, 1.0, -1.0, 1.25, -1.25, 1.5, -1.5, 2.0, -2.0,
+                      2.5, -2.5, 3.0, -3.0, 3.5, -3.5, 4.0, -4.0},
+                     {0.0, -3.0, 3.0, -6.0, 6.0, -9.0, -12.0, -15.0, -18.0, -21.0, -24.0, -28.0, -32.0, -36.0, -40.0, -44.0, -48.0, -52.0},
+                     {1.0, 0.85, 0.7, 0.55});
     static const std::vector<ColumnShift> single =
         SortedShifts({0.0, 0.25, -0.25, 0.5, -0.5, 0.75, -0.75, 1.0, -1.0, 1.5, -1.5, 2.0, -2.0, 2.5, -2.5, 3.0, -3.0,
                       4.0, -4.0, 5.0, -5.0, 6.0, -6.0, 7.0, -7.0, 8.0, -8.0},
@@ -594,64 +597,332 @@ const std::vector<ColumnShift>& ColumnShifts(bool symbolOnly)
     return symbolOnly ? single : full;
 }
 
+struct DrawnRecord {
+    std::vector<DialDrawnEntry> entries;
+    QList<QRectF> labels;
+    double labelKeep = 0;
+};
+
+DrawnRecord& Drawn()
+{
+    static DrawnRecord r;
+    return r;
+}
+
+QPointF FromDevice(const platform::Surface& s, QPointF p)
+{
+    const QSizeF d = s.DeviceSize();
+    return {s.ScaleLeft() + p.x() / d.width() * s.ScaleWidth(), s.ScaleTop() + p.y() / d.height() * s.ScaleHeight()};
+}
+
+// The squash the frame draws its spokes and ticks with.
+double FrameSquash(bool printer)
+{
+    if (printer)
+        return kDialPrinterSquash;
+    return (Dial().DialDual == 1 && core::Option(50) < 1) ? 1.0 : kDialScreenSquash;
+}
+
+double DrawnAngle(double a, double f)
+{
+    return core::NormalizeDegrees(std::atan2(f * core::SinDeg(a), core::CosDeg(a)) * 180.0 / M_PI);
+}
+
+// A pseudo-house's sector as the frame draws it, about the dial's centre.
+struct Sector {
+    QPointF centre;
+    double start = 0, span = 360;
+    // The edges' directions (y up), for sectors up to a half turn.
+    QPointF from{1, 0}, to{1, 0};
+    bool Holds(const QRectF& box, double margin) const
+    {
+        if (span >= 180)
+            return true;
+        const QRectF b = box.adjusted(-margin, -margin, margin, margin);
+        for (QPointF p : {b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight()}) {
+            const double vx = p.x() - centre.x(), vy = centre.y() - p.y();
+            if (from.x() * vy - from.y() * vx < 0 || vx * to.y() - vy * to.x() < 0)
+                return false;
+        }
+        return true;
+    }
+};
+
+Sector SectorOf(platform::Surface& s, bool printer, const DialColumnInput& c)
+{
+    Sector w;
+    w.centre = s.ToDevice(0, 0);
+    if (c.house < 1 || c.house > 12)
+        return w;
+    const double f = FrameSquash(printer);
+    const double a0 = DialHouseStartAngle(c.house);
+    w.start = DrawnAngle(a0, f);
+    w.span = core::NormalizeDegrees(DrawnAngle(a0 + DialHouseSpanAngle(c.house), f) - w.start);
+    if (w.span == 0)
+        w.span = 360;
+    w.from = QPointF(core::CosDeg(w.start), core::SinDeg(w.start));
+    w.to = QPointF(core::CosDeg(w.start + w.span), core::SinDeg(w.start + w.span));
+    return w;
+}
+
+// The leader of a symbol standing away from its degree: from the ring's
+// outer circle at its degree straight to the symbol's nearest edge,
+// stopping a pixel and a half short of it; none where the symbol stands
+// within its own width of its degree along the ring.
+QList<QPointF> LeaderOf(platform::Surface& s, const QRectF& symbol, double ownAngle, double rim)
+{
+    if (symbol.isEmpty())
+        return {};
+    const QPointF c = s.ToDevice(0, 0);
+    const QPointF g = symbol.center();
+    const double r = std::hypot(g.x() - c.x(), g.y() - c.y());
+    const QPointF own(c.x() + r * core::CosDeg(ownAngle), c.y() - r * core::SinDeg(ownAngle));
+    if (std::hypot(g.x() - own.x(), g.y() - own.y()) <= std::max(symbol.width(), symbol.height()))
+        return {};
+    const double R = rim * s.PixelsPerUnitX();
+    const QPointF from(c.x() + R * core::CosDeg(ownAngle), c.y() - R * core::SinDeg(ownAngle));
+    const QPointF nearest(std::clamp(from.x(), symbol.left(), symbol.right()),
+                          std::clamp(from.y(), symbol.top(), symbol.bottom()));
+    const double d = std::hypot(nearest.x() - from.x(), nearest.y() - from.y());
+    if (d <= 3)
+        return {};
+    const double k = (d - 1.5) / d;
+    return {from, QPointF(from.x() + k * (nearest.x() - from.x()), from.y() + k * (nearest.y() - from.y()))};
+}
+
 // A column at its slot where it fits there, else at the nearest place
 // that fits (or, where none does, the one that fits best); its ink then
-// goes on the board.
-void PlaceColumn(DialPaintTarget& t, const DialColumnInput& c, double slotWidth)
+// goes on the board. Every place it may take lies wholly in its
+// pseudo-house and keeps its symbol within reach of its own degree; a
+// slot the ring's layout pushed out of the house or beyond reach gives way
+// to the entry's own degree as the place the search starts from.
+void PlaceColumn(DialPaintTarget& t, const DialColumnInput& c0, double slotWidth)
 {
     platform::Surface& s = t.surface;
-    DialInkBoard& b = t.ink;
-    const bool symbolOnly = c.entry >= Dial().DialSecondPassStart;
-    std::vector<PlannedText> best = PlanColumn(s, c, t.printer, &b);
+    platform::InkBoard& b = *t.ink;
+    DialState& d = Dial();
+    const bool symbolOnly = c0.entry >= d.DialSecondPassStart;
+    const double own = c0.testMode ? c0.GlyphAngle : DialOwnAngle(c0.house, c0.position);
+    const Sector sector = SectorOf(s, t.printer, c0);
+    const double ppu = s.PixelsPerUnitX();
+
+    std::vector<PlannedText> first = PlanColumn(s, c0, t.printer, &b);
+    // The circle the ring's columns begin on, from the slot's own start.
+    const double startRadius = first.empty() ? c0.GlyphRadius : std::hypot(first.front().x, first.front().y);
+    const double rim = c0.outer ? kDialRadius : 138;
+    const QPointF ownPoint = s.ToDevice(startRadius * core::CosDeg(own), startRadius * core::SinDeg(own));
+    const bool knowsInk = !first.empty() && !first.front().ink.isEmpty();
+    auto allowed = [&](const std::vector<PlannedText>& p) {
+        if (!knowsInk || p.empty())
+            return true;
+        const QPointF g = p.front().ink.center();
+        if (std::hypot(g.x() - ownPoint.x(), g.y() - ownPoint.y()) > kDialEntryReach * ppu)
+            return false;
+        for (const PlannedText& x : p)
+            if (!x.ink.isEmpty() && !sector.Holds(x.ink, b.Gap()))
+                return false;
+        return true;
+    };
+    auto costOf = [&](const std::vector<PlannedText>& p, double limit, double gap) {
+        return PlanCost(b, p, limit, gap);
+    };
+
+    DialColumnInput c = c0;
+    if (!allowed(first)) {
+        // Start from the entry's own degree, a little inside its house.
+        const DialRingTables& tables = c0.outer ? DialOuterRingTables() : DialInnerRingTables();
+        const double a0 = DialHouseStartAngle(c0.house), span = DialHouseSpanAngle(c0.house);
+        c.GlyphAngle = core::NormalizeDegrees(
+            a0 + std::clamp(core::NormalizeDegrees(own - a0), std::min(span / 2, slotWidth / 2),
+                            std::max(span / 2, span - slotWidth)));
+        c.GlyphRadius = DialRadiusAt(tables, c.GlyphAngle);
+        first = PlanColumn(s, c, t.printer, &b);
+    }
+    std::vector<PlannedText> best = first;
+    bool bestAllowed = allowed(first);
     // The column stays at its slot unless its ink really meets other text
     // (or a number comes too close); where it moves, it keeps the gap.
-    double cost = PlanCost(b, best, 1e300, 0);
+    double cost = bestAllowed ? costOf(best, 1e300, 0) : 1e300;
     if (cost > 0) {
+        // Where a shift puts the symbol is known before the column is
+        // laid out: shifts whose symbol would leave the house or the reach
+        // by more than a symbol's size are not tried.
+        const double baseRadius = first.empty() ? c.GlyphRadius : std::hypot(first.front().x, first.front().y);
+        const double slack = first.empty() || first.front().ink.isEmpty()
+                                 ? 0
+                                 : std::max(first.front().ink.width(), first.front().ink.height()) / ppu;
+        const double a0 = DialHouseStartAngle(c0.house), span = DialHouseSpanAngle(c0.house);
+        constexpr int kTries = 32, kProbes = 360;
+        int tried = 0, probed = 0;
         for (const ColumnShift& sh : ColumnShifts(symbolOnly)) {
+            if (knowsInk) {
+                const double a = c.GlyphAngle + sh.turn * slotWidth;
+                const double r = baseRadius + sh.out;
+                if (std::hypot(r * core::CosDeg(a) - startRadius * core::CosDeg(own),
+                               r * core::SinDeg(a) - startRadius * core::SinDeg(own)) > kDialEntryReach + slack)
+                    continue;
+                const double into = core::NormalizeDegrees(a - a0);
+                const double pad = slack / std::max(1.0, r) * 180 / M_PI;
+                if (into > span + pad && into < 360 - pad)
+                    continue;
+            }
+            // A column with no clear place in the nearest few hundred
+            // gives way at the best of them.
+            if ((tried >= kTries || probed >= kProbes) && bestAllowed)
+                break;
+            if (knowsInk && !symbolOnly) {
+                // The symbol alone first: most places fail on it.
+                const std::vector<PlannedText> probe =
+                    PlanColumn(s, c, t.printer, &b, sh.turn * slotWidth, sh.out, sh.size, true);
+                if (!allowed(probe))
+                    continue;
+                ++probed;
+                if (PlanCost(b, probe, cost, -1) >= cost)
+                    continue;
+            }
+            ++tried;
             std::vector<PlannedText> p = PlanColumn(s, c, t.printer, &b, sh.turn * slotWidth, sh.out, sh.size);
-            const double pc = PlanCost(b, p, cost);
+            if (!allowed(p))
+                continue;
+            const double pc = costOf(p, cost, -1);
             if (pc < cost) {
                 best = std::move(p);
                 cost = pc;
+                bestAllowed = true;
                 if (cost <= 0)
                     break;
             }
         }
     }
+    // The texts go on the board as planned, each number with its air.
+    const platform::InkBoard::Mark before = b.Marked();
     DrawPlan(s, best, t.printer);
+    b.Rollback(before);
     for (const PlannedText& p : best)
-        if (!p.ink.isEmpty())
-            b.Take(p.ink, NumberGap(p));
+        b.Reserve(p.ink, NumberGap(p));
+
+    DialDrawnEntry e;
+    e.innerRing = !c0.outer;
+    e.entry = c0.entry;
+    e.house = c0.house;
+    e.position = c0.position;
+    e.ownAngle = own;
+    e.startRadius = startRadius;
+    e.houseStart = sector.start;
+    e.houseSpan = sector.span;
+    e.numbered = symbolOnly;
+    e.test = c0.testMode;
+    e.fits = bestAllowed && cost <= 0;
+    for (const PlannedText& p : best)
+        e.ink.append(p.ink);
+    if (knowsInk && !best.empty()) {
+        // The leader breaks where it would run through a text, so that it
+        // crosses none and every text stays whole.
+        e.leader = LeaderOf(s, best.front().ink, own, rim);
+        const QColor kept = s.ForeColor();
+        for (int i = 1; i < e.leader.size(); ++i)
+            for (const auto& [from, to] : b.ClearSpans(e.leader[i - 1], e.leader[i], b.Gap())) {
+                const QPointF p = FromDevice(s, from), q = FromDevice(s, to);
+                s.Line(p.x(), p.y(), q.x(), q.y(), platform::PaletteColor(8));
+                b.AddLine(from, to);
+                e.leaderPieces.append({from, to});
+            }
+        s.SetForeColor(kept);
+    }
+    Drawn().entries.push_back(std::move(e));
 }
 
 } // namespace
 
+const std::vector<DialDrawnEntry>& DialDrawnEntries()
+{
+    return Drawn().entries;
+}
+
+const QList<QRectF>& DialDrawnScaleLabels()
+{
+    return Drawn().labels;
+}
+
+double DialScaleLabelKeep()
+{
+    return Drawn().labelKeep;
+}
+
+void DialForgetDrawnEntries()
+{
+    Drawn() = DrawnRecord{};
+}
+
+double DialHouseStartAngle(int house)
+{
+    const DialState& d = Dial();
+    if (house < 1 || house > 12)
+        return 0;
+    return core::NormalizeDegrees(90 + 4 * d.DrawCusps[static_cast<size_t>(DialCuspElementOfHouse(house))]);
+}
+
+double DialHouseSpanAngle(int house)
+{
+    if (house < 1 || house > 12)
+        return 360;
+    const double size = Dial().DrawHouseSize[static_cast<size_t>(DialCuspElementOfHouse(house))];
+    return size > 0 && size <= 90 ? 4 * size : 30;
+}
+
+double DialOwnAngle(int house, double position)
+{
+    if (house < 1 || house > 12)
+        return core::NormalizeDegrees(90 + 4 * position);
+    const DialState& d = Dial();
+    const int e = DialCuspElementOfHouse(house);
+    const double size = d.DrawHouseSize[static_cast<size_t>(e)];
+    double off = core::NormalizeDegrees(position - d.DrawCusps[static_cast<size_t>(e)]);
+    if (off >= 360.0 - 1.0 / 36000.0)
+        off = 0;
+    const double part = size > 0 ? std::clamp(off / size, 0.0, 1.0) : 0.5;
+    return core::NormalizeDegrees(DialHouseStartAngle(house) + DialHouseSpanAngle(house) * part);
+}
+
 void DialDrawPlanetColumn(platform::Surface& s, const DialColumnInput& in)
 {
-    DialInkBoard own;
+    platform::InkBoard own(s, 1.0);
     DrawPlan(s, PlanColumn(s, in, false, &own), false);
 }
 
 void DialPrintPlanetColumn(platform::Surface& s, const DialColumnInput& in)
 {
-    DialInkBoard own;
+    platform::InkBoard own(s, 1.0);
     DrawPlan(s, PlanColumn(s, in, true, &own), true);
 }
 
 void DialDrawScaleLabels(platform::Surface& s)
 {
-    core::Option(50) >= 1 ? ScaleNumerals(s, false, nullptr) : PseudoCuspLabels(s, false, nullptr);
+    core::Option(50) >= 1 ? ScaleNumerals(s, false) : PseudoCuspLabels(s, false);
 }
 
 void DialPrintScaleLabels(platform::Surface& s)
 {
-    core::Option(50) >= 1 ? ScaleNumerals(s, true, nullptr) : PseudoCuspLabels(s, true, nullptr);
+    core::Option(50) >= 1 ? ScaleNumerals(s, true) : PseudoCuspLabels(s, true);
 }
 
 void DialScaleLabelsStep(DialPaintTarget& t)
 {
-    core::Option(50) >= 1 ? ScaleNumerals(t.surface, t.printer, &t.ink)
-                          : PseudoCuspLabels(t.surface, t.printer, &t.ink);
+    const platform::InkBoard::Mark before = t.ink ? t.ink->Marked() : platform::InkBoard::Mark{};
+    core::Option(50) >= 1 ? ScaleNumerals(t.surface, t.printer) : PseudoCuspLabels(t.surface, t.printer);
+    if (!t.ink)
+        return;
+    // Every other text keeps a digit's width from the labels, so that no
+    // entry reads as one with them.
+    DrawnRecord& r = Drawn();
+    double keep = 0;
+    for (int i = before.texts; i < t.ink->Texts().size(); ++i) {
+        r.labels.append(t.ink->Texts()[i]);
+        keep = std::max(keep, t.ink->Texts()[i].width());
+    }
+    r.labelKeep = keep;
+    for (int i = before.texts; i < t.ink->Texts().size(); ++i)
+        t.ink->SetKeep(i, keep);
 }
 
 void DialGlyphFontStep(DialPaintTarget& t)
@@ -673,8 +944,43 @@ void DialGlyphMetricsStep(DialPaintTarget& t)
     d.DigitStepY = RoundEven(std::fabs(s.TextHeight(Chr(48))) + core::Option(dy));
 }
 
+namespace {
+
+// The header blocks are written after the rings, at the drawing's left
+// edge: their lines go on the board first, so that no entry stands under
+// them.
+void ReserveHeaderBlocks(DialPaintTarget& t)
+{
+    platform::Surface& s = t.surface;
+    if (!t.ink)
+        return;
+    const DialState& d = Dial();
+    const QString font = s.FontName();
+    const double size = s.FontSize();
+    const bool bold = s.FontBold();
+    s.SetFont(kDialFont, DialTextSize(core::Option(t.printer ? 78 : 68)), false);
+    const double margin = t.printer ? 30 : 10;
+    const double top = t.printer ? t.frame.Top - core::Option(243) : t.frame.Top;
+    const double lines2 = t.printer ? core::Option(191) : 8;
+    const auto block = [&](const QStringList& lines, double y) {
+        for (int i = 1; i <= 7; ++i) {
+            const QString line = i < lines.size() ? lines[i] : QString();
+            t.ink->Reserve(t.ink->InkAt(t.frame.Left + margin, y, line));
+            const double h = s.TextHeight(line);
+            y += s.YUp() ? -h : h;
+        }
+    };
+    block(d.DialHeader1, top);
+    const double th = std::abs(s.TextHeight(d.DialHeader2.size() > 1 ? d.DialHeader2[1] : QString()));
+    block(d.DialHeader2, lines2 * th + t.frame.Height / 2);
+    s.SetFont(font, size, bold);
+}
+
+} // namespace
+
 void DialRing1Step(DialPaintTarget& t)
 {
+    ReserveHeaderBlocks(t);
     RingStep(t, true);
 }
 

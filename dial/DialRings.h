@@ -12,7 +12,57 @@
 // ---------------------------------------------------------------------------
 #include "dial/DialPaint.h"
 
+#include <QList>
+#include <QPair>
+#include <QPointF>
+#include <QRectF>
+#include <vector>
+
 namespace dial {
+
+// How far (in the dial's units) an entry's symbol may stand from its own
+// degree: from the point at its degree on the circle where its ring's
+// columns begin to the middle of the symbol's ink. Within that, and within
+// its pseudo-house, an entry may move from its slot to clear the texts
+// before it; a grey leader then runs from its degree on the ring's outer
+// circle to the symbol wherever the symbol stands more than its own size
+// along the ring from its degree, broken where it passes a text.
+inline constexpr double kDialEntryReach = 56;
+
+// Each entry as the last paint drew it (device pixels), in drawing order.
+struct DialDrawnEntry {
+    bool innerRing = false;
+    int entry = 0;
+    int house = 0;              // its pseudo-house
+    double position = 0;        // dial degrees
+    double ownAngle = 0;        // screen degrees: its own degree on the ring
+    double startRadius = 0;     // units: the circle its ring's columns begin on
+    double houseStart = 0;      // the pseudo-house's sector as drawn, device degrees
+    double houseSpan = 30;
+    bool numbered = false;      // a numbered entry's symbol alone
+    bool test = false;          // a column of the test layout
+    QList<QRectF> ink;          // each text, the symbol first
+    QList<QPointF> leader;      // from its degree to its symbol; empty where there is none
+    // The parts of the leader drawn: it breaks where it would run through
+    // a text.
+    QList<QPair<QPointF, QPointF>> leaderPieces;
+    // False where no place in its house within reach was clear: it stands
+    // in its house all the same, at the place that meets the fewest texts.
+    bool fits = true;
+};
+const std::vector<DialDrawnEntry>& DialDrawnEntries();
+// The ink of the rim's numerals (or the pseudo-cusp labels) the last paint
+// drew, and the air every other text keeps from them.
+const QList<QRectF>& DialDrawnScaleLabels();
+double DialScaleLabelKeep();
+void DialForgetDrawnEntries();
+// The screen angle of a pseudo-house's first degree and its span (the
+// cusps and sizes as the house-size step measured them).
+double DialHouseStartAngle(int house);
+double DialHouseSpanAngle(int house);
+// An entry's own degree on the ring: as far into its house's sector as its
+// position is into the house.
+double DialOwnAngle(int house, double position);
 
 // One column to draw: the body's list entry, its dial position, its
 // pseudo-house and the angle and radius of its slot.

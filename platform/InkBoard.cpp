@@ -7,6 +7,37 @@
 
 namespace platform {
 
+namespace {
+
+// Squared distances from a centre to the nearest and the farthest point of
+// a box.
+std::pair<double, double> NearestAndFarthest(QPointF c, const QRectF& b)
+{
+    const double nx = std::clamp(c.x(), b.left(), b.right()) - c.x();
+    const double ny = std::clamp(c.y(), b.top(), b.bottom()) - c.y();
+    const double fx = std::max(std::fabs(b.left() - c.x()), std::fabs(b.right() - c.x()));
+    const double fy = std::max(std::fabs(b.top() - c.y()), std::fabs(b.bottom() - c.y()));
+    return {nx * nx + ny * ny, fx * fx + fy * fy};
+}
+
+// The first shift, nearest first (the spot itself, then rings of 8r
+// shifts `step` pixels apart out to `reach` rings), where clearAt holds.
+std::optional<QPointF> RingSearch(int reach, double step, const std::function<bool(double, double)>& clearAt)
+{
+    for (int r = 0; r <= reach; ++r) {
+        const int n = r == 0 ? 1 : 8 * r;
+        for (int i = 0; i < n; ++i) {
+            const double a = 2 * M_PI * i / n;
+            const QPointF shift(r * step * std::cos(a), r * step * std::sin(a));
+            if (clearAt(shift.x(), shift.y()))
+                return shift;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 InkBoard::InkBoard(Surface& surface, double gapPixels) : surface_(surface), kept_(surface.InkLog()), gap_(gapPixels)
 {
     surface_.SetInkLog(&log_);
@@ -15,16 +46,21 @@ InkBoard::InkBoard(Surface& surface, double gapPixels) : surface_(surface), kept
     columns_ = std::max(1, static_cast<int>(std::ceil(d.width() / cell_)));
     rows_ = std::max(1, static_cast<int>(std::ceil(d.height() / cell_)));
     cells_.resize(static_cast<size_t>(columns_) * static_cast<size_t>(rows_));
+    lineCells_.resize(cells_.size());
+}
+
+InkBoard::CellRange InkBoard::CellsOf(const QRectF& b) const
+{
+    return {std::clamp(static_cast<int>(std::floor(b.left() / cell_)), 0, columns_ - 1),
+            std::clamp(static_cast<int>(std::floor(b.right() / cell_)), 0, columns_ - 1),
+            std::clamp(static_cast<int>(std::floor(b.top() / cell_)), 0, rows_ - 1),
+            std::clamp(static_cast<int>(std::floor(b.bottom() / cell_)), 0, rows_ - 1)};
 }
 
 void InkBoard::Index() const
 {
     for (; indexed_ < log_.size(); ++indexed_) {
-        const QRectF& b = log_[indexed_];
-        const int c0 = std::clamp(static_cast<int>(std::floor(b.left() / cell_)), 0, columns_ - 1);
-        const int c1 = std::clamp(static_cast<int>(std::floor(b.right() / cell_)), 0, columns_ - 1);
-        const int r0 = std::clamp(static_cast<int>(std::floor(b.top() / cell_)), 0, rows_ - 1);
-        const int r1 = std::clamp(static_cast<int>(std::floor(b.bottom() / cell_)), 0, rows_ - 1);
+        const auto [c0, c1, r0, r1] = CellsOf(log_[indexed_]);
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c)
                 cells_[static_cast<size_t>(r) * columns_ + c].push_back(indexed_);
@@ -56,11 +92,8 @@ bool InkBoard::ClearOfTextsBy(const QRectF& box, double gap, int from) const
         return true;
     Index();
     ++stamp_;
-    const QRectF grown = box.adjusted(-gap, -gap, gap, gap);
-    const int c0 = std::clamp(static_cast<int>(std::floor(grown.left() / cell_)), 0, columns_ - 1);
-    const int c1 = std::clamp(static_cast<int>(std::floor(grown.right() / cell_)), 0, columns_ - 1);
-    const int r0 = std::clamp(static_cast<int>(std::floor(grown.top() / cell_)), 0, rows_ - 1);
-    const int r1 = std::clamp(static_cast<int>(std::floor(grown.bottom() / cell_)), 0, rows_ - 1);
+    const double widest = std::max(gap, widestKeep_);
+    const auto [c0, c1, r0, r1] = CellsOf(box.adjusted(-widest, -widest, widest, widest));
     for (int r = r0; r <= r1; ++r) {
         for (int c = c0; c <= c1; ++c) {
             for (int i : cells_[static_cast<size_t>(r) * columns_ + c]) {
@@ -70,7 +103,8 @@ bool InkBoard::ClearOfTextsBy(const QRectF& box, double gap, int from) const
                 const QRectF& b = log_[i];
                 const double across = std::min(box.right(), b.right()) - std::max(box.left(), b.left());
                 const double down = std::min(box.bottom(), b.bottom()) - std::max(box.top(), b.top());
-                if (across > -gap && down > -gap)
+                const double keep = std::max(gap, KeepOf(i));
+                if (across > -keep && down > -keep)
                     return false;
             }
         }
@@ -115,16 +149,7 @@ std::optional<QPointF> InkBoard::NearestClearShift(const QList<QRectF>& boxes, i
         }
         return true;
     };
-    for (int r = 0; r <= reach; ++r) {
-        const int n = r == 0 ? 1 : 8 * r;
-        for (int i = 0; i < n; ++i) {
-            const double a = 2 * M_PI * i / n;
-            const QPointF shift(r * step * std::cos(a), r * step * std::sin(a));
-            if (clearAt(shift.x(), shift.y()))
-                return shift;
-        }
-    }
-    return std::nullopt;
+    return RingSearch(reach, step, clearAt);
 }
 
 std::optional<QPointF> InkBoard::NearestClearShift(const QList<QRectF>& boxes, int reach, double step) const
@@ -140,18 +165,7 @@ std::optional<QPointF> InkBoard::NearestClearShift(const QList<QRectF>& boxes, i
         }
         return true;
     };
-    if (clearAt(0, 0))
-        return QPointF(0, 0);
-    for (int r = 1; r <= reach; ++r) {
-        const int n = 8 * r;
-        for (int i = 0; i < n; ++i) {
-            const double a = 2 * M_PI * i / n;
-            const QPointF shift(r * step * std::cos(a), r * step * std::sin(a));
-            if (clearAt(shift.x(), shift.y()))
-                return shift;
-        }
-    }
-    return std::nullopt;
+    return RingSearch(reach, step, clearAt);
 }
 
 void InkBoard::Rollback(Mark mark)
@@ -161,9 +175,91 @@ void InkBoard::Rollback(Mark mark)
     if (mark.texts < 0 || mark.texts >= log_.size())
         return;
     log_.resize(mark.texts);
+    if (keep_.size() > static_cast<size_t>(mark.texts))
+        keep_.resize(static_cast<size_t>(mark.texts));
     // The grid may still name entries from the mark on; they are looked at
     // as the boxes that stand at those entries then, and indexed again.
     indexed_ = std::min(indexed_, mark.texts);
+}
+
+void InkBoard::SetKeep(int index, double keep)
+{
+    if (index < 0 || index >= log_.size())
+        return;
+    if (keep_.size() <= static_cast<size_t>(index))
+        keep_.resize(static_cast<size_t>(index) + 1, 0.0);
+    keep_[static_cast<size_t>(index)] = keep;
+    widestKeep_ = std::max(widestKeep_, keep);
+}
+
+void InkBoard::AddLine(QPointF a, QPointF b)
+{
+    const int index = static_cast<int>(lines_.size());
+    lines_.append({a, b});
+    const auto [c0, c1, r0, r1] = CellsOf(QRectF(a, b).normalized());
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c)
+            lineCells_[static_cast<size_t>(r) * columns_ + c].push_back(index);
+}
+
+double InkBoard::Cost(const QRectF& box, double gap, double limit, double base) const
+{
+    if (box.isEmpty())
+        return 0;
+    double cost = 0;
+    const double air = base < 0 ? gap_ : base;
+    const double g = std::max(gap, air);
+    const double widest = std::max(g, widestKeep_);
+    Index();
+    ++stamp_;
+    const auto [c0, c1, r0, r1] = CellsOf(box.adjusted(-widest, -widest, widest, widest));
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c)
+            for (int i : cells_[static_cast<size_t>(r) * columns_ + c]) {
+                if (i >= log_.size() || seen_[static_cast<size_t>(i)] == stamp_)
+                    continue;
+                seen_[static_cast<size_t>(i)] = stamp_;
+                const double k = std::max(g, KeepOf(i));
+                const QRectF o = log_[i].adjusted(-k, -k, k, k);
+                const double w = std::min(box.right(), o.right()) - std::max(box.left(), o.left());
+                const double h = std::min(box.bottom(), o.bottom()) - std::max(box.top(), o.top());
+                if (w > 0 && h > 0) {
+                    cost += 1000 + w * h;
+                    if (cost >= limit)
+                        return cost;
+                }
+            }
+    if (!lines_.isEmpty()) {
+        lineSeen_.resize(static_cast<size_t>(lines_.size()), 0);
+        const QRectF grown = box.adjusted(-air, -air, air, air);
+        const auto [l0, l1, q0, q1] = CellsOf(grown);
+        for (int r = q0; r <= q1; ++r)
+            for (int c = l0; c <= l1; ++c)
+                for (int i : lineCells_[static_cast<size_t>(r) * columns_ + c]) {
+                    if (i >= lines_.size() || lineSeen_[static_cast<size_t>(i)] == stamp_)
+                        continue;
+                    lineSeen_[static_cast<size_t>(i)] = stamp_;
+                    if (SegmentCrossesBox(lines_[i].first, lines_[i].second, grown)) {
+                        cost += 1000;
+                        if (cost >= limit)
+                            return cost;
+                    }
+                }
+    }
+    for (const Circle& c : circles_) {
+        const double nearest = std::hypot(std::clamp(c.centre.x(), box.left(), box.right()) - c.centre.x(),
+                                          std::clamp(c.centre.y(), box.top(), box.bottom()) - c.centre.y());
+        const double farthest =
+            std::hypot(std::max(std::fabs(box.left() - c.centre.x()), std::fabs(box.right() - c.centre.x())),
+                       std::max(std::fabs(box.top() - c.centre.y()), std::fabs(box.bottom() - c.centre.y())));
+        if (nearest < c.radius + air && c.radius - air < farthest)
+            cost += 1000 + std::min(c.radius - nearest, farthest - c.radius);
+    }
+    // A text off the drawing is lost: worse than any number of meetings.
+    const QRectF device(QPointF(0, 0), surface_.DeviceSize());
+    if (!device.contains(box))
+        cost += 1e6;
+    return cost;
 }
 
 bool InkBoard::ClearOfLines(const QRectF& box, double gap) const
@@ -187,11 +283,7 @@ QList<QPair<QPointF, QPointF>> InkBoard::ClearSpans(QPointF a, QPointF b, double
     Index();
     ++stamp_;
     std::vector<int> near;
-    const QRectF span = QRectF(a, b).normalized().adjusted(-gap, -gap, gap, gap);
-    const int c0 = std::clamp(static_cast<int>(std::floor(span.left() / cell_)), 0, columns_ - 1);
-    const int c1 = std::clamp(static_cast<int>(std::floor(span.right() / cell_)), 0, columns_ - 1);
-    const int r0 = std::clamp(static_cast<int>(std::floor(span.top() / cell_)), 0, rows_ - 1);
-    const int r1 = std::clamp(static_cast<int>(std::floor(span.bottom() / cell_)), 0, rows_ - 1);
+    const auto [c0, c1, r0, r1] = CellsOf(QRectF(a, b).normalized().adjusted(-gap, -gap, gap, gap));
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c)
             for (int i : cells_[static_cast<size_t>(r) * columns_ + c])
@@ -267,20 +359,6 @@ bool SegmentCrossesBox(QPointF a, QPointF b, const QRectF& box)
     return t0 < t1;
 }
 
-namespace {
-
-// Squared distances from a centre to the nearest and the farthest point of
-// a box.
-std::pair<double, double> NearestAndFarthest(QPointF c, const QRectF& b)
-{
-    const double nx = std::clamp(c.x(), b.left(), b.right()) - c.x();
-    const double ny = std::clamp(c.y(), b.top(), b.bottom()) - c.y();
-    const double fx = std::max(std::fabs(b.left() - c.x()), std::fabs(b.right() - c.x()));
-    const double fy = std::max(std::fabs(b.top() - c.y()), std::fabs(b.bottom() - c.y()));
-    return {nx * nx + ny * ny, fx * fx + fy * fy};
-}
-
-} // namespace
 
 bool CircleCrossesBox(const InkBoard::Circle& c, const QRectF& b)
 {

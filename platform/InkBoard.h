@@ -58,12 +58,37 @@ public:
         return box.isEmpty() || (Inside(box) && ClearOfCircles(box, circles) && ClearOfTexts(box));
     }
 
-    // Puts the box of a text still to be written on the board.
-    void Reserve(const QRectF& box)
+    // Puts the box of a text still to be written on the board; `keep` is
+    // the air it wants around it where that is more than a query's gap (a
+    // number standing for a symbol, a numeral of the rim).
+    void Reserve(const QRectF& box, double keep = 0)
     {
-        if (!box.isEmpty())
-            log_.append(box);
+        if (box.isEmpty())
+            return;
+        log_.append(box);
+        if (keep > 0)
+            SetKeep(static_cast<int>(log_.size()) - 1, keep);
     }
+    // The air text `index` of the log keeps around it (0: the query's gap).
+    void SetKeep(int index, double keep);
+    double KeepOf(int index) const
+    {
+        return index >= 0 && index < static_cast<int>(keep_.size()) ? keep_[static_cast<size_t>(index)] : 0.0;
+    }
+
+    // Circles of the drawing that Cost counts (the frame's circles a
+    // layout's texts keep off).
+    void AddCircle(const Circle& c) { circles_.append(c); }
+    const QList<Circle>& Circles() const { return circles_; }
+    // How badly a box would sit on the board: 0 where it keeps
+    // max(gap, base) pixels (base below 0: the board's gap), or the keep
+    // of a text where that is wider, from every text on the board, keeps
+    // `base` from the board's circles and its lines and stays on the
+    // device. Else 1000 and the shared area for each text it meets, 1000
+    // and the depth for each circle it crosses, 1000 for each line it
+    // crosses and a million where it leaves the device. Counting stops once the
+    // cost reaches the limit.
+    double Cost(const QRectF& box, double gap = 0, double limit = 1e300, double base = -1) const;
     // A layout that tries several arrangements marks the board before it
     // or writes the boxes of one try (Marked()), Rollback takes them and
     // the lines added since off again.
@@ -75,7 +100,7 @@ public:
 
     // Lines (device pixels) that later texts must keep clear of by the
     // gap: leader lines, which belong to one text and must stay visible.
-    void AddLine(QPointF a, QPointF b) { lines_.append({a, b}); }
+    void AddLine(QPointF a, QPointF b);
     bool ClearOfLines(const QRectF& box, double gap) const;
     // The parts of the segment from a to b that keep `gap` pixels clear of
     // every text on the board (from entry `from` of the log on), in order
@@ -116,6 +141,18 @@ private:
     mutable std::vector<std::vector<int>> cells_;
     mutable std::vector<int> seen_;
     mutable int stamp_ = 0;
+    std::vector<double> keep_;
+    double widestKeep_ = 0;
+    QList<Circle> circles_;
+    // The lines by the cells their bounding boxes touch (entries past the
+    // end of lines_ after a rollback are skipped).
+    std::vector<std::vector<int>> lineCells_;
+    mutable std::vector<int> lineSeen_;
+    // The range of grid cells a device box touches.
+    struct CellRange {
+        int c0, c1, r0, r1;
+    };
+    CellRange CellsOf(const QRectF& box) const;
 };
 
 // True when some part of the segment lies inside the box.

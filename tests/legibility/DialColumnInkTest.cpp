@@ -9,13 +9,18 @@
 
 #include "common/TestSupport.h"
 #include "core/Config.h"
+#include "dial/DialPaint.h"
 #include "dial/DialRings.h"
+#include "platform/InkBoard.h"
+#include "platform/Surface.h"
 #include "dial/DialState.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 using namespace dial;
 
@@ -148,4 +153,98 @@ TEST_F(DialColumnInk, CharactersTheWrittenStepsClearStayWhereWritten)
     // At least one slot writes a column that already clears itself, and
     // it stands whole as written.
     EXPECT_GE(kept, 1);
+}
+
+namespace {
+
+// A ring whose entries crowd one pseudo-house: the ring's slots would push
+// the last of them on into the next house.
+struct CrowdCase {
+    const char* name;
+    std::vector<double> positions;   // dial degrees, entries 1..n
+    int house;
+};
+const CrowdCase kCrowds[] = {
+    {"eight at the end of house 4", {52.0, 52.1, 52.2, 52.3, 52.35, 52.4, 52.45, 52.49}, 4},
+    {"seven on the cusp of house 10", {0.0, 0.0, 0.05, 0.1, 0.1, 0.2, 0.3}, 10},
+    {"six across house 1", {22.6, 23.5, 25.0, 26.5, 28.0, 29.9}, 1},
+};
+
+// Device angle (degrees counter-clockwise) of a point about a centre.
+double AngleAbout(QPointF c, QPointF p)
+{
+    return std::fmod(std::atan2(c.y() - p.y(), p.x() - c.x()) * 180.0 / M_PI + 720.0, 360.0);
+}
+
+} // namespace
+
+// Every entry of a crowded house stands in that house, its symbol within
+// reach of its degree, and one standing off its degree is tied to it by a
+// grey leader from the rim.
+TEST_F(DialColumnInk, ACrowdedHouseKeepsItsEntriesWithLeadersToTheirDegrees)
+{
+    SetOption(169, 6);
+    for (const CrowdCase& crowd : kCrowds) {
+        SCOPED_TRACE(crowd.name);
+        DialState& d = Dial();
+        const int n = static_cast<int>(crowd.positions.size());
+        d.DialSetupCount = n;
+        d.DialSecondPassStart = 48;
+        d.DialTestMode = 0;
+        d.DialDual = 0;
+        d.DialOuterLongitude.assign(static_cast<size_t>(n) + 1, 0.0);
+        d.DialHouseText.clear();
+        for (int i = 1; i <= n; ++i) {
+            d.DialOuterLongitude[static_cast<size_t>(i)] = crowd.positions[static_cast<size_t>(i - 1)];
+            d.DialHouseText += QStringLiteral("%1").arg(crowd.house, 2, 10, QLatin1Char('0')).leftJustified(10);
+        }
+        for (int k = 1; k <= 12; ++k)
+            d.DialCusps[static_cast<size_t>(k)] = 7.5 * (k - 1);
+        DialMeasureHouseSizes();
+        QImage image(1024, 768, QImage::Format_RGB32);
+        legibility::MeasuringSurface s(image);
+        s.Clear(Qt::white);
+        s.SetScale(-300, 225, 300, -225);
+        s.SetFont(QStringLiteral("Kestro_90"), 14);
+        DialPaintTarget t{s, false, {}, {}};
+        t.ink = std::make_unique<platform::InkBoard>(s, 1.0);
+        DialGlyphMetricsStep(t);
+        DialForgetDrawnEntries();
+        DialRing1Step(t);
+        t.ink.reset();
+        const auto& drawn = DialDrawnEntries();
+        ASSERT_EQ(static_cast<int>(drawn.size()), n) << "every entry drawn";
+        const QPointF c = s.ToDevice(0, 0);
+        const double ppu = s.PixelsPerUnitX();
+        for (const DialDrawnEntry& e : drawn) {
+            SCOPED_TRACE(e.entry);
+            EXPECT_EQ(e.house, crowd.house);
+            const double start = DialHouseStartAngle(crowd.house);
+            for (const QRectF& box : e.ink)
+                for (QPointF p : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+                    EXPECT_LE(std::fmod(AngleAbout(c, p) - start + 720.0, 360.0), DialHouseSpanAngle(crowd.house) + 0.5)
+                        << "outside its house";
+            const double own = DialOwnAngle(e.house, e.position);
+            const QPointF g = e.ink.front().center();
+            const QPointF ownPoint(c.x() + e.startRadius * ppu * std::cos(own * M_PI / 180),
+                                   c.y() - e.startRadius * ppu * std::sin(own * M_PI / 180));
+            EXPECT_LE(std::hypot(g.x() - ownPoint.x(), g.y() - ownPoint.y()), kDialEntryReach * ppu + 0.5);
+            const double r = std::hypot(g.x() - c.x(), g.y() - c.y());
+            const QPointF along(c.x() + r * std::cos(own * M_PI / 180), c.y() - r * std::sin(own * M_PI / 180));
+            const QRectF sym = e.ink.front();
+            if (std::hypot(g.x() - along.x(), g.y() - along.y()) > std::max(sym.width(), sym.height()) + 0.5) {
+                ASSERT_FALSE(e.leader.isEmpty()) << "off its degree without a leader";
+                const QPointF rim(c.x() + kDialRadius * ppu * std::cos(own * M_PI / 180),
+                                  c.y() - kDialRadius * ppu * std::sin(own * M_PI / 180));
+                EXPECT_LT(std::hypot(e.leader.front().x() - rim.x(), e.leader.front().y() - rim.y()), 0.5);
+                ASSERT_FALSE(e.leaderPieces.isEmpty());
+                bool drawnGrey = false;
+                for (const legibility::LineMark& l : s.lines)
+                    drawnGrey = drawnGrey || (std::hypot(l.a.x() - e.leaderPieces.front().first.x(),
+                                                         l.a.y() - e.leaderPieces.front().first.y()) < 0.05 &&
+                                              l.color == platform::PaletteColor(8));
+                EXPECT_TRUE(drawnGrey) << "the leader drawn in grey";
+            }
+        }
+    }
 }

@@ -16,6 +16,9 @@
 #include "core/Config.h"
 #include "app/Registration.h"
 #include "dial/DialPaint.h"
+#include "dial/DialLayout.h"
+#include "dial/DialRings.h"
+#include "platform/InkBoard.h"
 #include "dial/DialState.h"
 #include "dial/DialTestSupport.h"
 #include "dial/windows/wheels_90.h"
@@ -25,12 +28,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -123,17 +128,233 @@ void ComputeChart(kestrune_test::MainWindowRun& run, const ChartCase& c)
     QApplication::processEvents();
 }
 
-// The frame's circles inside the rim (the inner ring's edge, the hub's
-// two circles without the face, the single dial's inner circle): no column
-// and no house number may run across one. The rim numerals and the
-// numbered symbols stand on or beyond the rim by design and are judged by
-// their overlaps.
+// Every circle of the frame (the rim, the inner ring's edge, the hub's two
+// circles without the face, the single dial's inner circle) and every line
+// (spokes, ticks, leaders) is a barrier to every text; a leader only to
+// the texts of other entries.
+bool SameBox(const QRectF& a, const QRectF& b)
+{
+    return std::fabs(a.left() - b.left()) < 0.05 && std::fabs(a.top() - b.top()) < 0.05 &&
+           std::fabs(a.right() - b.right()) < 0.05 && std::fabs(a.bottom() - b.bottom()) < 0.05;
+}
+
+const dial::DialDrawnEntry* EntryOf(const legibility::TextMark& t)
+{
+    for (const dial::DialDrawnEntry& e : dial::DialDrawnEntries())
+        for (const QRectF& box : e.ink)
+            if (!box.isEmpty() && SameBox(box, t.ink))
+                return &e;
+    return nullptr;
+}
+
+// True when the point lies on the segment (within a twentieth of a pixel).
+bool OnSegment(QPointF p, QPointF a, QPointF b)
+{
+    const double dx = b.x() - a.x(), dy = b.y() - a.y(), len2 = dx * dx + dy * dy;
+    const double t = len2 > 0 ? std::clamp(((p.x() - a.x()) * dx + (p.y() - a.y()) * dy) / len2, 0.0, 1.0) : 0.0;
+    return std::hypot(a.x() + t * dx - p.x(), a.y() + t * dy - p.y()) < 0.05;
+}
+
+// A drawn line is part of an entry's leader when both its ends lie on it.
+bool OnLeader(const dial::DialDrawnEntry& e, const legibility::LineMark& l)
+{
+    for (int i = 1; i < e.leader.size(); ++i)
+        if (OnSegment(l.a, e.leader[i - 1], e.leader[i]) && OnSegment(l.b, e.leader[i - 1], e.leader[i]))
+            return true;
+    return false;
+}
+
+bool IsScaleLabel(const legibility::TextMark& t)
+{
+    for (const QRectF& box : dial::DialDrawnScaleLabels())
+        if (SameBox(box, t.ink))
+            return true;
+    return false;
+}
+
 legibility::Rules DialRules(const MeasuringSurface& s)
 {
     legibility::Rules r = legibility::RulesFor(s);
-    const double rim = dial::kDialRadius * s.PixelsPerUnitX();
-    r.barrierCircle = [rim](const legibility::CircleMark& c) { return !c.arc && c.radius < rim - 1; };
+    r.barrierCircle = [](const legibility::CircleMark& c) { return !c.arc; };
+    r.barrierLine = [](const legibility::LineMark&) { return true; };
+    r.ownLine = [](const legibility::TextMark& t, const legibility::LineMark& l) {
+        if (const dial::DialDrawnEntry* e = EntryOf(t))
+            return OnLeader(*e, l);
+        // The rim's labels stand on the spokes and ticks of the scale they
+        // label, never on a leader.
+        if (IsScaleLabel(t)) {
+            for (const dial::DialDrawnEntry& e : dial::DialDrawnEntries())
+                if (OnLeader(e, l))
+                    return false;
+            return true;
+        }
+        return false;
+    };
     return r;
+}
+
+// The general rule's report, the rim's labels on the rim circle they label
+// left out.
+Report CheckDial(const MeasuringSurface& s)
+{
+    Report r = legibility::Check(s, DialRules(s));
+    const double rim = dial::kDialRadius * s.PixelsPerUnitX();
+    r.findings.removeIf([&](const legibility::Finding& f) {
+        return f.kind == legibility::Finding::CrossesCircle && std::fabs(s.circles[f.other].radius - rim) < 1 &&
+               IsScaleLabel(s.texts[f.text]);
+    });
+    return r;
+}
+
+// The truth of what the paint drew, worked out from the entries' own
+// positions: each entry in its own pseudo-house, its symbol within reach
+// of its own degree and, where it stands off its degree, tied to it by a
+// grey leader; no entry within a digit's width of the rim's labels. The
+// findings of entries that had no clear place (they are marked) are set
+// apart as giving way, except a wrong house or a place beyond reach,
+// which nothing excuses.
+struct DialTruth {
+    int wrongHouse = 0, beyondReach = 0, noLeader = 0, crowdsLabels = 0, gaveWay = 0;
+    QStringList lines;
+    int Failures() const { return wrongHouse + beyondReach + noLeader + crowdsLabels; }
+};
+
+int HouseOfPosition(double position)
+{
+    const dial::DialState& d = dial::Dial();
+    for (int h = 1; h <= 12; ++h) {
+        const int e = dial::DialCuspElementOfHouse(h);
+        const double off = std::fmod(position - d.DrawCusps[static_cast<size_t>(e)] + 720.0, 360.0);
+        if (off < d.DrawHouseSize[static_cast<size_t>(e)] - 1e-9 || off > 360 - 1.0 / 36000.0)
+            return h;
+    }
+    return 0;
+}
+
+double DeviceAngle(QPointF c, QPointF p)
+{
+    const double a = std::atan2(c.y() - p.y(), p.x() - c.x()) * 180.0 / M_PI;
+    return std::fmod(a + 720.0, 360.0);
+}
+
+DialTruth CheckTruth(const MeasuringSurface& s, const Report& report)
+{
+    DialTruth out;
+    const double tol = legibility::RulesFor(s).tolerance;
+    const double ppu = s.PixelsPerUnitX();
+    const QPointF c = s.ToDevice(0, 0);
+    const auto name = [](const dial::DialDrawnEntry& e) {
+        return QStringLiteral("entry %1 (%2 ring, house %3, %4)")
+            .arg(e.entry)
+            .arg(QLatin1String(e.innerRing ? "inner" : "outer"))
+            .arg(e.house)
+            .arg(e.position, 0, 'f', 2);
+    };
+    for (const dial::DialDrawnEntry& e : dial::DialDrawnEntries()) {
+        if (e.ink.isEmpty() || e.ink.front().isEmpty())
+            continue;
+        if (!e.test && HouseOfPosition(e.position) != e.house) {
+            ++out.wrongHouse;
+            out.lines << QStringLiteral("laid out in a house not its own: %1").arg(name(e));
+        }
+        bool inHouse = true;
+        for (const QRectF& box : e.ink) {
+            if (box.isEmpty())
+                continue;
+            const QRectF b = box.adjusted(tol, tol, -tol, -tol);
+            for (QPointF p : {b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight()})
+                if (std::fmod(DeviceAngle(c, p) - e.houseStart + 720.0, 360.0) > e.houseSpan)
+                    inHouse = false;
+        }
+        if (!inHouse) {
+            ++out.wrongHouse;
+            out.lines << QStringLiteral("stands outside its pseudo-house: %1").arg(name(e));
+        }
+        const double own = e.test ? e.ownAngle : dial::DialOwnAngle(e.house, e.position);
+        const QPointF g = e.ink.front().center();
+        const QPointF ownPoint = s.ToDevice(e.startRadius * std::cos(own * M_PI / 180),
+                                            e.startRadius * std::sin(own * M_PI / 180));
+        if (std::hypot(g.x() - ownPoint.x(), g.y() - ownPoint.y()) > dial::kDialEntryReach * ppu + tol) {
+            ++out.beyondReach;
+            out.lines << QStringLiteral("symbol %1 units from its degree: %2")
+                             .arg(std::hypot(g.x() - ownPoint.x(), g.y() - ownPoint.y()) / ppu, 0, 'f', 1)
+                             .arg(name(e));
+        }
+        // Off its degree along the ring by more than its own size: a grey
+        // leader from the degree on the ring's outer circle to the symbol.
+        const double r = std::hypot(g.x() - c.x(), g.y() - c.y());
+        const QPointF along(c.x() + r * std::cos(own * M_PI / 180), c.y() - r * std::sin(own * M_PI / 180));
+        const QRectF sym = e.ink.front();
+        if (std::hypot(g.x() - along.x(), g.y() - along.y()) > std::max(sym.width(), sym.height()) + tol) {
+            // The leader runs from the degree on the ring's outer circle to
+            // within 3 pixels of the symbol, and is drawn in grey (broken
+            // where it passes texts).
+            bool tied = false;
+            const double rim = (e.innerRing ? 138 : dial::kDialRadius) * ppu;
+            const QPointF from(c.x() + rim * std::cos(own * M_PI / 180), c.y() - rim * std::sin(own * M_PI / 180));
+            if (e.leader.size() >= 2) {
+                const QPointF end = e.leader.last();
+                const QPointF nearest(std::clamp(end.x(), sym.left(), sym.right()),
+                                      std::clamp(end.y(), sym.top(), sym.bottom()));
+                const bool ends = std::hypot(e.leader.first().x() - from.x(), e.leader.first().y() - from.y()) < 1.5 &&
+                                  std::hypot(end.x() - nearest.x(), end.y() - nearest.y()) < 3;
+                bool drawn = false;
+                for (const legibility::LineMark& l : s.lines) {
+                    const bool grey = l.color.red() == l.color.green() && l.color.green() == l.color.blue();
+                    drawn = drawn || (grey && OnLeader(e, l));
+                }
+                tied = ends && drawn;
+            }
+            if (!tied && !e.fits) {
+                ++out.gaveWay;   // its leader lost under the texts of its crowd
+            } else if (!tied) {
+                ++out.noLeader;
+                out.lines << QStringLiteral("off its degree without a leader: %1").arg(name(e));
+            }
+        }
+        // A digit's width of air from the rim's labels.
+        const double keep = dial::DialScaleLabelKeep();
+        for (const QRectF& box : e.ink)
+            for (const QRectF& label : dial::DialDrawnScaleLabels())
+                if (!box.isEmpty() && legibility::Shared(box, label).width() > -(keep - tol) &&
+                    legibility::Shared(box, label).height() > -(keep - tol)) {
+                    if (e.fits) {
+                        ++out.crowdsLabels;
+                        out.lines << QStringLiteral("within a digit of the rim's labels: %1").arg(name(e));
+                    } else {
+                        ++out.gaveWay;
+                    }
+                }
+    }
+    (void)report;
+    return out;
+}
+
+// The findings of the general rule that fall on entries marked as having
+// no clear place: counted apart.
+int GaveWayFindings(const MeasuringSurface& s, const Report& report)
+{
+    int n = 0;
+    // Two entries may stand at one spot (the same body twice in a list):
+    // a text gave way where any entry drawn there did.
+    const auto gaveWayAt = [](const legibility::TextMark& t) {
+        for (const dial::DialDrawnEntry& e : dial::DialDrawnEntries())
+            for (const QRectF& box : e.ink)
+                if (!e.fits && !box.isEmpty() && SameBox(box, t.ink))
+                    return true;
+        return false;
+    };
+    for (const legibility::Finding& f : report.findings) {
+        const bool a = gaveWayAt(s.texts[f.text]);
+        const bool b = f.kind == legibility::Finding::Overlap && gaveWayAt(s.texts[f.other]);
+        bool leaderGaveWay = false;
+        if (f.kind == legibility::Finding::CrossesLine)
+            for (const dial::DialDrawnEntry& e : dial::DialDrawnEntries())
+                leaderGaveWay = leaderGaveWay || (!e.fits && OnLeader(e, s.lines[f.other]));
+        if (a || b || leaderGaveWay)
+            ++n;
+    }
+    return n;
 }
 
 // What the window's next paint measured, checked as it ends.
@@ -142,6 +363,10 @@ struct Measured {
     Report report;
     QString described;
     int texts = 0;
+    DialTruth truth;
+    int gaveWay = 0;   // findings of entries with no clear place
+    int gaveWayReport = 0;   // of them, the general rule's
+    bool Clean() const { return report.findings.size() == gaveWayReport && truth.Failures() == 0; }
 };
 
 void MeasureNextPaints(Measured& out)
@@ -151,9 +376,21 @@ void MeasureNextPaints(Measured& out)
             Keeper(QImage& image, Measured& out) : MeasuringSurface(image), image_(image), out_(out) {}
             ~Keeper() override
             {
-                out_.report = legibility::Check(*this, DialRules(*this));
+                out_.report = CheckDial(*this);
                 out_.described = out_.report.Describe(*this);
                 out_.texts = static_cast<int>(texts.size());
+                out_.truth = CheckTruth(*this, out_.report);
+                out_.gaveWayReport = GaveWayFindings(*this, out_.report);
+                out_.gaveWay = out_.gaveWayReport + out_.truth.gaveWay;
+                out_.described += out_.truth.lines.join(QLatin1Char('\n'));
+                out_.described += QStringLiteral("\n  %1 of the findings fall on entries with no clear place; not:\n")
+                                      .arg(out_.gaveWayReport);
+                for (const legibility::Finding& f : out_.report.findings) {
+                    Report one;
+                    one.findings.append(f);
+                    if (GaveWayFindings(*this, one) == 0)
+                        out_.described += one.Describe(*this).section(QLatin1Char('\n'), 1);
+                }
                 End();
                 out_.picture = legibility::MarkFindings(image_.copy(), *this, out_.report);
             }
@@ -223,6 +460,7 @@ struct SizeCase {
 
 const SizeCase kSizes[] = {
     {"first", QSize(), true},
+    {"478x478", QSize(478, 478), true},
     {"800x800", QSize(800, 800), true},
     {"1024x768", QSize(1024, 768), false},
     {"600x400", QSize(600, 400), false},
@@ -261,6 +499,27 @@ protected:
 TEST_P(DialLegibility, EveryDrawingAtEverySizeOnScreen)
 {
     const ChartCase& chart = kCharts[GetParam()];
+    // What gave way, and the findings by rule, beside the pictures.
+    QString gaveWay;
+    struct {
+        int wrongHouse = 0, beyondReach = 0, noLeader = 0, crowdsLabels = 0, crossing = 0, overlaps = 0;
+    } counts;
+    const auto writeSummary = [&] {
+        QFile f(PictureDir() + QStringLiteral("/gave_way_dial_%1.txt").arg(QLatin1String(chart.name)));
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(gaveWay.toUtf8());
+        QFile c(PictureDir() + QStringLiteral("/findings_dial_%1.txt").arg(QLatin1String(chart.name)));
+        if (c.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            c.write(QStringLiteral("%1 in a wrong house, %2 beyond reach, %3 without a leader, %4 crowding the rim's "
+                                   "labels, %5 lines or circles across a text, %6 overlaps\n")
+                        .arg(counts.wrongHouse)
+                        .arg(counts.beyondReach)
+                        .arg(counts.noLeader)
+                        .arg(counts.crowdsLabels)
+                        .arg(counts.crossing)
+                        .arg(counts.overlaps)
+                        .toUtf8());
+    };
     for (const DrawingCase& drawing : kDrawings) {
         SCOPED_TRACE(drawing.name);
         kestrune_test::ShippedOptions options = dial_test::DialWindowOptions();
@@ -307,18 +566,30 @@ TEST_P(DialLegibility, EveryDrawingAtEverySizeOnScreen)
             const QString file = QStringLiteral("%1/dial_%2_%3_%4.png")
                                      .arg(PictureDir(), QLatin1String(drawing.name), QLatin1String(size.name),
                                           QLatin1String(chart.name));
-            if (size.picture || !m.report.Clean())
+            if (size.picture || !m.Clean())
                 m.picture.save(file);
             const std::string what = std::string(drawing.name) + " at " + size.name + " (" +
                                      std::to_string(w->DrawingArea()->width()) + " x " +
                                      std::to_string(w->DrawingArea()->height()) + ", " + chart.name + ")";
-            EXPECT_TRUE(m.report.Clean()) << what << ": " << m.described.toStdString() << "\n  picture: "
-                                          << file.toStdString();
+            if (m.gaveWay > 0)
+                gaveWay += QStringLiteral("%1 findings of entries with no clear place in their house: %2\n")
+                               .arg(m.gaveWay)
+                               .arg(QString::fromStdString(what));
+            counts.wrongHouse += m.truth.wrongHouse;
+            counts.beyondReach += m.truth.beyondReach;
+            counts.noLeader += m.truth.noLeader;
+            counts.crowdsLabels += m.truth.crowdsLabels;
+            counts.crossing += m.report.Count(legibility::Finding::CrossesLine) +
+                               m.report.Count(legibility::Finding::CrossesCircle);
+            counts.overlaps += m.report.Count(legibility::Finding::Overlap);
+            EXPECT_TRUE(m.Clean()) << what << ": " << m.described.toStdString() << "\n  picture: "
+                                   << file.toStdString();
         }
         platform::UnloadAll();
         kestrune_test::FlushDeletes();
         run.reset();
     }
+    writeSummary();
 }
 
 // The full-page print on A4 and Letter, with its legend: the natal vs
@@ -365,11 +636,18 @@ TEST_P(DialLegibility, PrintedPageWithItsLegend)
                 MeasuringSurface s(printer, QRectF(QPointF(0, 0), printable));
                 const auto checkPage = [&] {
                     ++pages;
-                    const Report r = legibility::Check(s, DialRules(s));
+                    const Report r = CheckDial(s);
                     for (const legibility::TextMark& t : s.texts)
                         legendEntries += t.fontName == QStringLiteral("Arial") && t.text.contains(QStringLiteral(" = "));
-                    EXPECT_TRUE(r.Clean()) << "printed " << list.name << " on " << paperName << ", page " << pages
-                                           << ": " << r.Describe(s).toStdString();
+                    // The dial stands on the first page; the rest is legend.
+                    const DialTruth truth = pages == 1 ? CheckTruth(s, r) : DialTruth{};
+                    const int gave = GaveWayFindings(s, r);
+                    if (gave + truth.gaveWay > 0)
+                        std::printf("printed %s on %s, %s: %d findings of entries with no clear place\n", list.name,
+                                    paperName, chart.name, gave + truth.gaveWay);
+                    EXPECT_TRUE(r.findings.size() == gave && truth.Failures() == 0)
+                        << "printed " << list.name << " on " << paperName << ", page " << pages << ": "
+                        << r.Describe(s).toStdString() << truth.lines.join(QLatin1Char('\n')).toStdString();
                 };
                 dial::DialState& d = dial::Dial();
                 d.DialFullPagePrint = 1;
