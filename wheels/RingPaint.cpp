@@ -514,6 +514,7 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
     ri.houseText = in.houseText;
     ri.cusps = in.cusps;
     ri.houseSize = in.houseSize;
+    ri.known = in.known;
     RingLayout l = LayOutRing(ri);
 
     w.HouseBodyCount = l.HouseBodyCount;

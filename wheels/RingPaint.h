@@ -26,6 +26,7 @@ struct RingPaintInput {
     QString retroFlags;                   // the ring's retrograde flags
     core::CuspArray cusps{};              // chart 1's cusps, MC first
     core::CuspArray houseSize{};          // by cusp element
+    core::PointKnownFlags known = core::AllPointsKnown();   // unknown points are not drawn
     // What already stands on the drawing (none: every column stands where
     // the layout puts it), and the circles the ring's columns must keep
     // clear of (logical radii about the centre).
