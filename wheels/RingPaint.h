@@ -8,6 +8,8 @@
 #include "platform/InkBoard.h"
 
 #include <QList>
+#include <optional>
+#include <vector>
 
 namespace platform {
 class Surface;
@@ -83,6 +85,24 @@ double OwnAngle(const ColumnInput& column, const RingPaintInput& in);
 // other than 0 it is written tight.
 FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& column, const RingPaintInput& in,
                        const OptionValues& o, double depth = 0);
+
+// A crowded house's columns (all of one house) spread evenly between its
+// spokes, in the order of their own degrees, along the ring's rim; with
+// `deep` above 0 that many of them (the second, fourth and so on) in a
+// second row below the first (so that the leader of a deeper column runs
+// down between the two beside it). Each is written tight
+// at the scale given, with a leader from its own degree where it stands
+// off it. Nothing when one of them would not keep clear of everything
+// (a digit's width from every other column), would leave the ring or the
+// house, or its leader would cross a text; the board is left as it was.
+// Forced, a house with no room gives way: its columns are drawn closer
+// together than they should stand (those marked as not fitting), still in
+// the order of their degrees, evenly across the house and inside it, their
+// leaders broken where a text stands on them.
+std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelState& w,
+                                                   const std::vector<ColumnInput>& columns, const RingPaintInput& in,
+                                                   const OptionValues& o, int deep, double textScale,
+                                                   bool force = false);
 
 // Option 167 (outer) or 168 (inner) as slots per house.
 int SlotsPerHouseFromOptions(Ring ring, const OptionValues& o);
