@@ -558,9 +558,14 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
     // degrees, neighbours in turn in the next row); rows keep a digit's
     // width apart along the radius, more where the house slants.
     const double rowGap = gap / std::max(std::fabs(core::CosDeg(middle)), std::fabs(core::SinDeg(middle))) + 1;
+    // Each column's ink as it stands at the house's middle, in the order
+    // of their degrees.
+    std::vector<QList<QRectF>> probes(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k)
+        probes[size_t(k)] = plan(atDevice(columns[size_t(order[size_t(k)])], middle, outer));
     std::vector<double> rowLength(static_cast<size_t>(rows), 0);
     for (int k = 0; k < n; ++k) {
-        const std::pair<double, double> e = RadialExtent(plan(atDevice(columns[size_t(order[size_t(k)])], middle, outer)), centre);
+        const std::pair<double, double> e = RadialExtent(probes[size_t(k)], centre);
         rowLength[size_t(rowOf[size_t(k)])] = std::max(rowLength[size_t(rowOf[size_t(k)])], e.second - e.first);
     }
     std::vector<double> rowEdge(static_cast<size_t>(rows), outer - lane);
@@ -575,7 +580,7 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
     const double tx = core::CosDeg(tangent), ty = -core::SinDeg(tangent);   // device y runs down
     std::vector<double> lo(static_cast<size_t>(n)), hi(static_cast<size_t>(n));
     for (int k = 0; k < n; ++k) {
-        const QList<QRectF> ink = plan(atDevice(columns[size_t(order[size_t(k)])], middle, outer));
+        const QList<QRectF>& ink = probes[size_t(k)];
         const QPointF g = ink.value(0).center();
         double a = 1e9, b = -1e9;
         for (const QRectF& box : ink) {
