@@ -495,7 +495,8 @@ std::pair<double, double> RadialExtent(const QList<QRectF>& ink, QPointF centre)
 
 std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelState& w,
                                                    const std::vector<ColumnInput>& columns, const RingPaintInput& in,
-                                                   const OptionValues& o, int deep, double textScale, bool force)
+                                                   const OptionValues& o, int deep, double textScale, bool force,
+                                                   std::map<double, std::vector<QList<QRectF>>>* probeStore)
 {
     const int rows = deep > 0 ? 2 : 1;
     if (!in.board || columns.empty() || deep < 0 || 2 * deep >= int(columns.size()) || in.barrierRadii.isEmpty())
@@ -560,9 +561,15 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
     const double rowGap = gap / std::max(std::fabs(core::CosDeg(middle)), std::fabs(core::SinDeg(middle))) + 1;
     // Each column's ink as it stands at the house's middle, in the order
     // of their degrees.
-    std::vector<QList<QRectF>> probes(static_cast<size_t>(n));
-    for (int k = 0; k < n; ++k)
-        probes[size_t(k)] = plan(atDevice(columns[size_t(order[size_t(k)])], middle, outer));
+    // (The same for every try at this size: kept in the caller's store.)
+    std::vector<QList<QRectF>> measured;
+    std::vector<QList<QRectF>>* kept = probeStore ? &(*probeStore)[textScale] : &measured;
+    if (kept->size() != static_cast<size_t>(n)) {
+        kept->assign(static_cast<size_t>(n), {});
+        for (int k = 0; k < n; ++k)
+            (*kept)[size_t(k)] = plan(atDevice(columns[size_t(order[size_t(k)])], middle, outer));
+    }
+    const std::vector<QList<QRectF>>& probes = *kept;
     std::vector<double> rowLength(static_cast<size_t>(rows), 0);
     for (int k = 0; k < n; ++k) {
         const std::pair<double, double> e = RadialExtent(probes[size_t(k)], centre);
@@ -880,9 +887,10 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                     at.push_back(k);
                 }
                 bool packed = false;
+                std::map<double, std::vector<QList<QRectF>>> probes;
                 for (int deep = 0; 2 * deep < int(columns.size()) && !packed; ++deep) {
                     for (double scale : scales) {
-                        if (auto p = PackHouse(s, w, columns, in, o, deep, scale)) {
+                        if (auto p = PackHouse(s, w, columns, in, o, deep, scale, false, &probes)) {
                             for (size_t i = 0; i < at.size(); ++i)
                                 fitted[at[i]] = (*p)[i];
                             packed = true;
@@ -980,8 +988,9 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                 }
                 std::optional<std::vector<FittedColumn>> best;
                 long bestMisses = 0;
+                std::map<double, std::vector<QList<QRectF>>> probes;
                 for (int deep = 0; 2 * deep < int(columns.size()); ++deep) {
-                    if (auto p = PackHouse(s, w, columns, in, o, deep, scales.back(), true)) {
+                    if (auto p = PackHouse(s, w, columns, in, o, deep, scales.back(), true, &probes)) {
                         const long m = misses(p->begin(), p->end());
                         if (!best || m < bestMisses) {
                             best = std::move(p);

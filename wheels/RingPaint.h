@@ -8,6 +8,7 @@
 #include "platform/InkBoard.h"
 
 #include <QList>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -98,11 +99,13 @@ FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& c
 // Forced, a house with no room gives way: its columns are drawn closer
 // together than they should stand (those marked as not fitting), still in
 // the order of their degrees, evenly across the house and inside it, their
-// leaders broken where a text stands on them.
+// leaders broken where a text stands on them. Tries of one house may share
+// a store of the columns' measures by text scale.
 std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelState& w,
                                                    const std::vector<ColumnInput>& columns, const RingPaintInput& in,
                                                    const OptionValues& o, int deep, double textScale,
-                                                   bool force = false);
+                                                   bool force = false,
+                                                   std::map<double, std::vector<QList<QRectF>>>* probeStore = nullptr);
 
 // Option 167 (outer) or 168 (inner) as slots per house.
 int SlotsPerHouseFromOptions(Ring ring, const OptionValues& o);
