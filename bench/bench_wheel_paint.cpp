@@ -6,8 +6,9 @@
 // rings (the "columns" counter counts their point glyphs); a crowded dual
 // wheel (a stellium against the transits a day later) has the same goals,
 // on the recording surface and into an image of the window's first
-// placement (384 x 360, where most of its columns look for a clear spot),
-// and the ring layout alone, both rings, is timed on its own.
+// placement (384 x 360, where most of its columns look for a clear spot;
+// there the goal is 15 ms), and the ring layout alone, both rings, is timed
+// on its own.
 #include "app/Registration.h"
 #include "core/ChartRequest.h"
 #include "core/Config.h"
@@ -239,7 +240,7 @@ void BM_RingLayoutBothRings(benchmark::State& state)
 BENCHMARK(BM_RingLayoutBothRings)->Unit(benchmark::kMicrosecond);
 
 // A screen paint into an image of the client's size, beside the bare lines.
-void PaintIntoImage(benchmark::State& state, QSize client)
+void PaintIntoImage(benchmark::State& state, QSize client, double goalMs = 25)
 {
     core::Config().WheelScaleHalf = wheels::WheelScaleFor(client.width(), client.height());
     QImage image(client, QImage::Format_RGB32);
@@ -253,7 +254,7 @@ void PaintIntoImage(benchmark::State& state, QSize client)
     };
     for (auto _ : state)
         paint();
-    Report(state, MeanMs(paint), MeanMs(lines), 25);
+    Report(state, MeanMs(paint), MeanMs(lines), goalMs);
 }
 
 void BM_WheelPaintImage(benchmark::State& state)
@@ -264,11 +265,12 @@ void BM_WheelPaintImage(benchmark::State& state)
 BENCHMARK(BM_WheelPaintImage)->Unit(benchmark::kMillisecond);
 
 // The crowded dual wheel into an image of the window's first placement
-// (384 x 360), where most of its columns have to look for a clear spot.
+// (384 x 360), where most of its columns have to look for a clear spot:
+// goal 15 ms.
 void BM_CrowdedDualWheelPaintImageFirstPlacement(benchmark::State& state)
 {
     PrepareCrowdedDualWheel();
-    PaintIntoImage(state, QSize(384, 360));
+    PaintIntoImage(state, QSize(384, 360), 15);
 }
 BENCHMARK(BM_CrowdedDualWheelPaintImageFirstPlacement)->Unit(benchmark::kMillisecond);
 

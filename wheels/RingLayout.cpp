@@ -181,7 +181,7 @@ RingLayout LayOutRing(const RingInput& in)
     for (int i = 1; i <= kPoints; ++i) {
         SortEntry& x = e[static_cast<size_t>(i)];
         x.house = HouseOfPoint(in.houseText, x.point);
-        if (x.house >= 1)
+        if (x.house >= 1 && in.known[static_cast<size_t>(x.point)])
             out.HouseBodyCount[static_cast<size_t>(x.house)] += 1;
     }
     for (int turns = 0; turns < kPoints && e[kPoints].house == e[1].house; ++turns)
@@ -206,7 +206,7 @@ RingLayout LayOutRing(const RingInput& in)
         r.house = x.house;
         const int h = x.house;
         const int P = x.point;
-        if (h < 1) {                      // no house in the house text: left out
+        if (h < 1 || !in.known[static_cast<size_t>(P)]) {   // no house, or unknown: left out
             out.entries.push_back(r);
             continue;
         }

@@ -70,6 +70,10 @@ struct RingInput {
     QString houseText;                            // 10 characters per point
     core::CuspArray cusps{};                      // chart 1's cusps, MC first
     core::CuspArray houseSize{};                  // size of each house, by cusp element
+    // A point the ephemeris could not give (false) has no place on the
+    // ring: it is left out, and its house's other points do not make room
+    // for it.
+    core::PointKnownFlags known = core::AllPointsKnown();
 };
 
 struct RingEntry {

@@ -475,6 +475,285 @@ FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& c
 
 namespace {
 
+// The corners of a box's distance from a point: nearest and farthest.
+std::pair<double, double> RadialExtent(const QList<QRectF>& ink, QPointF centre)
+{
+    double nearest = 1e9, farthest = 0;
+    for (const QRectF& b : ink) {
+        if (b.isEmpty())
+            continue;
+        for (QPointF p : {b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight()}) {
+            const double r = std::hypot(p.x() - centre.x(), p.y() - centre.y());
+            nearest = std::min(nearest, r);
+            farthest = std::max(farthest, r);
+        }
+    }
+    return {nearest, farthest};
+}
+
+} // namespace
+
+std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelState& w,
+                                                   const std::vector<ColumnInput>& columns, const RingPaintInput& in,
+                                                   const OptionValues& o, int deep, double textScale, bool force,
+                                                   std::map<double, std::vector<QList<QRectF>>>* probeStore)
+{
+    const int rows = deep > 0 ? 2 : 1;
+    if (!in.board || columns.empty() || deep < 0 || 2 * deep >= int(columns.size()) || in.barrierRadii.isEmpty())
+        return std::nullopt;
+    platform::InkBoard& board = *in.board;
+    const std::optional<Wedge> wedge = HouseWedge(board, columns.front(), in);
+    if (!wedge)
+        return std::nullopt;
+    const bool printer = in.target == WheelTarget::FullPage;
+    QList<double> radii = in.barrierRadii;
+    std::sort(radii.begin(), radii.end());
+    QList<platform::InkBoard::Circle> circles;
+    for (double r : radii)
+        circles.append(board.CircleAt(0, 0, r));
+    const QPointF centre = circles.last().centre;
+    const double outer = circles.last().radius, inner = circles.first().radius;
+    const double lane = printer ? s.DeviceDpiX() / 72.0 * 1.5 : 4.0;
+    const double kx = s.PixelsPerUnitX(), ky = std::fabs(s.PixelsPerUnitY());
+    const double radiusFactor = printer ? 0.9875 : 1.0;
+    // A digit's width between columns, as a single column keeps it.
+    const double full = WheelTextSize(s, printer, o[printer ? 85 : 75]);
+    const double floorPoints = printer ? kPaperFloorPoints : kScreenFloorPoints;
+    s.SetFontSize(textScale < 1 && full > floorPoints ? std::max(floorPoints, full * textScale) : full);
+    s.SetFontBold(false);
+    double gap = printer ? s.DeviceDpiX() / 72.0 : 3.0;
+    for (char digit : {'0', '2', '3', '4', '5', '6', '7', '8', '9'})
+        gap = std::max(gap, s.TextInkBox(QString(QLatin1Char(digit))).width());
+
+    // The columns in the order of their own degrees across the house.
+    const int n = static_cast<int>(columns.size());
+    std::vector<int> order(static_cast<size_t>(n));
+    std::vector<double> own(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        order[size_t(i)] = i;
+        own[size_t(i)] = OwnAngle(columns[size_t(i)], in);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return core::NormalizeDegrees(own[size_t(a)] - wedge->start) < core::NormalizeDegrees(own[size_t(b)] - wedge->start);
+    });
+    // The deeper row's columns stand between two of the first row's, the
+    // second, fourth and so on of the house.
+    std::vector<int> rowOf(static_cast<size_t>(n), 0);
+    for (int k = 1; k < n; k += 2)
+        rowOf[size_t(k)] = k / 2 < deep ? 1 : 0;
+    auto plan = [&](const ColumnInput& c) { return PlanInk(s, board, PlanColumn(s, w, c, in.wheel, o, in.target, true)); };
+    // The column at a device angle, its glyph's corner at a distance in
+    // pixels from the centre.
+    auto atDevice = [&](const ColumnInput& base, double deviceAngle, double radius) {
+        ColumnInput c = base;
+        c.textScale = textScale;
+        c.GlyphAngle = core::NormalizeDegrees(
+            std::atan2(core::SinDeg(deviceAngle) / ky, core::CosDeg(deviceAngle) / kx) * 180.0 / M_PI);
+        c.GlyphRadius = radius / std::hypot(kx * core::CosDeg(c.GlyphAngle), ky * core::SinDeg(c.GlyphAngle)) / radiusFactor;
+        return c;
+    };
+    // The column's length along the radius and its width across, at the
+    // house's middle.
+    const double middle = wedge->start + wedge->span / 2;
+    // Each row as long as its longest column (in the order of their own
+    // degrees, neighbours in turn in the next row); rows keep a digit's
+    // width apart along the radius, more where the house slants.
+    const double rowGap = gap / std::max(std::fabs(core::CosDeg(middle)), std::fabs(core::SinDeg(middle))) + 1;
+    // Each column's ink as it stands at the house's middle, in the order
+    // of their degrees.
+    // (The same for every try at this size: kept in the caller's store.)
+    std::vector<QList<QRectF>> measured;
+    std::vector<QList<QRectF>>* kept = probeStore ? &(*probeStore)[textScale] : &measured;
+    if (kept->size() != static_cast<size_t>(n)) {
+        kept->assign(static_cast<size_t>(n), {});
+        for (int k = 0; k < n; ++k)
+            (*kept)[size_t(k)] = plan(atDevice(columns[size_t(order[size_t(k)])], middle, outer));
+    }
+    const std::vector<QList<QRectF>>& probes = *kept;
+    std::vector<double> rowLength(static_cast<size_t>(rows), 0);
+    for (int k = 0; k < n; ++k) {
+        const std::pair<double, double> e = RadialExtent(probes[size_t(k)], centre);
+        rowLength[size_t(rowOf[size_t(k)])] = std::max(rowLength[size_t(rowOf[size_t(k)])], e.second - e.first);
+    }
+    std::vector<double> rowEdge(static_cast<size_t>(rows), outer - lane);
+    for (int r = 1; r < rows; ++r)
+        rowEdge[size_t(r)] = rowEdge[size_t(r - 1)] - rowLength[size_t(r - 1)] - rowGap;
+    const double length = rowLength[0];
+    if (!(length > 0) || rowEdge[size_t(rows - 1)] - rowLength[size_t(rows - 1)] < inner + 1)
+        return std::nullopt;
+    // Each column's ink across the radius, from its glyph's middle (pixels
+    // counter-clockwise), as it stands at the house's middle.
+    const double tangent = middle + 90;
+    const double tx = core::CosDeg(tangent), ty = -core::SinDeg(tangent);   // device y runs down
+    std::vector<double> lo(static_cast<size_t>(n)), hi(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k) {
+        const QList<QRectF>& ink = probes[size_t(k)];
+        const QPointF g = ink.value(0).center();
+        double a = 1e9, b = -1e9;
+        for (const QRectF& box : ink) {
+            if (box.isEmpty())
+                continue;
+            for (QPointF p : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+                const double t = (p.x() - g.x()) * tx + (p.y() - g.y()) * ty;
+                a = std::min(a, t);
+                b = std::max(b, t);
+            }
+        }
+        lo[size_t(k)] = a < b ? a : 0;
+        hi[size_t(k)] = a < b ? b : 0;
+    }
+    // Across a slanting house a digit's width across or down takes more
+    // room along the ring.
+    const double across = gap / std::max(std::fabs(tx), std::fabs(ty)) + 1;
+    // Where each row ends toward the centre, where the house is narrowest.
+    auto rowInner = [&](int row) { return std::max(1.0, rowEdge[size_t(row)] - rowLength[size_t(row)]); };
+    // The columns' angles from the first one's, each as near the one
+    // before as the room across allows: a digit's width from the one
+    // before it in its own row, and room for a leader line to pass the
+    // neighbours in the other rows.
+    auto rad = [](double pixels, double radius) { return pixels / radius * 180.0 / M_PI; };
+    std::vector<double> place(static_cast<size_t>(n), 0);
+    for (int k = 1; k < n; ++k) {
+        double need = 0;
+        for (int p = k - 1; p >= 0; --p) {
+            if (rowOf[size_t(p)] == rowOf[size_t(k)]) {
+                need = place[size_t(p)] + rad(hi[size_t(p)] - lo[size_t(k)] + across, rowInner(rowOf[size_t(p)]));
+                break;
+            }
+        }
+        // The deeper one's leader passes the other where that one ends.
+        if (rowOf[size_t(k)] > rowOf[size_t(k - 1)])
+            need = std::max(need, place[size_t(k - 1)] + rad(hi[size_t(k - 1)] + 3, rowInner(rowOf[size_t(k - 1)])));
+        else if (rowOf[size_t(k)] < rowOf[size_t(k - 1)])
+            need = std::max(need, place[size_t(k - 1)] + rad(-lo[size_t(k)] + 3, rowInner(rowOf[size_t(k)])));
+        place[size_t(k)] = need;
+    }
+    const double before = rad(2.5 - lo[0], rowInner(0));
+    const double after = rad(hi[size_t(n - 1)] + 2.5, rowInner(rowOf[size_t(n - 1)]));
+    const double slack = wedge->span - before - after - place[size_t(n - 1)];
+    if (slack < 0 && !force)
+        return std::nullopt;
+    // Given way: the columns drawn closer than they should stand, but in
+    // the order of their degrees and all inside the house.
+    const double room = wedge->span - before - after;
+    const double squeeze = slack < 0 && place[size_t(n - 1)] > 0 ? std::max(0.0, room) / place[size_t(n - 1)] : 1;
+    if (slack < 0) {
+        for (double& a : place)
+            a *= squeeze;
+    }
+    const double spare = std::max(0.0, slack);
+    for (int k = 0; k < n; ++k)
+        place[size_t(k)] = wedge->start + before + place[size_t(k)] + (n == 1 ? spare / 2 : spare * k / (n - 1));
+
+    const platform::InkBoard::Mark mark = board.Marked();
+    std::vector<FittedColumn> out(static_cast<size_t>(n));
+    const double rim = radii.last();
+    for (int k = 0; k < n; ++k) {
+        const int i = order[size_t(k)];
+        const int row = rowOf[size_t(k)];
+        const double angle = place[size_t(k)];
+        // The row's outer edge along the radius; the column's glyph radius
+        // moved until its farthest ink stands there.
+        const double edge = rowEdge[size_t(row)];
+        // The column's glyph centred on its angle, its farthest ink at the
+        // row's edge (or, where a label on the circle stands in the way, a
+        // little deeper).
+        double radius = edge, at = angle;
+        ColumnInput c = atDevice(columns[size_t(i)], at, radius);
+        auto settle = [&](double rowEdge) {
+            for (int look = 0; look < 3; ++look) {
+                const QList<QRectF> ink = plan(c);
+                const double far = RadialExtent(ink, centre).second;
+                const double turn = ink.isEmpty() || ink.first().isEmpty()
+                                        ? 0
+                                        : core::NormalizeDegrees(angle - DeviceAngle(centre, ink.first().center()) + 180) - 180;
+                if (std::fabs(far - rowEdge) < 0.25 && std::fabs(turn) < 0.05)
+                    break;
+                radius -= far - rowEdge;
+                at += turn;
+                c = atDevice(columns[size_t(i)], at, radius);
+            }
+        };
+        settle(edge);
+        if (row == 0) {
+            const ColumnInput atEdge = c;
+            const double edgeRadius = radius, edgeAt = at;
+            bool found = false;
+            for (double deeper = 0; deeper <= 2 * gap + 12 && !found; deeper += 2) {
+                if (deeper > 0)
+                    settle(edge - deeper);
+                QList<QRectF> probeInk;
+                found = PlanFits(s, board, PlanColumn(s, w, c, in.wheel, o, in.target, true), circles, gap, &*wedge, &probeInk);
+            }
+            if (!found) {
+                c = atEdge;
+                radius = edgeRadius;
+                at = edgeAt;
+            }
+        }
+        if (force) {
+            // Giving way, a column still stands wholly inside its house,
+            // off the texts round it: one that reaches over a spoke or onto
+            // a text there turns toward the house's middle.
+            auto over = [&] {
+                for (const QRectF& box : plan(c))
+                    if (!box.isEmpty() && (!InWedge(*wedge, box, 0.5) || !board.ClearOfTextsBy(box, 1)))
+                        return true;
+                return false;
+            };
+            const double toMiddle = core::NormalizeDegrees(middle - angle + 180) - 180 > 0 ? 0.25 : -0.25;
+            for (int turn = 0; turn < 24 && over(); ++turn) {
+                at += toMiddle;
+                c = atDevice(columns[size_t(i)], at, radius);
+            }
+        }
+        QList<QRectF> kept;
+        const bool fits =
+            PlanFits(s, board, PlanColumn(s, w, c, in.wheel, o, in.target, true), circles, gap, &*wedge, &kept);
+        if (!fits && !force) {
+            board.Rollback(mark);
+            return std::nullopt;
+        }
+        if (!fits) {
+            // Even giving way a column stays between the ring's circles and
+            // its house's spokes.
+            kept = plan(c);
+            for (const QRectF& box : kept) {
+                if (!box.isEmpty() && (!board.ClearOfCircles(box, circles) || !board.Inside(box) ||
+                                       !platform::BoxWithinRing(box, circles.first(), circles.last()) ||
+                                       !InWedge(*wedge, box, 0))) {
+                    board.Rollback(mark);
+                    return std::nullopt;
+                }
+            }
+        }
+        FittedColumn f{c, true, true, false, fits};
+        if (!kept.isEmpty())
+            if (const auto leader = LeaderFor(board, kept.first(), own[size_t(i)], rim)) {
+                if (!LeaderClear(board, *leader, kept.mid(1), 1)) {
+                    if (!force) {
+                        board.Rollback(mark);
+                        return std::nullopt;
+                    }
+                    // Broken where a text stands on it.
+                    f.leaderCut = true;
+                    f.fits = false;
+                }
+                f.leader = true;
+                f.leaderLine = *leader;
+            }
+        for (const QRectF& box : kept)
+            board.Reserve(box);
+        for (int j = 1; j < f.leaderLine.size(); ++j)
+            board.AddLine(f.leaderLine[j - 1], f.leaderLine[j]);
+        out[size_t(i)] = f;
+    }
+    board.Rollback(mark);
+    return out;
+}
+
+namespace {
+
 // The neutral colour of leader lines: dark grey.
 constexpr int kLeaderColour = 8;
 
@@ -514,6 +793,7 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
     ri.houseText = in.houseText;
     ri.cusps = in.cusps;
     ri.houseSize = in.houseSize;
+    ri.known = in.known;
     RingLayout l = LayOutRing(ri);
 
     w.HouseBodyCount = l.HouseBodyCount;
@@ -593,6 +873,32 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                 if (all)
                     break;
             }
+            // Still no room: the house's columns spread evenly across it,
+            // written tight, in one row and then in more where the ring is
+            // deep enough, each in the largest text that lets all fit.
+            if (std::any_of(fitted.begin() + first, fitted.begin() + last + 1,
+                            [](const FittedColumn& f) { return !f.fits; })) {
+                std::vector<ColumnInput> columns;
+                std::vector<size_t> at;
+                for (size_t k = first; k <= last; ++k) {
+                    if (!l.entries[k].placed)
+                        continue;
+                    columns.push_back(input(l.entries[k]));
+                    at.push_back(k);
+                }
+                bool packed = false;
+                std::map<double, std::vector<QList<QRectF>>> probes;
+                for (int deep = 0; 2 * deep < int(columns.size()) && !packed; ++deep) {
+                    for (double scale : scales) {
+                        if (auto p = PackHouse(s, w, columns, in, o, deep, scale, false, &probes)) {
+                            for (size_t i = 0; i < at.size(); ++i)
+                                fitted[at[i]] = (*p)[i];
+                            packed = true;
+                            break;
+                        }
+                    }
+                }
+            }
             // Still no room at the smallest size: the house's columns in two
             // rows, written tight, every second one below the others, each
             // row keeping its columns a digit apart.
@@ -664,6 +970,38 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                 };
                 if (all || misses(rows.begin(), rows.end()) < misses(fitted.begin() + first, fitted.begin() + last + 1))
                     std::copy(rows.begin(), rows.end(), fitted.begin() + first);
+            }
+            // No room at all: the house gives way, its columns spread as
+            // evenly as they go across it at the floor, rather than piled
+            // on one another at the nearest spots.
+            const auto misses = [](auto from, auto to) {
+                return std::count_if(from, to, [](const FittedColumn& f) { return !f.fits; });
+            };
+            if (misses(fitted.begin() + first, fitted.begin() + last + 1) > 0) {
+                std::vector<ColumnInput> columns;
+                std::vector<size_t> at;
+                for (size_t k = first; k <= last; ++k) {
+                    if (!l.entries[k].placed)
+                        continue;
+                    columns.push_back(input(l.entries[k]));
+                    at.push_back(k);
+                }
+                std::optional<std::vector<FittedColumn>> best;
+                long bestMisses = 0;
+                std::map<double, std::vector<QList<QRectF>>> probes;
+                for (int deep = 0; 2 * deep < int(columns.size()); ++deep) {
+                    if (auto p = PackHouse(s, w, columns, in, o, deep, scales.back(), true, &probes)) {
+                        const long m = misses(p->begin(), p->end());
+                        if (!best || m < bestMisses) {
+                            best = std::move(p);
+                            bestMisses = m;
+                        }
+                    }
+                }
+                if (best && !at.empty()) {
+                    for (size_t i = 0; i < at.size(); ++i)
+                        fitted[at[i]] = (*best)[i];
+                }
             }
             // The houses after this one keep clear of its columns and their
             // leaders as they will be drawn.

@@ -8,6 +8,9 @@
 #include "platform/InkBoard.h"
 
 #include <QList>
+#include <map>
+#include <optional>
+#include <vector>
 
 namespace platform {
 class Surface;
@@ -26,6 +29,7 @@ struct RingPaintInput {
     QString retroFlags;                   // the ring's retrograde flags
     core::CuspArray cusps{};              // chart 1's cusps, MC first
     core::CuspArray houseSize{};          // by cusp element
+    core::PointKnownFlags known = core::AllPointsKnown();   // unknown points are not drawn
     // What already stands on the drawing (none: every column stands where
     // the layout puts it), and the circles the ring's columns must keep
     // clear of (logical radii about the centre).
@@ -82,6 +86,26 @@ double OwnAngle(const ColumnInput& column, const RingPaintInput& in);
 // other than 0 it is written tight.
 FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& column, const RingPaintInput& in,
                        const OptionValues& o, double depth = 0);
+
+// A crowded house's columns (all of one house) spread evenly between its
+// spokes, in the order of their own degrees, along the ring's rim; with
+// `deep` above 0 that many of them (the second, fourth and so on) in a
+// second row below the first (so that the leader of a deeper column runs
+// down between the two beside it). Each is written tight
+// at the scale given, with a leader from its own degree where it stands
+// off it. Nothing when one of them would not keep clear of everything
+// (a digit's width from every other column), would leave the ring or the
+// house, or its leader would cross a text; the board is left as it was.
+// Forced, a house with no room gives way: its columns are drawn closer
+// together than they should stand (those marked as not fitting), still in
+// the order of their degrees, evenly across the house and inside it, their
+// leaders broken where a text stands on them. Tries of one house may share
+// a store of the columns' measures by text scale.
+std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelState& w,
+                                                   const std::vector<ColumnInput>& columns, const RingPaintInput& in,
+                                                   const OptionValues& o, int deep, double textScale,
+                                                   bool force = false,
+                                                   std::map<double, std::vector<QList<QRectF>>>* probeStore = nullptr);
 
 // Option 167 (outer) or 168 (inner) as slots per house.
 int SlotsPerHouseFromOptions(Ring ring, const OptionValues& o);

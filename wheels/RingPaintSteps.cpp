@@ -107,6 +107,9 @@ void PlaceRingGlyphs(WheelPaintContext& p)
     in.retroFlags = c.WorkRetroFlags;
     in.cusps = w.DrawCusps;
     in.houseSize = w.DrawHouseSize;
+    // A point the ephemeris could not give stands nowhere on its ring (the
+    // wheel's corner note says so).
+    in.known = ring == Ring::Outer ? w.OuterKnown : w.InnerKnown;
     // A column stays inside its ring: between the single wheel's circles,
     // or the dual wheel's outer circle and 138, or 138 and 62.
     in.board = p.board;

@@ -439,6 +439,24 @@ void MeasureGlyphSteps(WheelPaintContext& p)
 
 namespace {
 
+// The points of the wheel's charts that the ephemeris could not give, one
+// line each, written in the drawing's bottom right corner: such a point is
+// left off its ring rather than drawn at a place it does not stand.
+void UnknownPointsNote(Surface& s, platform::InkBoard* reserve, double margin)
+{
+    const QStringList lines = UnknownPointLines();
+    if (lines.isEmpty())
+        return;
+    const double h = std::abs(s.TextHeight(QStringLiteral("X")));
+    const double down = s.YUp() ? -1 : 1;
+    const double right = s.ScaleLeft() + s.ScaleWidth() - (s.ScaleWidth() < 0 ? -margin : margin);
+    s.SetCurrentY(s.ScaleTop() + s.ScaleHeight() - down * h * (lines.size() + 0.5));
+    for (const QString& line : lines) {
+        s.SetCurrentX(right - s.TextWidth(line));
+        HeaderLine(s, reserve, line);
+    }
+}
+
 void ScreenHeaders(WheelPaintContext& p, platform::InkBoard* reserve)
 {
     Surface& s = p.surface;
@@ -451,6 +469,7 @@ void ScreenHeaders(WheelPaintContext& p, platform::InkBoard* reserve)
     const QString first = w.WheelHeader2.size() > 1 ? w.WheelHeader2[1] : QString();
     s.SetCurrentY(8 * std::abs(s.TextHeight(first)) + HalfHeightBelow(s));
     HeaderBlock(s, w.WheelHeader2, x, reserve);
+    UnknownPointsNote(s, reserve, 10);
 }
 
 void PrinterHeaders(WheelPaintContext& p, platform::InkBoard* reserve)
@@ -465,11 +484,34 @@ void PrinterHeaders(WheelPaintContext& p, platform::InkBoard* reserve)
     const QString first = w.WheelHeader2.size() > 1 ? w.WheelHeader2[1] : QString();
     s.SetCurrentY(core::Option(191) * std::abs(s.TextHeight(first)) + HalfHeightBelow(s));
     HeaderBlock(s, w.WheelHeader2, x, reserve);
+    UnknownPointsNote(s, reserve, 30);
     if (core::Option(174) != 0)
         PersonalNameBlock(s, reserve);
 }
 
 } // namespace
+
+QStringList UnknownPointLines()
+{
+    static const char* const kNames[] = {"",        "Sun",     "Mercury", "Venus",  "Mars",    "Jupiter",
+                                         "Saturn",  "Uranus",  "Neptune", "Pluto",  "Moon",    "North Node",
+                                         "South Node", "Fortune", "Ascendant", "Midheaven", "Chiron"};
+    const WheelState& w = Wheel();
+    const bool dual = w.WheelDual != 0;
+    QStringList out;
+    for (const auto& [known, ring] : {std::pair{&w.OuterKnown, "outer"}, std::pair{&w.InnerKnown, "inner"}}) {
+        if (!dual && known == &w.InnerKnown)
+            break;
+        for (int p = 1; p <= 16 && p < int(known->size()); ++p) {
+            if ((*known)[size_t(p)])
+                continue;
+            out << (dual ? QStringLiteral("%1 of the %2 ring unknown: not drawn").arg(QString::fromLatin1(kNames[p]),
+                                                                                       QString::fromLatin1(ring))
+                         : QStringLiteral("%1 unknown: not drawn").arg(QString::fromLatin1(kNames[p])));
+        }
+    }
+    return out;
+}
 
 void ReserveChartHeaders(WheelPaintContext& p)
 {

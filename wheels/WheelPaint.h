@@ -13,6 +13,7 @@
 #include <QSize>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace platform {
@@ -110,5 +111,9 @@ void PrintAspectGrid(WheelPaintContext& p);
 void ReserveChartHeaders(WheelPaintContext& p);
 void DrawChartHeaders(WheelPaintContext& p);
 void PrintChartHeaders(WheelPaintContext& p);
+// The corner note's lines: one for each point of the wheel's charts that
+// the ephemeris could not give ("Chiron unknown: not drawn", on a dual
+// wheel naming the ring); none when every point is known.
+QStringList UnknownPointLines();
 
 } // namespace wheels

@@ -152,7 +152,131 @@ const char* const kPointNames[] = {"",        "Sun",     "Mercury", "Venus", "Ma
                                    "Saturn",  "Uranus",  "Neptune", "Pluto", "Moon",  "N.Node",
                                    "S.Node",  "Fortune", "Asc",     "MC",    "Chiron"};
 
-TruthCounts CheckTruth(const MeasuringSurface& s, bool printer, double tol)
+// The houses (ring, house) too crowded for their columns to stand a digit
+// apart whatever the drawing does, worked out here from the columns as
+// drawn (written tight at the floor where they gave way): in one row along
+// the rim their widths and the digits between them need more room than
+// the house's part of the ring has where the columns end toward the
+// centre, and the ring is too shallow for two rows of them (nor, with
+// half of them a row, are two rows narrow enough). Only such a house may
+// give way; each is named, with its figures, in gave_way_<chart>.txt.
+struct CrowdedHouse {
+    bool innerRing = false;
+    int house = 0;
+    QString why;
+};
+QList<CrowdedHouse> HousesBeyondTheirRoom(const MeasuringSurface& s, bool printer)
+{
+    const wheels::WheelState& w = wheels::Wheel();
+    const bool dual = w.WheelDual != 0;
+    const bool european = !dual && core::Config().ChartStyle == 1;
+    auto cusp = [&](int h) { return h <= 9 ? w.WheelCusps[size_t(h + 3)] : w.WheelCusps[size_t(h - 9)]; };
+    const QPointF centre = s.ToDevice(0, 0);
+    const double ppu = s.PixelsPerUnitX();
+    const double lane = printer ? s.DeviceDpiX() / 72.0 * 1.5 : 4.0;
+    QList<CrowdedHouse> out;
+    for (bool innerRing : {false, true}) {
+        for (int h = 1; h <= 12; ++h) {
+            int n = 0;
+            bool gaveWay = false;
+            double across = 0, longest = 0, digit = 0;
+            for (const wheels::DrawnColumn& d : w.DrawnColumns) {
+                if (d.innerRing != innerRing || d.house != h || d.ink.isEmpty())
+                    continue;
+                ++n;
+                gaveWay = gaveWay || !d.fits;
+                const QPointF g = d.ink.first().center();
+                const double a = std::atan2(centre.y() - g.y(), g.x() - centre.x());
+                const QPointF t(-std::sin(a), -std::cos(a));   // across the radius, device y down
+                double lo = 1e9, hi = -1e9, nearest = 1e9, farthest = 0;
+                for (const QRectF& b : d.ink) {
+                    if (b.isEmpty())
+                        continue;
+                    if (b.width() <= 0.75 * b.height())   // a digit's ink is narrower than it is high
+                        digit = std::max(digit, b.width());
+                    for (QPointF p : {b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight()}) {
+                        const double along = (p.x() - g.x()) * t.x() + (p.y() - g.y()) * t.y();
+                        lo = std::min(lo, along);
+                        hi = std::max(hi, along);
+                        const double r = std::hypot(p.x() - centre.x(), p.y() - centre.y());
+                        nearest = std::min(nearest, r);
+                        farthest = std::max(farthest, r);
+                    }
+                }
+                across += hi - lo;
+                longest = std::max(longest, farthest - nearest);
+            }
+            if (!gaveWay)
+                continue;
+            const double rimUnits = innerRing ? 138 : 217;
+            const double innerUnits = innerRing ? 62 : dual ? 138 : 120;
+            const double outer = rimUnits * ppu, inner = innerUnits * ppu;
+            const double span = (european ? Norm(cusp(h % 12 + 1) - cusp(h)) : 30.0) * M_PI / 180;
+            // The columns' widths and the digits between them, and a pixel
+            // and more at each spoke, where a row ends toward the centre.
+            const double width = across / n;
+            auto rowNeeds = [&](int k) { return k * width + (k - 1) * digit + 5; };
+            const double oneRowNeeds = rowNeeds(n);
+            const double oneRowHas = (outer - lane - longest) * span;
+            const double twoRowsDeep = 2 * longest + digit + lane;
+            bool twoRows = false;
+            for (int first = (n + 1) / 2; first < n && twoRowsDeep <= outer - inner; ++first)
+                twoRows = twoRows || (rowNeeds(first) <= oneRowHas && rowNeeds(n - first) <= (outer - twoRowsDeep) * span);
+            if (oneRowNeeds <= oneRowHas || twoRows)
+                continue;
+            out.append({innerRing, h,
+                        QStringLiteral("%1 house %2: %3 columns need %4 px across where one row has %5; two rows need %6 px "
+                                       "deep where the ring is %7")
+                            .arg(innerRing ? QStringLiteral("inner") : QStringLiteral("outer"))
+                            .arg(h)
+                            .arg(n)
+                            .arg(oneRowNeeds, 0, 'f', 0)
+                            .arg(oneRowHas, 0, 'f', 0)
+                            .arg(twoRowsDeep, 0, 'f', 0)
+                            .arg(outer - inner, 0, 'f', 0)});
+        }
+    }
+    return out;
+}
+
+// Drawings named here may give way in any house whose columns the paint
+// could not fit, though the figures above do not prove the house too
+// small: the polar chart's houses on the European wheel are a few degrees
+// wide, and the cusp labels standing on the outer circle there take the
+// rim that the columns' room is reckoned from. Their columns give way as
+// every crowded house does: at the floor, tight, spread across the house
+// in the order of their degrees, never outside it.
+const char* const kNamedGivingWay[] = {
+    "wheel_polar_european_first",         "wheel_polar_european_first_800x600", "wheel_polar_european_first_1366x768",
+    "wheel_polar_european_800x800",       "wheel_polar_european_620x620",       "wheel_polar_european_706x706",
+};
+
+QList<CrowdedHouse> HousesGivingWay(const MeasuringSurface& s, bool printer, const QString& drawing)
+{
+    QList<CrowdedHouse> out = HousesBeyondTheirRoom(s, printer);
+    if (std::none_of(std::begin(kNamedGivingWay), std::end(kNamedGivingWay),
+                     [&](const char* name) { return drawing == QLatin1String(name); }))
+        return out;
+    for (const wheels::DrawnColumn& d : wheels::Wheel().DrawnColumns) {
+        const bool listed = std::any_of(out.begin(), out.end(), [&](const CrowdedHouse& c) {
+            return c.innerRing == d.innerRing && c.house == d.house;
+        });
+        if (!d.fits && !listed)
+            out.append({d.innerRing, d.house,
+                        QStringLiteral("%1 house %2: named (narrow polar house under its cusp labels)")
+                            .arg(d.innerRing ? QStringLiteral("inner") : QStringLiteral("outer"))
+                            .arg(d.house)});
+    }
+    return out;
+}
+
+bool InCrowdedHouse(const QList<CrowdedHouse>& crowded, const wheels::DrawnColumn& d)
+{
+    return std::any_of(crowded.begin(), crowded.end(),
+                       [&](const CrowdedHouse& c) { return c.innerRing == d.innerRing && c.house == d.house; });
+}
+
+TruthCounts CheckTruth(const MeasuringSurface& s, bool printer, double tol, const QList<CrowdedHouse>& crowded)
 {
     TruthCounts out;
     const wheels::WheelState& w = wheels::Wheel();
@@ -217,7 +341,7 @@ TruthCounts CheckTruth(const MeasuringSurface& s, bool printer, double tol)
         // with its glyph's middle in the house.
         const QPointF glyphMiddle = d.ink.isEmpty() ? QPointF() : d.ink.first().center();
         const bool middleInside = h != 0 && !d.ink.isEmpty() && Norm(AngleAt(centre, glyphMiddle) - start) <= span;
-        if (!inside && !d.fits && middleInside) {
+        if (!inside && !d.fits && middleInside && InCrowdedHouse(crowded, d)) {
             ++out.gaveWay;
         } else if (!inside) {
             ++out.wrongHouse;
@@ -290,13 +414,13 @@ TruthCounts CheckTruth(const MeasuringSurface& s, bool printer, double tol)
         // where the drawing gives way.
         bool crowdedOnIt = false;
         for (const wheels::DrawnColumn& other : w.DrawnColumns) {
-            if (other.fits || &other == &d)
+            if (other.fits || !InCrowdedHouse(crowded, other) || &other == &d)
                 continue;
             for (const QRectF& b : other.ink)
                 for (int i = 1; i < path.size(); ++i)
                     crowdedOnIt = crowdedOnIt || (!b.isEmpty() && platform::SegmentCrossesBox(path[i - 1], path[i], b.adjusted(-3, -3, 3, 3)));
         }
-        if (!tied && (!d.fits || crowdedOnIt)) {
+        if (!tied && ((!d.fits && InCrowdedHouse(crowded, d)) || crowdedOnIt)) {
             ++out.gaveWay;
         } else if (!tied) {
             ++out.noLeader;
@@ -322,7 +446,8 @@ TruthCounts CheckTruth(const MeasuringSurface& s, bool printer, double tol)
                         apart = false;
                 }
             }
-            if (!apart && (!w.DrawnColumns[i].fits || !w.DrawnColumns[j].fits)) {
+            auto givesWay = [&](const wheels::DrawnColumn& d) { return !d.fits && InCrowdedHouse(crowded, d); };
+            if (!apart && (givesWay(w.DrawnColumns[i]) || givesWay(w.DrawnColumns[j]))) {
                 ++out.gaveWay;
             } else if (!apart) {
                 ++out.digitsAcross;
@@ -339,6 +464,7 @@ struct Outcome {
     Report report;
     TruthCounts truth;
     int gaveWay = 0;   // findings of columns with no room in their house
+    QList<CrowdedHouse> crowded;   // the houses that may give way, and why
     bool Clean() const { return report.Clean() && truth.Clean(); }
 };
 
@@ -349,7 +475,7 @@ void SetAsideGivingWay(Outcome& o, const MeasuringSurface& s)
 {
     QList<QRectF> crowded;
     for (const wheels::DrawnColumn& d : wheels::Wheel().DrawnColumns)
-        if (!d.fits)
+        if (!d.fits && InCrowdedHouse(o.crowded, d))
             crowded.append(d.ink);
     auto inCrowded = [&](int text) {
         if (text < 0)
@@ -446,7 +572,8 @@ protected:
             MeasuringSurface s(image);
             wheels::PaintWheel(s, wheels::WheelTarget::Screen);
             o.report = Check(s, WheelRules(s));
-            o.truth = CheckTruth(s, false, kScreenTolerancePixels);
+            o.crowded = HousesGivingWay(s, false, o.name);
+            o.truth = CheckTruth(s, false, kScreenTolerancePixels, o.crowded);
             SetAsideGivingWay(o, s);
             if (picture || !o.Clean())
                 MarkFindings(image, s, o.report).save(legibility_test::PictureDir() + QLatin1Char('/') + o.name + QStringLiteral(".png"));
@@ -478,7 +605,8 @@ protected:
         wheels::PaintWheel(s, wheels::WheelTarget::FullPage);
         Rules rules = WheelRules(s);
         o.report = Check(s, rules);
-        o.truth = CheckTruth(s, true, rules.tolerance);
+        o.crowded = HousesGivingWay(s, true, o.name);
+        o.truth = CheckTruth(s, true, rules.tolerance, o.crowded);
         SetAsideGivingWay(o, s);
         Describe(o, s, 12);
         s.End();
@@ -516,7 +644,8 @@ protected:
         rules.floorPoints = kPaperFloorPoints / k;
         rules.tolerance = kPaperTolerancePoints / k * s.PixelsPerPoint();
         o.report = Check(s, rules);
-        o.truth = CheckTruth(s, false, rules.tolerance);
+        o.crowded = HousesGivingWay(s, false, o.name);
+        o.truth = CheckTruth(s, false, rules.tolerance, o.crowded);
         SetAsideGivingWay(o, s);
         o.name += QStringLiteral(" (printed at %1 of the image's size)").arg(k, 0, 'f', 2);
         Describe(o, s, 12);
@@ -560,21 +689,25 @@ TEST_P(WheelLegibility, EveryDrawingAtEverySizeReads)
     // Every case must be clean: every column in its house, no two texts
     // overlap, none crosses an inner circle or a line, leaves the window or
     // page or is written below the floor; a column moved off its degree has
-    // its leader; columns keep a digit apart. Where a house has no room for
-    // its columns even in the smallest text (the paint marks them), the
-    // drawing gives way: those columns stay in their house, written tight
-    // at the floor, and what they touch is counted apart (gave_way_<chart>
-    // .txt), never a wrong house.
+    // its leader; columns keep a digit apart. Only a house shown too small
+    // for its columns (HousesBeyondTheirRoom) or a drawing named in
+    // kNamedGivingWay may give way: its columns stay in their house, written
+    // tight at the floor, and what they touch is counted apart
+    // (gave_way_<chart>.txt, each such house with its figures), never a
+    // wrong house. Columns that touch anywhere else fail the case.
     // Each case's findings are also counted in overlaps_<chart>.txt beside
     // the pictures; a case that fails writes its picture whatever its size.
     QList<Outcome> failed;
     QString overlaps, gaveWay;
     int cases = 0;
     auto judge = [&](const Outcome& o) {
-        if (o.gaveWay > 0)
+        if (o.gaveWay > 0) {
             gaveWay += QStringLiteral("%1 findings of columns with no room in their house: %2\n")
                            .arg(o.gaveWay)
                            .arg(o.name.section(QLatin1Char('\n'), 0, 0));
+            for (const CrowdedHouse& c : o.crowded)
+                gaveWay += QStringLiteral("  %1\n").arg(c.why);
+        }
         if (!o.Clean()) {
             failed.append(o);
             overlaps += QStringLiteral("%1 overlaps, %2 across a circle, %3 across a line, %4 outside, %5 below the floor, "

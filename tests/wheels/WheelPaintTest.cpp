@@ -5,6 +5,7 @@
 #include "common/TestSupport.h"
 #include "core/Config.h"
 #include "core/CoreState.h"
+#include "core/NameTables.h"
 #include "platform/Glyphs.h"
 #include "platform/RecordingSurface.h"
 #include "platform/Surface.h"
@@ -281,6 +282,76 @@ TEST_F(WheelPaint, HeadersAtTheTopLeftAndEightLinesAboveTheBottom)
     // scale down to the 7-point floor: 8 lines of 1.25 x 7 above the bottom.
     EXPECT_EQ(TextOp(wide, "Ann Example - natal")->fontSize, 7);
     EXPECT_EQ(TextOp(wide, "Diurnal data")->y1, -225 + 8 * 1.25 * 7);
+}
+
+// A chart whose Chiron the ephemeris could not give (before its file's
+// years): its glyph stands nowhere on its ring, every other point keeps its
+// column, and the corner note says which ring's Chiron is unknown.
+TEST_F(WheelPaint, AnUnknownChironIsLeftOffItsRingAndNamedInTheCorner)
+{
+    struct Case {
+        bool dual, outerKnown, innerKnown;
+        int chironGlyphs;
+        QStringList note;
+    };
+    const QList<Case> cases = {
+        {false, true, true, 1, {}},
+        {false, false, true, 0, {"Chiron unknown: not drawn"}},
+        {true, true, true, 2, {}},
+        {true, false, true, 1, {"Chiron of the outer ring unknown: not drawn"}},
+        {true, true, false, 1, {"Chiron of the inner ring unknown: not drawn"}},
+        {true, false, false, 0,
+         {"Chiron of the outer ring unknown: not drawn", "Chiron of the inner ring unknown: not drawn"}},
+    };
+    const QString chiron(QChar(16 + 223));
+    core::FillNameTables(core::State(), 0);   // the inner ring's houses are worked out by name
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.dual << c.outerKnown << c.innerKnown);
+        wheels::WheelState& w = wheels::Wheel();
+        w.WheelDual = c.dual ? 1 : 0;
+        w.WheelChartCount = c.dual ? 2 : 1;
+        QString houses;
+        for (int p = 1; p <= 16; ++p) {
+            // Points spread round the chart, Chiron (an unknown one at 0
+            // Aries) in house 1 with none beside it.
+            const double lon = p == 16 ? 0.0 : 40.0 + 20.0 * p;
+            w.OuterLongitude[size_t(p)] = lon;
+            w.WheelInnerLongitude[size_t(p)] = lon + 3;
+            houses += QString::number(int(lon / 30) % 12 + 1).leftJustified(10);
+        }
+        w.OuterHouseText = houses;
+        w.OuterRetroFlags = QString(16, QLatin1Char(' '));
+        w.WheelInnerRetroFlags = w.OuterRetroFlags;
+        w.OuterKnown = core::AllPointsKnown();
+        w.InnerKnown = core::AllPointsKnown();
+        w.OuterKnown[16] = c.outerKnown;
+        w.InnerKnown[16] = c.innerKnown;
+        const QList<SurfaceOp> ops = Paint(wheels::WheelTarget::Screen);
+        const QList<SurfaceOp> texts = Of(ops, SurfaceOp::Text);
+        EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [&](const SurfaceOp& t) { return t.text == chiron; }),
+                  c.chironGlyphs);
+        // The Sun's glyph (no other point is dropped with Chiron).
+        EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const SurfaceOp& t) { return t.text == QString(QChar(224)); }),
+                  c.dual ? 2 : 1);
+        EXPECT_EQ(wheels::UnknownPointLines(), c.note);
+        double lastY = 1e9;
+        for (const QString& line : c.note) {
+            const SurfaceOp* op = TextOp(ops, line);
+            ASSERT_NE(op, nullptr) << line.toStdString();
+            // In the bottom right corner, one line under another.
+            EXPECT_GT(op->x1, 0);
+            EXPECT_LT(op->y1, -150);
+            EXPECT_LT(op->y1, lastY);
+            lastY = op->y1;
+        }
+        // On the printed page as well.
+        const QList<SurfaceOp> page = Paint(wheels::WheelTarget::FullPage, QSizeF(1000, 1300));
+        for (const QString& line : c.note)
+            EXPECT_NE(TextOp(page, line), nullptr) << line.toStdString();
+        const QList<SurfaceOp> pageTexts = Of(page, SurfaceOp::Text);
+        EXPECT_EQ(std::count_if(pageTexts.begin(), pageTexts.end(), [&](const SurfaceOp& t) { return t.text == chiron; }),
+                  c.chironGlyphs);
+    }
 }
 
 TEST_F(WheelPaint, NamesAreTextNotGlyphs)
