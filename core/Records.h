@@ -8,6 +8,8 @@
 // ended by CR LF.
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <functional>
 #include <vector>
 
 namespace core {
@@ -31,6 +33,13 @@ RecordReadResult ReadRecords(const QString& text, int fieldsPerRecord);
 // lines after it; it counts in brokenLines, or as shortRecord when it is
 // the last line of the file.
 RecordReadResult ReadRecordsByLine(const QString& text, int fieldsPerRecord);
+
+// The same readings in one pass without copies: each whole record's
+// fields (fieldsPerRecord of them) are handed to take as parts of text,
+// valid during the call; the result holds no records.
+using RecordTaker = std::function<void(const QStringView* fields)>;
+RecordReadResult ScanRecords(QStringView text, int fieldsPerRecord, const RecordTaker& take);
+RecordReadResult ScanRecordsByLine(QStringView text, int fieldsPerRecord, const RecordTaker& take);
 
 // One record as written: the fields joined by "," and CR LF.
 QString RecordLine(const QStringList& fields);

@@ -16,11 +16,15 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <algorithm>
+#include <vector>
 
 using core::InputField;
 
@@ -131,20 +135,20 @@ void Names::Form_Load()
     auto& st = core::State();
     auto& cfg = core::Config();
     const QString defaultPath = platform::ResolvePath(st.AppPath, QStringLiteral("NAMES.FIL"));
-    core::NamesFileContent file;
+    std::shared_ptr<const core::NamesFileContent> file;
     QString unreadable;   // told once, for the first file there that could not be read
     if (!cfg.NamesFilePath.isEmpty()) {
-        file = core::ReadNamesFile(platform::ResolvePath(cfg.NamesFilePath));
-        if (!file.opened && file.exists)
-            unreadable = core::NamesFileUnreadableText(cfg.NamesFilePath, file.error);
+        file = core::KeptNamesFile(platform::ResolvePath(cfg.NamesFilePath));
+        if (!file->opened && file->exists)
+            unreadable = core::NamesFileUnreadableText(cfg.NamesFilePath, file->error);
     }
-    if (!file.opened) {
+    if (!file || !file->opened) {
         // The default file takes the missing one's place: the label, Edit
         // this List and Save name the file that is on show.
         cfg.NamesFilePath = defaultPath;
-        file = core::ReadNamesFile(defaultPath);
-        if (!file.opened && file.exists && unreadable.isEmpty())
-            unreadable = core::NamesFileUnreadableText(defaultPath, file.error);
+        file = core::KeptNamesFile(defaultPath);
+        if (!file->opened && file->exists && unreadable.isEmpty())
+            unreadable = core::NamesFileUnreadableText(defaultPath, file->error);
     }
     if (!unreadable.isEmpty())
         ShowError(unreadable);
@@ -152,7 +156,7 @@ void Names::Form_Load()
     Check1->setChecked(st.NameListLocked != 0);
     st.LoadingNameList = 0;
     ShowNameFileName();
-    LoadNameList(file);
+    LoadNameList(std::move(file));
 }
 
 void Names::ShowNameFileName()
@@ -162,27 +166,26 @@ void Names::ShowNameFileName()
     lblNamesOnFile->setText(path.mid(cut + 1).toUpper());
 }
 
-void Names::LoadNameList(const core::NamesFileContent& file)
+void Names::LoadNameList(std::shared_ptr<const core::NamesFileContent> file)
 {
     auto& st = core::State();
-    QStringList* arrays[] = {&st.NameList, &st.NameDate, &st.NameTime, &st.NameAmPm, &st.NameZone,
-                             &st.NameLongitudeText, &st.NameLatitudeText, &st.NameEmail};
-    for (QStringList* a : arrays)
-        *a = QStringList();
-    QStringList names;
-    for (const core::BirthRecord& r : file.records) {
-        const QStringList f = r.Fields();
-        for (int k = 0; k < core::kNameRecordFields; ++k)
-            arrays[k]->append(f[k]);
+    file_ = file ? std::move(file) : std::make_shared<const core::NamesFileContent>();
+    // The records' date texts, which a click may rewrite (year first), and
+    // the spare element; the other fields are read from the records.
+    QStringList names, dates;
+    names.reserve(static_cast<qsizetype>(file_->records.size()));
+    dates.reserve(static_cast<qsizetype>(file_->records.size()) + 1);
+    for (const core::BirthRecord& r : file_->records) {
         names << r.name;
+        dates << r.date;
     }
-    for (QStringList* a : arrays)
-        a->append(QString());   // the spare element
+    dates.append(QString());
+    st.NameDate = std::move(dates);
 
     filling_ = true;
-    core::FillSortedList(NamesOnFile, names);
+    core::FillLongList(NamesOnFile, std::move(names));
     filling_ = false;
-    if (file.shortRecord)
+    if (file_->shortRecord)
         ShowError(core::NamesFileErrorText());
 
     const int count = NamesOnFile->count();
@@ -207,10 +210,10 @@ void Names::ShowNamesFile(const QString& path)
     core::Config().NamesFilePath = path;
     st.LockedNameIndex = 0;
     ShowNameFileName();
-    const core::NamesFileContent file = core::ReadNamesFile(platform::ResolvePath(path));
-    if (!file.opened && file.exists)
-        ShowError(core::NamesFileUnreadableText(path, file.error));
-    LoadNameList(file);
+    auto file = core::KeptNamesFile(platform::ResolvePath(path));
+    if (!file->opened && file->exists)
+        ShowError(core::NamesFileUnreadableText(path, file->error));
+    LoadNameList(std::move(file));
 }
 
 int Names::TopIndex() const
@@ -224,19 +227,25 @@ bool Names::NamesOnFile_Click()
     auto& st = core::State();
     st.KeepNameListPosition = 0;
     QListWidgetItem* item = NamesOnFile->currentItem();
-    if (!item)
+    if (!item || !file_)
         return false;
-    const qsizetype i = st.NameList.indexOf(item->text());
-    if (i < 0 || i >= st.NameList.size() - 1)
+    // The first record of the name, in the file's order.
+    const QString text = item->text();
+    const auto& records = file_->records;
+    const auto found = std::find_if(records.begin(), records.end(),
+                                    [&text](const core::BirthRecord& r) { return r.name == text; });
+    if (found == records.end() || found - records.begin() >= st.NameDate.size() - 1)
         return false;
+    const qsizetype i = found - records.begin();
+    const core::BirthRecord& record = *found;
     if (Check1->isChecked())
         st.LockedNameIndex = NamesOnFile->currentRow();
 
     const bool diurnal = core::SecondPersonTicked();
     if (diurnal)
-        core::SetSecondPersonCaption(st.NameList[i]);
+        core::SetSecondPersonCaption(record.name);
     else if (auto* box = platform::Control<QLineEdit>(QStringLiteral("InputD"), QStringLiteral("txtName")))
-        box->setText(st.NameList[i]);
+        box->setText(record.name);
 
     const int dateOrder = core::Config().DateOrder;
     if (dateOrder == 2)
@@ -246,9 +255,9 @@ bool Names::NamesOnFile_Click()
         ShowError(core::NameRecordFormatErrorText());
         return false;
     }
-    const core::HourMinute time = core::DecodeRecordTime(st.NameTime[i]);
-    const core::DegreesMinutes lon = core::DecodeRecordCoordinate(st.NameLongitudeText[i]);
-    const core::DegreesMinutes lat = core::DecodeRecordCoordinate(st.NameLatitudeText[i]);
+    const core::HourMinute time = core::DecodeRecordTime(record.time);
+    const core::DegreesMinutes lon = core::DecodeRecordCoordinate(record.longitude);
+    const core::DegreesMinutes lat = core::DecodeRecordCoordinate(record.latitude);
     if (!time.ok || !lon.ok || !lat.ok) {
         ShowError(core::NameRecordFormatErrorText());
         return false;
@@ -259,17 +268,17 @@ bool Names::NamesOnFile_Click()
 
     core::SetInputText(diurnal, InputField::Hour, QString::number(time.hour));
     core::SetInputText(diurnal, InputField::Minute, QString::number(time.minute));
-    core::SelectInputOption(diurnal, st.NameAmPm[i].toUpper() == QLatin1String("A") ? InputField::AM : InputField::PM);
+    core::SelectInputOption(diurnal, record.amPm.toUpper() == QLatin1String("A") ? InputField::AM : InputField::PM);
 
     core::SetInputText(diurnal, InputField::LongDeg, QString::number(lon.degrees));
     core::SelectInputOption(diurnal, lon.positive ? InputField::West : InputField::East);
-    core::SetInputText(diurnal, InputField::Zone, core::BoxNumberText(core::ReadNumber(st.NameZone[i])));
+    core::SetInputText(diurnal, InputField::Zone, core::BoxNumberText(core::ReadNumber(record.zone)));
     core::SetInputText(diurnal, InputField::LongMin, QString::number(lon.minutes));
 
     core::SetInputText(diurnal, InputField::LatDeg, QString::number(lat.degrees));
     core::SelectInputOption(diurnal, lat.positive ? InputField::North : InputField::South);
     core::SetInputText(diurnal, InputField::LatMin, QString::number(lat.minutes));
-    core::SetInputText(diurnal, InputField::Email, st.NameEmail[i]);
+    core::SetInputText(diurnal, InputField::Email, record.email);
 
     if (!diurnal)
         core::RefreshDiurnalWindow();
@@ -381,6 +390,79 @@ void MakeNewNamesFile()
     QString error;
     if (!WriteNewNamesFile(path, &error))
         ShowError(QStringLiteral("The names file %1 could not be written (%2).").arg(path, error));
+}
+
+void FillLongList(QListWidget* list, QStringList items)
+{
+    list->setUniformItemSizes(true);
+    FillSortedList(list, std::move(items));
+    // With rows of one size the list takes every row's size from its last
+    // one: that row is given the widest row's size.
+    const WidestRow widest = FindWidestRow(list, [list](int row) {
+        return list->sizeHintForIndex(list->model()->index(row, 0)).width();
+    });
+    if (widest.row < 0)
+        return;
+    const QSize size = list->sizeHintForIndex(list->model()->index(widest.row, 0));
+    list->item(list->count() - 1)->setSizeHint(size);
+}
+
+WidestRow FindWidestRow(const QListWidget* list, const std::function<int(int row)>& measure)
+{
+    WidestRow widest;
+    const int rows = list->count();
+    if (rows == 0)
+        return widest;
+    auto take = [&](int row) {
+        const int w = measure(row);
+        if (widest.row < 0 || w > widest.width)
+            widest = {row, w};
+    };
+    // measure() may add margins of its own around the text (a row's
+    // padding), the same for every row.
+    take(0);
+    const int margins = std::max(0, widest.width - QFontMetrics(list->font()).horizontalAdvance(list->item(0)->text()));
+    // A text's width is the sum of its characters' advances but for
+    // kerning and rounding, less than a pixel between two characters: no
+    // text is wider than that sum and a pixel a character. Texts with
+    // characters outside the plain Latin letters and signs (controls,
+    // combining marks, other scripts) are always measured.
+    const QFontMetricsF fm(list->font());
+    constexpr char16_t kPlain = 0x300;
+    std::vector<qreal> advance(kPlain, -1);
+    struct Candidate {
+        qreal most;   // measure() gives no more than this
+        int row;
+    };
+    std::vector<Candidate> candidates;
+    candidates.reserve(static_cast<size_t>(rows));
+    for (int row = 1; row < rows; ++row) {
+        const QString text = list->item(row)->text();
+        qreal sum = 0;
+        bool plain = true;
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u >= kPlain || u < 0x20 || (u >= 0x7f && u < 0xa0)) {
+                plain = false;
+                break;
+            }
+            if (advance[u] < 0)
+                advance[u] = fm.horizontalAdvance(c);
+            sum += advance[u];
+        }
+        if (plain)
+            candidates.push_back({sum + text.size() + 1 + margins, row});
+        else
+            take(row);
+    }
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.most > b.most; });
+    for (const Candidate& c : candidates) {
+        if (c.most < widest.width)
+            break;   // neither this one nor any after it can be wider
+        take(c.row);
+    }
+    return widest;
 }
 
 void RegisterNameAndPlaceLists()
