@@ -145,22 +145,18 @@ void Geograph::LoadCityList(std::shared_ptr<const core::CityFileContent> kept)
     for (QStringList* a : arrays)
         a->append(QString());
     filling_ = true;
-    core::FillLongList(CitiesOnFile, std::move(keys));
+    const core::WidestRow widest = core::FillLongList(CitiesOnFile, std::move(keys));
     filling_ = false;
-    WidenToThePlaces();
+    WidenToThePlaces(widest.width);
     if (file.shortRecord || file.brokenLines > 0)
         platform::ShowMessage(core::CityFileErrorText(), QStringLiteral("Error!"), platform::MsgIcon::Stop);
 }
 
-void Geograph::WidenToThePlaces()
+void Geograph::WidenToThePlaces(int widest)
 {
     // The list holds its widest place where the row leaves room for it
     // (never narrower than designed), so no place hides behind a scroll
     // bar; the window and the controls above the list widen with it.
-    const QFontMetrics fm(CitiesOnFile->font());
-    const int widest = core::FindWidestRow(CitiesOnFile, [this, &fm](int row) {
-                           return fm.horizontalAdvance(CitiesOnFile->item(row)->text());
-                       }).width;
     const int designed = platform::TwipsToPixels(2175);
     const int needed = widest + 2 * CitiesOnFile->frameWidth() +
                        CitiesOnFile->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, CitiesOnFile) +

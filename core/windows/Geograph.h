@@ -44,7 +44,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void WidenToThePlaces();
+    // widest: the text width of the widest place.
+    void WidenToThePlaces(int widest);
     bool filling_ = false;
     bool mouseDown_ = false;
 };

@@ -392,25 +392,76 @@ void MakeNewNamesFile()
         ShowError(QStringLiteral("The names file %1 could not be written (%2).").arg(path, error));
 }
 
-void FillLongList(QListWidget* list, QStringList items)
+void SortLikeFillSortedList(QStringList& items)
 {
-    list->setUniformItemSizes(true);
-    FillSortedList(list, std::move(items));
-    // With rows of one size the list takes every row's size from its last
-    // one: that row is given the widest row's size.
-    const WidestRow widest = FindWidestRow(list, [list](int row) {
-        return list->sizeHintForIndex(list->model()->index(row, 0)).width();
+    // FillSortedList's order (a stable sort, capitals ignored as
+    // QString::compare ignores them) with the comparison done once per
+    // item: each text's folded form is compared as it stands, which gives
+    // the same answer as long as every character folds to one outside the
+    // surrogates. The few texts with others are compared as FillSortedList
+    // compares them.
+    struct Keyed {
+        QString folded;   // empty when not usable: compared as FillSortedList does
+        bool plain = true;
+        qsizetype index = 0;
+    };
+    std::vector<Keyed> keyed(static_cast<size_t>(items.size()));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QString& text = items[i];
+        Keyed& k = keyed[static_cast<size_t>(i)];
+        k.index = i;
+        k.folded.resize(text.size());
+        QChar* out = k.folded.data();
+        for (qsizetype c = 0; c < text.size(); ++c) {
+            const char16_t u = text[c].unicode();
+            if (u < 0x80) {
+                out[c] = QChar(u >= 'A' && u <= 'Z' ? char16_t(u + ('a' - 'A')) : u);
+                continue;
+            }
+            const char32_t folded = QChar::toCaseFolded(char32_t(u));
+            if (QChar::isSurrogate(u) || folded > 0xFFFF || QChar::isSurrogate(folded)) {
+                k.plain = false;
+                k.folded.clear();
+                break;
+            }
+            out[c] = QChar(char16_t(folded));
+        }
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [&items](const Keyed& a, const Keyed& b) {
+        if (a.plain && b.plain)
+            return QStringView(a.folded).compare(QStringView(b.folded), Qt::CaseSensitive) < 0;
+        return QString::compare(items[a.index], items[b.index], Qt::CaseInsensitive) < 0;
     });
-    if (widest.row < 0)
-        return;
-    const QSize size = list->sizeHintForIndex(list->model()->index(widest.row, 0));
-    list->item(list->count() - 1)->setSizeHint(size);
+    QStringList sorted;
+    sorted.reserve(items.size());
+    for (const Keyed& k : keyed)
+        sorted << items[k.index];
+    items = std::move(sorted);
 }
 
-WidestRow FindWidestRow(const QListWidget* list, const std::function<int(int row)>& measure)
+WidestRow FillLongList(QListWidget* list, QStringList items)
+{
+    list->setUniformItemSizes(true);
+    SortLikeFillSortedList(items);
+    list->setUpdatesEnabled(false);
+    list->clear();
+    list->addItems(items);
+    list->setUpdatesEnabled(true);
+    list->viewport()->update();
+    // With rows of one size the list takes every row's size from its last
+    // one: that row is given the size of the row with the widest text.
+    const QFontMetrics fm(list->font());
+    const WidestRow widest =
+        FindWidestRow(items, list->font(), [&items, &fm](int row) { return fm.horizontalAdvance(items[row]); });
+    if (widest.row >= 0)
+        list->item(list->count() - 1)->setSizeHint(list->sizeHintForIndex(list->model()->index(widest.row, 0)));
+    return widest;
+}
+
+WidestRow FindWidestRow(const QStringList& texts, const QFont& font, const std::function<int(int row)>& measure)
 {
     WidestRow widest;
-    const int rows = list->count();
+    const int rows = static_cast<int>(texts.size());
     if (rows == 0)
         return widest;
     auto take = [&](int row) {
@@ -418,16 +469,14 @@ WidestRow FindWidestRow(const QListWidget* list, const std::function<int(int row
         if (widest.row < 0 || w > widest.width)
             widest = {row, w};
     };
-    // measure() may add margins of its own around the text (a row's
-    // padding), the same for every row.
     take(0);
-    const int margins = std::max(0, widest.width - QFontMetrics(list->font()).horizontalAdvance(list->item(0)->text()));
     // A text's width is the sum of its characters' advances but for
-    // kerning and rounding, less than a pixel between two characters: no
-    // text is wider than that sum and a pixel a character. Texts with
+    // kerning (mostly narrowing, widening a pair by a fraction of a pixel
+    // at most) and the rounding of the sum: no text is wider than that sum,
+    // two pixels and a quarter of a pixel a character. Texts with
     // characters outside the plain Latin letters and signs (controls,
     // combining marks, other scripts) are always measured.
-    const QFontMetricsF fm(list->font());
+    const QFontMetricsF fm(font);
     constexpr char16_t kPlain = 0x300;
     std::vector<qreal> advance(kPlain, -1);
     struct Candidate {
@@ -437,7 +486,7 @@ WidestRow FindWidestRow(const QListWidget* list, const std::function<int(int row
     std::vector<Candidate> candidates;
     candidates.reserve(static_cast<size_t>(rows));
     for (int row = 1; row < rows; ++row) {
-        const QString text = list->item(row)->text();
+        const QString& text = texts[row];
         qreal sum = 0;
         bool plain = true;
         for (const QChar c : text) {
@@ -451,7 +500,7 @@ WidestRow FindWidestRow(const QListWidget* list, const std::function<int(int row
             sum += advance[u];
         }
         if (plain)
-            candidates.push_back({sum + text.size() + 1 + margins, row});
+            candidates.push_back({sum + 2 + text.size() / 4.0, row});
         else
             take(row);
     }

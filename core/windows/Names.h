@@ -11,7 +11,7 @@
 #include <memory>
 
 class QCheckBox;
-class QFontMetrics;
+class QFont;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -78,18 +78,22 @@ void SetNewNamesFileChooser(std::function<QString()> chooser);
 
 // The names and city lists, which may hold hundreds of thousands of
 // rows: the items sorted as FillSortedList sorts them, in rows of one
-// height and one width measured once (the widest item's), so that showing
-// the list does not measure every row and a long item still scrolls into
-// view.
-void FillLongList(QListWidget* list, QStringList items);
-// The row of the list whose text measure() finds the widest (-1 for an
-// empty list) and that width. measure() is called for the few rows that can
-// be the widest by the advances of their characters, not for every row.
+// height and one width measured once (those of the item with the widest
+// text), so that showing the list does not measure every row and a long
+// item still scrolls into view. Returns that item's row and text width.
 struct WidestRow {
     int row = -1;
     int width = 0;
 };
-WidestRow FindWidestRow(const QListWidget* list, const std::function<int(int row)>& measure);
+WidestRow FillLongList(QListWidget* list, QStringList items);
+// The row of the texts that measure() finds the widest (-1 for none) and
+// that width, for texts shown in font: measure() gives a text's width in
+// that font (QFontMetrics::horizontalAdvance). It is called for the few
+// rows that can be the widest by the advances of their characters, not for
+// every row.
+WidestRow FindWidestRow(const QStringList& texts, const QFont& font, const std::function<int(int row)>& measure);
+// Sorts the items in FillSortedList's order.
+void SortLikeFillSortedList(QStringList& items);
 
 // Registers the names, city and time-zone lists and their services.
 void RegisterNameAndPlaceLists();

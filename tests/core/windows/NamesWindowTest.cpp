@@ -3,6 +3,7 @@
 #include "core/Config.h"
 #include "core/CoreState.h"
 #include "core/windows/Geograph.h"
+#include "core/windows/InputTargets.h"
 #include "pages/PageState.h"
 #include "platform/TextFile.h"
 
@@ -430,13 +431,12 @@ TEST(LongLists, TheWidestRowIsTheOneMeasuringEveryRowFinds)
             for (const QString& s : c.items)
                 everyRow = std::max(everyRow, fm.horizontalAdvance(s));
             const core::WidestRow found = core::FindWidestRow(
-                &list, [&](int row) { return fm.horizontalAdvance(list.item(row)->text()); });
+                c.items, list.font(), [&](int row) { return fm.horizontalAdvance(c.items[row]); });
             EXPECT_EQ(found.width, everyRow);
-            EXPECT_EQ(fm.horizontalAdvance(list.item(found.row)->text()), everyRow);
+            EXPECT_EQ(fm.horizontalAdvance(c.items[found.row]), everyRow);
         }
     }
-    QListWidget empty;
-    EXPECT_EQ(core::FindWidestRow(&empty, [](int) { return 1; }).row, -1);
+    EXPECT_EQ(core::FindWidestRow({}, QFont(), [](int) { return 1; }).row, -1);
 }
 
 // The list shown again for an unchanged file shows what was kept; a file
@@ -474,4 +474,32 @@ TEST_F(NamesWindow, ShowsTheFileAsItIsNowWhenItChanged)
     EXPECT_EQ(Items(again->NamesOnFile), (QStringList{"Ann", "Cy", "Grace", "Grace"}));
     Choose(again->NamesOnFile, QStringLiteral("Cy"));
     EXPECT_EQ(Text(D, "txtName"), QStringLiteral("Cy"));
+}
+
+// The long lists sort as the other lists do, whatever the letters: capitals
+// ignored as QString::compare ignores them, equal texts in file order.
+TEST(LongLists, SortAsTheOtherListsSort)
+{
+    const QString pool = QString::fromUtf8("aAbBzZ \xC3\x9F" "ss\xC3\xA9\xC3\x89\xC4\xB0i\xC4\xB1I\xCE\xA3\xCF\x83\xCF\x82"
+                                           "\xE2\x84\xAA" "k\xEA\xAD\xB0\xE1\x8E\xA0\xD8\xA7\xEF\xBC\xA1") +
+                         QString::fromUcs4(U"\U0001F600\U00010400\U00010428") + QChar(0xD800) + QChar(0xDC00);
+    quint32 state = 7;
+    auto next = [&state](quint32 below) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 8) % below;
+    };
+    QStringList items;
+    for (int i = 0; i < 3000; ++i) {
+        QString s;
+        for (quint32 n = next(6); n > 0; --n)
+            s += pool[next(static_cast<quint32>(pool.size()))];
+        items << s;
+    }
+    QListWidget other;
+    core::FillSortedList(&other, items);
+    QStringList expected;
+    for (int i = 0; i < other.count(); ++i)
+        expected << other.item(i)->text();
+    core::SortLikeFillSortedList(items);
+    EXPECT_EQ(items, expected);
 }
