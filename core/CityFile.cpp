@@ -34,11 +34,14 @@ CityFileContent ReadCityFile(const QString& path)
     file->bytes = QByteArray();
     // One place to a line: a line that does not hold a whole place (typed
     // without its commas, say) is left out, and the places after it are
-    // read as they stand. Each field is copied once out of the text.
+    // read as they stand. Each field is copied once out of the text, those
+    // that repeat from place to place shared between the places.
     const QStringView text(file->text);
     c.records.reserve(static_cast<size_t>(std::max(text.count(QLatin1Char('\n')), text.count(QLatin1Char('\r')))) + 1);
-    const RecordReadResult r = ScanRecordsByLine(text, kCityRecordFields, [&c](const QStringView* f) {
-        c.records.push_back({f[0].toString(), f[1].toString(), f[2].toString(), f[3].toString(), f[4].toString()});
+    SharedFieldTexts regions, longitudes, latitudes, zones;
+    const RecordReadResult r = ScanRecordsByLine(text, kCityRecordFields, [&](const QStringView* f) {
+        c.records.push_back({f[0].toString(), regions.Take(f[1]), longitudes.Take(f[2]), latitudes.Take(f[3]),
+                             zones.Take(f[4])});
     });
     if (c.records.capacity() > c.records.size() + c.records.size() / 8 + 16)
         c.records.shrink_to_fit();

@@ -116,10 +116,10 @@ QStringList BirthRecord::Fields() const
 namespace {
 
 // The records of a names file's text in one pass: each field copied once
-// out of the text, the one-letter A and P shared by every record.
+// out of the text, the fields that repeat from record to record (dates,
+// times, A or P, zones, places) shared between the records.
 RecordReadResult TakeNameRecords(const QString& text, std::vector<BirthRecord>* records)
 {
-    static const QString am = QStringLiteral("A"), pm = QStringLiteral("P");
     // A record to a line, as the program writes them: room for that many.
     const QStringView view(text);
     qsizetype lines = view.count(QLatin1Char('\n'));
@@ -127,15 +127,16 @@ RecordReadResult TakeNameRecords(const QString& text, std::vector<BirthRecord>* 
         lines = view.count(QLatin1Char('\r'));
     records->reserve(static_cast<size_t>(lines) + 1);
     auto own = [](QStringView f) { return f.isEmpty() ? QString() : f.toString(); };
+    SharedFieldTexts dates, times, amPm, zones, longitudes, latitudes;
     const RecordReadResult r = ScanRecords(view, kNameRecordFields, [&](const QStringView* f) {
         BirthRecord& b = records->emplace_back();
         b.name = own(f[0]);
-        b.date = own(f[1]);
-        b.time = own(f[2]);
-        b.amPm = f[3] == am ? am : f[3] == pm ? pm : own(f[3]);
-        b.zone = own(f[4]);
-        b.longitude = own(f[5]);
-        b.latitude = own(f[6]);
+        b.date = dates.Take(f[1]);
+        b.time = times.Take(f[2]);
+        b.amPm = amPm.Take(f[3]);
+        b.zone = zones.Take(f[4]);
+        b.longitude = longitudes.Take(f[5]);
+        b.latitude = latitudes.Take(f[6]);
         b.email = own(f[7]);
     });
     if (records->capacity() > records->size() + records->size() / 8 + 16)

@@ -1,5 +1,7 @@
 #include "core/Records.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace core {
@@ -181,6 +183,28 @@ RecordReadResult ReadRecordsByLine(const QString& text, int fieldsPerRecord)
     });
     r.records = std::move(records);
     return r;
+}
+
+QString SharedFieldTexts::Take(QStringView text)
+{
+    if (text.isEmpty())
+        return QString();
+    if (text.size() > 32)
+        return text.toString();
+    if (slots_.empty())
+        slots_.resize(kSlots);
+    const size_t hash = qHash(text);
+    size_t at = hash & (kSlots - 1);
+    while (!slots_[at].text.isNull()) {
+        if (slots_[at].hash == hash && slots_[at].text == text)
+            return slots_[at].text;
+        at = (at + 1) & (kSlots - 1);
+    }
+    if (filled_ >= kSlots / 2)
+        return text.toString();
+    ++filled_;
+    slots_[at] = {hash, text.toString()};
+    return slots_[at].text;
 }
 
 QString RecordLine(const QStringList& fields)

@@ -41,6 +41,24 @@ using RecordTaker = std::function<void(const QStringView* fields)>;
 RecordReadResult ScanRecords(QStringView text, int fieldsPerRecord, const RecordTaker& take);
 RecordReadResult ScanRecordsByLine(QStringView text, int fieldsPerRecord, const RecordTaker& take);
 
+// Copies of field texts that repeat from record to record (a zone, a
+// region, A or P): the first copy of each text is handed out again for
+// the same text, so that the records share it. Once it holds its share of
+// different texts, further ones are copied as they come.
+class SharedFieldTexts {
+public:
+    QString Take(QStringView text);
+
+private:
+    static constexpr size_t kSlots = 8192;   // at most half of them filled
+    struct Slot {
+        size_t hash = 0;
+        QString text;
+    };
+    std::vector<Slot> slots_;
+    size_t filled_ = 0;
+};
+
 // One record as written: the fields joined by "," and CR LF.
 QString RecordLine(const QStringList& fields);
 

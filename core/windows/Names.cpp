@@ -24,6 +24,8 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 #include <vector>
 
 using core::InputField;
@@ -395,41 +397,57 @@ void MakeNewNamesFile()
 void SortLikeFillSortedList(QStringList& items)
 {
     // FillSortedList's order (a stable sort, capitals ignored as
-    // QString::compare ignores them) with the comparison done once per
-    // item: each text's folded form is compared as it stands, which gives
-    // the same answer as long as every character folds to one outside the
-    // surrogates. The few texts with others are compared as FillSortedList
-    // compares them.
+    // QString::compare ignores them) with the folding done once per item:
+    // the folded texts, side by side in one buffer, compare byte by byte
+    // as their characters do, which gives the same answer as long as every
+    // character folds to one outside the surrogates. The few texts with
+    // others are compared as FillSortedList compares them.
+    bool ascii = true;
+    qsizetype units = 0;
+    for (const QString& text : std::as_const(items)) {
+        units += text.size();
+        for (const QChar c : text)
+            ascii = ascii && c.unicode() < 0x80;
+    }
+    const int width = ascii ? 1 : 2;   // bytes a character, the high byte first
+    std::string folded;
+    folded.reserve(static_cast<size_t>(units * width));
     struct Keyed {
-        QString folded;   // empty when not usable: compared as FillSortedList does
+        size_t from = 0, size = 0;   // the folded text in the buffer
         bool plain = true;
         qsizetype index = 0;
     };
     std::vector<Keyed> keyed(static_cast<size_t>(items.size()));
     for (qsizetype i = 0; i < items.size(); ++i) {
-        const QString& text = items[i];
         Keyed& k = keyed[static_cast<size_t>(i)];
         k.index = i;
-        k.folded.resize(text.size());
-        QChar* out = k.folded.data();
-        for (qsizetype c = 0; c < text.size(); ++c) {
-            const char16_t u = text[c].unicode();
+        k.from = folded.size();
+        for (const QChar c : std::as_const(items[i])) {
+            const char16_t u = c.unicode();
+            char32_t f = u;
             if (u < 0x80) {
-                out[c] = QChar(u >= 'A' && u <= 'Z' ? char16_t(u + ('a' - 'A')) : u);
-                continue;
+                f = u >= 'A' && u <= 'Z' ? char32_t(u + ('a' - 'A')) : u;
+            } else {
+                f = QChar::toCaseFolded(char32_t(u));
+                if (QChar::isSurrogate(u) || f > 0xFFFF || QChar::isSurrogate(f)) {
+                    k.plain = false;
+                    break;
+                }
             }
-            const char32_t folded = QChar::toCaseFolded(char32_t(u));
-            if (QChar::isSurrogate(u) || folded > 0xFFFF || QChar::isSurrogate(folded)) {
-                k.plain = false;
-                k.folded.clear();
-                break;
-            }
-            out[c] = QChar(char16_t(folded));
+            if (width == 2)
+                folded.push_back(static_cast<char>(f >> 8));
+            folded.push_back(static_cast<char>(f & 0xFF));
         }
+        if (!k.plain)
+            folded.resize(k.from);
+        k.size = folded.size() - k.from;
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [&items](const Keyed& a, const Keyed& b) {
-        if (a.plain && b.plain)
-            return QStringView(a.folded).compare(QStringView(b.folded), Qt::CaseSensitive) < 0;
+    const char* bytes = folded.data();
+    std::stable_sort(keyed.begin(), keyed.end(), [&items, bytes](const Keyed& a, const Keyed& b) {
+        if (a.plain && b.plain) {
+            const int c = std::memcmp(bytes + a.from, bytes + b.from, std::min(a.size, b.size));
+            return c != 0 ? c < 0 : a.size < b.size;
+        }
         return QString::compare(items[a.index], items[b.index], Qt::CaseInsensitive) < 0;
     });
     QStringList sorted;
@@ -462,52 +480,81 @@ WidestRow FindWidestRow(const QStringList& texts, const QFont& font, const std::
 {
     WidestRow widest;
     const int rows = static_cast<int>(texts.size());
-    if (rows == 0)
-        return widest;
     auto take = [&](int row) {
         const int w = measure(row);
         if (widest.row < 0 || w > widest.width)
             widest = {row, w};
     };
-    take(0);
-    // A text's width is the sum of its characters' advances but for
-    // kerning (mostly narrowing, widening a pair by a fraction of a pixel
-    // at most) and the rounding of the sum: no text is wider than that sum,
-    // two pixels and a quarter of a pixel a character. Texts with
-    // characters outside the plain Latin letters and signs (controls,
-    // combining marks, other scripts) are always measured.
-    const QFontMetricsF fm(font);
+    // A text's width is the sum of its characters' advances and of the
+    // kerning of each pair of neighbours, rounded. Each advance and each
+    // widening pair of the texts is measured once; a text is measured
+    // whole only when that sum with its widening pairs, and a pixel to
+    // spare, can reach the widest so far. Texts with characters outside the plain Latin letters
+    // and signs (controls, combining marks, other scripts) are always
+    // measured.
     constexpr char16_t kPlain = 0x300;
+    auto plainChar = [](char16_t u) { return u >= 0x20 && u < kPlain && !(u >= 0x7f && u < 0xa0); };
+    const QFontMetricsF fm(font);
     std::vector<qreal> advance(kPlain, -1);
+    std::vector<bool> pairSeen(size_t(kPlain) * kPlain, false);
+    std::vector<std::pair<char16_t, char16_t>> pairs;
     struct Candidate {
         qreal most;   // measure() gives no more than this
         int row;
     };
     std::vector<Candidate> candidates;
     candidates.reserve(static_cast<size_t>(rows));
-    for (int row = 1; row < rows; ++row) {
+    for (int row = 0; row < rows; ++row) {
         const QString& text = texts[row];
         qreal sum = 0;
+        char16_t before = 0;
         bool plain = true;
         for (const QChar c : text) {
             const char16_t u = c.unicode();
-            if (u >= kPlain || u < 0x20 || (u >= 0x7f && u < 0xa0)) {
+            if (!plainChar(u)) {
                 plain = false;
                 break;
             }
             if (advance[u] < 0)
                 advance[u] = fm.horizontalAdvance(c);
             sum += advance[u];
+            if (before) {
+                const size_t key = size_t(before) * kPlain + u;
+                if (!pairSeen[key]) {
+                    pairSeen[key] = true;
+                    pairs.emplace_back(before, u);
+                }
+            }
+            before = u;
         }
         if (plain)
-            candidates.push_back({sum + 2 + text.size() / 4.0, row});
+            candidates.push_back({sum, row});
         else
             take(row);
+    }
+    // The pairs that kerning widens, and by how much.
+    std::vector<float> widening;
+    for (const auto& [a, b] : pairs) {
+        const QChar two[2] = {QChar(a), QChar(b)};
+        const qreal kern = fm.horizontalAdvance(QString(two, 2)) - advance[a] - advance[b];
+        if (kern > 0) {
+            if (widening.empty())
+                widening.assign(size_t(kPlain) * kPlain, 0.0f);
+            widening[size_t(a) * kPlain + b] = static_cast<float>(kern);
+        }
+    }
+    for (Candidate& c : candidates) {
+        const QString& text = texts[c.row];
+        if (!widening.empty()) {
+            for (qsizetype i = 1; i < text.size(); ++i)
+                c.most += widening[size_t(text[i - 1].unicode()) * kPlain + text[i].unicode()];
+        }
+        c.most += 1;
     }
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate& a, const Candidate& b) { return a.most > b.most; });
     for (const Candidate& c : candidates) {
-        if (c.most < widest.width)
+        if (widest.row >= 0 && c.most < widest.width)
             break;   // neither this one nor any after it can be wider
         take(c.row);
     }
