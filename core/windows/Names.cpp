@@ -413,6 +413,7 @@ void SortLikeFillSortedList(QStringList& items)
     std::string folded;
     folded.reserve(static_cast<size_t>(units * width));
     struct Keyed {
+        quint64 head = 0;            // its first eight bytes, the first byte highest
         size_t from = 0, size = 0;   // the folded text in the buffer
         bool plain = true;
         qsizetype index = 0;
@@ -441,10 +442,16 @@ void SortLikeFillSortedList(QStringList& items)
         if (!k.plain)
             folded.resize(k.from);
         k.size = folded.size() - k.from;
+        for (size_t b = 0; b < 8; ++b)
+            k.head = k.head << 8 | (b < k.size ? static_cast<unsigned char>(folded[k.from + b]) : 0u);
     }
     const char* bytes = folded.data();
     std::stable_sort(keyed.begin(), keyed.end(), [&items, bytes](const Keyed& a, const Keyed& b) {
         if (a.plain && b.plain) {
+            // Bytes past a text's end count as 0 in its head: a difference
+            // there is a difference of the texts' own bytes or lengths.
+            if (a.head != b.head)
+                return a.head < b.head;
             const int c = std::memcmp(bytes + a.from, bytes + b.from, std::min(a.size, b.size));
             return c != 0 ? c < 0 : a.size < b.size;
         }
