@@ -141,12 +141,11 @@ void Geograph::LoadCityList(std::shared_ptr<const core::CityFileContent> kept)
         st.CityLatitudeText << r.latitude;
         st.CityZone << r.zone;
     }
-    QStringList keys = st.CityList;
-    for (QStringList* a : arrays)
-        a->append(QString());
     filling_ = true;
-    const core::WidestRow widest = core::FillLongList(CitiesOnFile, std::move(keys));
+    const core::WidestRow widest = core::FillLongList(CitiesOnFile, st.CityList);
     filling_ = false;
+    for (QStringList* a : arrays)
+        a->append(QString());   // the spare element (the list's copy is gone: no copy is made)
     WidenToThePlaces(widest.width);
     if (file.shortRecord || file.brokenLines > 0)
         platform::ShowMessage(core::CityFileErrorText(), QStringLiteral("Error!"), platform::MsgIcon::Stop);
