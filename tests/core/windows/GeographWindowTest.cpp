@@ -258,6 +258,7 @@ TEST_F(GeographWindow, ALargeFileIsListedWholeAndWidenedToItsLongestPlace)
     QApplication::processEvents();
     EXPECT_EQ(g->CitiesOnFile->verticalScrollBar()->maximum(), measured.verticalScrollBar()->maximum());
     EXPECT_EQ(measured.horizontalScrollBar()->maximum(), 0);
+    g->grab().save(testing_support::TestOutputDir() + QStringLiteral("/cities-large-file.png"));
 
     Choose(g->CitiesOnFile, QString::fromUtf8("\xC3\x85lesund, M\xC3\xB8re,Norway, West"));
     EXPECT_EQ(Text(D, "txtLongDeg"), QStringLiteral("6"));

@@ -378,6 +378,7 @@ TEST_F(NamesWindow, ALargeFileIsListedWholeAsIfEveryRowWereMeasured)
     EXPECT_GT(across, 0);
     EXPECT_EQ(w->NamesOnFile->horizontalScrollBar()->maximum(), across);
     EXPECT_EQ(w->NamesOnFile->verticalScrollBar()->maximum(), down);
+    w->grab().save(testing_support::TestOutputDir() + QStringLiteral("/names-large-file.png"));
 
     Choose(w->NamesOnFile, QString::fromUtf8("\xC3\x98re, \xC3\x85se"));
     EXPECT_EQ(Text(D, "txtName"), QString::fromUtf8("\xC3\x98re, \xC3\x85se"));
