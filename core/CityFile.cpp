@@ -55,11 +55,6 @@ std::shared_ptr<const CityFileContent> KeptCityFile(const QString& path)
     return State().KeptCities.Get(path, ReadCityFile, [](const CityFileContent& c) { return c.opened; });
 }
 
-void ForgetKeptCityFile()
-{
-    State().KeptCities.Forget();
-}
-
 QString CityFileErrorText()
 {
     return QStringLiteral(

@@ -34,7 +34,6 @@ CityFileContent ReadCityFile(const QString& path);
 // unchanged (its size and times; see core/KeptFile.h): read again only
 // when it changed. A file that could not be read is not kept.
 std::shared_ptr<const CityFileContent> KeptCityFile(const QString& path);
-void ForgetKeptCityFile();
 
 QString CityFileErrorText();
 QString CityRecordFormatErrorText();
