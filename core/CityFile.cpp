@@ -1,7 +1,10 @@
 #include "core/CityFile.h"
 
+#include "core/CoreState.h"
 #include "core/NumberReader.h"
 #include "platform/TextFile.h"
+
+#include <algorithm>
 
 namespace core {
 namespace {
@@ -28,15 +31,28 @@ CityFileContent ReadCityFile(const QString& path)
         return c;
     c.opened = true;
     c.truncated = file->truncated;
+    file->bytes = QByteArray();
     // One place to a line: a line that does not hold a whole place (typed
     // without its commas, say) is left out, and the places after it are
-    // read as they stand.
-    const RecordReadResult r = ReadRecordsByLine(file->text, kCityRecordFields);
-    for (const QStringList& f : r.records)
-        c.records.push_back({f[0], f[1], f[2], f[3], f[4]});
+    // read as they stand. Each field is copied once out of the text, those
+    // that repeat from place to place shared between the places.
+    const QStringView text(file->text);
+    c.records.reserve(static_cast<size_t>(std::max(text.count(QLatin1Char('\n')), text.count(QLatin1Char('\r')))) + 1);
+    SharedFieldTexts regions, longitudes, latitudes, zones;
+    const RecordReadResult r = ScanRecordsByLine(text, kCityRecordFields, [&](const QStringView* f) {
+        c.records.push_back({f[0].toString(), regions.Take(f[1]), longitudes.Take(f[2]), latitudes.Take(f[3]),
+                             zones.Take(f[4])});
+    });
+    if (c.records.capacity() > c.records.size() + c.records.size() / 8 + 16)
+        c.records.shrink_to_fit();
     c.shortRecord = r.shortRecord;
     c.brokenLines = r.brokenLines;
     return c;
+}
+
+std::shared_ptr<const CityFileContent> KeptCityFile(const QString& path)
+{
+    return State().KeptCities.Get(path, ReadCityFile, [](const CityFileContent& c) { return c.opened; });
 }
 
 QString CityFileErrorText()

@@ -3,6 +3,7 @@
 // "74W00" / "118E15", latitude text "40N43", zone in hours west positive).
 #include "core/Records.h"
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct CityFileContent {
 };
 
 CityFileContent ReadCityFile(const QString& path);
+// The city file at path as it was last read, kept while the file is
+// unchanged (its size and times; see core/KeptFile.h): read again only
+// when it changed. A file that could not be read is not kept.
+std::shared_ptr<const CityFileContent> KeptCityFile(const QString& path);
 
 QString CityFileErrorText();
 QString CityRecordFormatErrorText();

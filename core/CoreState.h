@@ -4,12 +4,17 @@
 // name tables and the program-wide strings. Arrays keep 1-based indices:
 // per-point arrays have 17 elements (element 0 unused), cusp arrays 14
 // (elements 1 to 12 MC first, element 13 always 0).
+#include "core/KeptFile.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <vector>
 
 namespace core {
+
+struct NamesFileContent;
+struct CityFileContent;
 
 constexpr int kPointCount = 16;
 constexpr int kPointArraySize = kPointCount + 1;
@@ -176,16 +181,15 @@ struct CoreState {
     // Input windows
     int ZoneTargetForm = 0;   // window the time-zone list writes into: 0 natal, -1 diurnal
 
-    // Names, city and time-zone lists: records in file order (element i is
-    // the i-th record from 0; each array ends with one spare element)
-    QStringList NameList = QStringList(1, QString());
+    // Names and city lists: records in file order (element i is the i-th
+    // record from 0; each array ends with one spare element). The names
+    // list keeps its records whole (the Names window's kept names file);
+    // here are only their date texts, which a click may rewrite.
     QStringList NameDate = QStringList(1, QString());
-    QStringList NameTime = QStringList(1, QString());
-    QStringList NameAmPm = QStringList(1, QString());
-    QStringList NameZone = QStringList(1, QString());
-    QStringList NameLongitudeText = QStringList(1, QString());
-    QStringList NameLatitudeText = QStringList(1, QString());
-    QStringList NameEmail = QStringList(1, QString());
+    // The names and city files as the lists last read them, kept while the
+    // files are unchanged (core::KeptNamesFile, core::KeptCityFile).
+    KeptFile<NamesFileContent> KeptNames;
+    KeptFile<CityFileContent> KeptCities;
     QStringList CityList = QStringList(1, QString());
     QStringList CityLongitudeText = QStringList(1, QString());
     QStringList CityLatitudeText = QStringList(1, QString());

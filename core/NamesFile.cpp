@@ -2,6 +2,7 @@
 #include "platform/Clock.h"
 
 #include "core/Formatting.h"
+#include "core/CoreState.h"
 #include "core/NumberReader.h"
 #include "platform/TextFile.h"
 
@@ -112,6 +113,39 @@ QStringList BirthRecord::Fields() const
     return {name, date, time, amPm, zone, longitude, latitude, email};
 }
 
+namespace {
+
+// The records of a names file's text in one pass: each field copied once
+// out of the text, the fields that repeat from record to record (dates,
+// times, A or P, zones, places) shared between the records.
+RecordReadResult TakeNameRecords(const QString& text, std::vector<BirthRecord>* records)
+{
+    // A record to a line, as the program writes them: room for that many.
+    const QStringView view(text);
+    qsizetype lines = view.count(QLatin1Char('\n'));
+    if (lines == 0)
+        lines = view.count(QLatin1Char('\r'));
+    records->reserve(static_cast<size_t>(lines) + 1);
+    auto own = [](QStringView f) { return f.isEmpty() ? QString() : f.toString(); };
+    SharedFieldTexts dates, times, amPm, zones, longitudes, latitudes;
+    const RecordReadResult r = ScanRecords(view, kNameRecordFields, [&](const QStringView* f) {
+        BirthRecord& b = records->emplace_back();
+        b.name = own(f[0]);
+        b.date = dates.Take(f[1]);
+        b.time = times.Take(f[2]);
+        b.amPm = amPm.Take(f[3]);
+        b.zone = zones.Take(f[4]);
+        b.longitude = longitudes.Take(f[5]);
+        b.latitude = latitudes.Take(f[6]);
+        b.email = own(f[7]);
+    });
+    if (records->capacity() > records->size() + records->size() / 8 + 16)
+        records->shrink_to_fit();
+    return r;
+}
+
+} // namespace
+
 NamesFileContent ReadNamesFile(const QString& path)
 {
     NamesFileContent c;
@@ -125,12 +159,21 @@ NamesFileContent ReadNamesFile(const QString& path)
         return c;
     c.opened = true;
     c.latin1 = file->encoding == platform::TextEncoding::Latin1;
-    const RecordReadResult r = ReadRecords(file->text, kNameRecordFields);
-    for (const QStringList& f : r.records)
-        c.records.push_back(BirthRecord::FromFields(f));
+    file->bytes = QByteArray();
+    const RecordReadResult r = TakeNameRecords(file->text, &c.records);
     c.shortRecord = r.shortRecord;
     c.dataAfterEnd = r.dataAfterEnd;
     return c;
+}
+
+std::shared_ptr<const NamesFileContent> KeptNamesFile(const QString& path)
+{
+    return State().KeptNames.Get(path, ReadNamesFile, [](const NamesFileContent& c) { return c.opened; });
+}
+
+void ForgetKeptNamesFile()
+{
+    State().KeptNames.Forget();
 }
 
 QString NamesFileUnreadableText(const QString& path, const QString& why)
@@ -393,13 +436,11 @@ NamesSaveResult SaveRecordToNamesFile(const QString& path, const BirthRecord& re
             return result;
         }
         latin1 = file->encoding == platform::TextEncoding::Latin1;
-        const RecordReadResult r = ReadRecords(file->text, kNameRecordFields);
+        const RecordReadResult r = TakeNameRecords(file->text, &old);
         if (!r.clean()) {
             result.message = NamesFileErrorText();
             return result;
         }
-        for (const QStringList& f : r.records)
-            old.push_back(BirthRecord::FromFields(f));
     }
 
     QString content;
@@ -426,6 +467,7 @@ NamesSaveResult SaveRecordToNamesFile(const QString& path, const BirthRecord& re
     if (encoding == platform::TextEncoding::Utf8 && content.startsWith(QChar(0xFEFF)))
         content.prepend(QChar(0xFEFF));
     QString error;
+    ForgetKeptNamesFile();
     if (!platform::WriteTextFileSafely(path, content, &error, encoding, NamesBackupPath(path))) {
         result.message = QStringLiteral("The names file %1 could not be saved (%2). The file was not changed.")
                              .arg(path, error);
@@ -453,6 +495,7 @@ BirthRecord SampleRecord()
 
 bool WriteNewNamesFile(const QString& path, QString* error)
 {
+    ForgetKeptNamesFile();
     return platform::WriteTextFileSafely(path, RecordLine(SampleRecord().Fields()), error);
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace core {
@@ -37,6 +38,13 @@ struct NamesFileContent {
 };
 
 NamesFileContent ReadNamesFile(const QString& path);
+// The names file at path as it was last read, kept while the file is
+// unchanged (its size and times; see core/KeptFile.h): read again only
+// when it changed. A file that could not be read is not kept.
+std::shared_ptr<const NamesFileContent> KeptNamesFile(const QString& path);
+// The next KeptNamesFile reads its file again; the program's own saves of
+// a names file call it.
+void ForgetKeptNamesFile();
 // The message for a names file that is there but cannot be read.
 QString NamesFileUnreadableText(const QString& path, const QString& why);
 

@@ -1,5 +1,9 @@
 #include "core/Records.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 namespace core {
 namespace {
 
@@ -8,7 +12,7 @@ bool IsLineEnd(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'
 
 class FieldReader {
 public:
-    explicit FieldReader(const QString& text) : t_(text) {}
+    explicit FieldReader(QStringView text) : t_(text) {}
 
     bool atEnd() const { return pos_ >= t_.size(); }
 
@@ -26,31 +30,35 @@ public:
     enum class End { Comma, Line, Text };
     End lastEnd() const { return lastEnd_; }
 
-    // The next field; false when the text ended before it.
-    bool next(QString* field)
+    // The next field, as a part of the text; false when the text ended
+    // before it.
+    bool next(QStringView* field)
     {
         if (atEnd()) {
             lastEnd_ = End::Text;
             return false;
         }
-        while (pos_ < t_.size() && IsBlank(t_[pos_]))
+        const qsizetype size = t_.size();
+        while (pos_ < size && IsBlank(t_[pos_]))
             ++pos_;
-        QString out;
-        if (pos_ < t_.size() && t_[pos_] == QLatin1Char('"')) {
-            ++pos_;
-            while (pos_ < t_.size() && t_[pos_] != QLatin1Char('"'))
-                out += t_[pos_++];
-            if (pos_ < t_.size())
+        qsizetype from = pos_, to = pos_;
+        if (pos_ < size && t_[pos_] == QLatin1Char('"')) {
+            from = ++pos_;
+            while (pos_ < size && t_[pos_] != QLatin1Char('"'))
+                ++pos_;
+            to = pos_;
+            if (pos_ < size)
                 ++pos_;   // the closing quote
             // Anything between the closing quote and the delimiter is dropped.
-            while (pos_ < t_.size() && t_[pos_] != QLatin1Char(',') && !IsLineEnd(t_[pos_]))
+            while (pos_ < size && t_[pos_] != QLatin1Char(',') && !IsLineEnd(t_[pos_]))
                 ++pos_;
         } else {
-            while (pos_ < t_.size() && t_[pos_] != QLatin1Char(',') && !IsLineEnd(t_[pos_]))
-                out += t_[pos_++];
+            while (pos_ < size && t_[pos_] != QLatin1Char(',') && !IsLineEnd(t_[pos_]))
+                ++pos_;
+            to = pos_;
         }
         skipDelimiter();
-        *field = out;
+        *field = t_.sliced(from, to - from);
         return true;
     }
 
@@ -76,74 +84,78 @@ private:
             ++pos_;
     }
 
-    const QString& t_;
+    QStringView t_;
     qsizetype pos_ = 0;
     End lastEnd_ = End::Text;
 };
 
+QStringList Owned(const QStringView* fields, int count)
+{
+    QStringList out;
+    out.reserve(count);
+    for (int k = 0; k < count; ++k)
+        out << fields[k].toString();
+    return out;
+}
+
 } // namespace
 
-RecordReadResult ReadRecords(const QString& text, int fieldsPerRecord)
+RecordReadResult ScanRecords(QStringView text, int fieldsPerRecord, const RecordTaker& take)
 {
     RecordReadResult r;
+    fieldsPerRecord = std::max(fieldsPerRecord, 1);
     FieldReader reader(text);
+    std::vector<QStringView> fields(static_cast<size_t>(fieldsPerRecord));
     while (!reader.atEnd()) {
-        QString first;
-        reader.next(&first);
-        if (first.isEmpty()) {
+        reader.next(&fields[0]);
+        if (fields[0].isEmpty()) {
             r.dataAfterEnd = !reader.onlyBlankLeft();
             break;
         }
-        QStringList fields{first};
-        for (int k = 2; k <= fieldsPerRecord; ++k) {
-            QString f;
-            if (!reader.next(&f)) {
+        for (int k = 1; k < fieldsPerRecord; ++k) {
+            if (!reader.next(&fields[k])) {
                 r.shortRecord = true;
                 return r;
             }
-            fields << f;
         }
-        r.records.push_back(fields);
+        take(fields.data());
     }
     return r;
 }
 
-RecordReadResult ReadRecordsByLine(const QString& text, int fieldsPerRecord)
+RecordReadResult ScanRecordsByLine(QStringView text, int fieldsPerRecord, const RecordTaker& take)
 {
     using End = FieldReader::End;
     RecordReadResult r;
+    fieldsPerRecord = std::max(fieldsPerRecord, 1);
     FieldReader reader(text);
+    std::vector<QStringView> fields(static_cast<size_t>(fieldsPerRecord));
     while (!reader.atEnd()) {
-        QString first;
-        reader.next(&first);
-        if (first.isEmpty()) {
+        reader.next(&fields[0]);
+        if (fields[0].isEmpty()) {
             r.dataAfterEnd = !reader.onlyBlankLeft();
             break;
         }
-        QStringList fields{first};
+        int taken = 1;
         bool whole = true;
-        while (fields.size() < fieldsPerRecord) {
+        while (taken < fieldsPerRecord) {
             if (reader.lastEnd() != End::Comma) {
                 whole = false;   // the line ended before the record did
                 break;
             }
-            QString f;
-            reader.next(&f);
-            fields << f;
+            reader.next(&fields[taken++]);
         }
         // Further fields on the line: empty ones (a trailing comma) do no
         // harm; text there means the line is not one record.
+        QStringView extra;
         while (whole && reader.lastEnd() == End::Comma) {
-            QString f;
-            reader.next(&f);
-            whole = f.trimmed().isEmpty();
+            reader.next(&extra);
+            whole = extra.trimmed().isEmpty();
         }
-        while (!whole && reader.lastEnd() == End::Comma) {
-            QString f;
-            reader.next(&f);
-        }
+        while (!whole && reader.lastEnd() == End::Comma)
+            reader.next(&extra);
         if (whole) {
-            r.records.push_back(fields);
+            take(fields.data());
         } else if (reader.atEnd()) {
             r.shortRecord = true;
         } else {
@@ -151,6 +163,48 @@ RecordReadResult ReadRecordsByLine(const QString& text, int fieldsPerRecord)
         }
     }
     return r;
+}
+
+RecordReadResult ReadRecords(const QString& text, int fieldsPerRecord)
+{
+    std::vector<QStringList> records;
+    RecordReadResult r = ScanRecords(text, fieldsPerRecord, [&](const QStringView* f) {
+        records.push_back(Owned(f, std::max(fieldsPerRecord, 1)));
+    });
+    r.records = std::move(records);
+    return r;
+}
+
+RecordReadResult ReadRecordsByLine(const QString& text, int fieldsPerRecord)
+{
+    std::vector<QStringList> records;
+    RecordReadResult r = ScanRecordsByLine(text, fieldsPerRecord, [&](const QStringView* f) {
+        records.push_back(Owned(f, std::max(fieldsPerRecord, 1)));
+    });
+    r.records = std::move(records);
+    return r;
+}
+
+QString SharedFieldTexts::Take(QStringView text)
+{
+    if (text.isEmpty())
+        return QString();
+    if (text.size() > 32)
+        return text.toString();
+    if (slots_.empty())
+        slots_.resize(kSlots);
+    const size_t hash = qHash(text);
+    size_t at = hash & (kSlots - 1);
+    while (!slots_[at].text.isNull()) {
+        if (slots_[at].hash == hash && slots_[at].text == text)
+            return slots_[at].text;
+        at = (at + 1) & (kSlots - 1);
+    }
+    if (filled_ >= kSlots / 2)
+        return text.toString();
+    ++filled_;
+    slots_[at] = {hash, text.toString()};
+    return slots_[at].text;
 }
 
 QString RecordLine(const QStringList& fields)

@@ -8,6 +8,8 @@
 // ended by CR LF.
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <functional>
 #include <vector>
 
 namespace core {
@@ -31,6 +33,31 @@ RecordReadResult ReadRecords(const QString& text, int fieldsPerRecord);
 // lines after it; it counts in brokenLines, or as shortRecord when it is
 // the last line of the file.
 RecordReadResult ReadRecordsByLine(const QString& text, int fieldsPerRecord);
+
+// The same readings in one pass without copies: each whole record's
+// fields (fieldsPerRecord of them) are handed to take as parts of text,
+// valid during the call; the result holds no records.
+using RecordTaker = std::function<void(const QStringView* fields)>;
+RecordReadResult ScanRecords(QStringView text, int fieldsPerRecord, const RecordTaker& take);
+RecordReadResult ScanRecordsByLine(QStringView text, int fieldsPerRecord, const RecordTaker& take);
+
+// Copies of field texts that repeat from record to record (a zone, a
+// region, A or P): the first copy of each text is handed out again for
+// the same text, so that the records share it. Once it holds its share of
+// different texts, further ones are copied as they come.
+class SharedFieldTexts {
+public:
+    QString Take(QStringView text);
+
+private:
+    static constexpr size_t kSlots = 8192;   // at most half of them filled
+    struct Slot {
+        size_t hash = 0;
+        QString text;
+    };
+    std::vector<Slot> slots_;
+    size_t filled_ = 0;
+};
 
 // One record as written: the fields joined by "," and CR LF.
 QString RecordLine(const QStringList& fields);

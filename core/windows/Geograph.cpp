@@ -102,12 +102,12 @@ void Geograph::Form_Load()
     const QString resolved = path.isEmpty() ? platform::ResolvePath(core::State().AppPath, QStringLiteral("GA_MA.LL"))
                                             : platform::ResolvePath(path);
     ShowCityFileName();
-    const core::CityFileContent file = core::ReadCityFile(resolved);
+    const auto file = core::KeptCityFile(resolved);
     LoadCityList(file);
-    if (!file.opened)
+    if (!file->opened)
         platform::ShowMessage(QStringLiteral("The cities file %1 cannot be opened (%2). Please choose another one "
                                              "with the Change List button.")
-                                  .arg(QDir::toNativeSeparators(resolved), file.error),
+                                  .arg(QDir::toNativeSeparators(resolved), file->error),
                               QStringLiteral("Error!"), platform::MsgIcon::Stop);
 }
 
@@ -118,8 +118,10 @@ void Geograph::ShowCityFileName()
     lblCitiesOnFile->setText(path.mid(cut + 1).toUpper());
 }
 
-void Geograph::LoadCityList(const core::CityFileContent& file)
+void Geograph::LoadCityList(std::shared_ptr<const core::CityFileContent> kept)
 {
+    const core::CityFileContent empty;
+    const core::CityFileContent& file = kept ? *kept : empty;
     if (file.truncated)
         platform::ShowMessage(QStringLiteral("The cities file %1 is larger than the %2 MB the list can hold. The "
                                              "places in its first %2 MB are listed; the rest are left out.")
@@ -128,34 +130,32 @@ void Geograph::LoadCityList(const core::CityFileContent& file)
                               QStringLiteral("Warning!"), platform::MsgIcon::Exclamation);
     auto& st = core::State();
     QStringList* arrays[] = {&st.CityList, &st.CityLongitudeText, &st.CityLatitudeText, &st.CityZone};
-    for (QStringList* a : arrays)
+    const qsizetype places = static_cast<qsizetype>(file.records.size());
+    for (QStringList* a : arrays) {
         *a = QStringList();
+        a->reserve(places + 1);
+    }
     for (const core::CityRecord& r : file.records) {
         st.CityList << r.Key();
         st.CityLongitudeText << r.longitude;
         st.CityLatitudeText << r.latitude;
         st.CityZone << r.zone;
     }
-    const QStringList keys = st.CityList;
-    for (QStringList* a : arrays)
-        a->append(QString());
     filling_ = true;
-    core::FillSortedList(CitiesOnFile, keys);
+    const core::WidestRow widest = core::FillLongList(CitiesOnFile, st.CityList);
     filling_ = false;
-    WidenToThePlaces();
+    for (QStringList* a : arrays)
+        a->append(QString());   // the spare element (the list's copy is gone: no copy is made)
+    WidenToThePlaces(widest.width);
     if (file.shortRecord || file.brokenLines > 0)
         platform::ShowMessage(core::CityFileErrorText(), QStringLiteral("Error!"), platform::MsgIcon::Stop);
 }
 
-void Geograph::WidenToThePlaces()
+void Geograph::WidenToThePlaces(int widest)
 {
     // The list holds its widest place where the row leaves room for it
     // (never narrower than designed), so no place hides behind a scroll
     // bar; the window and the controls above the list widen with it.
-    const QFontMetrics fm(CitiesOnFile->font());
-    int widest = 0;
-    for (int i = 0; i < CitiesOnFile->count(); ++i)
-        widest = std::max(widest, fm.horizontalAdvance(CitiesOnFile->item(i)->text()));
     const int designed = platform::TwipsToPixels(2175);
     const int needed = widest + 2 * CitiesOnFile->frameWidth() +
                        CitiesOnFile->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, CitiesOnFile) +
@@ -175,7 +175,7 @@ void Geograph::ShowCityFile(const QString& path)
 {
     core::Config().CityFilePath = path;
     ShowCityFileName();
-    LoadCityList(core::ReadCityFile(platform::ResolvePath(path)));
+    LoadCityList(core::KeptCityFile(platform::ResolvePath(path)));
 }
 
 bool Geograph::CitiesOnFile_Click()

@@ -6,6 +6,7 @@
 #include "platform/WindowRegistry.h"
 
 #include <QDialog>
+#include <memory>
 
 class QLabel;
 class QListWidget;
@@ -28,7 +29,7 @@ public:
     QPushButton* cmdEditList = nullptr;
 
     void ShowCityFileName();
-    void LoadCityList(const core::CityFileContent& file);
+    void LoadCityList(std::shared_ptr<const core::CityFileContent> file);
     // Shows another city file (after the file selector chose it).
     void ShowCityFile(const QString& path);
 
@@ -43,7 +44,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void WidenToThePlaces();
+    // widest: the text width of the widest place.
+    void WidenToThePlaces(int widest);
     bool filling_ = false;
     bool mouseDown_ = false;
 };

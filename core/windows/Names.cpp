@@ -16,11 +16,17 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
 
 using core::InputField;
 
@@ -131,20 +137,20 @@ void Names::Form_Load()
     auto& st = core::State();
     auto& cfg = core::Config();
     const QString defaultPath = platform::ResolvePath(st.AppPath, QStringLiteral("NAMES.FIL"));
-    core::NamesFileContent file;
+    std::shared_ptr<const core::NamesFileContent> file;
     QString unreadable;   // told once, for the first file there that could not be read
     if (!cfg.NamesFilePath.isEmpty()) {
-        file = core::ReadNamesFile(platform::ResolvePath(cfg.NamesFilePath));
-        if (!file.opened && file.exists)
-            unreadable = core::NamesFileUnreadableText(cfg.NamesFilePath, file.error);
+        file = core::KeptNamesFile(platform::ResolvePath(cfg.NamesFilePath));
+        if (!file->opened && file->exists)
+            unreadable = core::NamesFileUnreadableText(cfg.NamesFilePath, file->error);
     }
-    if (!file.opened) {
+    if (!file || !file->opened) {
         // The default file takes the missing one's place: the label, Edit
         // this List and Save name the file that is on show.
         cfg.NamesFilePath = defaultPath;
-        file = core::ReadNamesFile(defaultPath);
-        if (!file.opened && file.exists && unreadable.isEmpty())
-            unreadable = core::NamesFileUnreadableText(defaultPath, file.error);
+        file = core::KeptNamesFile(defaultPath);
+        if (!file->opened && file->exists && unreadable.isEmpty())
+            unreadable = core::NamesFileUnreadableText(defaultPath, file->error);
     }
     if (!unreadable.isEmpty())
         ShowError(unreadable);
@@ -152,7 +158,7 @@ void Names::Form_Load()
     Check1->setChecked(st.NameListLocked != 0);
     st.LoadingNameList = 0;
     ShowNameFileName();
-    LoadNameList(file);
+    LoadNameList(std::move(file));
 }
 
 void Names::ShowNameFileName()
@@ -162,27 +168,26 @@ void Names::ShowNameFileName()
     lblNamesOnFile->setText(path.mid(cut + 1).toUpper());
 }
 
-void Names::LoadNameList(const core::NamesFileContent& file)
+void Names::LoadNameList(std::shared_ptr<const core::NamesFileContent> file)
 {
     auto& st = core::State();
-    QStringList* arrays[] = {&st.NameList, &st.NameDate, &st.NameTime, &st.NameAmPm, &st.NameZone,
-                             &st.NameLongitudeText, &st.NameLatitudeText, &st.NameEmail};
-    for (QStringList* a : arrays)
-        *a = QStringList();
-    QStringList names;
-    for (const core::BirthRecord& r : file.records) {
-        const QStringList f = r.Fields();
-        for (int k = 0; k < core::kNameRecordFields; ++k)
-            arrays[k]->append(f[k]);
+    file_ = file ? std::move(file) : std::make_shared<const core::NamesFileContent>();
+    // The records' date texts, which a click may rewrite (year first), and
+    // the spare element; the other fields are read from the records.
+    QStringList names, dates;
+    names.reserve(static_cast<qsizetype>(file_->records.size()));
+    dates.reserve(static_cast<qsizetype>(file_->records.size()) + 1);
+    for (const core::BirthRecord& r : file_->records) {
         names << r.name;
+        dates << r.date;
     }
-    for (QStringList* a : arrays)
-        a->append(QString());   // the spare element
+    dates.append(QString());
+    st.NameDate = std::move(dates);
 
     filling_ = true;
-    core::FillSortedList(NamesOnFile, names);
+    core::FillLongList(NamesOnFile, std::move(names));
     filling_ = false;
-    if (file.shortRecord)
+    if (file_->shortRecord)
         ShowError(core::NamesFileErrorText());
 
     const int count = NamesOnFile->count();
@@ -207,10 +212,10 @@ void Names::ShowNamesFile(const QString& path)
     core::Config().NamesFilePath = path;
     st.LockedNameIndex = 0;
     ShowNameFileName();
-    const core::NamesFileContent file = core::ReadNamesFile(platform::ResolvePath(path));
-    if (!file.opened && file.exists)
-        ShowError(core::NamesFileUnreadableText(path, file.error));
-    LoadNameList(file);
+    auto file = core::KeptNamesFile(platform::ResolvePath(path));
+    if (!file->opened && file->exists)
+        ShowError(core::NamesFileUnreadableText(path, file->error));
+    LoadNameList(std::move(file));
 }
 
 int Names::TopIndex() const
@@ -224,19 +229,25 @@ bool Names::NamesOnFile_Click()
     auto& st = core::State();
     st.KeepNameListPosition = 0;
     QListWidgetItem* item = NamesOnFile->currentItem();
-    if (!item)
+    if (!item || !file_)
         return false;
-    const qsizetype i = st.NameList.indexOf(item->text());
-    if (i < 0 || i >= st.NameList.size() - 1)
+    // The first record of the name, in the file's order.
+    const QString text = item->text();
+    const auto& records = file_->records;
+    const auto found = std::find_if(records.begin(), records.end(),
+                                    [&text](const core::BirthRecord& r) { return r.name == text; });
+    if (found == records.end() || found - records.begin() >= st.NameDate.size() - 1)
         return false;
+    const qsizetype i = found - records.begin();
+    const core::BirthRecord& record = *found;
     if (Check1->isChecked())
         st.LockedNameIndex = NamesOnFile->currentRow();
 
     const bool diurnal = core::SecondPersonTicked();
     if (diurnal)
-        core::SetSecondPersonCaption(st.NameList[i]);
+        core::SetSecondPersonCaption(record.name);
     else if (auto* box = platform::Control<QLineEdit>(QStringLiteral("InputD"), QStringLiteral("txtName")))
-        box->setText(st.NameList[i]);
+        box->setText(record.name);
 
     const int dateOrder = core::Config().DateOrder;
     if (dateOrder == 2)
@@ -246,9 +257,9 @@ bool Names::NamesOnFile_Click()
         ShowError(core::NameRecordFormatErrorText());
         return false;
     }
-    const core::HourMinute time = core::DecodeRecordTime(st.NameTime[i]);
-    const core::DegreesMinutes lon = core::DecodeRecordCoordinate(st.NameLongitudeText[i]);
-    const core::DegreesMinutes lat = core::DecodeRecordCoordinate(st.NameLatitudeText[i]);
+    const core::HourMinute time = core::DecodeRecordTime(record.time);
+    const core::DegreesMinutes lon = core::DecodeRecordCoordinate(record.longitude);
+    const core::DegreesMinutes lat = core::DecodeRecordCoordinate(record.latitude);
     if (!time.ok || !lon.ok || !lat.ok) {
         ShowError(core::NameRecordFormatErrorText());
         return false;
@@ -259,17 +270,17 @@ bool Names::NamesOnFile_Click()
 
     core::SetInputText(diurnal, InputField::Hour, QString::number(time.hour));
     core::SetInputText(diurnal, InputField::Minute, QString::number(time.minute));
-    core::SelectInputOption(diurnal, st.NameAmPm[i].toUpper() == QLatin1String("A") ? InputField::AM : InputField::PM);
+    core::SelectInputOption(diurnal, record.amPm.toUpper() == QLatin1String("A") ? InputField::AM : InputField::PM);
 
     core::SetInputText(diurnal, InputField::LongDeg, QString::number(lon.degrees));
     core::SelectInputOption(diurnal, lon.positive ? InputField::West : InputField::East);
-    core::SetInputText(diurnal, InputField::Zone, core::BoxNumberText(core::ReadNumber(st.NameZone[i])));
+    core::SetInputText(diurnal, InputField::Zone, core::BoxNumberText(core::ReadNumber(record.zone)));
     core::SetInputText(diurnal, InputField::LongMin, QString::number(lon.minutes));
 
     core::SetInputText(diurnal, InputField::LatDeg, QString::number(lat.degrees));
     core::SelectInputOption(diurnal, lat.positive ? InputField::North : InputField::South);
     core::SetInputText(diurnal, InputField::LatMin, QString::number(lat.minutes));
-    core::SetInputText(diurnal, InputField::Email, st.NameEmail[i]);
+    core::SetInputText(diurnal, InputField::Email, record.email);
 
     if (!diurnal)
         core::RefreshDiurnalWindow();
@@ -381,6 +392,180 @@ void MakeNewNamesFile()
     QString error;
     if (!WriteNewNamesFile(path, &error))
         ShowError(QStringLiteral("The names file %1 could not be written (%2).").arg(path, error));
+}
+
+void SortLikeFillSortedList(QStringList& items)
+{
+    // FillSortedList's order (a stable sort, capitals ignored as
+    // QString::compare ignores them) with the folding done once per item:
+    // the folded texts, side by side in one buffer, compare byte by byte
+    // as their characters do, which gives the same answer as long as every
+    // character folds to one outside the surrogates. The few texts with
+    // others are compared as FillSortedList compares them.
+    bool ascii = true;
+    qsizetype units = 0;
+    for (const QString& text : std::as_const(items)) {
+        units += text.size();
+        for (const QChar c : text)
+            ascii = ascii && c.unicode() < 0x80;
+    }
+    const int width = ascii ? 1 : 2;   // bytes a character, the high byte first
+    std::string folded;
+    folded.reserve(static_cast<size_t>(units * width));
+    struct Keyed {
+        quint64 head = 0;            // its first eight bytes, the first byte highest
+        size_t from = 0, size = 0;   // the folded text in the buffer
+        bool plain = true;
+        qsizetype index = 0;
+    };
+    std::vector<Keyed> keyed(static_cast<size_t>(items.size()));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        Keyed& k = keyed[static_cast<size_t>(i)];
+        k.index = i;
+        k.from = folded.size();
+        for (const QChar c : std::as_const(items[i])) {
+            const char16_t u = c.unicode();
+            char32_t f = u;
+            if (u < 0x80) {
+                f = u >= 'A' && u <= 'Z' ? char32_t(u + ('a' - 'A')) : u;
+            } else {
+                f = QChar::toCaseFolded(char32_t(u));
+                if (QChar::isSurrogate(u) || f > 0xFFFF || QChar::isSurrogate(f)) {
+                    k.plain = false;
+                    break;
+                }
+            }
+            if (width == 2)
+                folded.push_back(static_cast<char>(f >> 8));
+            folded.push_back(static_cast<char>(f & 0xFF));
+        }
+        if (!k.plain)
+            folded.resize(k.from);
+        k.size = folded.size() - k.from;
+        for (size_t b = 0; b < 8; ++b)
+            k.head = k.head << 8 | (b < k.size ? static_cast<unsigned char>(folded[k.from + b]) : 0u);
+    }
+    const char* bytes = folded.data();
+    std::stable_sort(keyed.begin(), keyed.end(), [&items, bytes](const Keyed& a, const Keyed& b) {
+        if (a.plain && b.plain) {
+            // Bytes past a text's end count as 0 in its head: a difference
+            // there is a difference of the texts' own bytes or lengths.
+            if (a.head != b.head)
+                return a.head < b.head;
+            const int c = std::memcmp(bytes + a.from, bytes + b.from, std::min(a.size, b.size));
+            return c != 0 ? c < 0 : a.size < b.size;
+        }
+        return QString::compare(items[a.index], items[b.index], Qt::CaseInsensitive) < 0;
+    });
+    QStringList sorted;
+    sorted.reserve(items.size());
+    for (const Keyed& k : keyed)
+        sorted << items[k.index];
+    items = std::move(sorted);
+}
+
+WidestRow FillLongList(QListWidget* list, QStringList items)
+{
+    list->setUniformItemSizes(true);
+    SortLikeFillSortedList(items);
+    list->setUpdatesEnabled(false);
+    list->clear();
+    list->addItems(items);
+    list->setUpdatesEnabled(true);
+    list->viewport()->update();
+    // With rows of one size the list takes every row's size from its last
+    // one: that row is given the size of the row with the widest text.
+    const QFontMetrics fm(list->font());
+    const WidestRow widest =
+        FindWidestRow(items, list->font(), [&items, &fm](int row) { return fm.horizontalAdvance(items[row]); });
+    if (widest.row >= 0)
+        list->item(list->count() - 1)->setSizeHint(list->sizeHintForIndex(list->model()->index(widest.row, 0)));
+    return widest;
+}
+
+WidestRow FindWidestRow(const QStringList& texts, const QFont& font, const std::function<int(int row)>& measure)
+{
+    WidestRow widest;
+    const int rows = static_cast<int>(texts.size());
+    auto take = [&](int row) {
+        const int w = measure(row);
+        if (widest.row < 0 || w > widest.width)
+            widest = {row, w};
+    };
+    // A text's width is the sum of its characters' advances and of the
+    // kerning of each pair of neighbours, rounded. Each advance and each
+    // widening pair of the texts is measured once; a text is measured
+    // whole only when that sum with its widening pairs, and a pixel to
+    // spare, can reach the widest so far. Texts with characters outside the plain Latin letters
+    // and signs (controls, combining marks, other scripts) are always
+    // measured.
+    constexpr char16_t kPlain = 0x300;
+    auto plainChar = [](char16_t u) { return u >= 0x20 && u < kPlain && !(u >= 0x7f && u < 0xa0); };
+    const QFontMetricsF fm(font);
+    std::vector<qreal> advance(kPlain, -1);
+    std::vector<bool> pairSeen(size_t(kPlain) * kPlain, false);
+    std::vector<std::pair<char16_t, char16_t>> pairs;
+    struct Candidate {
+        qreal most;   // measure() gives no more than this
+        int row;
+    };
+    std::vector<Candidate> candidates;
+    candidates.reserve(static_cast<size_t>(rows));
+    for (int row = 0; row < rows; ++row) {
+        const QString& text = texts[row];
+        qreal sum = 0;
+        char16_t before = 0;
+        bool plain = true;
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (!plainChar(u)) {
+                plain = false;
+                break;
+            }
+            if (advance[u] < 0)
+                advance[u] = fm.horizontalAdvance(c);
+            sum += advance[u];
+            if (before) {
+                const size_t key = size_t(before) * kPlain + u;
+                if (!pairSeen[key]) {
+                    pairSeen[key] = true;
+                    pairs.emplace_back(before, u);
+                }
+            }
+            before = u;
+        }
+        if (plain)
+            candidates.push_back({sum, row});
+        else
+            take(row);
+    }
+    // The pairs that kerning widens, and by how much.
+    std::vector<float> widening;
+    for (const auto& [a, b] : pairs) {
+        const QChar two[2] = {QChar(a), QChar(b)};
+        const qreal kern = fm.horizontalAdvance(QString(two, 2)) - advance[a] - advance[b];
+        if (kern > 0) {
+            if (widening.empty())
+                widening.assign(size_t(kPlain) * kPlain, 0.0f);
+            widening[size_t(a) * kPlain + b] = static_cast<float>(kern);
+        }
+    }
+    for (Candidate& c : candidates) {
+        const QString& text = texts[c.row];
+        if (!widening.empty()) {
+            for (qsizetype i = 1; i < text.size(); ++i)
+                c.most += widening[size_t(text[i - 1].unicode()) * kPlain + text[i].unicode()];
+        }
+        c.most += 1;
+    }
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.most > b.most; });
+    for (const Candidate& c : candidates) {
+        if (widest.row >= 0 && c.most < widest.width)
+            break;   // neither this one nor any after it can be wider
+        take(c.row);
+    }
+    return widest;
 }
 
 void RegisterNameAndPlaceLists()

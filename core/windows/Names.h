@@ -8,8 +8,10 @@
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
+class QFont;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -32,7 +34,9 @@ public:
     QCheckBox* Check1 = nullptr;
 
     void ShowNameFileName();
-    void LoadNameList(const core::NamesFileContent& file);
+    // Shows the records (an empty list for none) and keeps them for the
+    // clicks.
+    void LoadNameList(std::shared_ptr<const core::NamesFileContent> file);
     // Shows another names file (after the file selector chose it).
     void ShowNamesFile(const QString& path);
     // The row shown at the top of the list.
@@ -51,6 +55,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::shared_ptr<const core::NamesFileContent> file_;
     bool filling_ = false;
     bool mouseDown_ = false;
 };
@@ -70,6 +75,25 @@ void MakeNewNamesFile();
 // Tests replace the save dialog of "Make new .FIL file"; an empty
 // function restores it. The chooser returns the path, or "" for Cancel.
 void SetNewNamesFileChooser(std::function<QString()> chooser);
+
+// The names and city lists, which may hold hundreds of thousands of
+// rows: the items sorted as FillSortedList sorts them, in rows of one
+// height and one width measured once (those of the item with the widest
+// text), so that showing the list does not measure every row and a long
+// item still scrolls into view. Returns that item's row and text width.
+struct WidestRow {
+    int row = -1;
+    int width = 0;
+};
+WidestRow FillLongList(QListWidget* list, QStringList items);
+// The row of the texts that measure() finds the widest (-1 for none) and
+// that width, for texts shown in font: measure() gives a text's width in
+// that font (QFontMetrics::horizontalAdvance). It is called for the few
+// rows that can be the widest by the advances of their characters, not for
+// every row.
+WidestRow FindWidestRow(const QStringList& texts, const QFont& font, const std::function<int(int row)>& measure);
+// Sorts the items in FillSortedList's order.
+void SortLikeFillSortedList(QStringList& items);
 
 // Registers the names, city and time-zone lists and their services.
 void RegisterNameAndPlaceLists();

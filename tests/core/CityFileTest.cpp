@@ -1,5 +1,8 @@
 #include "core/CityFile.h"
 
+#include "common/TestSupport.h"
+#include "platform/Clock.h"
+
 #include <gtest/gtest.h>
 
 TEST(CityFile, DecodesLongitudeTexts)
@@ -45,4 +48,23 @@ TEST(CityFile, DecodesLatitudeTexts)
         EXPECT_EQ(d->minutes, c.minutes);
     }
     EXPECT_FALSE(core::DecodeCityLatitude(QStringLiteral("4N")).has_value());
+}
+
+// The city list keeps what it read while the file is unchanged and reads a
+// changed file again.
+TEST(KeptCityFile, AnUnchangedFileIsNotReadAgainAChangedOneIs)
+{
+    testing_support::TempProgramFolder folder(false);
+    platform::SetClockForTests([] { return QDateTime::currentDateTime().addSecs(60); });
+    const QString path = folder.write("K.LL", "Perth,WA,115E51,31S57,-8\r\n");
+    const auto first = core::KeptCityFile(path);
+    ASSERT_EQ(first->records.size(), 1u);
+    EXPECT_EQ(core::KeptCityFile(path), first);
+    folder.write("K.LL", "Perth,WA,115E51,31S57,-8\r\nMadrid,Spain,03W41,40N24,-1\r\n");
+    const auto second = core::KeptCityFile(path);
+    EXPECT_NE(second, first);
+    ASSERT_EQ(second->records.size(), 2u);
+    EXPECT_EQ(second->records[1].Key(), QStringLiteral("Madrid,Spain"));
+    EXPECT_EQ(core::KeptCityFile(path), second);
+    platform::SetClockForTests({});
 }

@@ -9,6 +9,10 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <QFileInfo>
+#include <QTest>
+#include <algorithm>
+#include "platform/Clock.h"
+#include "core/KeptFile.h"
 
 using core::BirthRecord;
 
@@ -493,4 +497,117 @@ TEST(NamesFile, ShippedNamesFileReadsCleanly)
     EXPECT_GE(c.records.size(), 5u);
     for (const auto& r : c.records)
         EXPECT_TRUE(core::ParseRecordDate(r.date, 0).isValid()) << r.date.toStdString();
+}
+
+namespace {
+// The program's clock a minute ahead: every file just written counts as
+// settled, so that what is kept is kept at once.
+class ClockAhead {
+public:
+    ClockAhead() { platform::SetClockForTests([] { return QDateTime::currentDateTime().addSecs(60); }); }
+    ~ClockAhead() { platform::SetClockForTests({}); }
+};
+
+void WriteInPlace(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// Waits until the clock has moved past the file's last change by more than
+// a step of the file times, so that a write now gets a new change time.
+void WaitPastLastChange(const QString& path)
+{
+    const QDateTime changed = QFileInfo(path).fileTime(QFileDevice::FileMetadataChangeTime);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.msecsTo(QDateTime::currentDateTime()) > 50; },
+                                testing_support::kPatientMs));
+}
+
+void SetModified(const QString& path, const QDateTime& when)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+}
+} // namespace
+
+// The names list keeps what it read while the file is unchanged, and reads
+// a file changed in any way again: written, replaced, saved to, removed.
+TEST(KeptNamesFile, AnUnchangedFileIsNotReadAgainAChangedOneIs)
+{
+    testing_support::TempProgramFolder folder(false);
+    ClockAhead ahead;
+    const QByteArray ann = "Ann,01 Jan 1960,1.00,A,0,0.10,51.30,\r\n";
+    const QByteArray bob = "Bob,01 Jan 1960,1.00,A,0,0.10,51.30,\r\n";   // the same size
+    struct Case {
+        const char* what;
+        std::function<void(const QString& path)> change;
+        bool readAgain;
+        QStringList namesAfter;
+    };
+    const Case cases[] = {
+        {"unchanged", [](const QString&) {}, false, {"Ann"}},
+        {"read by another program", [](const QString& p) { QFile f(p); ASSERT_TRUE(f.open(QIODevice::ReadOnly)); f.readAll(); },
+         false, {"Ann"}},
+        {"a record added by hand", [&](const QString& p) { WriteInPlace(p, ann + bob); }, true, {"Ann", "Bob"}},
+        {"replaced by a file of the same size with a new time",
+         [&](const QString& p) {
+             const QString other = p + QStringLiteral(".new");
+             WriteInPlace(other, bob);
+             SetModified(other, QFileInfo(p).lastModified().addSecs(5));
+             ASSERT_TRUE(QFile::remove(p));
+             ASSERT_TRUE(QFile::rename(other, p));
+         },
+         true, {"Bob"}},
+        {"written again at the same size, its old time put back",
+         [&](const QString& p) {
+             const QDateTime was = QFileInfo(p).lastModified();
+             WaitPastLastChange(p);
+             WriteInPlace(p, bob);
+             SetModified(p, was);
+         },
+         true, {"Bob"}},
+        {"a record saved by the program",
+         [](const QString& p) { ASSERT_TRUE(core::SaveRecordToNamesFile(p, Record("Cy"), {}).saved); }, true,
+         {"Ann", "Cy"}},
+        {"removed", [](const QString& p) { ASSERT_TRUE(QFile::remove(p)); }, true, {}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = folder.write(QStringLiteral("K%1.FIL").arg(++n), ann);
+        const auto first = core::KeptNamesFile(path);
+        ASSERT_EQ(first->records.size(), 1u);
+        c.change(path);
+        const auto second = core::KeptNamesFile(path);
+        EXPECT_EQ(second != first, c.readAgain);
+        QStringList names;
+        for (const BirthRecord& r : second->records)
+            names << r.name;
+        EXPECT_EQ(names, c.namesAfter);
+        EXPECT_EQ(second->opened, !c.namesAfter.isEmpty());
+        EXPECT_EQ(core::KeptNamesFile(path) == second, second->opened) << "kept once read, unless unreadable";
+    }
+}
+
+// File times advance in steps: a file whose times are not yet older than
+// such a step could be written again without changing them, so it is read
+// again every time until they are.
+TEST(KeptNamesFile, AFileWrittenMomentsAgoIsReadAgainUntilItSettles)
+{
+    testing_support::TempProgramFolder folder(false);
+    const QString path = folder.write("NEW.FIL", "Ann,01 Jan 1960,1.00,A,0,0.10,51.30,\r\n");
+    const QFileInfo fi(path);
+    const QDateTime written = std::max(fi.lastModified(), fi.fileTime(QFileDevice::FileMetadataChangeTime));
+    QDateTime now = written.addMSecs(core::kSettledMs - 1);
+    platform::SetClockForTests([&now] { return now; });
+    const auto fresh = core::KeptNamesFile(path);
+    EXPECT_NE(core::KeptNamesFile(path), fresh);
+    now = written.addMSecs(core::kSettledMs);
+    const auto settled = core::KeptNamesFile(path);
+    EXPECT_EQ(core::KeptNamesFile(path), settled);
+    platform::SetClockForTests({});
+    core::ForgetKeptNamesFile();
+    EXPECT_NE(core::KeptNamesFile(path), settled);
 }

@@ -216,3 +216,58 @@ TEST_F(GeographWindow, LongPlacesShowWholeBesideTheDiurnalWindow)
     g = Load("Paris,France,02E20,48N52,-1\r\n");
     EXPECT_EQ(g->size(), platform::TwipsRect(0, 0, 2385, 6795).size());
 }
+
+// A large city file: every place listed in order, the list widened to its
+// longest place wherever that stands and laid out as with every row
+// measured, and a place with odd text copied as it stands.
+TEST_F(GeographWindow, ALargeFileIsListedWholeAndWidenedToItsLongestPlace)
+{
+    QByteArray bytes;
+    const QByteArray odd = "  \"\xC3\x85lesund, M\xC3\xB8re\",\"Norway, West\",006E09,62N28,-1\r\n";
+    constexpr int kPlaces = 30000;
+    for (int i = 0; i < kPlaces; ++i) {
+        if (i == 777)
+            bytes += odd;
+        if (i == 15000)
+            bytes += "Santo Domingo,Dominican Republic,69W54,18N28,4\r\n";
+        bytes += "Town " + QByteArray::number(100000 + i) + ",R,10E00,10N00,-1\r\n";
+    }
+    Geograph* g = Load(bytes);
+    g->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(capture.messages.empty());
+    QStringList items;
+    for (int i = 0; i < g->CitiesOnFile->count(); ++i)
+        items << g->CitiesOnFile->item(i)->text();
+    ASSERT_EQ(items.size(), kPlaces + 2);
+    EXPECT_EQ(items.first(), QStringLiteral("Santo Domingo,Dominican Republic"));
+    EXPECT_EQ(items[1], QStringLiteral("Town 100000,R"));
+    EXPECT_EQ(items[kPlaces], QStringLiteral("Town 129999,R"));
+    EXPECT_EQ(items.last(), QString::fromUtf8("\xC3\x85lesund, M\xC3\xB8re,Norway, West"));
+
+    const QFontMetrics fm(g->CitiesOnFile->font());
+    EXPECT_GT(g->CitiesOnFile->width(), platform::TwipsToPixels(2175));
+    EXPECT_GE(g->CitiesOnFile->viewport()->width(),
+              fm.horizontalAdvance(QStringLiteral("Santo Domingo,Dominican Republic")));
+    EXPECT_EQ(g->CitiesOnFile->horizontalScrollBar()->maximum(), 0);
+    QListWidget measured;
+    measured.setFont(g->CitiesOnFile->font());
+    measured.resize(g->CitiesOnFile->size());
+    measured.addItems(items);
+    measured.show();
+    QApplication::processEvents();
+    EXPECT_EQ(g->CitiesOnFile->verticalScrollBar()->maximum(), measured.verticalScrollBar()->maximum());
+    EXPECT_EQ(measured.horizontalScrollBar()->maximum(), 0);
+    g->grab().save(testing_support::TestOutputDir() + QStringLiteral("/cities-large-file.png"));
+
+    Choose(g->CitiesOnFile, QString::fromUtf8("\xC3\x85lesund, M\xC3\xB8re,Norway, West"));
+    EXPECT_EQ(Text(D, "txtLongDeg"), QStringLiteral("6"));
+    EXPECT_EQ(Text(D, "txtLongMin"), QStringLiteral("9"));
+    EXPECT_TRUE(On(D, "optEast"));
+    EXPECT_EQ(Text(D, "txtLatDeg"), QStringLiteral("62"));
+    EXPECT_EQ(Text(D, "txtLatMin"), QStringLiteral("28"));
+    EXPECT_EQ(Text(D, "txtTZ"), QStringLiteral("-1"));
+    Choose(g->CitiesOnFile, QStringLiteral("Town 129999,R"));
+    EXPECT_EQ(Text(D, "txtLatDeg"), QStringLiteral("10"));
+    EXPECT_TRUE(capture.messages.empty());
+}

@@ -3,6 +3,7 @@
 #include "core/Config.h"
 #include "core/CoreState.h"
 #include "core/windows/Geograph.h"
+#include "core/windows/InputTargets.h"
 #include "pages/PageState.h"
 #include "platform/TextFile.h"
 
@@ -14,6 +15,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QTest>
+#include <QScrollBar>
+#include <algorithm>
 
 using inputs::On;
 using inputs::Text;
@@ -326,4 +329,178 @@ TEST_F(NamesWindow, FocusingTheListCopiesNothing)
     EXPECT_TRUE(capture.messages.empty());
     QTest::keyClick(w->NamesOnFile, Qt::Key_Down);   // keys still choose and copy
     EXPECT_NE(Text(D, "txtName"), QStringLiteral("Mine"));
+}
+
+namespace {
+// The scroll ranges a list of these items has with every row measured: a
+// list of the same size and font that lays out each row by its own size.
+std::pair<int, int> RangesWithEveryRowMeasured(const QListWidget* shown, const QStringList& items)
+{
+    QListWidget measured;
+    measured.setFont(shown->font());
+    measured.resize(shown->size());
+    measured.addItems(items);
+    measured.show();
+    QApplication::processEvents();
+    return {measured.horizontalScrollBar()->maximum(), measured.verticalScrollBar()->maximum()};
+}
+} // namespace
+
+// A large names file: every record listed in order, the rows laid out as
+// they would be with every row measured (the longest name scrolls wholly
+// into view wherever it stands), and a record with odd text copied as it
+// stands.
+TEST_F(NamesWindow, ALargeFileIsListedWholeAsIfEveryRowWereMeasured)
+{
+    QByteArray bytes;
+    const QByteArray odd = "  \"\xC3\x98re, \xC3\x85se\",29 Feb 1960,11.59,p,-5.5,-179.59,-89.59,x@example.com\r\n";
+    const QByteArray longest = "Maximiliana Wilhelmina Fitzgerald-Worthington of Wellington,12 May 1959,1.07,A,-1,3.41,"
+                               "-33.52,\r\n";
+    constexpr int kRecords = 30000;
+    for (int i = 0; i < kRecords; ++i) {
+        if (i == 12345)
+            bytes += odd;
+        if (i == 20000)
+            bytes += longest;
+        bytes += "Person " + QByteArray::number(100000 + i) + ",12 May 1959,1.07,A,-1,3.41,-33.52,\r\n";
+    }
+    Names* w = Load(bytes);
+    w->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(capture.messages.empty());
+    const QStringList items = Items(w->NamesOnFile);
+    ASSERT_EQ(items.size(), kRecords + 2);
+    EXPECT_EQ(items.first(), QStringLiteral("Maximiliana Wilhelmina Fitzgerald-Worthington of Wellington"));
+    EXPECT_EQ(items[1], QStringLiteral("Person 100000"));
+    EXPECT_EQ(items[kRecords], QStringLiteral("Person 129999"));
+    EXPECT_EQ(items.last(), QString::fromUtf8("\xC3\x98re, \xC3\x85se"));
+    const auto [across, down] = RangesWithEveryRowMeasured(w->NamesOnFile, items);
+    EXPECT_GT(across, 0);
+    EXPECT_EQ(w->NamesOnFile->horizontalScrollBar()->maximum(), across);
+    EXPECT_EQ(w->NamesOnFile->verticalScrollBar()->maximum(), down);
+    w->grab().save(testing_support::TestOutputDir() + QStringLiteral("/names-large-file.png"));
+
+    Choose(w->NamesOnFile, QString::fromUtf8("\xC3\x98re, \xC3\x85se"));
+    EXPECT_EQ(Text(D, "txtName"), QString::fromUtf8("\xC3\x98re, \xC3\x85se"));
+    EXPECT_EQ(Text(D, "txtMonth"), QStringLiteral("2"));
+    EXPECT_EQ(Text(D, "txtDay"), QStringLiteral("29"));
+    EXPECT_EQ(Text(D, "txtYear"), QStringLiteral("1960"));
+    EXPECT_EQ(Text(D, "txtBirthHour"), QStringLiteral("11"));
+    EXPECT_EQ(Text(D, "txtBirthMinute"), QStringLiteral("59"));
+    EXPECT_TRUE(On(D, "optPM"));
+    EXPECT_EQ(Text(D, "txtTZ"), QStringLiteral("-5.5"));
+    EXPECT_EQ(Text(D, "txtLongDeg"), QStringLiteral("179"));
+    EXPECT_EQ(Text(D, "txtLongMin"), QStringLiteral("59"));
+    EXPECT_TRUE(On(D, "optEast"));
+    EXPECT_EQ(Text(D, "txtLatDeg"), QStringLiteral("89"));
+    EXPECT_TRUE(On(D, "optSouth"));
+    EXPECT_EQ(Text(D, "txtEmail"), QStringLiteral("x@example.com"));
+    Choose(w->NamesOnFile, QStringLiteral("Person 129999"));
+    EXPECT_EQ(Text(D, "txtName"), QStringLiteral("Person 129999"));
+    EXPECT_TRUE(capture.messages.empty());
+}
+
+// The widest row is found without measuring every row: whatever the
+// letters, it is the one measuring every row finds.
+TEST(LongLists, TheWidestRowIsTheOneMeasuringEveryRowFinds)
+{
+    struct Case {
+        const char* what;
+        QStringList items;
+    };
+    const Case cases[] = {
+        {"narrow letters, many of them, against a few wide ones",
+         {"iiiiiiiiiiiiiiiiiiiiiiii", "WWWWWWWWWWWW", "lllllllllllllllllllllllllll", "MMMMMMMMMM"}},
+        {"combining marks and other scripts",
+         {QString::fromUtf8("Zoe\xCC\x81\xCC\x81\xCC\x81\xCC\x81"), QString::fromUtf8("\xE6\x9D\xB1\xE4\xBA\xAC\xE9\x83\xBD"),
+          "Tokyo", QString::fromUtf8("\xD8\xA7\xD9\x84\xD9\x82\xD8\xA7\xD9\x87\xD8\xB1\xD8\xA9")}},
+        {"a tab and controls", {"A\tB", "AAAAAAAA", QStringLiteral("x") + QChar(0x01) + QStringLiteral("y")}},
+        {"kerned pairs", {"AVAVAVAVAVAVAV", "To To To To To", "AVAWAVAWAVAWA", "VAVAVAVAVAVAVA"}},
+        {"one item", {"Only"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int bold = 0; bold < 2; ++bold) {
+            QListWidget list;
+            QFont f = list.font();
+            f.setBold(bold != 0);
+            f.setItalic(bold != 0);
+            list.setFont(f);
+            list.addItems(c.items);
+            const QFontMetrics fm(list.font());
+            int everyRow = 0;
+            for (const QString& s : c.items)
+                everyRow = std::max(everyRow, fm.horizontalAdvance(s));
+            const core::WidestRow found = core::FindWidestRow(
+                c.items, list.font(), [&](int row) { return fm.horizontalAdvance(c.items[row]); });
+            EXPECT_EQ(found.width, everyRow);
+            EXPECT_EQ(fm.horizontalAdvance(c.items[found.row]), everyRow);
+        }
+    }
+    EXPECT_EQ(core::FindWidestRow({}, QFont(), [](int) { return 1; }).row, -1);
+}
+
+// The list shown again for an unchanged file shows what was kept; a file
+// changed since, by hand or replaced by one of the same size, is shown as
+// it is now.
+TEST_F(NamesWindow, ShowsTheFileAsItIsNowWhenItChanged)
+{
+    platform::SetClockForTests([] { return QDateTime::currentDateTime().addSecs(60); });
+    auto reload = [] {
+        platform::Unload(QStringLiteral("Names"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return platform::Form<Names>();
+    };
+    Names* w = Load(kThree);
+    EXPECT_EQ(Items(w->NamesOnFile), (QStringList{"Ann", "Grace", "Grace"}));
+    EXPECT_EQ(Items(reload()->NamesOnFile), (QStringList{"Ann", "Grace", "Grace"}));
+    const QString path = core::Config().NamesFilePath;
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("Bo,12 May 1959,1.00,A,0,1.00,1.00,\r\n");
+    }
+    EXPECT_EQ(Items(reload()->NamesOnFile), (QStringList{"Ann", "Bo", "Grace", "Grace"}));
+    QByteArray same = folder->read("NAMES.FIL");
+    same.replace("Bo,", "Cy,");
+    const QString other = folder->write("OTHER.FIL", same);
+    {
+        QFile f(other);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QFileInfo(path).lastModified().addSecs(10), QFileDevice::FileModificationTime));
+    }
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::rename(other, path));
+    Names* again = reload();
+    EXPECT_EQ(Items(again->NamesOnFile), (QStringList{"Ann", "Cy", "Grace", "Grace"}));
+    Choose(again->NamesOnFile, QStringLiteral("Cy"));
+    EXPECT_EQ(Text(D, "txtName"), QStringLiteral("Cy"));
+}
+
+// The long lists sort as the other lists do, whatever the letters: capitals
+// ignored as QString::compare ignores them, equal texts in file order.
+TEST(LongLists, SortAsTheOtherListsSort)
+{
+    const QString pool = QString::fromUtf8("aAbBzZ \xC3\x9F" "ss\xC3\xA9\xC3\x89\xC4\xB0i\xC4\xB1I\xCE\xA3\xCF\x83\xCF\x82"
+                                           "\xE2\x84\xAA" "k\xEA\xAD\xB0\xE1\x8E\xA0\xD8\xA7\xEF\xBC\xA1") +
+                         QString::fromUcs4(U"\U0001F600\U00010400\U00010428") + QChar(0xD800) + QChar(0xDC00);
+    quint32 state = 7;
+    auto next = [&state](quint32 below) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 8) % below;
+    };
+    QStringList items;
+    for (int i = 0; i < 3000; ++i) {
+        QString s;
+        for (quint32 n = next(6); n > 0; --n)
+            s += pool[next(static_cast<quint32>(pool.size()))];
+        items << s;
+    }
+    QListWidget other;
+    core::FillSortedList(&other, items);
+    QStringList expected;
+    for (int i = 0; i < other.count(); ++i)
+        expected << other.item(i)->text();
+    core::SortLikeFillSortedList(items);
+    EXPECT_EQ(items, expected);
 }
