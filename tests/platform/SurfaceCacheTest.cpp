@@ -183,9 +183,21 @@ TEST(SurfaceCache, ASurfaceOffTheGuiThreadKeepsItsOwn)
     QtSurface::ClearCache();
     const Painted onGui = Paint();
     const qsizetype shared = QtSurface::CacheEntries();
+    // The worker also meets a text and a size the GUI thread has not.
+    const QString unmet = QStringLiteral("met off the GUI thread");
     Painted offGui;
-    std::thread worker([&offGui] { offGui = Paint(); });
+    QRectF unmetInk;
+    std::thread worker([&] {
+        offGui = Paint();
+        QtSurface s(offGui.image);
+        s.SetFont(QStringLiteral("Arial"), 17);
+        unmetInk = s.TextInkBox(unmet);
+    });
     worker.join();
     EXPECT_EQ(QtSurface::CacheEntries(), shared);
     EXPECT_EQ(offGui.measured, onGui.measured);
+    QImage img(100, 100, QImage::Format_RGB32);
+    QtSurface s(img);
+    s.SetFont(QStringLiteral("Arial"), 17);
+    EXPECT_EQ(s.TextInkBox(unmet), unmetInk);
 }
