@@ -7,9 +7,7 @@
 // wheel (a stellium against the transits a day later) has the same goals,
 // on the recording surface and into an image of the window's first
 // placement (384 x 360, where most of its columns look for a clear spot),
-// and the ring layout alone, both rings, is timed on its own. Paints into
-// an image find the fonts and text measures kept by the paints before them,
-// as a window's repaints do.
+// and the ring layout alone, both rings, is timed on its own.
 #include "app/Registration.h"
 #include "core/ChartRequest.h"
 #include "core/Config.h"
