@@ -8,7 +8,9 @@
 // whether each goal holds, and ends with status 1 when one does not.
 // The "whole area" pair repaints the whole drawing area after the call
 // (the kept image and the pointer on the widget), as an uncovered window
-// does; it is shown for information only.
+// does; it is shown for information only. The drawing surfaces keep their
+// fonts and text measures program-wide, so the measured paints, like a
+// window's repaints, find them kept from the setup's first paint.
 //
 // Without benchmark flags of its own the program measures three times,
 // the repetitions of the benchmarks interleaved, so that a load on the

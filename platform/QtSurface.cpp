@@ -5,11 +5,14 @@
 #include "platform/Twips.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPrinter>
+#include <QThread>
 #include <QWidget>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace platform {
@@ -18,7 +21,93 @@ QFontMetricsF Metrics(const QFont& font, QPaintDevice* device)
 {
     return device ? QFontMetricsF(font, device) : QFontMetricsF(font);
 }
+
+std::atomic<long> fontsResolved{0}, layoutsMeasured{0}, inksMeasured{0};
 } // namespace
+
+// What surfaces keep of their fonts and texts. Entries are only added, and
+// the whole store is emptied when it grows past the bound; that happens
+// only between measurements, never while a font of it is in use.
+struct QtSurface::Store {
+    std::map<FontKey, FaceFont> fonts;
+    QHash<InkKey, Layout> layouts[2];  // by placeInk
+    QHash<InkKey, QRectF> inks;
+    qsizetype inkRows = 0;             // over all fonts
+
+    qsizetype Entries() const
+    {
+        return static_cast<qsizetype>(fonts.size()) + layouts[0].size() + layouts[1].size() + inks.size() + inkRows;
+    }
+    void Clear()
+    {
+        fonts.clear();
+        layouts[0].clear();
+        layouts[1].clear();
+        inks.clear();
+        inkRows = 0;
+    }
+    void Trim()
+    {
+        if (Entries() > kCacheBound)
+            Clear();
+    }
+};
+
+namespace {
+// The store the GUI thread's surfaces share: made with the first of them,
+// emptied when the application's fonts change and gone with the
+// application.
+QtSurface::Store* sharedStore = nullptr;
+} // namespace
+
+QtSurface::Store* QtSurface::SharedStore()
+{
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!app || QThread::currentThread() != app->thread())
+        return nullptr;
+    if (!sharedStore) {
+        sharedStore = new Store;
+        QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [] {
+            if (sharedStore)
+                sharedStore->Clear();
+        });
+        QObject::connect(app, &QObject::destroyed, [] {
+            delete sharedStore;
+            sharedStore = nullptr;
+        });
+    }
+    return sharedStore;
+}
+
+QtSurface::CacheTally QtSurface::CacheCounts()
+{
+    return {fontsResolved.load(), layoutsMeasured.load(), inksMeasured.load()};
+}
+
+qsizetype QtSurface::CacheEntries()
+{
+    return sharedStore ? sharedStore->Entries() : 0;
+}
+
+void QtSurface::ClearCache()
+{
+    if (sharedStore)
+        sharedStore->Clear();
+}
+
+void QtSurface::UseStore()
+{
+    const QPaintDevice* device = painter_.device();
+    keyDpiX_ = device ? device->logicalDpiX() : 0;
+    keyDpiY_ = device ? device->logicalDpiY() : 0;
+    if (!store_) {
+        store_ = SharedStore();
+        if (!store_) {
+            ownStore_ = std::make_unique<Store>();
+            store_ = ownStore_.get();
+        }
+    }
+}
 
 QtSurface::QtSurface(QImage& image)
 {
@@ -29,6 +118,7 @@ QtSurface::QtSurface(QImage& image)
     size_ = QSizeF(image.width(), image.height());
     dpiX_ = dpiY_ = dpi;
     painter_.begin(&image);
+    UseStore();
     SetScalePixels();
 }
 
@@ -37,6 +127,7 @@ QtSurface::QtSurface(QWidget& widget)
     size_ = QSizeF(widget.width(), widget.height());
     dpiX_ = dpiY_ = 1440.0 / TwipsPerPixel();
     painter_.begin(&widget);
+    UseStore();
     SetScalePixels();
 }
 
@@ -46,6 +137,7 @@ QtSurface::QtSurface(QPrinter& printer) : printer_(&printer), screenLike_(false)
     size_ = QSizeF(printer.width(), printer.height());
     dpiX_ = printer.logicalDpiX();
     dpiY_ = printer.logicalDpiY();
+    UseStore();
     SetScalePixels();
 }
 
@@ -59,6 +151,7 @@ QtSurface::QtSurface(QPrinter& printer, const QRectF& area) : printer_(&printer)
         painter_.translate(area.topLeft());
         painter_.setClipRect(QRectF(QPointF(0, 0), size_));
     }
+    UseStore();
     SetScalePixels();
 }
 
@@ -74,8 +167,10 @@ bool QtSurface::NewPage()
 
 void QtSurface::End()
 {
-    if (painter_.isActive())
+    if (painter_.isActive()) {
         painter_.end();
+        UseStore();  // measures without a device from here on
+    }
 }
 
 double QtSurface::TwipsPerPixelX() const
@@ -90,16 +185,23 @@ double QtSurface::TwipsPerPixelY() const
 
 QtSurface::FaceFont& QtSurface::Face(int face) const
 {
-    const FontKey key{face, face < 0 ? FontName() : QString(), FontSize(), FontBold(), FontItalic()};
-    auto it = fonts_.find(key);
-    if (it == fonts_.end()) {
+    const FontKey key{keyDpiX_, keyDpiY_,  face,       face < 0 ? FontName() : QString(),
+                      FontSize(), FontBold(), FontItalic()};
+    auto it = store_->fonts.find(key);
+    if (it == store_->fonts.end()) {
         FaceFont f;
         f.font = face < 0 ? MakeFont(FontName(), FontSize(), FontBold(), FontItalic())
                           : GlyphFaceFont(static_cast<GlyphFace>(face), FontSize(), FontBold(), FontItalic());
         f.metrics = Metrics(f.font, painter_.device());
-        it = fonts_.emplace(key, std::move(f)).first;
+        it = store_->fonts.emplace(key, std::move(f)).first;
+        ++fontsResolved;
     }
     return it->second;
+}
+
+QtSurface::InkKey QtSurface::TextKey(const QString& text) const
+{
+    return {keyDpiX_, keyDpiY_, FontName(), FontSize(), FontBold(), FontItalic(), text};
 }
 
 // Symbol text sits in the cell of the letters face at the same size: the
@@ -113,6 +215,11 @@ QtSurface::FaceFont& QtSurface::Face(int face) const
 // moved up or down into it as far as it fits. Widths are each run's own.
 QtSurface::Layout QtSurface::LayOut(const QString& text, bool placeInk) const
 {
+    QHash<InkKey, Layout>& kept = store_->layouts[placeInk ? 1 : 0];
+    const InkKey key = TextKey(text);
+    if (auto it = kept.constFind(key); it != kept.constEnd())
+        return *it;
+    ++layoutsMeasured;
     Layout out;
     const auto symbolFont = SymbolFontByName(FontName());
     if (!symbolFont) {
@@ -121,13 +228,21 @@ QtSurface::Layout QtSurface::LayOut(const QString& text, bool placeInk) const
         out.descent = f.metrics.descent();
         out.width = f.metrics.horizontalAdvance(text);
         out.runs.append({text, f.font, out.ascent, out.width});
-        return out;
+    } else {
+        LayOutSymbols(*symbolFont, text, placeInk, out);
     }
+    kept.insert(key, out);
+    store_->Trim();
+    return out;
+}
+
+void QtSurface::LayOutSymbols(SymbolFont symbolFont, const QString& text, bool placeInk, Layout& out) const
+{
     const FaceFont& cell = Face(static_cast<int>(GlyphFace::Letters));
     out.ascent = cell.metrics.ascent();
     out.descent = cell.metrics.descent();
     const double height = out.ascent + out.descent;
-    for (const GlyphRun& r : SymbolRuns(*symbolFont, text)) {
+    for (const GlyphRun& r : SymbolRuns(symbolFont, text)) {
         FaceFont& f = Face(static_cast<int>(r.face));
         Run run{r.text, f.font, out.ascent};
         if (placeInk && r.face != GlyphFace::Letters) {
@@ -135,6 +250,7 @@ QtSurface::Layout QtSurface::LayOut(const QString& text, bool placeInk) const
             if (ink == f.inkRows.constEnd()) {
                 const QRectF box = f.metrics.tightBoundingRect(run.text);
                 ink = f.inkRows.insert(run.text, {box.top(), box.bottom()});
+                ++store_->inkRows;
             }
             const double top = run.baseline + ink->first;
             const double bottom = run.baseline + ink->second;
@@ -149,19 +265,12 @@ QtSurface::Layout QtSurface::LayOut(const QString& text, bool placeInk) const
     }
     if (out.runs.isEmpty())
         out.runs.append({QString(), cell.font, out.ascent, 0});
-    return out;
 }
 
 QSizeF QtSurface::CellSize(const QString& text) const
 {
-    const InkKey key{FontName(), FontSize(), FontBold(), FontItalic(), text};
-    auto it = cells_.constFind(key);
-    if (it != cells_.constEnd())
-        return *it;
     const Layout layout = LayOut(text, false);
-    const QSizeF cell(layout.width, layout.ascent + layout.descent);
-    cells_.insert(key, cell);
-    return cell;
+    return QSizeF(layout.width, layout.ascent + layout.descent);
 }
 
 double QtSurface::TextWidth(const QString& text) const
@@ -182,11 +291,11 @@ QRectF QtSurface::TextCellRect(double x, double y, const QString& text) const
 
 QRectF QtSurface::TextInkBox(const QString& text) const
 {
-    const InkKey key{FontName(), FontSize(), FontBold(), FontItalic(), text};
-    auto it = inkBoxes_.constFind(key);
-    if (it != inkBoxes_.constEnd())
+    const InkKey key = TextKey(text);
+    if (auto it = store_->inks.constFind(key); it != store_->inks.constEnd())
         return *it;
     const Layout layout = LayOut(text, true);
+    ++inksMeasured;
     QRectF ink;
     double px = 0;
     for (const Run& r : layout.runs) {
@@ -195,7 +304,8 @@ QRectF QtSurface::TextInkBox(const QString& text) const
             ink = ink.united(box.translated(px, r.baseline));
         px += r.width;
     }
-    inkBoxes_.insert(key, ink);
+    store_->inks.insert(key, ink);
+    store_->Trim();
     return ink;
 }
 

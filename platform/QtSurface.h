@@ -12,6 +12,7 @@
 #include <QList>
 #include <QPainter>
 #include <map>
+#include <memory>
 #include <tuple>
 
 class QImage;
@@ -19,6 +20,8 @@ class QPrinter;
 class QWidget;
 
 namespace platform {
+
+enum class SymbolFont;
 
 class QtSurface : public Surface {
 public:
@@ -59,6 +62,26 @@ public:
     QSizeF TextInkSize(const QString& text) const override;
     QRectF TextInkBox(const QString& text) const override;
 
+    // Fonts, text layouts and ink boxes are kept program-wide, by the
+    // device's resolution and the font state, so that a drawing painted
+    // again (every repaint of a window, every page of a print) resolves
+    // and measures nothing again. Surfaces on the GUI thread share the
+    // kept store; a surface made on another thread keeps its own for its
+    // life. The store is emptied when it holds more than kCacheBound
+    // entries and whenever the application's fonts change.
+    static constexpr qsizetype kCacheBound = 4096;
+    struct CacheTally {
+        long fontsResolved = 0;    // fonts made and their metrics built
+        long layoutsMeasured = 0;  // texts laid out in their runs
+        long inksMeasured = 0;     // texts' ink boxes measured
+    };
+    static CacheTally CacheCounts();
+    // Entries in the shared store (fonts, layouts, ink boxes and the ink
+    // rows of symbol runs).
+    static qsizetype CacheEntries();
+    static void ClearCache();
+    struct Store;  // what is kept (QtSurface.cpp)
+
 protected:
     void DoClear(const QColor& background) override;
     void DoLine(double x1, double y1, double x2, double y2, const QColor& color) override;
@@ -85,6 +108,7 @@ private:
     // needs it; measuring does not, since widths and the cell stay as they
     // are).
     Layout LayOut(const QString& text, bool placeInk) const;
+    void LayOutSymbols(SymbolFont symbolFont, const QString& text, bool placeInk, Layout& out) const;
     // A font of the drawing state on this device with its metrics, and the
     // rows (top and bottom, from the baseline) that texts met in it take.
     // Kept for the surface's life: a drawing switches among a few fonts
@@ -94,45 +118,55 @@ private:
         QFontMetricsF metrics{QFont()};
         QHash<QString, std::pair<double, double>> inkRows;
     };
+    // Fonts are told apart by the resolution of the device they are
+    // measured for (metrics scale with it; 0 when there is no device).
     struct FontKey {
+        int dpiX, dpiY;
         int face;  // a GlyphFace, or -1 for the named text font
         QString name;
         double size;
         bool bold, italic;
         bool operator<(const FontKey& o) const
         {
-            return std::tie(face, name, size, bold, italic) < std::tie(o.face, o.name, o.size, o.bold, o.italic);
+            return std::tie(dpiX, dpiY, face, name, size, bold, italic) <
+                   std::tie(o.dpiX, o.dpiY, o.face, o.name, o.size, o.bold, o.italic);
         }
     };
-    FaceFont& Face(int face) const;
-    QPen Pen(const QColor& color) const;
-    void ApplyDrawMode();
-
-    QPainter painter_;
-    QPrinter* printer_ = nullptr;
-    bool screenLike_ = true;
-    QSizeF size_;
-    double dpiX_ = 96, dpiY_ = 96;
-    mutable std::map<FontKey, FaceFont> fonts_;
-    // The ink of each text met, and its cell's width and height, by the
-    // font state it was measured in (layouts measure the same few texts
-    // again and again).
+    // A text in the font state it is measured in, on a device of the
+    // given resolution.
     struct InkKey {
+        int dpiX, dpiY;
         QString name;
         double size;
         bool bold, italic;
         QString text;
         bool operator==(const InkKey& o) const
         {
-            return size == o.size && bold == o.bold && italic == o.italic && text == o.text && name == o.name;
+            return dpiX == o.dpiX && dpiY == o.dpiY && size == o.size && bold == o.bold && italic == o.italic &&
+                   text == o.text && name == o.name;
         }
         friend size_t qHash(const InkKey& k, size_t seed = 0)
         {
-            return qHashMulti(seed, k.text, k.size, k.bold, k.italic, k.name);
+            return qHashMulti(seed, k.text, k.size, k.bold, k.italic, k.name, k.dpiX, k.dpiY);
         }
     };
-    mutable QHash<InkKey, QRectF> inkBoxes_;
-    mutable QHash<InkKey, QSizeF> cells_;
+    static Store* SharedStore();
+    FaceFont& Face(int face) const;
+    InkKey TextKey(const QString& text) const;
+    QPen Pen(const QColor& color) const;
+    void ApplyDrawMode();
+    // Binds the surface to the kept fonts and measures for its device.
+    void UseStore();
+
+    QPainter painter_;
+    QPrinter* printer_ = nullptr;
+    bool screenLike_ = true;
+    QSizeF size_;
+    double dpiX_ = 96, dpiY_ = 96;
+    // The painter's device resolution, the key of what is kept for it.
+    int keyDpiX_ = 0, keyDpiY_ = 0;
+    Store* store_ = nullptr;
+    std::unique_ptr<Store> ownStore_;  // off the GUI thread
     QSizeF CellSize(const QString& text) const;   // device pixels
 };
 

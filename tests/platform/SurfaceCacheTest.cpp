@@ -1,0 +1,203 @@
+#include "common/TestSupport.h"
+#include "platform/Fonts.h"
+#include "platform/QtSurface.h"
+
+#include <QImage>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <thread>
+
+using namespace platform;
+
+namespace {
+// Texts as drawings write them: plain words and digits, the symbol faces'
+// letters alone and mixed with digits, a blank and nothing.
+struct Sample {
+    const char* font;
+    double size;
+    bool bold;
+    QString text;
+};
+const QList<Sample>& Samples()
+{
+    static const QList<Sample> samples = {
+        {"Arial", 12, false, QStringLiteral("Kestrune")},
+        {"Arial", 8, true, QStringLiteral("27\u00b0")},
+        {"Courier New", 10, false, QStringLiteral("12:34 ")},
+        {"Kestro123", 14, false, QString(QChar(224)) + QChar(196)},
+        {"Kestro123", 9, false, QStringLiteral("15") + QChar(226) + QStringLiteral("07")},
+        {"Kestro_90", 11, false, QString(QChar(224))},
+        {"Kestro123", 12, false, QStringLiteral(" ")},
+        {"Arial", 12, false, QString()},
+    };
+    return samples;
+}
+
+// Writes every sample down the image and returns their ink boxes and cell
+// sizes as measured before each is written.
+QList<QRectF> PaintSamples(QtSurface& s)
+{
+    QList<QRectF> measured;
+    s.SetScalePixels();
+    s.Clear(PaletteColor(15));
+    s.SetForeColor(PaletteColor(0));
+    double y = 2;
+    for (const Sample& c : Samples()) {
+        s.SetFont(QString::fromLatin1(c.font), c.size, c.bold);
+        measured << s.TextInkBox(c.text) << QRectF(0, 0, s.TextWidth(c.text), s.TextHeight(c.text));
+        s.MoveTo(4, y);
+        s.Print(c.text);
+        y += s.TextHeight(c.text) + 2;
+    }
+    return measured;
+}
+
+struct Painted {
+    QImage image{220, 160, QImage::Format_RGB32};
+    QList<QRectF> measured;
+};
+
+Painted Paint()
+{
+    Painted p;
+    QtSurface s(p.image);
+    p.measured = PaintSamples(s);
+    return p;
+}
+
+bool operator==(const QtSurface::CacheTally& a, const QtSurface::CacheTally& b)
+{
+    return a.fontsResolved == b.fontsResolved && a.layoutsMeasured == b.layoutsMeasured &&
+           a.inksMeasured == b.inksMeasured;
+}
+
+QRectF InkOnPdfPage(const QString& font, double size, const QString& text)
+{
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("page.pdf")));
+    QtSurface s(printer);
+    s.SetFont(font, size);
+    return s.TextInkBox(text);
+}
+} // namespace
+
+// A drawing painted again on a new surface finds every font and measure
+// kept: nothing is resolved or measured again, and the pixels and boxes are
+// those of a paint from nothing.
+TEST(SurfaceCache, APaintDoneAgainResolvesAndMeasuresNothing)
+{
+    QtSurface::ClearCache();
+    const Painted cold = Paint();
+    const QtSurface::CacheTally afterFirst = QtSurface::CacheCounts();
+    EXPECT_GT(QtSurface::CacheEntries(), 0);
+    const Painted warm = Paint();
+    EXPECT_TRUE(QtSurface::CacheCounts() == afterFirst)
+        << "fonts " << QtSurface::CacheCounts().fontsResolved - afterFirst.fontsResolved << ", layouts "
+        << QtSurface::CacheCounts().layoutsMeasured - afterFirst.layoutsMeasured << ", inks "
+        << QtSurface::CacheCounts().inksMeasured - afterFirst.inksMeasured;
+    EXPECT_EQ(warm.image, cold.image);
+    ASSERT_EQ(warm.measured.size(), cold.measured.size());
+    for (qsizetype i = 0; i < cold.measured.size(); ++i)
+        EXPECT_EQ(warm.measured[i], cold.measured[i]) << "sample " << i / 2 << (i % 2 ? " cell" : " ink");
+    // The symbols and letters were really drawn and measured.
+    EXPECT_FALSE(cold.measured[0].isEmpty());
+    EXPECT_FALSE(cold.measured[6].isEmpty());
+    EXPECT_TRUE(cold.measured[12].isEmpty());  // the blank has no ink
+}
+
+// What is kept for one resolution is not handed to a device of another: a
+// printer page measured after the screen-like image measures as on a page
+// of its own.
+TEST(SurfaceCache, KeepsEachDeviceResolutionApart)
+{
+    const QString text = QString(QChar(224)) + QStringLiteral("12");
+    QtSurface::ClearCache();
+    const QRectF pageAlone = InkOnPdfPage(QStringLiteral("Kestro123"), 12, text);
+    QtSurface::ClearCache();
+    QImage img(100, 100, QImage::Format_RGB32);
+    QRectF onImage;
+    {
+        QtSurface s(img);
+        s.SetFont(QStringLiteral("Kestro123"), 12);
+        onImage = s.TextInkBox(text);
+    }
+    const QRectF pageAfter = InkOnPdfPage(QStringLiteral("Kestro123"), 12, text);
+    EXPECT_EQ(pageAfter, pageAlone);
+    EXPECT_GT(pageAfter.height(), 2 * onImage.height());  // 1200 dots an inch against the screen's
+}
+
+// A flood of distinct texts never holds more than the bound, and a text
+// measured again after the store was emptied measures as before.
+TEST(SurfaceCache, StaysWithinItsBound)
+{
+    QtSurface::ClearCache();
+    QImage img(100, 100, QImage::Format_RGB32);
+    QtSurface s(img);
+    const QString probe = QString(QChar(224)) + QStringLiteral("7");
+    s.SetFont(QStringLiteral("Kestro123"), 12);
+    const QRectF before = s.TextInkBox(probe);
+    qsizetype largest = 0;
+    const int flood = static_cast<int>(QtSurface::kCacheBound);  // three entries each
+    for (int i = 0; i < flood; ++i) {
+        const QString text = QString::number(i) + QChar(224 + i % 12);
+        s.TextInkBox(text);
+        s.TextWidth(text);
+        largest = std::max(largest, QtSurface::CacheEntries());
+    }
+    EXPECT_LE(largest, QtSurface::kCacheBound);
+    EXPECT_GT(largest, QtSurface::kCacheBound / 2);  // it did keep texts until full
+    EXPECT_EQ(s.TextInkBox(probe), before);
+}
+
+// Registering or removing the program's fonts changes what a family
+// resolves to, so whatever was kept is let go.
+TEST(SurfaceCache, EmptiedWhenTheFontsChange)
+{
+    QImage img(100, 100, QImage::Format_RGB32);
+    {
+        QtSurface s(img);
+        s.SetFont(QStringLiteral("Kestro123"), 12);
+        s.TextInkBox(QString(QChar(224)));
+    }
+    ASSERT_GT(QtSurface::CacheEntries(), 0);
+    testing_support::TempProgramFolder folder;
+    RegisterProgramFonts(folder.path());
+    EXPECT_EQ(QtSurface::CacheEntries(), 0);
+    {
+        QtSurface s(img);
+        s.SetFont(QStringLiteral("Kestro123"), 12);
+        s.TextInkBox(QString(QChar(224)));
+    }
+    ASSERT_GT(QtSurface::CacheEntries(), 0);
+    RemoveProgramFonts();
+    EXPECT_EQ(QtSurface::CacheEntries(), 0);
+}
+
+// A surface made off the GUI thread keeps its own store: it leaves the
+// shared one alone and measures as the GUI thread does.
+TEST(SurfaceCache, ASurfaceOffTheGuiThreadKeepsItsOwn)
+{
+    QtSurface::ClearCache();
+    const Painted onGui = Paint();
+    const qsizetype shared = QtSurface::CacheEntries();
+    // The worker also meets a text and a size the GUI thread has not.
+    const QString unmet = QStringLiteral("met off the GUI thread");
+    Painted offGui;
+    QRectF unmetInk;
+    std::thread worker([&] {
+        offGui = Paint();
+        QtSurface s(offGui.image);
+        s.SetFont(QStringLiteral("Arial"), 17);
+        unmetInk = s.TextInkBox(unmet);
+    });
+    worker.join();
+    EXPECT_EQ(QtSurface::CacheEntries(), shared);
+    EXPECT_EQ(offGui.measured, onGui.measured);
+    QImage img(100, 100, QImage::Format_RGB32);
+    QtSurface s(img);
+    s.SetFont(QStringLiteral("Arial"), 17);
+    EXPECT_EQ(s.TextInkBox(unmet), unmetInk);
+}
