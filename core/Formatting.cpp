@@ -9,6 +9,8 @@
 #include <limits>
 #include <string>
 
+#include <QVarLengthArray>
+
 namespace core {
 
 namespace {
@@ -26,66 +28,79 @@ SplitResult SplitCommon(double SplitAngle)
     return r;
 }
 
-// Digits of |value| rounded to `decimals` decimals by the module's rule.
-// intPart never empty ("0" for values below 1); fracPart has exactly
-// `decimals` digits. Returns whether any digit is not zero.
-bool RoundDecimal(double value, int decimals, std::string& intPart, std::string& fracPart)
+// The digits of |value| rounded to `decimals` decimals by the module's
+// rule (its shortest exact decimal digits, rounded half up at the last one
+// kept), without a point: a zero kept for a carry, the integer digits
+// ("0" for values below 1), then exactly `decimals` fraction digits.
+// Returns whether any digit is not zero. Nothing is allocated for the
+// digits of any double at the few decimals the program asks for: this runs
+// for every number of every listing.
+using DigitBuffer = QVarLengthArray<char, 512>;
+
+bool RoundDecimal(double value, int decimals, DigitBuffer& digits)
 {
     char buf[400];
     const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed);
     const char* end = res.ec == std::errc() ? res.ptr : buf;
     const char* point = std::find(static_cast<const char*>(buf), end, '.');
-    intPart.assign(static_cast<const char*>(buf), point);
-    if (intPart.empty())
-        intPart = "0";
-    std::string frac = point == end ? std::string() : std::string(point + 1, end);
-    bool roundUp = false;
-    if (static_cast<int>(frac.size()) > decimals) {
-        roundUp = frac[static_cast<size_t>(decimals)] >= '5';
-        frac.resize(static_cast<size_t>(decimals));
+    digits.clear();
+    digits.append('0');
+    if (point == buf)
+        digits.append('0');
+    else
+        digits.append(buf, point - buf);
+    const char* frac = point == end ? end : point + 1;
+    const qsizetype fracLength = end - frac;
+    const qsizetype kept = std::min<qsizetype>(fracLength, decimals);
+    digits.append(frac, kept);
+    for (qsizetype k = kept; k < decimals; ++k)
+        digits.append('0');
+    if (fracLength > decimals && frac[decimals] >= '5') {
+        qsizetype k = digits.size() - 1;
+        for (; digits[k] == '9'; --k)
+            digits[k] = '0';
+        ++digits[k];   // the carry's zero stops it at the latest
     }
-    while (static_cast<int>(frac.size()) < decimals)
-        frac.push_back('0');
-    if (roundUp) {
-        std::string digits = intPart + frac;
-        int k = static_cast<int>(digits.size()) - 1;
-        for (; k >= 0; --k) {
-            if (digits[static_cast<size_t>(k)] == '9') {
-                digits[static_cast<size_t>(k)] = '0';
-            } else {
-                ++digits[static_cast<size_t>(k)];
-                break;
-            }
-        }
-        if (k < 0)
-            digits.insert(digits.begin(), '1');
-        intPart = digits.substr(0, digits.size() - frac.size());
-        frac = digits.substr(digits.size() - frac.size());
-    }
-    fracPart = frac;
-    return intPart.find_first_not_of('0') != std::string::npos
-        || fracPart.find_first_not_of('0') != std::string::npos;
+    return std::any_of(digits.cbegin(), digits.cend(), [](char c) { return c != '0'; });
 }
 
-QString Assemble(bool negative, std::string intPart, const std::string& fracPart, int minIntegerDigits)
+// The text of the digits: leading zeros off, then as many as the minimum
+// asks for; the point and `fracDigits` of the fraction's digits (the
+// buffer's last `decimals` are the fraction).
+QString Assemble(bool negative, const DigitBuffer& digits, int decimals, qsizetype fracDigits, int minIntegerDigits)
 {
-    // Leading zeros off, then as many as the minimum asks for.
-    const auto firstNonZero = intPart.find_first_not_of('0');
-    intPart = firstNonZero == std::string::npos ? std::string() : intPart.substr(firstNonZero);
-    while (static_cast<int>(intPart.size()) < minIntegerDigits)
-        intPart.insert(intPart.begin(), '0');
-    std::string out = negative ? "-" : "";
-    out += intPart;
-    if (!fracPart.empty()) {
-        out += '.';
-        out += fracPart;
+    const qsizetype intEnd = digits.size() - decimals;
+    qsizetype first = 0;
+    while (first < intEnd && digits[first] == '0')
+        ++first;
+    const qsizetype intLength = intEnd - first;
+    const qsizetype pad = std::max<qsizetype>(0, minIntegerDigits - intLength);
+    const qsizetype size = (negative ? 1 : 0) + pad + intLength + (fracDigits > 0 ? 1 + fracDigits : 0);
+    QString out(size, Qt::Uninitialized);
+    QChar* at = out.data();
+    if (negative)
+        *at++ = QLatin1Char('-');
+    for (qsizetype k = 0; k < pad; ++k)
+        *at++ = QLatin1Char('0');
+    for (qsizetype k = first; k < intEnd; ++k)
+        *at++ = QLatin1Char(digits[k]);
+    if (fracDigits > 0) {
+        *at++ = QLatin1Char('.');
+        for (qsizetype k = 0; k < fracDigits; ++k)
+            *at++ = QLatin1Char(digits[intEnd + k]);
     }
-    return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
+    return out;
 }
 
-QString Blanks(int n)
+// n blanks and then the text, in one allocation.
+QString BlanksBefore(int n, const QString& text)
 {
-    return QString(n, QLatin1Char(' '));
+    if (n <= 0)
+        return text;
+    QString out(n + text.size(), Qt::Uninitialized);
+    std::fill_n(out.data(), n, QLatin1Char(' '));
+    std::copy_n(text.constData(), text.size(), out.data() + n);
+    return out;
 }
 
 } // namespace
@@ -178,16 +193,16 @@ QString FormatCoordinate(double value, const QString& directionWord)
 QString PadToWidth2(const QString& text)
 {
     const double v = ReadNumber(text, NumberRule::Leading);
-    return v < 10 ? Blanks(1) + text : text;
+    return v < 10 ? BlanksBefore(1, text) : text;
 }
 
 QString PadToWidth3(const QString& text)
 {
     const double v = ReadNumber(text, NumberRule::Leading);
     if (v < 10)
-        return Blanks(2) + text;
+        return BlanksBefore(2, text);
     if (v < 100)
-        return Blanks(1) + text;
+        return BlanksBefore(1, text);
     return text;
 }
 
@@ -205,7 +220,7 @@ QString PadToWidth3Signed(const QString& text)
         n = 1;
     else
         n = 0;
-    return Blanks(n) + text;
+    return BlanksBefore(n, text);
 }
 
 QString PadToWidth4Signed(const QString& text)
@@ -226,7 +241,7 @@ QString PadToWidth4Signed(const QString& text)
         n = 1;
     else
         n = 0;
-    return Blanks(n) + text;
+    return BlanksBefore(n, text);
 }
 
 QString FormatFixed(double value, int decimals, int minIntegerDigits)
@@ -235,9 +250,9 @@ QString FormatFixed(double value, int decimals, int minIntegerDigits)
         return QString::number(value);
     if (decimals < 0)
         decimals = 0;
-    std::string intPart, fracPart;
-    const bool nonZero = RoundDecimal(value, decimals, intPart, fracPart);
-    return Assemble(nonZero && value < 0, intPart, fracPart, minIntegerDigits);
+    DigitBuffer digits;
+    const bool nonZero = RoundDecimal(value, decimals, digits);
+    return Assemble(nonZero && value < 0, digits, decimals, decimals, minIntegerDigits);
 }
 
 QString FormatNumberPattern(double value, const QString& pattern)
@@ -245,25 +260,24 @@ QString FormatNumberPattern(double value, const QString& pattern)
     if (!std::isfinite(value))
         return QString::number(value);
     const qsizetype point = pattern.indexOf(QLatin1Char('.'));
-    const QString intPattern = point < 0 ? pattern : pattern.left(point);
-    const QString fracPattern = point < 0 ? QString() : pattern.mid(point + 1);
-
-    const qsizetype firstZero = intPattern.indexOf(QLatin1Char('0'));
-    const int minIntegerDigits = firstZero < 0 ? 0 : static_cast<int>(intPattern.size() - firstZero);
+    const qsizetype intEnd = point < 0 ? pattern.size() : point;
+    const qsizetype firstZero = pattern.indexOf(QLatin1Char('0'));
+    const int minIntegerDigits = firstZero < 0 || firstZero >= intEnd ? 0 : static_cast<int>(intEnd - firstZero);
     int maxDecimals = 0;
     int minDecimals = 0;
-    for (qsizetype i = 0; i < fracPattern.size(); ++i) {
-        if (fracPattern[i] == QLatin1Char('0') || fracPattern[i] == QLatin1Char('#'))
+    for (qsizetype i = point < 0 ? pattern.size() : point + 1; i < pattern.size(); ++i) {
+        if (pattern[i] == QLatin1Char('0') || pattern[i] == QLatin1Char('#'))
             ++maxDecimals;
-        if (fracPattern[i] == QLatin1Char('0'))
+        if (pattern[i] == QLatin1Char('0'))
             minDecimals = maxDecimals;
     }
 
-    std::string intPart, fracPart;
-    const bool nonZero = RoundDecimal(value, maxDecimals, intPart, fracPart);
-    while (static_cast<int>(fracPart.size()) > minDecimals && fracPart.back() == '0')
-        fracPart.pop_back();
-    QString text = Assemble(nonZero && value < 0, intPart, fracPart, minIntegerDigits);
+    DigitBuffer digits;
+    const bool nonZero = RoundDecimal(value, maxDecimals, digits);
+    qsizetype fracDigits = maxDecimals;
+    while (fracDigits > minDecimals && digits[digits.size() - maxDecimals + fracDigits - 1] == '0')
+        --fracDigits;
+    QString text = Assemble(nonZero && value < 0, digits, maxDecimals, fracDigits, minIntegerDigits);
     if (text.isEmpty())
         text = QStringLiteral("0");   // a zero under an all-"#" pattern
     return text;

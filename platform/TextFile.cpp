@@ -155,12 +155,13 @@ QStringList SplitLines(const QString& text)
     QStringList lines;
     qsizetype start = 0;
     const qsizetype n = text.size();
+    const QChar* at = text.constData();
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
+        const QChar c = at[i];
         if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
             continue;
         lines << text.mid(start, i - start);
-        if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
+        if (c == QLatin1Char('\r') && i + 1 < n && at[i + 1] == QLatin1Char('\n'))
             ++i;
         start = i + 1;
     }
