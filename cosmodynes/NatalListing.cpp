@@ -179,10 +179,12 @@ QString CosmoGridCell(float value, bool diagonal)
 {
     if (diagonal)
         return QStringLiteral("  **** ");
-    const QString v = core::PadToWidth3Signed(core::FormatNumberPattern(static_cast<double>(value), QStringLiteral("#0.00")));
+    const QString v = core::FormatNumberPattern(static_cast<double>(value), QStringLiteral("#0.00"));
     // A cell that reads as zero is a dash: none of its digits is more than 0.
     const bool zero = std::none_of(v.cbegin(), v.cend(), [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
-    return zero ? QStringLiteral("  ---- ") : v + QLatin1Char(' ');
+    if (zero)
+        return QStringLiteral("  ---- ");
+    return core::PadToWidth3Signed(v) % QLatin1Char(' ');
 }
 
 void ListNatalCosmoGrid(const NatalCosmoInput& in, CosmoState& s, QStringList& page)
