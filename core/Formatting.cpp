@@ -138,9 +138,15 @@ QStringView SignAbbreviationView(int s, const QString& signAbbrevText)
     return QStringView(signAbbrevText).mid(start, 3);
 }
 
-QString Blanks(int n)
+// n blanks and then the text, in one allocation.
+QString BlanksBefore(int n, const QString& text)
 {
-    return QString(n, QLatin1Char(' '));
+    if (n <= 0)
+        return text;
+    QString out(n + text.size(), Qt::Uninitialized);
+    std::fill_n(out.data(), n, QLatin1Char(' '));
+    std::copy_n(text.constData(), text.size(), out.data() + n);
+    return out;
 }
 
 } // namespace
@@ -230,16 +236,16 @@ QString FormatCoordinate(double value, const QString& directionWord)
 QString PadToWidth2(const QString& text)
 {
     const double v = ReadNumber(text, NumberRule::Leading);
-    return v < 10 ? Blanks(1) + text : text;
+    return v < 10 ? BlanksBefore(1, text) : text;
 }
 
 QString PadToWidth3(const QString& text)
 {
     const double v = ReadNumber(text, NumberRule::Leading);
     if (v < 10)
-        return Blanks(2) + text;
+        return BlanksBefore(2, text);
     if (v < 100)
-        return Blanks(1) + text;
+        return BlanksBefore(1, text);
     return text;
 }
 
@@ -257,7 +263,7 @@ QString PadToWidth3Signed(const QString& text)
         n = 1;
     else
         n = 0;
-    return Blanks(n) + text;
+    return BlanksBefore(n, text);
 }
 
 QString PadToWidth4Signed(const QString& text)
@@ -278,7 +284,7 @@ QString PadToWidth4Signed(const QString& text)
         n = 1;
     else
         n = 0;
-    return Blanks(n) + text;
+    return BlanksBefore(n, text);
 }
 
 void AppendFixed(QString& out, double value, int decimals, int minIntegerDigits)
@@ -305,17 +311,15 @@ QString FormatNumberPattern(double value, const QString& pattern)
     if (!std::isfinite(value))
         return QString::number(value);
     const qsizetype point = pattern.indexOf(QLatin1Char('.'));
-    const QString intPattern = point < 0 ? pattern : pattern.left(point);
-    const QString fracPattern = point < 0 ? QString() : pattern.mid(point + 1);
-
-    const qsizetype firstZero = intPattern.indexOf(QLatin1Char('0'));
-    const int minIntegerDigits = firstZero < 0 ? 0 : static_cast<int>(intPattern.size() - firstZero);
+    const qsizetype intEnd = point < 0 ? pattern.size() : point;
+    const qsizetype firstZero = pattern.indexOf(QLatin1Char('0'));
+    const int minIntegerDigits = firstZero < 0 || firstZero >= intEnd ? 0 : static_cast<int>(intEnd - firstZero);
     int maxDecimals = 0;
     int minDecimals = 0;
-    for (qsizetype i = 0; i < fracPattern.size(); ++i) {
-        if (fracPattern[i] == QLatin1Char('0') || fracPattern[i] == QLatin1Char('#'))
+    for (qsizetype i = point < 0 ? pattern.size() : point + 1; i < pattern.size(); ++i) {
+        if (pattern[i] == QLatin1Char('0') || pattern[i] == QLatin1Char('#'))
             ++maxDecimals;
-        if (fracPattern[i] == QLatin1Char('0'))
+        if (pattern[i] == QLatin1Char('0'))
             minDecimals = maxDecimals;
     }
 

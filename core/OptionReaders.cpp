@@ -3,7 +3,6 @@
 #include "core/NumberReader.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <cmath>
 #include <limits>
 
@@ -455,25 +454,67 @@ QStringList ReplaceOptionsOutOfRange(std::array<double, kOptionCount>& values, i
     return told;
 }
 
+namespace {
+bool IsAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The length of the number with an exponent that begins `field` at `from`
+// (digits with a point and more digits, or a point and digits; then e or E,
+// a sign and digits), or 0 where it does not begin with one.
+qsizetype ExponentFormLength(QStringView field, qsizetype from)
+{
+    qsizetype i = from;
+    const auto digits = [&] {
+        const qsizetype start = i;
+        while (i < field.size() && IsAsciiDigit(field[i]))
+            ++i;
+        return i - start;
+    };
+    if (digits() > 0) {
+        if (i < field.size() && field[i] == QLatin1Char('.')) {
+            ++i;
+            digits();
+        }
+    } else if (i < field.size() && field[i] == QLatin1Char('.')) {
+        ++i;
+        if (digits() == 0)
+            return 0;
+    } else {
+        return 0;
+    }
+    if (i >= field.size() || (field[i] != QLatin1Char('e') && field[i] != QLatin1Char('E')))
+        return 0;
+    ++i;
+    if (i < field.size() && (field[i] == QLatin1Char('+') || field[i] == QLatin1Char('-')))
+        ++i;
+    return digits() > 0 ? i : 0;
+}
+} // namespace
+
+// Read for every line of every options file: the checks for the written
+// forms the file's own number rule would misread are made by hand, without
+// a pattern match and its copies of the field.
 double OptionFieldValue(const QString& line)
 {
-    const QString field = line.left(7).trimmed();
-    static const QRegularExpression special(QStringLiteral("^([+-]?)(nan|inf)"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression exponent(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)[eE][+-]?\\d+"));
-    if (const QRegularExpressionMatch m = special.match(field); m.hasMatch()) {
-        if (m.captured(2).compare(QLatin1String("nan"), Qt::CaseInsensitive) == 0)
-            return std::numeric_limits<double>::quiet_NaN();
-        return m.captured(1) == QLatin1String("-") ? -std::numeric_limits<double>::infinity()
-                                                   : std::numeric_limits<double>::infinity();
-    }
-    if (const QRegularExpressionMatch m = exponent.match(field); m.hasMatch()) {
+    const QStringView field = QStringView(line).left(7).trimmed();
+    qsizetype sign = 0;
+    if (!field.isEmpty() && (field[0] == QLatin1Char('+') || field[0] == QLatin1Char('-')))
+        sign = 1;
+    const QStringView word = field.mid(sign, 3);
+    if (word.compare(QLatin1String("nan"), Qt::CaseInsensitive) == 0)
+        return std::numeric_limits<double>::quiet_NaN();
+    if (word.compare(QLatin1String("inf"), Qt::CaseInsensitive) == 0)
+        return field[0] == QLatin1Char('-') ? -std::numeric_limits<double>::infinity()
+                                             : std::numeric_limits<double>::infinity();
+    if (const qsizetype length = ExponentFormLength(field, sign); length > 0) {
+        const QStringView text = field.left(length);
         bool ok = false;
-        const double v = QLocale::c().toDouble(m.captured(0), &ok);
+        const double v = QLocale::c().toDouble(text, &ok);
         if (ok)
             return v;
         // Beyond a double: a huge value is infinite, a tiny one 0.
-        const QString text = m.captured(0);
         if (text.contains(QLatin1String("e-"), Qt::CaseInsensitive))
             return 0.0;
         return text.startsWith(QLatin1Char('-')) ? -std::numeric_limits<double>::infinity()

@@ -43,8 +43,10 @@ void StoreReportLine(CosmoState& s, const QString& line, int step)
 QString ReportClipboardText(const CosmoState& s)
 {
     QString text;
-    for (int k = 0; k < s.CosmoReportCount; ++k)
-        text += s.CosmoReportLines.value(k) + QStringLiteral("\r\n");
+    for (int k = 0; k < s.CosmoReportCount; ++k) {
+        text += s.CosmoReportLines.value(k);
+        text += QLatin1String("\r\n");
+    }
     return text;
 }
 

@@ -8,6 +8,8 @@
 #include "platform/BusyPointer.h"
 #include "platform/Clipboard.h"
 
+#include <QStringBuilder>
+
 #include <algorithm>
 #include <cmath>
 
@@ -34,8 +36,8 @@ QString Value(double v)
 
 QString RankField(int rank)
 {
-    return QStringLiteral(" (") + core::PadToWidth2(core::FormatNumberPattern(rank, QStringLiteral("#0")))
-        + QLatin1Char(')');
+    return QStringLiteral(" (") % core::PadToWidth2(core::FormatNumberPattern(rank, QStringLiteral("#0")))
+        % QLatin1Char(')');
 }
 
 QString PointField(const DualCosmoInput& in, int p)
@@ -144,11 +146,17 @@ DualCosmoReport WriteDualCosmoReport(const DualCosmoInput& in, CosmoState& s, bo
         hooks.pointEnd = [&](int) { page << QString(); };
     }
     hooks.pair = [&](const DualPairResult& r) {
+        // Most pairs go in neither list: their line is written only for
+        // the lists that take it.
+        const bool factor = IsFactorPair(r.i, r.j);
+        const bool close = r.code != kNoAspect && std::fabs(r.deviation) < 1;
+        if (!factor && !close)
+            return;
         const QString line = QStringLiteral("  ") + PointField(in, r.i) + PointField(in, r.j) + Value(r.runningPower)
             + Blanks(4) + Value(r.runningNet);
-        if (IsFactorPair(r.i, r.j))
+        if (factor)
             factors += line + kCrLf;
-        if (r.code != kNoAspect && std::fabs(r.deviation) < 1)
+        if (close)
             within += line + (r.code == kConjunct ? QStringLiteral(" (conjunct)") : QString()) + kCrLf;
     };
     ScoreDualCosmodynes(in, s, hooks);
@@ -169,9 +177,9 @@ DualCosmoReport WriteDualCosmoReport(const DualCosmoInput& in, CosmoState& s, bo
     std::array<double, 4> totals{};
     double product1 = 0, product2 = 0;
     for (size_t r = 0; r < kDualPoints.size(); ++r) {
-        auto cell = [&](size_t c) { return Value(columns[c][r]) + RankField(ranks[c][r]); };
-        store(QStringLiteral("  ") + PointField(in, kDualPoints[r]) + cell(0) + Blanks(4) + cell(1) + Blanks(5)
-              + cell(2) + Blanks(4) + cell(3));
+        auto cell = [&](size_t c) -> QString { return Value(columns[c][r]) % RankField(ranks[c][r]); };
+        store(QStringLiteral("  ") % PointField(in, kDualPoints[r]) % cell(0) % Blanks(4) % cell(1) % Blanks(5)
+              % cell(2) % Blanks(4) % cell(3));
         for (size_t c = 0; c < 4; ++c)
             totals[c] += columns[c][r];
         product1 += columns[0][r] * columns[1][r];

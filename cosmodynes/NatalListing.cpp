@@ -2,12 +2,14 @@
 
 #include "core/CoreState.h"
 #include "core/Formatting.h"
-#include "core/NumberReader.h"
 #include "cosmodynes/CosmoTables.h"
 #include "pages/DataPage.h"
 #include "platform/BusyPointer.h"
 #include "platform/Clipboard.h"
 
+#include <QStringBuilder>
+
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -80,23 +82,26 @@ void WriteRankedTable(const RankedTable& t, CosmoState& s, QStringList& page)
     }
 
     // The clipboard copy of each row ends with its net (Har/Disc) value;
-    // a value of 1000 or more is a wider field and is copied whole.
+    // a value of 1000 or more is a wider field and is copied whole. Each
+    // row is joined in one piece (every listing writes some hundred).
     QStringList powerCopies, netCopies;
     QStringList powerRows, netRows;
     for (int k : byPower) {
         const double h = t.harmony(k), d = t.discord(k);
-        powerRows << t.label(k) + CosmoValueField(t.power(k)) + Blanks(2) + CosmoPercentField(t.power(k), totalPower)
-                + Blanks(7) + CosmoValueField(h - d) + Blanks(12) + CosmoValueField(h) + Blanks(4)
-                + CosmoPercentField(h, totalHarmony) + Blanks(5) + CosmoValueField(d) + Blanks(5)
-                + CosmoPercentField(d, totalDiscord);
-        powerCopies << t.label(k) + CosmoValueField(t.power(k)) + Blanks(2)
-                + CosmoPercentField(t.power(k), totalPower) + Blanks(7) + CosmoValueField(h - d);
+        const QString label = t.label(k);
+        const QString power = CosmoValueField(t.power(k));
+        const QString share = CosmoPercentField(t.power(k), totalPower);
+        const QString net = CosmoValueField(h - d);
+        const QString copy = label % power % Blanks(2) % share % Blanks(7) % net;
+        powerRows << copy % Blanks(12) % CosmoValueField(h) % Blanks(4) % CosmoPercentField(h, totalHarmony)
+                % Blanks(5) % CosmoValueField(d) % Blanks(5) % CosmoPercentField(d, totalDiscord);
+        powerCopies << copy;
     }
     for (int k : byNet) {
         const double h = t.harmony(k), d = t.discord(k);
-        netCopies << t.label(k) + CosmoValueField(t.power(k)) + Blanks(13) + CosmoValueField(h - d);
-        netRows << t.label(k) + CosmoValueField(t.power(k)) + Blanks(13) + CosmoValueField(h - d) + Blanks(12)
-                + CosmoValueField(h) + Blanks(13) + CosmoValueField(d);
+        const QString copy = t.label(k) % CosmoValueField(t.power(k)) % Blanks(13) % CosmoValueField(h - d);
+        netCopies << copy;
+        netRows << copy % Blanks(12) % CosmoValueField(h) % Blanks(13) % CosmoValueField(d);
     }
     const QString totals = QStringLiteral("  TOTALS") + Blanks(11) + CosmoValueField(totalPower) + Blanks(13)
         + CosmoValueField(totalNet) + Blanks(12) + CosmoValueField(totalHarmony) + Blanks(13)
@@ -174,8 +179,12 @@ QString CosmoGridCell(float value, bool diagonal)
 {
     if (diagonal)
         return QStringLiteral("  **** ");
-    const QString v = core::PadToWidth3Signed(core::FormatNumberPattern(static_cast<double>(value), QStringLiteral("#0.00")));
-    return core::ReadNumber(v) != 0 ? v + QLatin1Char(' ') : QStringLiteral("  ---- ");
+    const QString v = core::FormatNumberPattern(static_cast<double>(value), QStringLiteral("#0.00"));
+    // A cell that reads as zero is a dash: none of its digits is more than 0.
+    const bool zero = std::none_of(v.cbegin(), v.cend(), [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
+    if (zero)
+        return QStringLiteral("  ---- ");
+    return core::PadToWidth3Signed(v) % QLatin1Char(' ');
 }
 
 void ListNatalCosmoGrid(const NatalCosmoInput& in, CosmoState& s, QStringList& page)

@@ -11,6 +11,7 @@
 #include "platform/Surface.h"
 #include "wheels/CuspLabels.h"
 
+#include <array>
 #include <algorithm>
 #include <cmath>
 
@@ -32,8 +33,19 @@ int RoundEven(double v)
     return static_cast<int>(std::nearbyint(std::clamp(v, -1e9, 1e9)));
 }
 
+// One character as a text. The column search lays a column out at up to
+// some thousand places, each with its digits and glyphs: the texts of the
+// codes 0 to 255 are made once and shared.
 QString Chr(int c)
 {
+    static const std::array<QString, 256> kTexts = [] {
+        std::array<QString, 256> t;
+        for (int k = 0; k < 256; ++k)
+            t[static_cast<size_t>(k)] = QString(QChar(static_cast<char16_t>(k)));
+        return t;
+    }();
+    if (c >= 0 && c < 256)
+        return kTexts[static_cast<size_t>(c)];
     return QString(QChar(static_cast<char16_t>(c)));
 }
 

@@ -33,6 +33,32 @@ ScopedWriteFailureAt::ScopedWriteFailureAt(WriteStep step) : previous_(g_failing
 ScopedWriteFailureAt::~ScopedWriteFailureAt() { g_failingStep = previous_; }
 
 namespace {
+QString g_refusedFolder;   // absolute, empty when none
+int g_refusedError = 0;
+
+// The error a folder about to be made at `absolute` is refused with, or 0.
+int RefusalOf(const QString& absolute)
+{
+    if (g_refusedFolder.isEmpty())
+        return 0;
+    const bool under = absolute == g_refusedFolder || absolute.startsWith(g_refusedFolder + QLatin1Char('/'));
+    return under ? g_refusedError : 0;
+}
+} // namespace
+
+ScopedFolderRefusal::ScopedFolderRefusal(const QString& under, int err)
+    : previousUnder_(g_refusedFolder), previousErr_(g_refusedError)
+{
+    g_refusedFolder = QFileInfo(under).absoluteFilePath();
+    g_refusedError = err;
+}
+ScopedFolderRefusal::~ScopedFolderRefusal()
+{
+    g_refusedFolder = previousUnder_;
+    g_refusedError = previousErr_;
+}
+
+namespace {
 QString SystemReasonText(int err)
 {
     return QString::fromLocal8Bit(std::strerror(err));
@@ -129,12 +155,13 @@ QStringList SplitLines(const QString& text)
     QStringList lines;
     qsizetype start = 0;
     const qsizetype n = text.size();
+    const QChar* at = text.constData();
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
+        const QChar c = at[i];
         if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
             continue;
         lines << text.mid(start, i - start);
-        if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
+        if (c == QLatin1Char('\r') && i + 1 < n && at[i + 1] == QLatin1Char('\n'))
             ++i;
         start = i + 1;
     }
@@ -193,10 +220,14 @@ bool EnsureFolder(const QString& path, QString* error)
     const QString parent = fi.absolutePath();
     if (parent != absolute && !EnsureFolder(parent, error))
         return false;
-    if (::mkdir(QFile::encodeName(absolute).constData(), 0777) == 0 || QFileInfo(absolute).isDir())
+    const int refused = RefusalOf(absolute);
+    if (refused == 0 && ::mkdir(QFile::encodeName(absolute).constData(), 0777) == 0)
+        return true;
+    const int err = refused != 0 ? refused : errno;
+    if (QFileInfo(absolute).isDir())
         return true;
     if (error)
-        *error = SystemReasonText(errno);
+        *error = SystemReasonText(err);
     return false;
 }
 

@@ -86,6 +86,21 @@ public:
 };
 bool WriteFailureSimulated();
 
+// For tests: while one exists, making a folder at or below `under` fails
+// with err, as a file system mounted read-only (EROFS) or a folder the user
+// may not write to (EACCES) refuses it where the machine cannot be made to.
+class ScopedFolderRefusal {
+public:
+    ScopedFolderRefusal(const QString& under, int err);
+    ~ScopedFolderRefusal();
+    ScopedFolderRefusal(const ScopedFolderRefusal&) = delete;
+    ScopedFolderRefusal& operator=(const ScopedFolderRefusal&) = delete;
+
+private:
+    QString previousUnder_;
+    int previousErr_;
+};
+
 // For tests: while one exists, the safe write fails at that step, after the
 // steps before it have really been done.
 enum class WriteStep {

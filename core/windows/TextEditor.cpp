@@ -72,6 +72,20 @@ bool AlignShownWithFile(const QString& file, const QString& shown, std::vector<q
     return i == file.size();
 }
 
+// The line end a text was written with: its first, CR LF, LF or a bare CR
+// (an old editor's). A text without any takes CR LF.
+QString FirstLineEnd(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('\n'))
+            return QStringLiteral("\n");
+        if (text.at(i) == QLatin1Char('\r'))
+            return i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n') ? QStringLiteral("\r\n")
+                                                                            : QStringLiteral("\r");
+    }
+    return QStringLiteral("\r\n");
+}
+
 bool CanBeRead(const QString& path)
 {
     QFile f(path);
@@ -200,10 +214,8 @@ void TextEditor::loadFile()
     btnSave->setEnabled(loaded_);
     if (loaded_) {
         encoding_ = content->encoding;
-        // The line ends the file was written with; a file without any
-        // takes CR LF.
-        lineEnd_ = (content->text.contains(QLatin1Char('\n')) && !content->crlf) ? QStringLiteral("\n")
-                                                                               : QStringLiteral("\r\n");
+        // The line ends the file was written with.
+        lineEnd_ = FirstLineEnd(content->text);
         // The text as it is: a Save without an edit writes the file's own
         // bytes back, and an edit changes only the part edited.
         fileText_ = content->text;
@@ -341,7 +353,7 @@ QString TextEditor::editedFileText(const QString& now) const
     }
     // A text typed after the last line end, or left without one, gains one,
     // so that nothing is lost and the file ends as its readers expect.
-    if (!out.isEmpty() && !out.endsWith(QLatin1Char('\n')))
+    if (!out.isEmpty() && !out.endsWith(QLatin1Char('\n')) && !out.endsWith(QLatin1Char('\r')))
         out += lineEnd_;
     return out;
 }

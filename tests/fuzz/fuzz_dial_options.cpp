@@ -117,25 +117,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     core::LoadOptions();
     core::LoadDialPlanetList();
     fuzzing::Check(core::Config().DialPointCount <= core::kDialMaxPoints, "the list holds what the dial places");
-    // By the input's length: the computed dials or the test dials, each on
-    // the screen or on paper. Every pairing is searched, at half the work
-    // per input.
+    // By the input's length: the computed dials or the test dials, each
+    // shown single and then dual as the program does, and one of the two
+    // painted, on the screen or on paper. Every pairing is searched, with
+    // one paint per input where two would halve the inputs searched.
     const bool testDials = size % 2 == 1;
     const bool paper = size / 2 % 2 == 1;
+    const bool paintDual = size / 4 % 2 == 1;
     core::SetInputSnapshotProvider(testing_support::ExampleChartInputs);
     if (!testDials) {
         if (dial::ComputeDialPositions()) {
             dial::ShowNatalDial();
-            Paint(paper);
+            if (!paintDual)
+                Paint(paper);
             dial::ShowDualDial();
-            Paint(!paper);
+            if (paintDual)
+                Paint(paper);
         }
     } else {
         dial::ShowSingleTestDial();
         if (dial::Dial().DialTestMode == 1) {
-            Paint(paper);
+            if (!paintDual)
+                Paint(paper);
             dial::ShowDualTestDial();
-            Paint(!paper);
+            if (paintDual)
+                Paint(paper);
         }
     }
     core::SetInputSnapshotProvider(nullptr);

@@ -16,9 +16,13 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <functional>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <cerrno>
+#include <optional>
+#include <sched.h>
+#include <sys/mount.h>
 
 using namespace pages;
 using pages_test::PagesTest;
@@ -249,38 +253,93 @@ TEST_F(PagesTest, FailedPageWriteIsReportedAndTheNewPageShown)
     EXPECT_EQ(platform::Form<OutputD1>()->RichText1->toPlainText(), QString("new page\n"));
 }
 
+namespace {
+
+// The folder made a read-only bind mount of itself, in a mount namespace
+// of this thread's own so that nothing outside the test sees it, where the
+// machine lets us (root with the right to mount): the file system itself
+// then refuses every folder made in it.
+class ReadOnlyMount {
+public:
+    explicit ReadOnlyMount(const QString& folder) : path_(QFile::encodeName(folder))
+    {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            return;
+        if (::mount(path_.constData(), path_.constData(), nullptr, MS_BIND, nullptr) != 0)
+            return;
+        mounted_ = true;
+        held_ = ::mount(nullptr, path_.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    }
+    ~ReadOnlyMount()
+    {
+        if (mounted_)
+            ::umount2(path_.constData(), MNT_DETACH);
+    }
+    ReadOnlyMount(const ReadOnlyMount&) = delete;
+    ReadOnlyMount& operator=(const ReadOnlyMount&) = delete;
+    bool held() const { return held_; }
+
+private:
+    QByteArray path_;
+    bool mounted_ = false;
+    bool held_ = false;
+};
+
+// Whether a folder can be made in `top` now.
+bool FolderCanBeMadeIn(const QString& top)
+{
+    const bool made = QDir(top).mkdir(QStringLiteral("probe"));
+    QDir(top).rmdir(QStringLiteral("probe"));
+    return made;
+}
+
+} // namespace
+
+// The reports folder cannot be made: a file stands in its place, the
+// program folder is on a read-only file system, or its mode keeps the user
+// out. Each runs for real where the machine allows it (a read-only mount
+// needs the right to mount, and the mode does not keep root out) and
+// otherwise through the refusal the file system would give, so that every
+// case runs everywhere, root included.
 TEST_F(PagesTest, AReportsFolderThatCannotBeMadeIsToldWithTheRealReason)
 {
-    // The program folder may be read-only (a root user is not kept out by
-    // the mode, so that case runs only where the mode holds), or a file
-    // stands where the folder should be.
-    struct Case { const char* what; std::function<bool()> block; const char* reason; };
-    const QString top = folder->path();
+    enum class Block { FileInItsPlace, ReadOnlyFileSystem, ReadOnlyMode };
+    struct Case { const char* what; Block block; const char* reason; };
     const Case cases[] = {
-        {"a file in the folder's place", [&] { return QFile(folder->file("reports")).open(QIODevice::WriteOnly); },
-         "Not a directory"},
-        {"a read-only program folder",
-         [&] {
-             QFile::setPermissions(top, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-             const bool held = !QDir(top).mkdir("probe");
-             QDir(top).rmdir("probe");
-             return held;
-         },
-         "Permission denied"},
+        {"a file in the folder's place", Block::FileInItsPlace, "Not a directory"},
+        {"a read-only file system", Block::ReadOnlyFileSystem, "Read-only file system"},
+        {"a read-only program folder", Block::ReadOnlyMode, "Permission denied"},
     };
+    const QString top = folder->path();
+    const auto writable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(folder->file("reports"));
         QDir(folder->file("reports")).removeRecursively();
-        if (!c.block()) {
-            QFile::setPermissions(top, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            continue;
+        std::optional<ReadOnlyMount> mount;
+        std::optional<platform::ScopedFolderRefusal> refusal;
+        switch (c.block) {
+        case Block::FileInItsPlace:
+            ASSERT_TRUE(QFile(folder->file("reports")).open(QIODevice::WriteOnly));
+            break;
+        case Block::ReadOnlyFileSystem:
+            mount.emplace(top);
+            if (!mount->held())
+                refusal.emplace(top, EROFS);
+            break;
+        case Block::ReadOnlyMode:
+            QFile::setPermissions(top, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            if (FolderCanBeMadeIn(top))
+                refusal.emplace(top, EACCES);
+            break;
         }
         platform::MessageCapture capture;
         BeginDataPage();
         AppendLines({"the page"});
         ShowDataPage();
-        QFile::setPermissions(top, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        refusal.reset();
+        mount.reset();
+        QFile::setPermissions(top, writable);
         ASSERT_EQ(capture.messages.size(), 1u);
         const QString text = capture.messages[0].text;
         EXPECT_TRUE(text.contains("LASTPAGE.TXT")) << text.toStdString();
@@ -290,7 +349,14 @@ TEST_F(PagesTest, AReportsFolderThatCannotBeMadeIsToldWithTheRealReason)
             << text.toStdString();
         EXPECT_FALSE(text.contains("No such file or directory")) << text.toStdString();
         EXPECT_EQ(platform::Form<OutputD1>()->RichText1->toPlainText(), QString("the page\n"));
+        EXPECT_FALSE(QFileInfo(folder->file("REPORTS")).isDir());
     }
+    // Once the folder can be made again, the page is written.
+    QFile::remove(folder->file("reports"));
+    BeginDataPage();
+    AppendLines({"the page"});
+    ShowDataPage();
+    EXPECT_TRUE(QFile::exists(folder->file("REPORTS/LASTPAGE.TXT")));
 }
 
 TEST_F(PagesTest, FullBufferDropsTheLineFromBothBuffersWithOneMessage)

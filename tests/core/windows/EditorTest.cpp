@@ -176,6 +176,43 @@ TEST_F(Editors, EditsAreWrittenWithTheFilesLineEnds)
     EXPECT_EQ(open("P_Name")->txtContent->toPlainText(), "one\ntwo\n");
 }
 
+// Each editor keeps a file's own line ends through an edit: a line typed
+// in the middle with Enter and one typed after the last line end take the
+// file's CR LF, LF or bare CR (an old editor's), and every other byte stays.
+TEST_F(Editors, AnEditKeepsTheFilesOwnLineEnds)
+{
+    struct Style {
+        const char* what;
+        const char* end;
+    };
+    const Style styles[] = {{"CR LF", "\r\n"}, {"LF", "\n"}, {"bare CR", "\r"}};
+    for (const EditorFile& e : kEditors) {
+        for (const Style& style : styles) {
+            SCOPED_TRACE(std::string(e.editor) + ", " + style.what);
+            const QByteArray end(style.end);
+            folder.write(QString::fromLatin1(e.file), "one" + end + "two" + end + end + "four" + end);
+            TextEditor* w = open(QString::fromLatin1(e.editor));
+            ASSERT_TRUE(w->fileLoaded());
+            ASSERT_EQ(w->txtContent->document()->blockCount(), 5);   // four lines and the one after the last end
+            w->txtContent->setFocus();
+            w->txtContent->setTextCursor(QTextCursor(w->txtContent->document()->findBlockByNumber(1)));
+            QTest::keyClicks(w->txtContent, "new");
+            QTest::keyClick(w->txtContent, Qt::Key_Return);
+            w->txtContent->moveCursor(QTextCursor::End);
+            QTest::keyClicks(w->txtContent, "last");
+            w->btnSave->click();
+            const QByteArray saved = "one" + end + "new" + end + "two" + end + end + "four" + end + "last" + end;
+            EXPECT_EQ(folder.read(QString::fromLatin1(e.file)), saved);
+            // A further edit after the save keeps them too.
+            w->txtContent->moveCursor(QTextCursor::Start);
+            QTest::keyClick(w->txtContent, Qt::Key_Return);
+            w->btnSave->click();
+            EXPECT_EQ(folder.read(QString::fromLatin1(e.file)), end + saved);
+        }
+    }
+    EXPECT_TRUE(capture.messages.empty());
+}
+
 TEST_F(Editors, SelectAllDeleteSaveEmptiesTheFile)
 {
     TextEditor* w = open("LongLat");
