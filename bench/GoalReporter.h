@@ -15,6 +15,25 @@
 
 namespace bench_goals {
 
+// The command line with three interleaved repetitions added unless the
+// caller chose a count of repetitions: for benchmark::Initialize, whose
+// count is the returned list's size less its closing null.
+inline std::vector<char*> ArgumentsWithRepetitions(int argc, char** argv)
+{
+    static std::string repetitions = "--benchmark_repetitions=3";
+    static std::string interleave = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> args(argv, argv + argc);
+    bool chosen = false;
+    for (int i = 1; i < argc; ++i)
+        chosen = chosen || std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0;
+    if (!chosen) {
+        args.push_back(repetitions.data());
+        args.push_back(interleave.data());
+    }
+    args.push_back(nullptr);
+    return args;
+}
+
 class GoalReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override

@@ -188,18 +188,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     // Three measurements, interleaved, unless the caller chose otherwise.
-    std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=3";
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    bool chosen = false;
-    for (int i = 1; i < argc; ++i)
-        chosen = chosen || std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0;
-    if (!chosen) {
-        args.push_back(repetitions.data());
-        args.push_back(interleave.data());
-    }
-    int count = static_cast<int>(args.size());
-    args.push_back(nullptr);
+    std::vector<char*> args = bench_goals::ArgumentsWithRepetitions(argc, argv);
+    int count = static_cast<int>(args.size()) - 1;
 
     QApplication app(argc, argv);
     platform::RegisterProgramFonts(QStringLiteral(KESTRUNE_PROGRAM_DIR));

@@ -941,16 +941,7 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                         // Below a tight column of the first row, by a digit.
                         const QList<QRectF> ink = PlanInk(s, *in.board, PlanColumn(s, w, c, in.wheel, o, in.target, true));
                         const QPointF centre = in.board->CircleAt(0, 0, 1).centre;
-                        double nearest = 1e9, farthest = 0;
-                        for (const QRectF& b : ink) {
-                            if (b.isEmpty())
-                                continue;
-                            for (QPointF p : {b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight()}) {
-                                const double r = std::hypot(p.x() - centre.x(), p.y() - centre.y());
-                                nearest = std::min(nearest, r);
-                                farthest = std::max(farthest, r);
-                            }
-                        }
+                        const auto [nearest, farthest] = RadialExtent(ink, centre);
                         depth = farthest > nearest ? (farthest - nearest + 6) / s.PixelsPerUnitX() : 30;
                     }
                     w.HouseOrdinal = e.ordinal;
