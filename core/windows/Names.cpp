@@ -412,17 +412,21 @@ void SortLikeFillSortedList(QStringList& items)
     const int width = ascii ? 1 : 2;   // bytes a character, the high byte first
     std::string folded;
     folded.reserve(static_cast<size_t>(units * width));
+    // The first sixteen bytes of each folded text sit in the key itself,
+    // so that texts sharing a long start (a family of places, say) are told
+    // apart without reaching into the buffer.
     struct Keyed {
-        quint64 head = 0;            // its first eight bytes, the first byte highest
-        size_t from = 0, size = 0;   // the folded text in the buffer
+        quint64 head = 0, next = 0;      // its bytes 0-7 and 8-15, the first byte highest
+        quint32 from = 0, size = 0;      // the folded text in the buffer
+        quint32 index = 0;
         bool plain = true;
-        qsizetype index = 0;
     };
+    static constexpr size_t kHeadBytes = 16;
     std::vector<Keyed> keyed(static_cast<size_t>(items.size()));
     for (qsizetype i = 0; i < items.size(); ++i) {
         Keyed& k = keyed[static_cast<size_t>(i)];
-        k.index = i;
-        k.from = folded.size();
+        k.index = static_cast<quint32>(i);
+        const size_t from = folded.size();
         for (const QChar c : std::as_const(items[i])) {
             const char16_t u = c.unicode();
             char32_t f = u;
@@ -440,10 +444,13 @@ void SortLikeFillSortedList(QStringList& items)
             folded.push_back(static_cast<char>(f & 0xFF));
         }
         if (!k.plain)
-            folded.resize(k.from);
-        k.size = folded.size() - k.from;
-        for (size_t b = 0; b < 8; ++b)
-            k.head = k.head << 8 | (b < k.size ? static_cast<unsigned char>(folded[k.from + b]) : 0u);
+            folded.resize(from);
+        k.from = static_cast<quint32>(from);
+        k.size = static_cast<quint32>(folded.size() - from);
+        for (size_t b = 0; b < kHeadBytes; ++b) {
+            quint64& part = b < 8 ? k.head : k.next;
+            part = part << 8 | (b < k.size ? static_cast<unsigned char>(folded[from + b]) : 0u);
+        }
     }
     const char* bytes = folded.data();
     std::stable_sort(keyed.begin(), keyed.end(), [&items, bytes](const Keyed& a, const Keyed& b) {
@@ -452,7 +459,11 @@ void SortLikeFillSortedList(QStringList& items)
             // there is a difference of the texts' own bytes or lengths.
             if (a.head != b.head)
                 return a.head < b.head;
-            const int c = std::memcmp(bytes + a.from, bytes + b.from, std::min(a.size, b.size));
+            if (a.next != b.next)
+                return a.next < b.next;
+            const size_t both = std::min(a.size, b.size);
+            const size_t known = std::min(both, kHeadBytes);   // equal so far
+            const int c = std::memcmp(bytes + a.from + known, bytes + b.from + known, both - known);
             return c != 0 ? c < 0 : a.size < b.size;
         }
         return QString::compare(items[a.index], items[b.index], Qt::CaseInsensitive) < 0;
