@@ -401,15 +401,20 @@ void SortLikeFillSortedList(QStringList& items)
     // the folded texts, side by side in one buffer, compare byte by byte
     // as their characters do, which gives the same answer as long as every
     // character folds to one outside the surrogates. The few texts with
-    // others are compared as FillSortedList compares them.
-    bool ascii = true;
+    // others are compared as FillSortedList compares them. While every
+    // character folds to one below U+0100 (the Latin letters and signs) a
+    // character takes one byte, otherwise two.
+    bool narrow = true;
     qsizetype units = 0;
     for (const QString& text : std::as_const(items)) {
         units += text.size();
-        for (const QChar c : text)
-            ascii = ascii && c.unicode() < 0x80;
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u >= 0x80 && !QChar::isSurrogate(u) && QChar::toCaseFolded(char32_t(u)) > 0xFF)
+                narrow = false;
+        }
     }
-    const int width = ascii ? 1 : 2;   // bytes a character, the high byte first
+    const int width = narrow ? 1 : 2;   // bytes a character, the high byte first
     std::string folded;
     folded.reserve(static_cast<size_t>(units * width));
     // The first sixteen bytes of each folded text sit in the key itself,
@@ -569,12 +574,15 @@ WidestRow FindWidestRow(const QStringList& texts, const QFont& font, const std::
         }
         c.most += 1;
     }
-    std::sort(candidates.begin(), candidates.end(),
-              [](const Candidate& a, const Candidate& b) { return a.most > b.most; });
-    for (const Candidate& c : candidates) {
-        if (widest.row >= 0 && c.most < widest.width)
+    // The candidates taken most first, from a heap: only the few that can
+    // be the widest are ever ordered.
+    const auto fewer = [](const Candidate& a, const Candidate& b) { return a.most < b.most; };
+    std::make_heap(candidates.begin(), candidates.end(), fewer);
+    for (auto end = candidates.end(); end != candidates.begin(); --end) {
+        if (widest.row >= 0 && candidates.front().most < widest.width)
             break;   // neither this one nor any after it can be wider
-        take(c.row);
+        std::pop_heap(candidates.begin(), end, fewer);
+        take((end - 1)->row);
     }
     return widest;
 }
