@@ -427,12 +427,13 @@ void SortLikeFillSortedList(QStringList& items)
         bool plain = true;
     };
     static constexpr size_t kHeadBytes = 16;
+    const QStringList& read = items;   // read only: a list shared with its caller stays shared
     std::vector<Keyed> keyed(static_cast<size_t>(items.size()));
     for (qsizetype i = 0; i < items.size(); ++i) {
         Keyed& k = keyed[static_cast<size_t>(i)];
         k.index = static_cast<quint32>(i);
         const size_t from = folded.size();
-        for (const QChar c : std::as_const(items[i])) {
+        for (const QChar c : read[i]) {
             const char16_t u = c.unicode();
             char32_t f = u;
             if (u < 0x80) {
@@ -458,7 +459,7 @@ void SortLikeFillSortedList(QStringList& items)
         }
     }
     const char* bytes = folded.data();
-    std::stable_sort(keyed.begin(), keyed.end(), [&items, bytes](const Keyed& a, const Keyed& b) {
+    std::stable_sort(keyed.begin(), keyed.end(), [&read, bytes](const Keyed& a, const Keyed& b) {
         if (a.plain && b.plain) {
             // Bytes past a text's end count as 0 in its head: a difference
             // there is a difference of the texts' own bytes or lengths.
@@ -471,12 +472,12 @@ void SortLikeFillSortedList(QStringList& items)
             const int c = std::memcmp(bytes + a.from + known, bytes + b.from + known, both - known);
             return c != 0 ? c < 0 : a.size < b.size;
         }
-        return QString::compare(items[a.index], items[b.index], Qt::CaseInsensitive) < 0;
+        return QString::compare(read[a.index], read[b.index], Qt::CaseInsensitive) < 0;
     });
     QStringList sorted;
     sorted.reserve(items.size());
     for (const Keyed& k : keyed)
-        sorted << items[k.index];
+        sorted << read[k.index];
     items = std::move(sorted);
 }
 
@@ -519,7 +520,7 @@ WidestRow FindWidestRow(const QStringList& texts, const QFont& font, const std::
     auto plainChar = [](char16_t u) { return u >= 0x20 && u < kPlain && !(u >= 0x7f && u < 0xa0); };
     const QFontMetricsF fm(font);
     std::vector<qreal> advance(kPlain, -1);
-    std::vector<bool> pairSeen(size_t(kPlain) * kPlain, false);
+    std::vector<unsigned char> pairSeen(size_t(kPlain) * kPlain, 0);
     std::vector<std::pair<char16_t, char16_t>> pairs;
     struct Candidate {
         qreal most;   // measure() gives no more than this
@@ -544,7 +545,7 @@ WidestRow FindWidestRow(const QStringList& texts, const QFont& font, const std::
             if (before) {
                 const size_t key = size_t(before) * kPlain + u;
                 if (!pairSeen[key]) {
-                    pairSeen[key] = true;
+                    pairSeen[key] = 1;
                     pairs.emplace_back(before, u);
                 }
             }
