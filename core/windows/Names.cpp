@@ -394,7 +394,11 @@ void MakeNewNamesFile()
         ShowError(QStringLiteral("The names file %1 could not be written (%2).").arg(path, error));
 }
 
-void SortLikeFillSortedList(QStringList& items)
+namespace {
+
+// The rows of items in FillSortedList's order: the first is the row of
+// the item that sorts first.
+std::vector<quint32> SortedOrder(const QStringList& items)
 {
     // FillSortedList's order (a stable sort, capitals ignored as
     // QString::compare ignores them) with the folding done once per item:
@@ -427,7 +431,7 @@ void SortLikeFillSortedList(QStringList& items)
         bool plain = true;
     };
     static constexpr size_t kHeadBytes = 16;
-    const QStringList& read = items;   // read only: a list shared with its caller stays shared
+    const QStringList& read = items;
     std::vector<Keyed> keyed(static_cast<size_t>(items.size()));
     for (qsizetype i = 0; i < items.size(); ++i) {
         Keyed& k = keyed[static_cast<size_t>(i)];
@@ -474,17 +478,42 @@ void SortLikeFillSortedList(QStringList& items)
         }
         return QString::compare(read[a.index], read[b.index], Qt::CaseInsensitive) < 0;
     });
+    std::vector<quint32> order;
+    order.reserve(keyed.size());
+    for (const Keyed& k : keyed)
+        order.push_back(k.index);
+    return order;
+}
+
+QStringList InOrder(const QStringList& items, const std::vector<quint32>& order)
+{
     QStringList sorted;
     sorted.reserve(items.size());
-    for (const Keyed& k : keyed)
-        sorted << read[k.index];
-    items = std::move(sorted);
+    for (const quint32 row : order)
+        sorted << items[row];
+    return sorted;
+}
+
+} // namespace
+
+void SortLikeFillSortedList(QStringList& items)
+{
+    items = InOrder(items, SortedOrder(items));
 }
 
 WidestRow FillLongList(QListWidget* list, QStringList items)
 {
     list->setUniformItemSizes(true);
-    SortLikeFillSortedList(items);
+    const std::vector<quint32> order = SortedOrder(items);
+    // The widest text is looked for in the given order, the order the
+    // texts lie in memory, and then found in the sorted rows.
+    const QFontMetrics fm(list->font());
+    const QStringList& given = items;
+    WidestRow widest =
+        FindWidestRow(given, list->font(), [&given, &fm](int row) { return fm.horizontalAdvance(given[row]); });
+    if (widest.row >= 0)
+        widest.row = static_cast<int>(std::find(order.begin(), order.end(), quint32(widest.row)) - order.begin());
+    items = InOrder(items, order);
     list->setUpdatesEnabled(false);
     list->clear();
     list->addItems(items);
@@ -492,9 +521,6 @@ WidestRow FillLongList(QListWidget* list, QStringList items)
     list->viewport()->update();
     // With rows of one size the list takes every row's size from its last
     // one: that row is given the size of the row with the widest text.
-    const QFontMetrics fm(list->font());
-    const WidestRow widest =
-        FindWidestRow(items, list->font(), [&items, &fm](int row) { return fm.horizontalAdvance(items[row]); });
     if (widest.row >= 0)
         list->item(list->count() - 1)->setSizeHint(list->sizeHintForIndex(list->model()->index(widest.row, 0)));
     return widest;
