@@ -38,10 +38,16 @@ CityFileContent ReadCityFile(const QString& path)
     // that repeat from place to place shared between the places.
     const QStringView text(file->text);
     c.records.reserve(static_cast<size_t>(std::max(text.count(QLatin1Char('\n')), text.count(QLatin1Char('\r')))) + 1);
-    SharedFieldTexts regions, longitudes, latitudes, zones;
+    // The key is copied whole from the line when the city and its region
+    // stand there side by side, as they do unless quoted.
+    SharedFieldTexts longitudes, latitudes, zones;
     const RecordReadResult r = ScanRecordsByLine(text, kCityRecordFields, [&](const QStringView* f) {
-        c.records.push_back({f[0].toString(), regions.Take(f[1]), longitudes.Take(f[2]), latitudes.Take(f[3]),
-                             zones.Take(f[4])});
+        const QChar* city = f[0].data();
+        const qsizetype joined = f[0].size() + 1;
+        const bool sideBySide = city && f[1].data() == city + joined && city[f[0].size()] == QLatin1Char(',');
+        QString key = sideBySide ? QStringView(city, joined + f[1].size()).toString()
+                                 : f[0].toString() + QLatin1Char(',') + f[1].toString();
+        c.records.push_back({std::move(key), longitudes.Take(f[2]), latitudes.Take(f[3]), zones.Take(f[4])});
     });
     if (c.records.capacity() > c.records.size() + c.records.size() / 8 + 16)
         c.records.shrink_to_fit();

@@ -12,8 +12,9 @@ namespace core {
 constexpr int kCityRecordFields = 5;
 
 struct CityRecord {
-    QString city, region, longitude, latitude, zone;
-    QString Key() const { return city + QLatin1Char(',') + region; }
+    QString key;   // "city,region", as the city list shows the place
+    QString longitude, latitude, zone;
+    const QString& Key() const { return key; }
 };
 
 // The most of a city file the program reads; the places beyond are left

@@ -394,36 +394,50 @@ void MakeNewNamesFile()
         ShowError(QStringLiteral("The names file %1 could not be written (%2).").arg(path, error));
 }
 
-void SortLikeFillSortedList(QStringList& items)
+namespace {
+
+// The rows of items in FillSortedList's order: the first is the row of
+// the item that sorts first.
+std::vector<quint32> SortedOrder(const QStringList& items)
 {
     // FillSortedList's order (a stable sort, capitals ignored as
     // QString::compare ignores them) with the folding done once per item:
     // the folded texts, side by side in one buffer, compare byte by byte
     // as their characters do, which gives the same answer as long as every
     // character folds to one outside the surrogates. The few texts with
-    // others are compared as FillSortedList compares them.
-    bool ascii = true;
+    // others are compared as FillSortedList compares them. While every
+    // character folds to one below U+0100 (the Latin letters and signs) a
+    // character takes one byte, otherwise two.
+    bool narrow = true;
     qsizetype units = 0;
     for (const QString& text : std::as_const(items)) {
         units += text.size();
-        for (const QChar c : text)
-            ascii = ascii && c.unicode() < 0x80;
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u >= 0x80 && !QChar::isSurrogate(u) && QChar::toCaseFolded(char32_t(u)) > 0xFF)
+                narrow = false;
+        }
     }
-    const int width = ascii ? 1 : 2;   // bytes a character, the high byte first
+    const int width = narrow ? 1 : 2;   // bytes a character, the high byte first
     std::string folded;
     folded.reserve(static_cast<size_t>(units * width));
+    // The first sixteen bytes of each folded text sit in the key itself,
+    // so that texts sharing a long start (a family of places, say) are told
+    // apart without reaching into the buffer.
     struct Keyed {
-        quint64 head = 0;            // its first eight bytes, the first byte highest
-        size_t from = 0, size = 0;   // the folded text in the buffer
+        quint64 head = 0, next = 0;      // its bytes 0-7 and 8-15, the first byte highest
+        quint32 from = 0, size = 0;      // the folded text in the buffer
+        quint32 index = 0;
         bool plain = true;
-        qsizetype index = 0;
     };
+    static constexpr size_t kHeadBytes = 16;
+    const QStringList& read = items;
     std::vector<Keyed> keyed(static_cast<size_t>(items.size()));
     for (qsizetype i = 0; i < items.size(); ++i) {
         Keyed& k = keyed[static_cast<size_t>(i)];
-        k.index = i;
-        k.from = folded.size();
-        for (const QChar c : std::as_const(items[i])) {
+        k.index = static_cast<quint32>(i);
+        const size_t from = folded.size();
+        for (const QChar c : read[i]) {
             const char16_t u = c.unicode();
             char32_t f = u;
             if (u < 0x80) {
@@ -440,34 +454,66 @@ void SortLikeFillSortedList(QStringList& items)
             folded.push_back(static_cast<char>(f & 0xFF));
         }
         if (!k.plain)
-            folded.resize(k.from);
-        k.size = folded.size() - k.from;
-        for (size_t b = 0; b < 8; ++b)
-            k.head = k.head << 8 | (b < k.size ? static_cast<unsigned char>(folded[k.from + b]) : 0u);
+            folded.resize(from);
+        k.from = static_cast<quint32>(from);
+        k.size = static_cast<quint32>(folded.size() - from);
+        for (size_t b = 0; b < kHeadBytes; ++b) {
+            quint64& part = b < 8 ? k.head : k.next;
+            part = part << 8 | (b < k.size ? static_cast<unsigned char>(folded[from + b]) : 0u);
+        }
     }
     const char* bytes = folded.data();
-    std::stable_sort(keyed.begin(), keyed.end(), [&items, bytes](const Keyed& a, const Keyed& b) {
+    std::stable_sort(keyed.begin(), keyed.end(), [&read, bytes](const Keyed& a, const Keyed& b) {
         if (a.plain && b.plain) {
             // Bytes past a text's end count as 0 in its head: a difference
             // there is a difference of the texts' own bytes or lengths.
             if (a.head != b.head)
                 return a.head < b.head;
-            const int c = std::memcmp(bytes + a.from, bytes + b.from, std::min(a.size, b.size));
+            if (a.next != b.next)
+                return a.next < b.next;
+            const size_t both = std::min(a.size, b.size);
+            const size_t known = std::min(both, kHeadBytes);   // equal so far
+            const int c = std::memcmp(bytes + a.from + known, bytes + b.from + known, both - known);
             return c != 0 ? c < 0 : a.size < b.size;
         }
-        return QString::compare(items[a.index], items[b.index], Qt::CaseInsensitive) < 0;
+        return QString::compare(read[a.index], read[b.index], Qt::CaseInsensitive) < 0;
     });
+    std::vector<quint32> order;
+    order.reserve(keyed.size());
+    for (const Keyed& k : keyed)
+        order.push_back(k.index);
+    return order;
+}
+
+QStringList InOrder(const QStringList& items, const std::vector<quint32>& order)
+{
     QStringList sorted;
     sorted.reserve(items.size());
-    for (const Keyed& k : keyed)
-        sorted << items[k.index];
-    items = std::move(sorted);
+    for (const quint32 row : order)
+        sorted << items[row];
+    return sorted;
+}
+
+} // namespace
+
+void SortLikeFillSortedList(QStringList& items)
+{
+    items = InOrder(items, SortedOrder(items));
 }
 
 WidestRow FillLongList(QListWidget* list, QStringList items)
 {
     list->setUniformItemSizes(true);
-    SortLikeFillSortedList(items);
+    const std::vector<quint32> order = SortedOrder(items);
+    // The widest text is looked for in the given order, the order the
+    // texts lie in memory, and then found in the sorted rows.
+    const QFontMetrics fm(list->font());
+    const QStringList& given = items;
+    WidestRow widest =
+        FindWidestRow(given, list->font(), [&given, &fm](int row) { return fm.horizontalAdvance(given[row]); });
+    if (widest.row >= 0)
+        widest.row = static_cast<int>(std::find(order.begin(), order.end(), quint32(widest.row)) - order.begin());
+    items = InOrder(items, order);
     list->setUpdatesEnabled(false);
     list->clear();
     list->addItems(items);
@@ -475,9 +521,6 @@ WidestRow FillLongList(QListWidget* list, QStringList items)
     list->viewport()->update();
     // With rows of one size the list takes every row's size from its last
     // one: that row is given the size of the row with the widest text.
-    const QFontMetrics fm(list->font());
-    const WidestRow widest =
-        FindWidestRow(items, list->font(), [&items, &fm](int row) { return fm.horizontalAdvance(items[row]); });
     if (widest.row >= 0)
         list->item(list->count() - 1)->setSizeHint(list->sizeHintForIndex(list->model()->index(widest.row, 0)));
     return widest;
@@ -503,7 +546,7 @@ WidestRow FindWidestRow(const QStringList& texts, const QFont& font, const std::
     auto plainChar = [](char16_t u) { return u >= 0x20 && u < kPlain && !(u >= 0x7f && u < 0xa0); };
     const QFontMetricsF fm(font);
     std::vector<qreal> advance(kPlain, -1);
-    std::vector<bool> pairSeen(size_t(kPlain) * kPlain, false);
+    std::vector<unsigned char> pairSeen(size_t(kPlain) * kPlain, 0);
     std::vector<std::pair<char16_t, char16_t>> pairs;
     struct Candidate {
         qreal most;   // measure() gives no more than this
@@ -528,7 +571,7 @@ WidestRow FindWidestRow(const QStringList& texts, const QFont& font, const std::
             if (before) {
                 const size_t key = size_t(before) * kPlain + u;
                 if (!pairSeen[key]) {
-                    pairSeen[key] = true;
+                    pairSeen[key] = 1;
                     pairs.emplace_back(before, u);
                 }
             }
@@ -558,12 +601,15 @@ WidestRow FindWidestRow(const QStringList& texts, const QFont& font, const std::
         }
         c.most += 1;
     }
-    std::sort(candidates.begin(), candidates.end(),
-              [](const Candidate& a, const Candidate& b) { return a.most > b.most; });
-    for (const Candidate& c : candidates) {
-        if (widest.row >= 0 && c.most < widest.width)
+    // The candidates taken most first, from a heap: only the few that can
+    // be the widest are ever ordered.
+    const auto fewer = [](const Candidate& a, const Candidate& b) { return a.most < b.most; };
+    std::make_heap(candidates.begin(), candidates.end(), fewer);
+    for (auto end = candidates.end(); end != candidates.begin(); --end) {
+        if (widest.row >= 0 && candidates.front().most < widest.width)
             break;   // neither this one nor any after it can be wider
-        take(c.row);
+        std::pop_heap(candidates.begin(), end, fewer);
+        take((end - 1)->row);
     }
     return widest;
 }

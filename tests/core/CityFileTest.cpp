@@ -68,3 +68,29 @@ TEST(KeptCityFile, AnUnchangedFileIsNotReadAgainAChangedOneIs)
     EXPECT_EQ(core::KeptCityFile(path), second);
     platform::SetClockForTests({});
 }
+
+// A place's key is its city and region joined by one comma, however the
+// line spaced or quoted them.
+TEST(CityFile, KeysJoinTheCityAndRegionAsRead)
+{
+    struct Case { const char* line; const char* key; };
+    const Case cases[] = {
+        {"Perth,WA,115E51,31S57,-8", "Perth,WA"},
+        {"Perth, WA,115E51,31S57,-8", "Perth,WA"},                // blank before the region
+        {"\"Perth\",WA,115E51,31S57,-8", "Perth,WA"},             // quoted city
+        {"\"Perth\" x,WA,115E51,31S57,-8", "Perth,WA"},           // text after the quote dropped
+        {"\"Perth, City\",\"WA\",115E51,31S57,-8", "Perth, City,WA"},
+        {"Perth,,115E51,31S57,-8", "Perth,"},                     // no region
+        {"Perth,\tWA ,115E51,31S57,-8", "Perth,WA "},
+    };
+    testing_support::TempProgramFolder folder(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const QString path = folder.write("KEY.LL", QByteArray(c.line) + "\r\nMadrid,Spain,03W41,40N24,-1\r\n");
+        const core::CityFileContent file = core::ReadCityFile(path);
+        ASSERT_EQ(file.records.size(), 2u);
+        EXPECT_EQ(file.records[0].Key(), QString::fromUtf8(c.key));
+        EXPECT_EQ(file.records[1].Key(), QStringLiteral("Madrid,Spain"));
+        EXPECT_EQ(file.records[0].longitude, QStringLiteral("115E51"));
+    }
+}

@@ -479,28 +479,45 @@ TEST_F(NamesWindow, ShowsTheFileAsItIsNowWhenItChanged)
 
 // The long lists sort as the other lists do, whatever the letters: capitals
 // ignored as QString::compare ignores them, equal texts in file order.
+// Long texts of few letters share long starts; the Latin-1 letters fold
+// within Latin-1 except the micro sign, and the Kelvin sign folds into it.
 TEST(LongLists, SortAsTheOtherListsSort)
 {
-    const QString pool = QString::fromUtf8("aAbBzZ \xC3\x9F" "ss\xC3\xA9\xC3\x89\xC4\xB0i\xC4\xB1I\xCE\xA3\xCF\x83\xCF\x82"
-                                           "\xE2\x84\xAA" "k\xEA\xAD\xB0\xE1\x8E\xA0\xD8\xA7\xEF\xBC\xA1") +
-                         QString::fromUcs4(U"\U0001F600\U00010400\U00010428") + QChar(0xD800) + QChar(0xDC00);
-    quint32 state = 7;
-    auto next = [&state](quint32 below) {
-        state = state * 1103515245u + 12345u;
-        return (state >> 8) % below;
+    struct Case {
+        const char* what;
+        QString pool;
+        quint32 longest;
     };
-    QStringList items;
-    for (int i = 0; i < 3000; ++i) {
-        QString s;
-        for (quint32 n = next(6); n > 0; --n)
-            s += pool[next(static_cast<quint32>(pool.size()))];
-        items << s;
+    const Case cases[] = {
+        {"every kind of letter",
+         QString::fromUtf8("aAbBzZ \xC3\x9F" "ss\xC3\xA9\xC3\x89\xC4\xB0i\xC4\xB1I\xCE\xA3\xCF\x83\xCF\x82"
+                           "\xE2\x84\xAA" "k\xEA\xAD\xB0\xE1\x8E\xA0\xD8\xA7\xEF\xBC\xA1") +
+             QString::fromUcs4(U"\U0001F600\U00010400\U00010428") + QChar(0xD800) + QChar(0xDC00),
+         6},
+        {"Latin-1 letters, long texts", QString::fromUtf8("aA \xC3\xA4\xC3\x84\xC3\x9F\xC3\xBF\xC3\xA9\xC3\x891"), 40},
+        {"Latin-1 letters and the Kelvin sign", QString::fromUtf8("kK\xE2\x84\xAA\xC3\xA4\xC3\x84 z"), 24},
+        {"Latin-1 letters and the micro sign", QString::fromUtf8("m\xC2\xB5\xC3\xA9\xC3\x89\xC2\xBC z"), 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        quint32 state = 7;
+        auto next = [&state](quint32 below) {
+            state = state * 1103515245u + 12345u;
+            return (state >> 8) % below;
+        };
+        QStringList items;
+        for (int i = 0; i < 3000; ++i) {
+            QString s;
+            for (quint32 n = next(c.longest); n > 0; --n)
+                s += c.pool[next(static_cast<quint32>(c.pool.size()))];
+            items << s;
+        }
+        QListWidget other;
+        core::FillSortedList(&other, items);
+        QStringList expected;
+        for (int i = 0; i < other.count(); ++i)
+            expected << other.item(i)->text();
+        core::SortLikeFillSortedList(items);
+        EXPECT_EQ(items, expected);
     }
-    QListWidget other;
-    core::FillSortedList(&other, items);
-    QStringList expected;
-    for (int i = 0; i < other.count(); ++i)
-        expected << other.item(i)->text();
-    core::SortLikeFillSortedList(items);
-    EXPECT_EQ(items, expected);
 }
