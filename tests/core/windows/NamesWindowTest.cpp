@@ -494,7 +494,7 @@ TEST(LongLists, SortAsTheOtherListsSort)
                            "\xE2\x84\xAA" "k\xEA\xAD\xB0\xE1\x8E\xA0\xD8\xA7\xEF\xBC\xA1") +
              QString::fromUcs4(U"\U0001F600\U00010400\U00010428") + QChar(0xD800) + QChar(0xDC00),
          6},
-        {"Latin-1 letters, long texts", QString::fromUtf8("aA \xC3\xA4\xC3\x84\xC3\x9F\xC3\xBF\xC3\xA9\xC3\x891"), 40},
+        {"Latin-1 letters, long texts", QString::fromUtf8("aA \xC3\xA4\xC3\x84\xC3\x9F\xC3\xBF\xC3\xA9\xC3\x89" "1"), 40},
         {"Latin-1 letters and the Kelvin sign", QString::fromUtf8("kK\xE2\x84\xAA\xC3\xA4\xC3\x84 z"), 24},
         {"Latin-1 letters and the micro sign", QString::fromUtf8("m\xC2\xB5\xC3\xA9\xC3\x89\xC2\xBC z"), 24},
     };
