@@ -816,6 +816,17 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
         c.retroFlags = in.retroFlags;
         return c;
     };
+    // The columns of the placed entries first to last, with their entries' indices.
+    auto placedColumns = [&](size_t first, size_t last) {
+        std::pair<std::vector<ColumnInput>, std::vector<size_t>> out;
+        for (size_t k = first; k <= last; ++k) {
+            if (!l.entries[k].placed)
+                continue;
+            out.first.push_back(input(l.entries[k]));
+            out.second.push_back(k);
+        }
+        return out;
+    };
     auto fit = [&](const RingEntry& e, const ColumnInput& c) {
         w.HouseOrdinal = e.ordinal;
         w.LayoutSlot = e.slot;
@@ -878,14 +889,7 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
             // deep enough, each in the largest text that lets all fit.
             if (std::any_of(fitted.begin() + first, fitted.begin() + last + 1,
                             [](const FittedColumn& f) { return !f.fits; })) {
-                std::vector<ColumnInput> columns;
-                std::vector<size_t> at;
-                for (size_t k = first; k <= last; ++k) {
-                    if (!l.entries[k].placed)
-                        continue;
-                    columns.push_back(input(l.entries[k]));
-                    at.push_back(k);
-                }
+                const auto [columns, at] = placedColumns(first, last);
                 bool packed = false;
                 std::map<double, std::vector<QList<QRectF>>> probes;
                 for (int deep = 0; 2 * deep < int(columns.size()) && !packed; ++deep) {
@@ -969,14 +973,7 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                 return std::count_if(from, to, [](const FittedColumn& f) { return !f.fits; });
             };
             if (misses(fitted.begin() + first, fitted.begin() + last + 1) > 0) {
-                std::vector<ColumnInput> columns;
-                std::vector<size_t> at;
-                for (size_t k = first; k <= last; ++k) {
-                    if (!l.entries[k].placed)
-                        continue;
-                    columns.push_back(input(l.entries[k]));
-                    at.push_back(k);
-                }
+                const auto [columns, at] = placedColumns(first, last);
                 std::optional<std::vector<FittedColumn>> best;
                 long bestMisses = 0;
                 std::map<double, std::vector<QList<QRectF>>> probes;
