@@ -169,6 +169,15 @@ public:
         }
         return outer_;
     }
+    // The outer rectangle the window stands at once it is placed for the
+    // frame (its client area held at its least size, as placing does).
+    QRect OuterFor(const QMargins& frame) const
+    {
+        if (!applied_.isNull() && applied_ == frame && window_)
+            return OuterRectForClient(window_->geometry(), applied_);
+        const QRect outer = outerFor_ ? outerFor_(frame) : outer_;
+        return OuterRectForClient(ClientRectForOuter(outer, frame, minClient_), frame);
+    }
     // Stops watching; the watcher goes.
     void Finish()
     {
@@ -625,6 +634,13 @@ QRect IntendedOuterRect(const QWidget* w)
 {
     if (const FrameWatcher* watcher = PlacementWatcher(w))
         return watcher->Outer();
+    return OuterRectForClient(w->geometry(), BestFrame(w));
+}
+
+QRect IntendedOuterRectFor(const QWidget* w, const QMargins& frame)
+{
+    if (const FrameWatcher* watcher = PlacementWatcher(w))
+        return watcher->OuterFor(frame);
     return OuterRectForClient(w->geometry(), BestFrame(w));
 }
 

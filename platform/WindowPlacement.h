@@ -176,6 +176,11 @@ QRect ClearPlacement(const QRect& outer, int titleHeight, const PlacementScene& 
 // placement asked for while the window manager has not yet framed the
 // window for it, else the client area grown by the frame.
 QRect IntendedOuterRect(const QWidget* w);
+// Where the window stands once placed in the given frame: for a window
+// the window manager has yet to frame, where its placement puts it in that
+// frame (so a neighbour spaced by it need not wait for its turn), else
+// where it stands.
+QRect IntendedOuterRectFor(const QWidget* w, const QMargins& frame);
 // The scene around a window: every other top-level window of the program
 // on the screen, and the screens there are.
 PlacementScene SceneAround(const QWidget* w);

@@ -24,9 +24,9 @@ std::optional<QPoint> StartRowTopLeft(int leftTwips, int topTwips, const QMargin
     QWidget* main = platform::LoadedWindow(QStringLiteral("Kestrune"));
     if (!main || !main->isVisible())
         return std::nullopt;
-    // Where the main window is placed, even while the window manager has
-    // yet to frame it there.
-    const QRect mainOuter = platform::IntendedOuterRect(main);
+    // Where the main window stands in this frame, even while the window
+    // manager has yet to frame it (it may frame the row first).
+    const QRect mainOuter = platform::IntendedOuterRectFor(main, frame);
     const int room = leftTwips >= kListSlotRightTwips ? kListRoomTwips : 0;
     // The designed gaps between the row's windows are a few pixels: each
     // window stands further right by the frames of the windows left of it,

@@ -28,18 +28,22 @@ const QMargins kFrame(1, 22, 1, 5);
 // 5-pixel borders and a 24-pixel title bar: what icewm reports.
 const QMargins kWideFrame(5, 24, 5, 5);
 
-// The window manager's report: nothing until `Tell()`.
+// The window manager's report: nothing until `Tell()`; a window kept back
+// is told its frame only at `TellKeptBack()`.
 struct LateFrame {
     LateFrame() { Forget(); }
     ~LateFrame() { platform::SetFrameReportForTests({}); }
     void Tell(const QMargins& frame = kFrame) { told = frame; }
+    void TellKeptBack() { keptBack = nullptr; }
     // Nothing told of any window yet (a window manager just started).
     void Forget()
     {
         told = QMargins();
-        platform::SetFrameReportForTests([this](const QWidget*) { return told; });
+        keptBack = nullptr;
+        platform::SetFrameReportForTests([this](const QWidget* w) { return w && w == keptBack ? QMargins() : told; });
     }
     QMargins told;
+    const QWidget* keptBack = nullptr;
 };
 
 // Lets events run until the condition holds, by default as long as a busy
@@ -174,18 +178,24 @@ TEST_F(LateWindowFrame, APlacementThatDependsOnTheFrameIsWorkedOutAgainForTheFra
 }
 
 // The row of windows under the main window with wide frames (icewm's),
-// told from the start and told only after the whole row is on the screen:
-// the row stands the same both ways, every window clear of its neighbours.
+// told from the start, told only after the whole row is on the screen, and
+// told to the row before the main window (whose client area the menu bar
+// holds at its least height, so its frame makes it taller): the row stands
+// the same every way, under the main window, every window clear of its
+// neighbours.
 TEST_F(LateWindowFrame, TheStartRowStandsSideBySideHoweverLateTheFramesAreTold)
 {
+    enum class Told { AtOnce, Late, MainWindowLast };
     MainWindowRun run;
     app::RegisterAllWindowsAndServices();
     const QStringList rowNames{QStringLiteral("InputD"), QStringLiteral("Names"), QStringLiteral("InputD1")};
     QList<QList<QRect>> rows;
-    for (const bool late : {false, true}) {
-        SCOPED_TRACE(late ? "frames told late" : "frames told at once");
+    for (const Told told : {Told::AtOnce, Told::Late, Told::MainWindowLast}) {
+        SCOPED_TRACE(told == Told::AtOnce ? "frames told at once"
+                     : told == Told::Late ? "frames told late"
+                                          : "frames told late, the main window's last");
         wm.Forget();
-        if (!late)
+        if (told == Told::AtOnce)
             wm.Tell(kWideFrame);
         Kestrune* k = run.Start();
         ASSERT_NE(k, nullptr);
@@ -196,22 +206,35 @@ TEST_F(LateWindowFrame, TheStartRowStandsSideBySideHoweverLateTheFramesAreTold)
             ASSERT_TRUE(w->isVisible()) << name.toStdString();
             row << w;
         }
-        if (late)
+        if (told == Told::MainWindowLast) {
+            wm.keptBack = k;
+            wm.Tell(kWideFrame);
+            ASSERT_TRUE(WaitFor([&] {
+                return std::all_of(row.begin(), row.end(),
+                                   [](const QWidget* w) { return StandsFramed(w, kWideFrame); });
+            })) << "the row was never placed for its frames";
+            wm.TellKeptBack();
+        } else if (told == Told::Late) {
             QTimer::singleShot(100, [this] { wm.Tell(kWideFrame); });
+        }
         ASSERT_TRUE(WaitFor([&] {
-            return std::all_of(row.begin(), row.end(), [](const QWidget* w) { return StandsFramed(w, kWideFrame); });
-        })) << "the row was never placed for its frames";
+            return StandsFramed(k, kWideFrame) &&
+                   std::all_of(row.begin(), row.end(), [](const QWidget* w) { return StandsFramed(w, kWideFrame); });
+        })) << "the windows were never placed for their frames";
+        const QRect mainOuter = platform::OuterRectForClient(k->geometry(), kWideFrame);
         QList<QRect> outers;
         for (QWidget* w : row)
             outers << platform::OuterRectForClient(w->geometry(), kWideFrame);
         for (int i = 1; i < outers.size(); ++i)
             EXPECT_LT(outers[i - 1].right(), outers[i].left())
                 << rowNames[i - 1].toStdString() << " reaches over " << rowNames[i].toStdString();
+        EXPECT_GT(outers.first().top(), mainOuter.bottom()) << "the row reaches over the main window";
         rows << outers;
         platform::UnloadAll();
         kestrune_test::FlushDeletes();
     }
     EXPECT_EQ(rows[1], rows[0]);
+    EXPECT_EQ(rows[2], rows[0]);
 }
 
 TEST_F(LateWindowFrame, StartExitStartLeavesTheSettingsFileAsItWas)
