@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace cosmodynes {
@@ -56,6 +58,36 @@ QString ClipboardHeader(const QString& title, int blanksAfter)
         + QStringLiteral("Har/Disc") + Blanks(22) + QStringLiteral("Power") + Blanks(14) + QStringLiteral("Har/Disc");
 }
 
+// One field of a ranked row: the blanks before it and its value, with the
+// column total for a percent field.
+struct RowField {
+    RowField(int blanksBefore, double v) : blanks(blanksBefore), value(v) {}
+    RowField(int blanksBefore, double v, double total) : blanks(blanksBefore), value(v), shareOf(total) {}
+    int blanks;
+    double value;
+    std::optional<double> shareOf;
+};
+
+void AppendFields(QString& row, std::initializer_list<RowField> fields)
+{
+    for (const RowField& f : fields) {
+        AppendBlanks(row, f.blanks);
+        if (f.shareOf)
+            AppendCosmoPercentField(row, f.value, *f.shareOf);
+        else
+            AppendCosmoValueField(row, f.value);
+    }
+}
+
+// A row begun with its label, with room for its fields.
+QString RowFor(const QString& label)
+{
+    QString row;
+    row.reserve(label.size() + 96);
+    row += label;
+    return row;
+}
+
 void WriteRankedTable(const RankedTable& t, CosmoState& s, QStringList& page)
 {
     std::vector<double> powerKeys(At(t.n + 1), 0.0), netKeys(At(t.n + 1), 0.0);
@@ -91,39 +123,19 @@ void WriteRankedTable(const RankedTable& t, CosmoState& s, QStringList& page)
     QStringList powerCopies, netCopies;
     QStringList powerRows, netRows;
     for (int k : byPower) {
-        const double h = t.harmony(k), d = t.discord(k);
-        QString row;
-        row.reserve(labels[At(k)].size() + 96);
-        row += labels[At(k)];
-        AppendCosmoValueField(row, t.power(k));
-        AppendBlanks(row, 2);
-        AppendCosmoPercentField(row, t.power(k), totalPower);
-        AppendBlanks(row, 7);
-        AppendCosmoValueField(row, h - d);
+        const double p = t.power(k), h = t.harmony(k), d = t.discord(k);
+        QString row = RowFor(labels[At(k)]);
+        AppendFields(row, {{0, p}, {2, p, totalPower}, {7, h - d}});
         powerCopies << row.first(row.size());
-        AppendBlanks(row, 12);
-        AppendCosmoValueField(row, h);
-        AppendBlanks(row, 4);
-        AppendCosmoPercentField(row, h, totalHarmony);
-        AppendBlanks(row, 5);
-        AppendCosmoValueField(row, d);
-        AppendBlanks(row, 5);
-        AppendCosmoPercentField(row, d, totalDiscord);
+        AppendFields(row, {{12, h}, {4, h, totalHarmony}, {5, d}, {5, d, totalDiscord}});
         powerRows << row;
     }
     for (int k : byNet) {
-        const double h = t.harmony(k), d = t.discord(k);
-        QString row;
-        row.reserve(labels[At(k)].size() + 80);
-        row += labels[At(k)];
-        AppendCosmoValueField(row, t.power(k));
-        AppendBlanks(row, 13);
-        AppendCosmoValueField(row, h - d);
+        const double p = t.power(k), h = t.harmony(k), d = t.discord(k);
+        QString row = RowFor(labels[At(k)]);
+        AppendFields(row, {{0, p}, {13, h - d}});
         netCopies << row.first(row.size());
-        AppendBlanks(row, 12);
-        AppendCosmoValueField(row, h);
-        AppendBlanks(row, 13);
-        AppendCosmoValueField(row, d);
+        AppendFields(row, {{12, h}, {13, d}});
         netRows << row;
     }
     const QString totals = QStringLiteral("  TOTALS") + Blanks(11) + CosmoValueField(totalPower) + Blanks(13)
