@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string_view>
@@ -113,6 +114,57 @@ void AppendRounded(QString& out, bool negative, std::string_view intPart, std::s
         for (const char c : fracPart)
             *to++ = QLatin1Char(c);
     }
+}
+
+// The usual case of AppendFixed without the decimal text: up to four
+// decimals of a value whose scaled magnitude x (|value| times 10 to the
+// decimals) is below 1e8 and not within a millionth of a half. x then
+// differs from the scaled shortest text by less than 3e-8, so both lie on
+// the same side of the half and round to the same last digit (near a
+// whole number they may lie on either side of it, and both round to it).
+// Returns false, appending nothing, for every other value.
+bool AppendFixedQuickly(QString& out, double value, int decimals, int minIntegerDigits)
+{
+    static constexpr double kScale[] = {1, 10, 100, 1000, 10000};
+    if (decimals < 0 || decimals > 4)
+        return false;
+    const double x = std::fabs(value) * kScale[decimals];
+    if (!(x < 1e8))
+        return false;
+    const double whole = std::floor(x);
+    const double rest = x - whole;
+    if (std::fabs(rest - 0.5) < 1e-6)
+        return false;
+    std::uint32_t n = static_cast<std::uint32_t>(whole) + (rest > 0.5 ? 1 : 0);
+    const bool negative = n != 0 && value < 0;
+    // The digits of n, the last first, at least one beyond the decimals.
+    char digits[16];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    while (count <= decimals)
+        digits[count++] = '0';
+    int integerDigits = count - decimals;
+    if (integerDigits == 1 && digits[count - 1] == '0')
+        integerDigits = 0;   // "0" before the point is a leading zero
+    const int zeros = std::max(0, minIntegerDigits - integerDigits);
+    const qsizetype length = (negative ? 1 : 0) + zeros + integerDigits + (decimals > 0 ? 1 + decimals : 0);
+    const qsizetype at = out.size();
+    out.resize(at + length);
+    QChar* to = out.data() + at;
+    if (negative)
+        *to++ = QLatin1Char('-');
+    to = std::fill_n(to, zeros, QLatin1Char('0'));
+    for (int k = decimals + integerDigits - 1; k >= decimals; --k)
+        *to++ = QLatin1Char(digits[k]);
+    if (decimals > 0) {
+        *to++ = QLatin1Char('.');
+        for (int k = decimals - 1; k >= 0; --k)
+            *to++ = QLatin1Char(digits[k]);
+    }
+    return true;
 }
 
 // Appends "00"-pattern digits (see TwoDigits), the usual 0 to 99 without
@@ -295,6 +347,8 @@ void AppendFixed(QString& out, double value, int decimals, int minIntegerDigits)
     }
     if (decimals < 0)
         decimals = 0;
+    if (AppendFixedQuickly(out, value, decimals, minIntegerDigits))
+        return;
     const RoundedDigits digits(value, decimals);
     AppendRounded(out, digits.NonZero() && value < 0, digits.Integer(), digits.Fraction(), minIntegerDigits);
 }

@@ -43,6 +43,10 @@ void StoreReportLine(CosmoState& s, const QString& line, int step)
 QString ReportClipboardText(const CosmoState& s)
 {
     QString text;
+    qsizetype length = 0;
+    for (int k = 0; k < s.CosmoReportCount; ++k)
+        length += s.CosmoReportLines.value(k).size() + 2;
+    text.reserve(length);
     for (int k = 0; k < s.CosmoReportCount; ++k) {
         text += s.CosmoReportLines.value(k);
         text += QLatin1String("\r\n");

@@ -142,17 +142,20 @@ double SignRulerValue(const PointScores& X, int sign)
     return (X[static_cast<size_t>(r[0])] + X[static_cast<size_t>(r[1])]) / 2;
 }
 
-std::vector<int> ReceptionSigns(int planet)
+const std::vector<int>& ReceptionSigns(int planet)
 {
-    std::vector<int> signs;
-    if (planet < 1 || planet > 10)
+    static const std::array<std::vector<int>, 11> kSigns = [] {
+        std::array<std::vector<int>, 11> signs;
+        for (size_t p = 1; p < signs.size(); ++p) {
+            const SignDignities& d = SignDignityTable()[p];
+            for (int s : d.rulership)
+                if (s != 0)
+                    signs[p].push_back(s);
+            signs[p].push_back(d.exaltation);
+        }
         return signs;
-    const SignDignities& d = SignDignityTable()[static_cast<size_t>(planet)];
-    for (int s : d.rulership)
-        if (s != 0)
-            signs.push_back(s);
-    signs.push_back(d.exaltation);
-    return signs;
+    }();
+    return planet >= 1 && planet <= 10 ? kSigns[static_cast<size_t>(planet)] : kSigns[0];
 }
 
 int RawSignOf(double longitude)

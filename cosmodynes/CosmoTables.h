@@ -81,8 +81,9 @@ const std::array<std::array<int, 2>, 13>& SignRulers();
 // X(r) of a sign's single ruler, the mean of the two rulers' values for
 // Scorpio, Aquarius and Pisces; 0 for a sign outside 1 to 12.
 double SignRulerValue(const PointScores& X, int sign);
-// A planet's rulership signs with its exaltation sign (Sun: Leo, Aries).
-std::vector<int> ReceptionSigns(int planet);
+// A planet's rulership signs with its exaltation sign (Sun: Leo, Aries);
+// none for a number outside 1 to 10. The lists are made once.
+const std::vector<int>& ReceptionSigns(int planet);
 // Int(L / 30) + 1 with no folding: a longitude outside 0 to 360 gives a
 // number outside 1 to 12, that is no sign.
 int RawSignOf(double longitude);

@@ -28,16 +28,12 @@ QString Blanks(int n)
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// A value field: "#0.00" right-aligned to 7 characters (-99.99 to 999.99).
-QString Value(double v)
+// A rank: " (" and the number right-aligned to two places, then ")".
+void AppendRankField(QString& line, int rank)
 {
-    return core::PadToWidth4Signed(core::FormatNumberPattern(v, QStringLiteral("#0.00")));
-}
-
-QString RankField(int rank)
-{
-    return QStringLiteral(" (") % core::PadToWidth2(core::FormatNumberPattern(rank, QStringLiteral("#0")))
-        % QLatin1Char(')');
+    line += QLatin1String(rank < 10 ? " ( " : " (");
+    core::AppendFixed(line, rank, 0);
+    line += QLatin1Char(')');
 }
 
 QString PointField(const DualCosmoInput& in, int p)
@@ -48,6 +44,39 @@ QString PointField(const DualCosmoInput& in, int p)
 QString AspectField(const DualCosmoInput& in, int code)
 {
     return core::TableField(in.AspectNamesText, code, 12).left(10).leftJustified(10, QLatin1Char(' '));
+}
+
+// The point and aspect name fields of one report, each made once.
+struct NameFields {
+    NameFields(const DualCosmoInput& in, bool aspects)
+    {
+        for (int p = 1; p < static_cast<int>(points.size()); ++p)
+            points[At(p)] = PointField(in, p);
+        if (aspects)
+            for (int code = 1; code < static_cast<int>(aspectNames.size()); ++code)
+                aspectNames[At(code)] = AspectField(in, code);
+    }
+    const QString& Point(int p) const { return points[At(p)]; }
+    const QString& Aspect(int code) const { return aspectNames[At(code)]; }
+
+    std::array<QString, 16> points;        // 1 to 15
+    std::array<QString, 12> aspectNames;   // codes 1 to 11
+};
+
+// "  ", the two points' fields, the value and, after four blanks, the net:
+// the aspect, parallel and pair lines all begin so.
+QString PairLine(const QString& first, QLatin1String middle, const QString& second, double value, double net)
+{
+    QString line;
+    line.reserve(2 + first.size() + middle.size() + second.size() + 2 * 8 + 4 + 12);
+    line += QLatin1String("  ");
+    line += first;
+    line += middle;
+    line += second;
+    AppendCosmoValueField(line, value);
+    AppendBlanks(line, 4);
+    AppendCosmoValueField(line, net);
+    return line;
 }
 
 // Chart 2 as the headings name it.
@@ -99,13 +128,18 @@ QStringList DualCosmoGridLines(const DualCosmoInput& in, const CosmoState& s)
                                : QStringLiteral("transits on ") + pages::FormatPageDate(in.DiurnalDateText)
                                      + QLatin1Char('.'));
     lines << QString();
+    std::array<QString, kDualPoints.size()> labels;
+    for (size_t r = 0; r < kDualPoints.size(); ++r)
+        labels[r] = GridRowLabel(in, kDualPoints[r]);
     auto table = [&](const QString& title, const PairMatrix& m) {
         lines << QStringLiteral("  ") + title
                 + QStringLiteral("Sun    Mer    Ven    Mar    Jup    Sat    Ura    Nep    Plu    Moo    Asc");
-        for (int r : kDualPoints) {
-            QString line = GridRowLabel(in, r);
+        for (size_t r = 0; r < kDualPoints.size(); ++r) {
+            QString line;
+            line.reserve(labels[r].size() + 8 * static_cast<qsizetype>(kDualPoints.size()));
+            line += labels[r];
             for (int c : kDualPoints)
-                line += CosmoGridCell(m[At(r)][At(c)], false);
+                AppendCosmoGridCell(line, m[At(kDualPoints[r])][At(c)], false);
             lines << line;
         }
     };
@@ -133,15 +167,15 @@ DualCosmoReport WriteDualCosmoReport(const DualCosmoInput& in, CosmoState& s, bo
           2);
     page << QString();
 
+    const NameFields names(in, showIndividualAspects);
     DualScoringHooks hooks;
     if (showIndividualAspects) {
         hooks.aspect = [&](const DualPairResult& r) {
-            page << QStringLiteral("  ") + PointField(in, r.i) + AspectField(in, r.code) + Blanks(2)
-                    + PointField(in, r.j) + Value(r.p) + Blanks(4) + Value(r.runningNet);
+            page << PairLine(names.Point(r.i) + names.Aspect(r.code), QLatin1String("  "), names.Point(r.j), r.p,
+                             r.runningNet);
         };
         hooks.parallel = [&](const DualPairResult& r) {
-            page << QStringLiteral("  ") + PointField(in, r.i) + QStringLiteral("PARALLEL  ") + Blanks(2)
-                    + PointField(in, r.j) + Value(r.q) + Blanks(4) + Value(r.parallelNet);
+            page << PairLine(names.Point(r.i), QLatin1String("PARALLEL    "), names.Point(r.j), r.q, r.parallelNet);
         };
         hooks.pointEnd = [&](int) { page << QString(); };
     }
@@ -152,8 +186,8 @@ DualCosmoReport WriteDualCosmoReport(const DualCosmoInput& in, CosmoState& s, bo
         const bool close = r.code != kNoAspect && std::fabs(r.deviation) < 1;
         if (!factor && !close)
             return;
-        const QString line = QStringLiteral("  ") + PointField(in, r.i) + PointField(in, r.j) + Value(r.runningPower)
-            + Blanks(4) + Value(r.runningNet);
+        const QString line =
+            PairLine(names.Point(r.i), QLatin1String(), names.Point(r.j), r.runningPower, r.runningNet);
         if (factor)
             factors += line + kCrLf;
         if (close)
@@ -177,18 +211,28 @@ DualCosmoReport WriteDualCosmoReport(const DualCosmoInput& in, CosmoState& s, bo
     std::array<double, 4> totals{};
     double product1 = 0, product2 = 0;
     for (size_t r = 0; r < kDualPoints.size(); ++r) {
-        auto cell = [&](size_t c) -> QString { return Value(columns[c][r]) % RankField(ranks[c][r]); };
-        store(QStringLiteral("  ") % PointField(in, kDualPoints[r]) % cell(0) % Blanks(4) % cell(1) % Blanks(5)
-              % cell(2) % Blanks(4) % cell(3));
+        QString line;
+        line.reserve(2 + names.Point(kDualPoints[r]).size() + 4 * 13 + 13);
+        line += QLatin1String("  ");
+        line += names.Point(kDualPoints[r]);
+        const int blanksBefore[4] = {0, 4, 5, 4};
+        for (size_t c = 0; c < 4; ++c) {
+            AppendBlanks(line, blanksBefore[c]);
+            AppendCosmoValueField(line, columns[c][r]);
+            AppendRankField(line, ranks[c][r]);
+        }
+        store(line);
         for (size_t c = 0; c < 4; ++c)
             totals[c] += columns[c][r];
         product1 += columns[0][r] * columns[1][r];
         product2 += columns[2][r] * columns[3][r];
     }
     store(QStringLiteral("  ------     ------          ------           ------          ------"));
-    store(QStringLiteral("  TOTALS    ") + Value(totals[0]) + Blanks(9) + Value(totals[1]) + Blanks(10)
-          + Value(totals[2]) + Blanks(9) + Value(totals[3]));
-    store(QStringLiteral("  Power*Harmony =    ") + Value(product1) + Blanks(25) + Value(product2), 2);
+    store(QStringLiteral("  TOTALS    ") + CosmoValueField(totals[0]) + Blanks(9) + CosmoValueField(totals[1])
+          + Blanks(10) + CosmoValueField(totals[2]) + Blanks(9) + CosmoValueField(totals[3]));
+    store(QStringLiteral("  Power*Harmony =    ") + CosmoValueField(product1) + Blanks(25)
+              + CosmoValueField(product2),
+          2);
     page << QString() << QString();
 
     store(QStringLiteral("  Mutual Receptions (1st planet is ") + natalName
@@ -206,8 +250,8 @@ DualCosmoReport WriteDualCosmoReport(const DualCosmoInput& in, CosmoState& s, bo
     page << QString() << QString() << factorsHeading << notIncluded << listHeader << factors << QString();
     page << withinHeading << notIncluded << listHeader << within;
 
-    out.clipboard = ReportClipboardText(s) + factorsHeading + kCrLf + notIncluded + kCrLf + factors + kCrLf
-        + withinHeading + kCrLf + notIncluded + kCrLf + listHeader + kCrLf + within;
+    out.clipboard = ReportClipboardText(s) % factorsHeading % kCrLf % notIncluded % kCrLf % factors % kCrLf
+        % withinHeading % kCrLf % notIncluded % kCrLf % listHeader % kCrLf % within;
 
     // The cross tables close the page and, after one empty line, the copy.
     page << QString();

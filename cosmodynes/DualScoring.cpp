@@ -171,7 +171,7 @@ void FindMutualReceptions(const DualCosmoInput& in, CosmoState& s)
     s.ReceptionFound = {};
     s.ReceptionLines.clear();
     auto holds = [](int planet, int sign) {
-        const std::vector<int> signs = ReceptionSigns(planet);
+        const std::vector<int>& signs = ReceptionSigns(planet);
         return std::find(signs.begin(), signs.end(), sign) != signs.end();
     };
     auto field = [&in](int p) {
@@ -194,7 +194,17 @@ void FindMutualReceptions(const DualCosmoInput& in, CosmoState& s)
 void ScoreDualCosmodynes(const DualCosmoInput& in, CosmoState& s, const DualScoringHooks& hooks)
 {
     ClearDualScores(s);
-    const std::vector<std::pair<int, int>> pairs = DualPairs();
+    static const std::vector<std::pair<int, int>> pairs = DualPairs();
+    // Each point's orb and strength rows in its own chart, once per chart.
+    std::array<OrbRow, 16> orb1{}, strength1{}, orb2{}, strength2{};
+    for (int p : kDualPoints) {
+        const int h1 = DualHouseOf(in.chart1, p);
+        const int h2 = DualHouseOf(in.chart2, p);
+        orb1[At(p)] = PointOrbRow(p, h1);
+        strength1[At(p)] = PointStrengthRow(p, h1);
+        orb2[At(p)] = PointOrbRow(p, h2);
+        strength2[At(p)] = PointStrengthRow(p, h2);
+    }
     for (size_t n = 0; n < pairs.size(); ++n) {
         // Plain names, not a structured binding: clang 14 (the checked
         // build) cannot capture a binding in a lambda.
@@ -205,11 +215,9 @@ void ScoreDualCosmodynes(const DualCosmoInput& in, CosmoState& s, const DualScor
         r.j = j;
         DualBooking book{s, r};
 
-        const int hi = DualHouseOf(in.chart1, i);
-        const int hj = DualHouseOf(in.chart2, j);
-        const OrbRow strengthI = PointStrengthRow(i, hi);
-        const OrbRow strengthJ = PointStrengthRow(j, hj);
-        const OrbRow pairOrb = PairMaximum(PointOrbRow(i, hi), PointOrbRow(j, hj));
+        const OrbRow& strengthI = strength1[At(i)];
+        const OrbRow& strengthJ = strength2[At(j)];
+        const OrbRow pairOrb = PairMaximum(orb1[At(i)], orb2[At(j)]);
         const OrbRow pairStrength = PairMaximum(strengthI, strengthJ);
         auto either = [i, j](int planet) { return i == planet || j == planet; };
         const bool both = i == j;

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace cosmodynes {
@@ -56,6 +58,36 @@ QString ClipboardHeader(const QString& title, int blanksAfter)
         + QStringLiteral("Har/Disc") + Blanks(22) + QStringLiteral("Power") + Blanks(14) + QStringLiteral("Har/Disc");
 }
 
+// One field of a ranked row: the blanks before it and its value, with the
+// column total for a percent field.
+struct RowField {
+    RowField(int blanksBefore, double v) : blanks(blanksBefore), value(v) {}
+    RowField(int blanksBefore, double v, double total) : blanks(blanksBefore), value(v), shareOf(total) {}
+    int blanks;
+    double value;
+    std::optional<double> shareOf;
+};
+
+void AppendFields(QString& row, std::initializer_list<RowField> fields)
+{
+    for (const RowField& f : fields) {
+        AppendBlanks(row, f.blanks);
+        if (f.shareOf)
+            AppendCosmoPercentField(row, f.value, *f.shareOf);
+        else
+            AppendCosmoValueField(row, f.value);
+    }
+}
+
+// A row begun with its label, with room for its fields.
+QString RowFor(const QString& label)
+{
+    QString row;
+    row.reserve(label.size() + 96);
+    row += label;
+    return row;
+}
+
 void WriteRankedTable(const RankedTable& t, CosmoState& s, QStringList& page)
 {
     std::vector<double> powerKeys(At(t.n + 1), 0.0), netKeys(At(t.n + 1), 0.0);
@@ -83,25 +115,28 @@ void WriteRankedTable(const RankedTable& t, CosmoState& s, QStringList& page)
 
     // The clipboard copy of each row ends with its net (Har/Disc) value;
     // a value of 1000 or more is a wider field and is copied whole. Each
-    // row is joined in one piece (every listing writes some hundred).
+    // row is built in one piece (every listing writes some hundred) and
+    // its copy is the front of it; each label is made once.
+    std::vector<QString> labels(At(t.n + 1));
+    for (int k : byPower)
+        labels[At(k)] = t.label(k);
     QStringList powerCopies, netCopies;
     QStringList powerRows, netRows;
     for (int k : byPower) {
-        const double h = t.harmony(k), d = t.discord(k);
-        const QString label = t.label(k);
-        const QString power = CosmoValueField(t.power(k));
-        const QString share = CosmoPercentField(t.power(k), totalPower);
-        const QString net = CosmoValueField(h - d);
-        const QString copy = label % power % Blanks(2) % share % Blanks(7) % net;
-        powerRows << copy % Blanks(12) % CosmoValueField(h) % Blanks(4) % CosmoPercentField(h, totalHarmony)
-                % Blanks(5) % CosmoValueField(d) % Blanks(5) % CosmoPercentField(d, totalDiscord);
-        powerCopies << copy;
+        const double p = t.power(k), h = t.harmony(k), d = t.discord(k);
+        QString row = RowFor(labels[At(k)]);
+        AppendFields(row, {{0, p}, {2, p, totalPower}, {7, h - d}});
+        powerCopies << row.first(row.size());
+        AppendFields(row, {{12, h}, {4, h, totalHarmony}, {5, d}, {5, d, totalDiscord}});
+        powerRows << row;
     }
     for (int k : byNet) {
-        const double h = t.harmony(k), d = t.discord(k);
-        const QString copy = t.label(k) % CosmoValueField(t.power(k)) % Blanks(13) % CosmoValueField(h - d);
-        netCopies << copy;
-        netRows << copy % Blanks(12) % CosmoValueField(h) % Blanks(13) % CosmoValueField(d);
+        const double p = t.power(k), h = t.harmony(k), d = t.discord(k);
+        QString row = RowFor(labels[At(k)]);
+        AppendFields(row, {{0, p}, {13, h - d}});
+        netCopies << row.first(row.size());
+        AppendFields(row, {{12, h}, {13, d}});
+        netRows << row;
     }
     const QString totals = QStringLiteral("  TOTALS") + Blanks(11) + CosmoValueField(totalPower) + Blanks(13)
         + CosmoValueField(totalNet) + Blanks(12) + CosmoValueField(totalHarmony) + Blanks(13)
@@ -113,8 +148,16 @@ void WriteRankedTable(const RankedTable& t, CosmoState& s, QStringList& page)
         + CosmoValueField(totalNet);
 
     StoreReportLine(s, t.clipboardHeader);
-    for (qsizetype r = 0; r < powerCopies.size() || r < netCopies.size(); ++r)
-        StoreReportLine(s, powerCopies.value(r).leftJustified(46) + Blanks(3) + netCopies.value(r));
+    for (qsizetype r = 0; r < powerCopies.size() || r < netCopies.size(); ++r) {
+        const QString power = powerCopies.value(r), net = netCopies.value(r);
+        QString line;
+        line.reserve(std::max<qsizetype>(46, power.size()) + 3 + net.size());
+        line += power;
+        AppendBlanks(line, 46 - line.size());
+        AppendBlanks(line, 3);
+        line += net;
+        StoreReportLine(s, line);
+    }
     StoreReportLine(s, totalsCopy, 2);
 }
 
@@ -163,28 +206,127 @@ QString HemisphereLine(const char* label, int blanks, const std::vector<int>& fi
 
 } // namespace
 
+void AppendBlanks(QString& line, qsizetype n)
+{
+    if (n <= 0)
+        return;
+    const qsizetype at = line.size();
+    line.resize(at + n);
+    std::fill_n(line.data() + at, n, QLatin1Char(' '));
+}
+
+namespace {
+
+// Moves the text from `at` on n places to the right and blanks the gap.
+void InsertBlanks(QString& line, qsizetype at, qsizetype n)
+{
+    if (n <= 0)
+        return;
+    const qsizetype end = line.size();
+    line.resize(end + n);
+    QChar* text = line.data();
+    std::copy_backward(text + at, text + end, text + end + n);
+    std::fill_n(text + at, n, QLatin1Char(' '));
+}
+
+// A number the line holds from `at` to its end, as core::AppendFixed
+// writes it: its minus sign, its integer digits (at least one) and its
+// whole length. The padding routines' blanks follow from these.
+struct WrittenNumber {
+    bool negative;
+    qsizetype integerDigits;
+    qsizetype length;
+};
+
+WrittenNumber NumberFrom(const QString& line, qsizetype at)
+{
+    const bool negative = line.at(at) == QLatin1Char('-');
+    const qsizetype point = line.indexOf(QLatin1Char('.'), at);
+    const qsizetype integerEnd = point < 0 ? line.size() : point;
+    return {negative, integerEnd - at - (negative ? 1 : 0), line.size() - at};
+}
+
+} // namespace
+
+void AppendCosmoValueField(QString& line, double value)
+{
+    if (!std::isfinite(value)) {
+        line += core::PadToWidth4Signed(Number(value));
+        return;
+    }
+    // "###0.00" is two decimals with at least one integer digit; the
+    // padding right-aligns it to 7 characters, with at least one blank
+    // before a number that is not negative (" 1000.00", "-1000.00").
+    const qsizetype at = line.size();
+    core::AppendFixed(line, value, 2);
+    const WrittenNumber n = NumberFrom(line, at);
+    InsertBlanks(line, at, std::max<qsizetype>(n.negative ? 0 : 1, 7 - n.length));
+}
+
+void AppendCosmoPercentField(QString& line, double value, double total)
+{
+    if (total == 0) {
+        line += QLatin1String(" 0.0");
+        return;
+    }
+    const double share = value * 100 / total;
+    if (!std::isfinite(share)) {
+        line += core::PadToWidth2(core::FormatNumberPattern(share, QStringLiteral("#0.0")));
+        return;
+    }
+    // "#0.0", and one blank before a number below 10.
+    const qsizetype at = line.size();
+    core::AppendFixed(line, share, 1);
+    const WrittenNumber n = NumberFrom(line, at);
+    if (n.negative || n.integerDigits == 1)
+        InsertBlanks(line, at, 1);
+}
+
+void AppendCosmoGridCell(QString& line, float value, bool diagonal)
+{
+    // A cell that reads as zero is a dash: none of its digits is more than
+    // 0 (nor has a value that is not a number any).
+    const double v = value;
+    if (diagonal) {
+        line += QLatin1String("  **** ");
+        return;
+    }
+    const qsizetype at = line.size();
+    if (std::isfinite(v))
+        core::AppendFixed(line, v, 2);
+    const bool zero = std::none_of(line.cbegin() + at, line.cend(),
+                                   [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
+    if (zero) {
+        line.truncate(at);
+        line += QLatin1String("  ---- ");
+        return;
+    }
+    // "#0.00" right-aligned: two blanks before one integer digit, one
+    // before more; one blank fewer for a minus sign. A blank follows.
+    const WrittenNumber n = NumberFrom(line, at);
+    InsertBlanks(line, at, (n.integerDigits == 1 ? 2 : 1) - (n.negative ? 1 : 0));
+    line += QLatin1Char(' ');
+}
+
 QString CosmoValueField(double value)
 {
-    return core::PadToWidth4Signed(Number(value));
+    QString field;
+    AppendCosmoValueField(field, value);
+    return field;
 }
 
 QString CosmoPercentField(double value, double total)
 {
-    if (total == 0)
-        return QStringLiteral(" 0.0");
-    return core::PadToWidth2(core::FormatNumberPattern(value * 100 / total, QStringLiteral("#0.0")));
+    QString field;
+    AppendCosmoPercentField(field, value, total);
+    return field;
 }
 
 QString CosmoGridCell(float value, bool diagonal)
 {
-    if (diagonal)
-        return QStringLiteral("  **** ");
-    const QString v = core::FormatNumberPattern(static_cast<double>(value), QStringLiteral("#0.00"));
-    // A cell that reads as zero is a dash: none of its digits is more than 0.
-    const bool zero = std::none_of(v.cbegin(), v.cend(), [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
-    if (zero)
-        return QStringLiteral("  ---- ");
-    return core::PadToWidth3Signed(v) % QLatin1Char(' ');
+    QString cell;
+    AppendCosmoGridCell(cell, value, diagonal);
+    return cell;
 }
 
 void ListNatalCosmoGrid(const NatalCosmoInput& in, CosmoState& s, QStringList& page)
@@ -205,9 +347,10 @@ void ListNatalCosmoGrid(const NatalCosmoInput& in, CosmoState& s, QStringList& p
         const QString t = in.PointName.value(p).left(3);
         QString line = t == QStringLiteral("MC ") ? QStringLiteral("  ") + t
                                                   : QStringLiteral("  ") + t.left(1) + t.mid(1, 2).toLower();
-        line += Blanks(2);
+        line.reserve(line.size() + 2 + 8 * static_cast<qsizetype>(kScoredPoints.size()));
+        AppendBlanks(line, 2);
         for (int q : kScoredPoints)
-            line += CosmoGridCell(s.CosmoPairMatrix[At(p)][At(q)], p == q);
+            AppendCosmoGridCell(line, s.CosmoPairMatrix[At(p)][At(q)], p == q);
         page << line;
         StoreReportLine(s, line);
     }

@@ -20,6 +20,13 @@ QString CosmoPercentField(double value, double total);
 // A pair-grid cell: "  **** " on the diagonal, "  ---- " for a value that
 // shows as 0.00, else the value ("#0.00" through PadToWidth3Signed) and a blank.
 QString CosmoGridCell(float value, bool diagonal);
+// The same fields appended to a line being built, with no text of their
+// own (a listing writes some thousand of them).
+void AppendCosmoValueField(QString& line, double value);
+void AppendCosmoPercentField(QString& line, double value, double total);
+void AppendCosmoGridCell(QString& line, float value, bool diagonal);
+// n blanks (none for n of 0 or less) appended to the line.
+void AppendBlanks(QString& line, qsizetype n);
 
 // The pair grid: appends its 18 page lines to pageLines and stores its 15
 // clipboard lines from CosmoReportCount on.

@@ -177,16 +177,22 @@ void CalcAspectDynamics(const NatalCosmoInput& in, CosmoState& s)
     s.CosmoAspectPower[kAscendant] = 15;
     s.CosmoAspectPower[kMC] = 15;
 
+    // Each point's orb and strength rows, by its house, once per chart.
+    std::array<OrbRow, 16> orbRow{}, strengthRow{};
+    for (int k : kScoredPoints) {
+        const int house = ScoringHouse(in, k);
+        orbRow[At(k)] = PointOrbRow(k, house);
+        strengthRow[At(k)] = PointStrengthRow(k, house);
+    }
+
     for (int i : kScoredPoints) {
-        const int hi = ScoringHouse(in, i);
-        const OrbRow orbI = PointOrbRow(i, hi);
-        const OrbRow strengthI = PointStrengthRow(i, hi);
+        const OrbRow& orbI = orbRow[At(i)];
+        const OrbRow& strengthI = strengthRow[At(i)];
         for (int j : kScoredPoints) {
             if (j == i)
                 continue;
-            const int hj = ScoringHouse(in, j);
-            const OrbRow pairOrb = PairMaximum(orbI, PointOrbRow(j, hj));
-            const OrbRow strengthJ = PointStrengthRow(j, hj);
+            const OrbRow pairOrb = PairMaximum(orbI, orbRow[At(j)]);
+            const OrbRow& strengthJ = strengthRow[At(j)];
             const OrbRow pairStrength = PairMaximum(strengthI, strengthJ);
             PairCredit credit{s, i, j};
 

@@ -177,6 +177,16 @@ TEST(Formatting, FormatFixedRoundsHalvesAwayFromZero)
         {0.43, 2, 0, ".43"},
         {123456789.0, 1, 1, "123456789.0"},
         {1e-7, 2, 1, "0.00"},
+        // Four decimals, no integer digit asked for, a whole number, and
+        // either side of 1e8 once scaled.
+        {1.23456, 4, 1, "1.2346"},
+        {0.0042, 4, 0, ".0042"},
+        {-0.00005, 4, 1, "-0.0001"},
+        {-0.4, 0, 1, "0"},
+        {7.0, 3, 2, "07.000"},
+        {999999.994, 2, 1, "999999.99"},
+        {999999.996, 2, 1, "1000000.00"},
+        {-99999999.5, 0, 1, "-100000000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " to " << c.decimals);

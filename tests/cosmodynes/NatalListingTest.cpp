@@ -416,6 +416,8 @@ TEST(CosmoFields, ValuePercentAndGridCells)
     const Value values[] = {
         {0, "   0.00"},     {-0.001, "   0.00"}, {5, "   5.00"},    {13.625, "  13.63"},  {-8.375, "  -8.38"},
         {-99.99, " -99.99"}, {-100, "-100.00"}, {999.99, " 999.99"}, {1000, " 1000.00"}, {-100.375, "-100.38"}, {17.5249996f, "  17.52"},
+        // The blanks follow the number as it is written, rounded.
+        {9.996, "  10.00"}, {99.995, " 100.00"}, {-9.995, " -10.00"}, {-1234.5, "-1234.50"},
     };
     for (const Value& c : values)
         EXPECT_EQ(CosmoValueField(c.v), QString::fromLatin1(c.text)) << c.v;
@@ -424,6 +426,7 @@ TEST(CosmoFields, ValuePercentAndGridCells)
     const Percent percents[] = {
         {35, 300.494444, "11.6"}, {0.5, 10, " 5.0"}, {10, 10, "100.0"}, {0, 48.625, " 0.0"},
         {0, 0, " 0.0"},           {-3, 0, " 0.0"},   // a column total of 0: no division
+        {9.96, 100, "10.0"},      {9.94, 100, " 9.9"}, {-5, 100, " -5.0"}, {-30, 100, " -30.0"},
     };
     for (const Percent& c : percents)
         EXPECT_EQ(CosmoPercentField(c.v, c.total), QString::fromLatin1(c.text)) << c.v << " of " << c.total;
@@ -433,6 +436,8 @@ TEST(CosmoFields, ValuePercentAndGridCells)
         {0, false, "  ---- "},      {0.004f, false, "  ---- "}, {-0.004f, false, "  ---- "},
         {5, false, "  5.00 "},      {12.5f, false, " 12.50 "},  {-3.2f, false, " -3.20 "},
         {-45.678f, false, "-45.68 "}, {123.4f, false, " 123.40 "}, {7, true, "  **** "},
+        {9.996f, false, " 10.00 "},  {-9.996f, false, "-10.00 "}, {-123.4f, false, "-123.40 "},
+        {0.006f, false, "  0.01 "},   {std::nanf(""), false, "  ---- "},
     };
     for (const Cell& c : cells)
         EXPECT_EQ(CosmoGridCell(c.v, c.diagonal), QString::fromLatin1(c.text)) << c.v;

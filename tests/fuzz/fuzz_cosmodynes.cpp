@@ -29,12 +29,15 @@ private:
     size_t at_ = 0;
 };
 
-QString HouseField(int house)
+// Appends a point's 10-character field of the house text.
+void AppendHouseField(QString& text, int house)
 {
     static const char* const labels[13] = {"",     " 1ST", " 2ND", " 3RD", " 4TH", " 5TH", " 6TH",
                                            " 7TH", " 8TH", " 9TH", "10TH", "11TH", "12TH"};
-    return house >= 1 && house <= 12 ? QLatin1String(labels[house]) + QStringLiteral(" HOUSE")
-                                     : QStringLiteral("          ");
+    if (house >= 1 && house <= 12)
+        text.append(QLatin1String(labels[house])).append(QLatin1String(" HOUSE"));
+    else
+        text.append(QLatin1String("          "));
 }
 
 cosmodynes::NatalCosmoInput Chart(Bytes& in, const core::CoreState& tables, const QString& name)
@@ -71,6 +74,7 @@ cosmodynes::NatalCosmoInput Chart(Bytes& in, const core::CoreState& tables, cons
     for (int k = 1; k <= 12; ++k)
         c.Cusps[static_cast<size_t>(k)] = houseOrder[(k + 8) % 12];
 
+    c.HouseText.reserve(16 * 10);
     for (int p = 1; p <= 16; ++p) {
         const uint8_t how = in.Byte();
         double longitude = in.Word() * 360.0 / 65536.0;
@@ -80,7 +84,7 @@ cosmodynes::NatalCosmoInput Chart(Bytes& in, const core::CoreState& tables, cons
             longitude = c.Longitude[static_cast<size_t>(1 + how / 8 % p)];
         c.Longitude[static_cast<size_t>(p)] = longitude;
         c.Declination[static_cast<size_t>(p)] = (static_cast<int>(in.Byte()) - 128) * 30.0 / 128.0;
-        c.HouseText += HouseField(core::HouseHolding(longitude, c.Cusps));
+        AppendHouseField(c.HouseText, core::HouseHolding(longitude, c.Cusps));
     }
     return c;
 }
@@ -109,8 +113,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         rule = 0;
     const cosmodynes::NatalCosmoInput natal = Chart(in, *tables, QStringLiteral("Ann Example"));
 
-    cosmodynes::CosmoState& s = cosmodynes::Cosmo();
-    cosmodynes::ResetCosmoState();
+    // A state of this input's own, gone when it ends: an input that left
+    // more allocated than it found would be run again for the leak check.
+    cosmodynes::CosmoState s;
     if (listing == 0) {
         cosmodynes::ScoreNatalCosmodynes(natal, s);
         const QStringList page = cosmodynes::WriteNatalCosmoReport(natal, s);
