@@ -394,11 +394,7 @@ void MakeNewNamesFile()
         ShowError(QStringLiteral("The names file %1 could not be written (%2).").arg(path, error));
 }
 
-namespace {
-
-// The rows of items in FillSortedList's order: the first is the row of
-// the item that sorts first.
-std::vector<quint32> SortedOrder(const QStringList& items)
+std::vector<quint32> SortedRows(const QStringList& items)
 {
     // FillSortedList's order (a stable sort, capitals ignored as
     // QString::compare ignores them) with the folding done once per item:
@@ -485,6 +481,8 @@ std::vector<quint32> SortedOrder(const QStringList& items)
     return order;
 }
 
+namespace {
+
 QStringList InOrder(const QStringList& items, const std::vector<quint32>& order)
 {
     QStringList sorted;
@@ -498,21 +496,14 @@ QStringList InOrder(const QStringList& items, const std::vector<quint32>& order)
 
 void SortLikeFillSortedList(QStringList& items)
 {
-    items = InOrder(items, SortedOrder(items));
+    items = InOrder(items, SortedRows(items));
 }
 
 WidestRow FillLongList(QListWidget* list, QStringList items)
 {
     list->setUniformItemSizes(true);
-    const std::vector<quint32> order = SortedOrder(items);
-    // The widest text is looked for in the given order, the order the
-    // texts lie in memory, and then found in the sorted rows.
-    const QFontMetrics fm(list->font());
-    const QStringList& given = items;
-    WidestRow widest =
-        FindWidestRow(given, list->font(), [&given, &fm](int row) { return fm.horizontalAdvance(given[row]); });
-    if (widest.row >= 0)
-        widest.row = static_cast<int>(std::find(order.begin(), order.end(), quint32(widest.row)) - order.begin());
+    const std::vector<quint32> order = SortedRows(items);
+    const WidestRow widest = WidestShownRow(items, order, list->font());
     items = InOrder(items, order);
     list->setUpdatesEnabled(false);
     list->clear();
@@ -523,6 +514,17 @@ WidestRow FillLongList(QListWidget* list, QStringList items)
     // one: that row is given the size of the row with the widest text.
     if (widest.row >= 0)
         list->item(list->count() - 1)->setSizeHint(list->sizeHintForIndex(list->model()->index(widest.row, 0)));
+    return widest;
+}
+
+WidestRow WidestShownRow(const QStringList& texts, const std::vector<quint32>& order, const QFont& font)
+{
+    // The widest text is looked for in the given order, the order the
+    // texts lie in memory, and then found in the shown rows.
+    const QFontMetrics fm(font);
+    WidestRow widest = FindWidestRow(texts, font, [&texts, &fm](int row) { return fm.horizontalAdvance(texts[row]); });
+    if (widest.row >= 0)
+        widest.row = static_cast<int>(std::find(order.begin(), order.end(), quint32(widest.row)) - order.begin());
     return widest;
 }
 

@@ -41,7 +41,7 @@ TEST_F(GeographWindow, ListsCityAndRegionKeys)
 {
     Geograph* g = Load(kCities);
     EXPECT_EQ(g->CitiesOnFile->count(), 6);
-    EXPECT_EQ(g->CitiesOnFile->item(0)->text(), QStringLiteral("Lower,Case"));
+    EXPECT_EQ(g->CitiesOnFile->text(0), QStringLiteral("Lower,Case"));
     EXPECT_EQ(g->lblCitiesOnFile->text(), QStringLiteral("MY.LL"));
     EXPECT_EQ(g->windowTitle(), QStringLiteral("Cities"));
     EXPECT_TRUE(capture.messages.empty());
@@ -130,7 +130,7 @@ TEST_F(GeographWindow, ALineThatIsNotAWholePlaceIsNeverOffered)
         Geograph* g = Load(before + c.bad + after);
         QStringList offered;
         for (int i = 0; i < g->CitiesOnFile->count(); ++i)
-            offered << g->CitiesOnFile->item(i)->text();
+            offered << g->CitiesOnFile->text(i);
         EXPECT_EQ(offered, (QStringList{"Abidjan,CI", "Accra,GH", "Addis Ababa,ET"}));
         ASSERT_EQ(capture.messages.size(), 1u);
         EXPECT_EQ(capture.messages[0].text, core::CityFileErrorText());
@@ -158,11 +158,10 @@ TEST_F(GeographWindow, ShippedCityListDecodes)
     Geograph* g = platform::Form<Geograph>();
     EXPECT_GT(g->CitiesOnFile->count(), 200);
     EXPECT_TRUE(capture.messages.empty());
-    const auto& st = core::State();
-    for (qsizetype i = 0; i + 1 < st.CityList.size(); ++i) {
-        SCOPED_TRACE(st.CityList[i].toStdString());
-        const auto lon = core::DecodeCityLongitude(st.CityLongitudeText[i]);
-        const auto lat = core::DecodeCityLatitude(st.CityLatitudeText[i]);
+    for (const core::CityRecord& place : g->Places().records) {
+        SCOPED_TRACE(place.Key().toStdString());
+        const auto lon = core::DecodeCityLongitude(place.longitude);
+        const auto lat = core::DecodeCityLatitude(place.latitude);
         ASSERT_TRUE(lon && lat);
         EXPECT_LE(lon->degrees, 180);
         EXPECT_LE(lat->degrees, 90);
@@ -238,7 +237,7 @@ TEST_F(GeographWindow, ALargeFileIsListedWholeAndWidenedToItsLongestPlace)
     EXPECT_TRUE(capture.messages.empty());
     QStringList items;
     for (int i = 0; i < g->CitiesOnFile->count(); ++i)
-        items << g->CitiesOnFile->item(i)->text();
+        items << g->CitiesOnFile->text(i);
     ASSERT_EQ(items.size(), kPlaces + 2);
     EXPECT_EQ(items.first(), QStringLiteral("Santo Domingo,Dominican Republic"));
     EXPECT_EQ(items[1], QStringLiteral("Town 100000,R"));
