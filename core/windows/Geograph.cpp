@@ -19,6 +19,7 @@
 #include <QFontMetrics>
 #include <QStyle>
 #include <algorithm>
+#include <utility>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -26,6 +27,20 @@
 using core::InputField;
 
 namespace {
+// Holds what a window showed before until the window is back in the event
+// loop: a long list takes a while to free, and the user need not wait for
+// that before the new one is on show.
+class LetGoLater : public QObject {
+public:
+    LetGoLater(QObject* parent, std::shared_ptr<const void> held) : QObject(parent), held_(std::move(held))
+    {
+        deleteLater();
+    }
+
+private:
+    std::shared_ptr<const void> held_;
+};
+
 void ConnectService(QPushButton* b, const QString& service)
 {
     b->setEnabled(platform::HasService(service));
@@ -120,7 +135,10 @@ void Geograph::ShowCityFileName()
 
 void Geograph::LoadCityList(std::shared_ptr<const core::CityFileContent> kept)
 {
-    file_ = kept ? std::move(kept) : std::make_shared<const core::CityFileContent>();
+    if (!kept)
+        kept = std::make_shared<const core::CityFileContent>();
+    if (kept != file_)
+        new LetGoLater(this, std::exchange(file_, std::move(kept)));
     const core::CityFileContent& file = *file_;
     if (file.truncated)
         platform::ShowMessage(QStringLiteral("The cities file %1 is larger than the %2 MB the list can hold. The "

@@ -183,6 +183,27 @@ TEST_F(GeographWindow, ChangeAndEditAreDisabledWithoutTheirServices)
     EXPECT_EQ(g->lblCitiesOnFile->text(), QStringLiteral("B.LL"));
 }
 
+// Another file shown in the window: the places shown before are let go
+// once the window is back in the event loop, not while the user waits
+// for the new list.
+TEST_F(GeographWindow, ThePlacesShownBeforeAreLetGoOnceTheNewOnesAreShown)
+{
+    Geograph* g = Load(kCities);
+    auto first = std::make_shared<const core::CityFileContent>(core::ReadCityFile(core::Config().CityFilePath));
+    g->LoadCityList(first);
+    const std::weak_ptr<const core::CityFileContent> shownBefore = first;
+    first.reset();
+    g->ShowCityFile(folder->write("B.LL", "Only,One,10E00,10N00,-1\r\n"));
+    EXPECT_EQ(g->CitiesOnFile->count(), 1);
+    EXPECT_EQ(g->CitiesOnFile->text(0), QStringLiteral("Only,One"));
+    EXPECT_FALSE(shownBefore.expired());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shownBefore.expired());
+    Choose(g->CitiesOnFile, QStringLiteral("Only,One"));
+    EXPECT_EQ(Text(D, "txtLongDeg"), QStringLiteral("10"));
+    EXPECT_TRUE(On(D, "optEast"));
+}
+
 TEST_F(GeographWindow, FocusingTheListCopiesNothing)
 {
     Geograph* g = Load(kCities);
