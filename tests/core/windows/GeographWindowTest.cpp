@@ -7,12 +7,14 @@
 #include "platform/Twips.h"
 
 #include <QScrollBar>
+#include <QTest>
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QPushButton>
+#include <vector>
 
 using inputs::On;
 using inputs::Text;
@@ -290,4 +292,72 @@ TEST_F(GeographWindow, ALargeFileIsListedWholeAndWidenedToItsLongestPlace)
     Choose(g->CitiesOnFile, QStringLiteral("Town 129999,R"));
     EXPECT_EQ(Text(D, "txtLatDeg"), QStringLiteral("10"));
     EXPECT_TRUE(capture.messages.empty());
+}
+
+// The list answers the keys and the mouse as a list widget of the same
+// places does: the arrows, Home, End, the page keys and a typed letter
+// reach the same row, and the place there is copied.
+TEST_F(GeographWindow, KeysAndClicksReachTheRowsAListWidgetReaches)
+{
+    struct Case {
+        const char* what;
+        std::vector<Qt::Key> keys;
+        const char* typed;     // a letter typed after the keys, or ""
+        const char* longDeg;   // the place copied
+    };
+    const Case cases[] = {
+        {"down from no row", {Qt::Key_Down}, "", "118"},
+        {"down, down, up", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}, "", "118"},
+        {"down three times", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, "", "74"},
+        {"end", {Qt::Key_End}, "", "151"},
+        {"end, then home", {Qt::Key_End, Qt::Key_Home}, "", "118"},
+        {"page down", {Qt::Key_Down, Qt::Key_PageDown}, "", "151"},
+        {"a typed letter", {}, "s", "151"},
+        {"a typed letter after the arrows", {Qt::Key_Down, Qt::Key_Down}, "p", "115"},
+        {"a letter two places start with", {Qt::Key_End}, "n", "74"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Geograph* g = Load(kCities);
+        g->show();
+        QListWidget widget;
+        widget.setFont(g->CitiesOnFile->font());
+        widget.resize(g->CitiesOnFile->size());
+        for (int i = 0; i < g->CitiesOnFile->count(); ++i)
+            widget.addItem(g->CitiesOnFile->text(i));
+        widget.show();
+        QApplication::processEvents();
+        for (const Qt::Key key : c.keys) {
+            QTest::keyClick(g->CitiesOnFile, key);
+            QTest::keyClick(&widget, key);
+        }
+        if (*c.typed) {
+            QTest::keyClicks(g->CitiesOnFile, QString::fromLatin1(c.typed));
+            QTest::keyClicks(&widget, QString::fromLatin1(c.typed));
+        }
+        ASSERT_GE(widget.currentRow(), 0);
+        EXPECT_EQ(g->CitiesOnFile->currentRow(), widget.currentRow());
+        EXPECT_EQ(g->CitiesOnFile->selectionModel()->selectedRows().size(), 1);
+        EXPECT_EQ(Text(D, "txtLongDeg"), QString::fromLatin1(c.longDeg));
+        platform::Unload(QStringLiteral("Geograph"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A click on a row chooses that row and copies its place.
+    Geograph* g = Load(kCities);
+    g->show();
+    QApplication::processEvents();
+    for (int row : {3, 0, 5}) {
+        SCOPED_TRACE(row);
+        const QRect at = g->CitiesOnFile->visualRect(g->CitiesOnFile->model()->index(row, 0));
+        QTest::mouseClick(g->CitiesOnFile->viewport(), Qt::LeftButton, {}, at.center());
+        EXPECT_EQ(g->CitiesOnFile->currentRow(), row);
+        const core::CityRecord* place = nullptr;
+        for (const core::CityRecord& r : g->Places().records) {
+            if (!place && r.Key() == g->CitiesOnFile->text(row))
+                place = &r;
+        }
+        ASSERT_NE(place, nullptr);
+        EXPECT_EQ(Text(D, "txtLongDeg"), QString::number(core::DecodeCityLongitude(place->longitude)->degrees));
+    }
 }
