@@ -295,8 +295,8 @@ TEST_F(GeographWindow, ALargeFileIsListedWholeAndWidenedToItsLongestPlace)
 }
 
 // The list answers the keys and the mouse as a list widget of the same
-// places does: the arrows, Home, End, the page keys and a typed letter
-// reach the same row, and the place there is copied.
+// places does: given the focus, the arrows, Home, End, the page keys and a
+// typed letter reach the same row, and the place there is copied.
 TEST_F(GeographWindow, KeysAndClicksReachTheRowsAListWidgetReaches)
 {
     struct Case {
@@ -306,8 +306,8 @@ TEST_F(GeographWindow, KeysAndClicksReachTheRowsAListWidgetReaches)
         const char* longDeg;   // the place copied
     };
     const Case cases[] = {
-        {"down from no row", {Qt::Key_Down}, "", "118"},
-        {"down, down, up", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}, "", "118"},
+        {"down from the first row", {Qt::Key_Down}, "", "3"},
+        {"down, down, up", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}, "", "3"},
         {"down three times", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, "", "74"},
         {"end", {Qt::Key_End}, "", "151"},
         {"end, then home", {Qt::Key_End, Qt::Key_Home}, "", "118"},
@@ -327,6 +327,16 @@ TEST_F(GeographWindow, KeysAndClicksReachTheRowsAListWidgetReaches)
             widget.addItem(g->CitiesOnFile->text(i));
         widget.show();
         QApplication::processEvents();
+        // The focus given by the keyboard (whenever the window manager
+        // would give it) makes the first row current.
+        inputs::SetText(D, "txtLongDeg", QStringLiteral("99"));
+        for (QWidget* list : {static_cast<QWidget*>(g->CitiesOnFile), static_cast<QWidget*>(&widget)}) {
+            QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(list, &focusIn);
+        }
+        ASSERT_EQ(g->CitiesOnFile->currentRow(), 0);
+        ASSERT_EQ(widget.currentRow(), 0);
+        EXPECT_EQ(Text(D, "txtLongDeg"), QStringLiteral("99"));   // the focus copies nothing
         for (const Qt::Key key : c.keys) {
             QTest::keyClick(g->CitiesOnFile, key);
             QTest::keyClick(&widget, key);
