@@ -12,6 +12,7 @@
 #include "core/Config.h"
 #include "core/CoreState.h"
 #include "core/windows/Geograph.h"
+#include "core/windows/LongList.h"
 #include "core/windows/Names.h"
 #include "platform/Fonts.h"
 #include "platform/WindowManagerRules.h"

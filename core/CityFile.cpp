@@ -37,7 +37,13 @@ CityFileContent ReadCityFile(const QString& path)
     // read as they stand. Each field is copied once out of the text, those
     // that repeat from place to place shared between the places.
     const QStringView text(file->text);
-    c.records.reserve(static_cast<size_t>(std::max(text.count(QLatin1Char('\n')), text.count(QLatin1Char('\r')))) + 1);
+    size_t ends[2] = {0, 0};   // of LF and of CR, counted in one pass
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        ends[0] += u == u'\n';
+        ends[1] += u == u'\r';
+    }
+    c.records.reserve(std::max(ends[0], ends[1]) + 1);
     // The key is copied whole from the line when the city and its region
     // stand there side by side, as they do unless quoted.
     SharedFieldTexts longitudes, latitudes, zones;

@@ -181,19 +181,16 @@ struct CoreState {
     // Input windows
     int ZoneTargetForm = 0;   // window the time-zone list writes into: 0 natal, -1 diurnal
 
-    // Names and city lists: records in file order (element i is the i-th
-    // record from 0; each array ends with one spare element). The names
-    // list keeps its records whole (the Names window's kept names file);
-    // here are only their date texts, which a click may rewrite.
+    // Names list: records in file order (element i is the i-th record from
+    // 0; the array ends with one spare element). The names list keeps its
+    // records whole (the Names window's kept names file); here are only
+    // their date texts, which a click may rewrite. The city list keeps its
+    // places whole (the Cities window's kept city file).
     QStringList NameDate = QStringList(1, QString());
     // The names and city files as the lists last read them, kept while the
     // files are unchanged (core::KeptNamesFile, core::KeptCityFile).
     KeptFile<NamesFileContent> KeptNames;
     KeptFile<CityFileContent> KeptCities;
-    QStringList CityList = QStringList(1, QString());
-    QStringList CityLongitudeText = QStringList(1, QString());
-    QStringList CityLatitudeText = QStringList(1, QString());
-    QStringList CityZone = QStringList(1, QString());
     QString SelectedFilePath;      // the file selector's answer; "" after Cancel
     int NameListLocked = 0;
     int LockedNameIndex = 0;

@@ -185,6 +185,18 @@ RecordReadResult ReadRecordsByLine(const QString& text, int fieldsPerRecord)
     return r;
 }
 
+size_t SharedFieldTexts::SlotOf(quint32 hash, QStringView text) const
+{
+    const size_t mask = slots_.size() - 1;
+    size_t at = hash & mask;
+    while (slots_[at].text != 0) {
+        if (slots_[at].hash == hash && texts_[slots_[at].text - 1] == text)
+            return at;
+        at = (at + 1) & mask;
+    }
+    return at;
+}
+
 QString SharedFieldTexts::Take(QStringView text)
 {
     if (text.isEmpty())
@@ -192,19 +204,31 @@ QString SharedFieldTexts::Take(QStringView text)
     if (text.size() > 32)
         return text.toString();
     if (slots_.empty())
-        slots_.resize(kSlots);
-    const size_t hash = qHash(text);
-    size_t at = hash & (kSlots - 1);
-    while (!slots_[at].text.isNull()) {
-        if (slots_[at].hash == hash && slots_[at].text == text)
-            return slots_[at].text;
-        at = (at + 1) & (kSlots - 1);
-    }
-    if (filled_ >= kSlots / 2)
+        slots_.resize(kFirstSlots);
+    const quint32 hash = static_cast<quint32>(qHash(text));
+    size_t at = SlotOf(hash, text);
+    if (slots_[at].text != 0)
+        return texts_[slots_[at].text - 1];
+    if (texts_.size() >= kMostTexts)
         return text.toString();
-    ++filled_;
-    slots_[at] = {hash, text.toString()};
-    return slots_[at].text;
+    if (texts_.size() >= slots_.size() / 2) {
+        // Twice the slots, the texts in them again.
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        const size_t mask = slots_.size() - 1;
+        for (const Slot& s : old) {
+            if (s.text == 0)
+                continue;
+            size_t to = s.hash & mask;
+            while (slots_[to].text != 0)
+                to = (to + 1) & mask;
+            slots_[to] = s;
+        }
+        at = SlotOf(hash, text);
+    }
+    texts_.push_back(text.toString());
+    slots_[at] = {hash, static_cast<quint32>(texts_.size())};
+    return texts_.back();
 }
 
 QString RecordLine(const QStringList& fields)

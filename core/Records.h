@@ -42,21 +42,25 @@ RecordReadResult ScanRecords(QStringView text, int fieldsPerRecord, const Record
 RecordReadResult ScanRecordsByLine(QStringView text, int fieldsPerRecord, const RecordTaker& take);
 
 // Copies of field texts that repeat from record to record (a zone, a
-// region, A or P): the first copy of each text is handed out again for
-// the same text, so that the records share it. Once it holds its share of
-// different texts, further ones are copied as they come.
+// region, A or P, a coordinate): the first copy of each text is handed out
+// again for the same text, so that the records share it. The store grows
+// with the different texts up to kMostTexts of them; further ones are
+// copied as they come.
 class SharedFieldTexts {
 public:
     QString Take(QStringView text);
 
 private:
-    static constexpr size_t kSlots = 8192;   // at most half of them filled
+    static constexpr size_t kFirstSlots = 4096;   // at most half of them filled
+    static constexpr size_t kMostTexts = 32768;
     struct Slot {
-        size_t hash = 0;
-        QString text;
+        quint32 hash = 0;
+        quint32 text = 0;   // 1 + its place in texts_; 0 for an empty slot
     };
+    // The slot of text, or the empty one where it goes.
+    size_t SlotOf(quint32 hash, QStringView text) const;
     std::vector<Slot> slots_;
-    size_t filled_ = 0;
+    std::vector<QString> texts_;
 };
 
 // One record as written: the fields joined by "," and CR LF.

@@ -6,6 +6,7 @@
 #include "core/NumberReader.h"
 #include "core/windows/InputBoxes.h"
 #include "core/windows/InputTargets.h"
+#include "core/windows/LongList.h"
 #include "core/windows/Names.h"
 #include "core/windows/StartRow.h"
 #include "platform/WindowManagerRules.h"
@@ -18,14 +19,28 @@
 #include <QFontMetrics>
 #include <QStyle>
 #include <algorithm>
+#include <utility>
 #include <QDir>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 using core::InputField;
 
 namespace {
+// Holds what a window showed before until the window is back in the event
+// loop: a long list takes a while to free, and the user need not wait for
+// that before the new one is on show.
+class LetGoLater : public QObject {
+public:
+    LetGoLater(QObject* parent, std::shared_ptr<const void> held) : QObject(parent), held_(std::move(held))
+    {
+        deleteLater();
+    }
+
+private:
+    std::shared_ptr<const void> held_;
+};
+
 void ConnectService(QPushButton* b, const QString& service)
 {
     b->setEnabled(platform::HasService(service));
@@ -55,7 +70,7 @@ Geograph::Geograph()
     pal.setColor(QPalette::WindowText, QColor(0, 0, 128));
     lblCitiesOnFile->setPalette(pal);
 
-    CitiesOnFile = new QListWidget(this);
+    CitiesOnFile = new core::LongList(this);
     CitiesOnFile->setObjectName(QStringLiteral("CitiesOnFile"));
     CitiesOnFile->setGeometry(platform::TwipsRect(120, 840, 2175, 4350));
     QFont f = CitiesOnFile->font();
@@ -77,8 +92,8 @@ Geograph::Geograph()
     connect(Command1, &QPushButton::clicked, this, &Geograph::Command1_Click);
     ConnectService(cmdNewFileList, QStringLiteral("Geograph.cmdNewFileList_Click"));
     ConnectService(cmdEditList, QStringLiteral("Geograph.cmdEditList_Click"));
-    connect(CitiesOnFile, &QListWidget::itemClicked, this, [this] { CitiesOnFile_Click(); });
-    connect(CitiesOnFile, &QListWidget::currentRowChanged, this, [this](int row) {
+    connect(CitiesOnFile, &core::LongList::clicked, this, [this] { CitiesOnFile_Click(); });
+    connect(CitiesOnFile, &core::LongList::currentRowChanged, this, [this](int row) {
         if (!filling_ && !mouseDown_ && row >= 0)
             CitiesOnFile_Click();
     });
@@ -120,32 +135,24 @@ void Geograph::ShowCityFileName()
 
 void Geograph::LoadCityList(std::shared_ptr<const core::CityFileContent> kept)
 {
-    const core::CityFileContent empty;
-    const core::CityFileContent& file = kept ? *kept : empty;
+    if (!kept)
+        kept = std::make_shared<const core::CityFileContent>();
+    if (kept != file_)
+        new LetGoLater(this, std::exchange(file_, std::move(kept)));
+    const core::CityFileContent& file = *file_;
     if (file.truncated)
         platform::ShowMessage(QStringLiteral("The cities file %1 is larger than the %2 MB the list can hold. The "
                                              "places in its first %2 MB are listed; the rest are left out.")
                                   .arg(QDir::toNativeSeparators(core::Config().CityFilePath))
                                   .arg(core::kCityFileLimit / (1024 * 1024)),
                               QStringLiteral("Warning!"), platform::MsgIcon::Exclamation);
-    auto& st = core::State();
-    QStringList* arrays[] = {&st.CityList, &st.CityLongitudeText, &st.CityLatitudeText, &st.CityZone};
-    const qsizetype places = static_cast<qsizetype>(file.records.size());
-    for (QStringList* a : arrays) {
-        *a = QStringList();
-        a->reserve(places + 1);
-    }
-    for (const core::CityRecord& r : file.records) {
-        st.CityList << r.Key();
-        st.CityLongitudeText << r.longitude;
-        st.CityLatitudeText << r.latitude;
-        st.CityZone << r.zone;
-    }
+    QStringList keys;
+    keys.reserve(static_cast<qsizetype>(file.records.size()));
+    for (const core::CityRecord& r : file.records)
+        keys << r.Key();
     filling_ = true;
-    const core::WidestRow widest = core::FillLongList(CitiesOnFile, st.CityList);
+    const core::WidestRow widest = CitiesOnFile->Fill(std::move(keys));
     filling_ = false;
-    for (QStringList* a : arrays)
-        a->append(QString());   // the spare element (the list's copy is gone: no copy is made)
     WidenToThePlaces(widest.width);
     if (file.shortRecord || file.brokenLines > 0)
         platform::ShowMessage(core::CityFileErrorText(), QStringLiteral("Error!"), platform::MsgIcon::Stop);
@@ -180,28 +187,32 @@ void Geograph::ShowCityFile(const QString& path)
 
 bool Geograph::CitiesOnFile_Click()
 {
-    auto& st = core::State();
-    QListWidgetItem* item = CitiesOnFile->currentItem();
-    if (!item)
+    const int row = CitiesOnFile->currentRow();
+    if (row < 0)
         return false;
-    const qsizetype i = st.CityList.indexOf(item->text());
-    if (i < 0 || i >= st.CityList.size() - 1)
+    // The first place of that key, in the file's order.
+    const QString key = CitiesOnFile->text(row);
+    const auto& places = file_->records;
+    const auto found =
+        std::find_if(places.begin(), places.end(), [&key](const core::CityRecord& r) { return r.Key() == key; });
+    if (found == places.end())
         return false;
+    const core::CityRecord& place = *found;
     const bool diurnal = core::SecondPersonTicked();
     auto formatError = [] {
         platform::ShowMessage(core::CityRecordFormatErrorText(), QStringLiteral("Error!"), platform::MsgIcon::Stop);
         return false;
     };
 
-    const auto lon = core::DecodeCityLongitude(st.CityLongitudeText[i]);
+    const auto lon = core::DecodeCityLongitude(place.longitude);
     if (!lon)
         return formatError();
     core::SetInputText(diurnal, InputField::LongDeg, QString::number(lon->degrees));
     core::SelectInputOption(diurnal, lon->eastOrSouth ? InputField::East : InputField::West);
     core::SetInputText(diurnal, InputField::LongMin, QString::number(lon->minutes));
-    core::SetInputText(diurnal, InputField::Zone, core::BoxNumberText(core::ReadNumber(st.CityZone[i])));
+    core::SetInputText(diurnal, InputField::Zone, core::BoxNumberText(core::ReadNumber(place.zone)));
 
-    const auto lat = core::DecodeCityLatitude(st.CityLatitudeText[i]);
+    const auto lat = core::DecodeCityLatitude(place.latitude);
     if (!lat)
         return formatError();
     core::SetInputText(diurnal, InputField::LatDeg, QString::number(lat->degrees));

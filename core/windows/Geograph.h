@@ -9,8 +9,11 @@
 #include <memory>
 
 class QLabel;
-class QListWidget;
 class QPushButton;
+
+namespace core {
+class LongList;
+}
 
 class Geograph : public QDialog, public platform::FormBase {
     Q_OBJECT
@@ -24,12 +27,16 @@ public:
 
     QPushButton* Command1 = nullptr;
     QLabel* lblCitiesOnFile = nullptr;
-    QListWidget* CitiesOnFile = nullptr;
+    core::LongList* CitiesOnFile = nullptr;
     QPushButton* cmdNewFileList = nullptr;
     QPushButton* cmdEditList = nullptr;
 
     void ShowCityFileName();
+    // Shows the places (an empty list for none) and keeps them for the
+    // clicks.
     void LoadCityList(std::shared_ptr<const core::CityFileContent> file);
+    // The places on show, in file order.
+    const core::CityFileContent& Places() const { return *file_; }
     // Shows another city file (after the file selector chose it).
     void ShowCityFile(const QString& path);
 
@@ -46,6 +53,7 @@ protected:
 private:
     // widest: the text width of the widest place.
     void WidenToThePlaces(int widest);
+    std::shared_ptr<const core::CityFileContent> file_ = std::make_shared<const core::CityFileContent>();
     bool filling_ = false;
     bool mouseDown_ = false;
 };

@@ -85,11 +85,11 @@ void RefreshDiurnalWindow()
 
 namespace core {
 
-void KeepFocusFromChoosing(QListWidget* list, QObject* watched, QEvent* event, bool* filling)
+void KeepFocusFromChoosing(QAbstractItemView* list, QObject* watched, QEvent* event, bool* filling)
 {
     if (watched != list || event->type() != QEvent::FocusIn ||
-        static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason || list->currentRow() >= 0 ||
-        list->count() == 0)
+        static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason || list->currentIndex().isValid() ||
+        list->model()->rowCount() == 0)
         return;
     const bool wasFilling = *filling;
     *filling = true;

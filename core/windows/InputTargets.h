@@ -38,6 +38,7 @@ void RefreshDiurnalWindow();
 } // namespace core
 
 class QEvent;
+class QAbstractItemView;
 class QListWidget;
 class QObject;
 class QWidget;
@@ -47,7 +48,7 @@ namespace core {
 // window's event filter: when `event` is that focus on `list`, the first
 // entry is made current without selecting it, while *filling is set so the
 // window's change handling copies nothing.
-void KeepFocusFromChoosing(QListWidget* list, QObject* watched, QEvent* event, bool* filling);
+void KeepFocusFromChoosing(QAbstractItemView* list, QObject* watched, QEvent* event, bool* filling);
 // Fills a list with the items sorted (capitals ignored), with redrawing
 // switched off meanwhile, then repaints it whole.
 void FillSortedList(QListWidget* list, QStringList items);

@@ -394,33 +394,17 @@ void MakeNewNamesFile()
         ShowError(QStringLiteral("The names file %1 could not be written (%2).").arg(path, error));
 }
 
-namespace {
-
-// The rows of items in FillSortedList's order: the first is the row of
-// the item that sorts first.
-std::vector<quint32> SortedOrder(const QStringList& items)
+std::vector<quint32> SortedRows(const QStringList& items)
 {
     // FillSortedList's order (a stable sort, capitals ignored as
     // QString::compare ignores them) with the folding done once per item:
     // the folded texts, side by side in one buffer, compare byte by byte
     // as their characters do, which gives the same answer as long as every
     // character folds to one outside the surrogates. The few texts with
-    // others are compared as FillSortedList compares them. While every
-    // character folds to one below U+0100 (the Latin letters and signs) a
-    // character takes one byte, otherwise two.
-    bool narrow = true;
+    // others are compared as FillSortedList compares them.
     qsizetype units = 0;
-    for (const QString& text : std::as_const(items)) {
+    for (const QString& text : items)
         units += text.size();
-        for (const QChar c : text) {
-            const char16_t u = c.unicode();
-            if (u >= 0x80 && !QChar::isSurrogate(u) && QChar::toCaseFolded(char32_t(u)) > 0xFF)
-                narrow = false;
-        }
-    }
-    const int width = narrow ? 1 : 2;   // bytes a character, the high byte first
-    std::string folded;
-    folded.reserve(static_cast<size_t>(units * width));
     // The first sixteen bytes of each folded text sit in the key itself,
     // so that texts sharing a long start (a family of places, say) are told
     // apart without reaching into the buffer.
@@ -433,35 +417,54 @@ std::vector<quint32> SortedOrder(const QStringList& items)
     static constexpr size_t kHeadBytes = 16;
     const QStringList& read = items;
     std::vector<Keyed> keyed(static_cast<size_t>(items.size()));
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        Keyed& k = keyed[static_cast<size_t>(i)];
-        k.index = static_cast<quint32>(i);
-        const size_t from = folded.size();
-        for (const QChar c : read[i]) {
-            const char16_t u = c.unicode();
-            char32_t f = u;
-            if (u < 0x80) {
-                f = u >= 'A' && u <= 'Z' ? char32_t(u + ('a' - 'A')) : u;
-            } else {
-                f = QChar::toCaseFolded(char32_t(u));
-                if (QChar::isSurrogate(u) || f > 0xFFFF || QChar::isSurrogate(f)) {
-                    k.plain = false;
-                    break;
+    std::string folded;
+    // Folds every text at width bytes a character (the high byte first);
+    // false when a character of a text folds to one that does not fit.
+    auto foldAll = [&](int width) {
+        folded.resize(static_cast<size_t>(units * width));
+        char* const start = folded.data();
+        char* out = start;
+        for (qsizetype i = 0; i < read.size(); ++i) {
+            Keyed& k = keyed[static_cast<size_t>(i)];
+            k = Keyed{};
+            k.index = static_cast<quint32>(i);
+            char* const from = out;
+            const QString& text = read[i];
+            const char16_t* chars = reinterpret_cast<const char16_t*>(text.constData());
+            for (qsizetype at = 0; at < text.size(); ++at) {
+                const char16_t u = chars[at];
+                char32_t f = u;
+                if (u < 0x80) {
+                    f = unsigned(u) - 'A' < 26u ? char32_t(u + ('a' - 'A')) : u;
+                } else {
+                    f = QChar::toCaseFolded(char32_t(u));
+                    if (QChar::isSurrogate(u) || f > 0xFFFF || QChar::isSurrogate(f)) {
+                        k.plain = false;
+                        break;
+                    }
+                    if (width == 1 && f > 0xFF)
+                        return false;
                 }
+                if (width == 2)
+                    *out++ = static_cast<char>(f >> 8);
+                *out++ = static_cast<char>(f & 0xFF);
             }
-            if (width == 2)
-                folded.push_back(static_cast<char>(f >> 8));
-            folded.push_back(static_cast<char>(f & 0xFF));
+            if (!k.plain)
+                out = from;
+            k.from = static_cast<quint32>(from - start);
+            k.size = static_cast<quint32>(out - from);
+            for (size_t b = 0; b < kHeadBytes; ++b) {
+                quint64& part = b < 8 ? k.head : k.next;
+                part = part << 8 | (b < k.size ? static_cast<unsigned char>(from[b]) : 0u);
+            }
         }
-        if (!k.plain)
-            folded.resize(from);
-        k.from = static_cast<quint32>(from);
-        k.size = static_cast<quint32>(folded.size() - from);
-        for (size_t b = 0; b < kHeadBytes; ++b) {
-            quint64& part = b < 8 ? k.head : k.next;
-            part = part << 8 | (b < k.size ? static_cast<unsigned char>(folded[from + b]) : 0u);
-        }
-    }
+        folded.resize(static_cast<size_t>(out - start));
+        return true;
+    };
+    // While every character folds to one below U+0100 (the Latin letters
+    // and signs) a character takes one byte, otherwise two.
+    if (!foldAll(1))
+        foldAll(2);
     const char* bytes = folded.data();
     std::stable_sort(keyed.begin(), keyed.end(), [&read, bytes](const Keyed& a, const Keyed& b) {
         if (a.plain && b.plain) {
@@ -485,6 +488,8 @@ std::vector<quint32> SortedOrder(const QStringList& items)
     return order;
 }
 
+namespace {
+
 QStringList InOrder(const QStringList& items, const std::vector<quint32>& order)
 {
     QStringList sorted;
@@ -498,21 +503,14 @@ QStringList InOrder(const QStringList& items, const std::vector<quint32>& order)
 
 void SortLikeFillSortedList(QStringList& items)
 {
-    items = InOrder(items, SortedOrder(items));
+    items = InOrder(items, SortedRows(items));
 }
 
 WidestRow FillLongList(QListWidget* list, QStringList items)
 {
     list->setUniformItemSizes(true);
-    const std::vector<quint32> order = SortedOrder(items);
-    // The widest text is looked for in the given order, the order the
-    // texts lie in memory, and then found in the sorted rows.
-    const QFontMetrics fm(list->font());
-    const QStringList& given = items;
-    WidestRow widest =
-        FindWidestRow(given, list->font(), [&given, &fm](int row) { return fm.horizontalAdvance(given[row]); });
-    if (widest.row >= 0)
-        widest.row = static_cast<int>(std::find(order.begin(), order.end(), quint32(widest.row)) - order.begin());
+    const std::vector<quint32> order = SortedRows(items);
+    const WidestRow widest = WidestShownRow(items, order, list->font());
     items = InOrder(items, order);
     list->setUpdatesEnabled(false);
     list->clear();
@@ -523,6 +521,17 @@ WidestRow FillLongList(QListWidget* list, QStringList items)
     // one: that row is given the size of the row with the widest text.
     if (widest.row >= 0)
         list->item(list->count() - 1)->setSizeHint(list->sizeHintForIndex(list->model()->index(widest.row, 0)));
+    return widest;
+}
+
+WidestRow WidestShownRow(const QStringList& texts, const std::vector<quint32>& order, const QFont& font)
+{
+    // The widest text is looked for in the given order, the order the
+    // texts lie in memory, and then found in the shown rows.
+    const QFontMetrics fm(font);
+    WidestRow widest = FindWidestRow(texts, font, [&texts, &fm](int row) { return fm.horizontalAdvance(texts[row]); });
+    if (widest.row >= 0)
+        widest.row = static_cast<int>(std::find(order.begin(), order.end(), quint32(widest.row)) - order.begin());
     return widest;
 }
 
@@ -546,7 +555,7 @@ WidestRow FindWidestRow(const QStringList& texts, const QFont& font, const std::
     auto plainChar = [](char16_t u) { return u >= 0x20 && u < kPlain && !(u >= 0x7f && u < 0xa0); };
     const QFontMetricsF fm(font);
     std::vector<qreal> advance(kPlain, -1);
-    std::vector<unsigned char> pairSeen(size_t(kPlain) * kPlain, 0);
+    std::vector<quint64> pairSeen(size_t(kPlain) * kPlain / 64, 0);   // a bit for each pair
     std::vector<std::pair<char16_t, char16_t>> pairs;
     struct Candidate {
         qreal most;   // measure() gives no more than this
@@ -559,19 +568,21 @@ WidestRow FindWidestRow(const QStringList& texts, const QFont& font, const std::
         qreal sum = 0;
         char16_t before = 0;
         bool plain = true;
-        for (const QChar c : text) {
-            const char16_t u = c.unicode();
+        const char16_t* chars = reinterpret_cast<const char16_t*>(text.constData());
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            const char16_t u = chars[at];
             if (!plainChar(u)) {
                 plain = false;
                 break;
             }
             if (advance[u] < 0)
-                advance[u] = fm.horizontalAdvance(c);
+                advance[u] = fm.horizontalAdvance(QChar(u));
             sum += advance[u];
             if (before) {
                 const size_t key = size_t(before) * kPlain + u;
-                if (!pairSeen[key]) {
-                    pairSeen[key] = 1;
+                const quint64 bit = quint64(1) << (key % 64);
+                if (!(pairSeen[key / 64] & bit)) {
+                    pairSeen[key / 64] |= bit;
                     pairs.emplace_back(before, u);
                 }
             }

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QFont;
@@ -94,6 +95,12 @@ WidestRow FillLongList(QListWidget* list, QStringList items);
 WidestRow FindWidestRow(const QStringList& texts, const QFont& font, const std::function<int(int row)>& measure);
 // Sorts the items in FillSortedList's order.
 void SortLikeFillSortedList(QStringList& items);
+// The rows of the items in FillSortedList's order: the first is the row
+// of the item that sorts first.
+std::vector<quint32> SortedRows(const QStringList& items);
+// The row of order (the texts' rows in the order shown) whose text is the
+// widest in font, and that width.
+WidestRow WidestShownRow(const QStringList& texts, const std::vector<quint32>& order, const QFont& font);
 
 // Registers the names, city and time-zone lists and their services.
 void RegisterNameAndPlaceLists();

@@ -1,6 +1,7 @@
 #include "core/Records.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 using core::ReadRecords;
 
@@ -43,4 +44,28 @@ TEST(Records, WritesFieldsJoinedByCommasWithCrLf)
     const auto back = ReadRecords(line, 3);
     ASSERT_EQ(back.records.size(), 1u);
     EXPECT_EQ(back.records[0], (QStringList{"x", "y z", "1.5"}));
+}
+
+// A text that repeats is handed out as the one copy made when it first
+// came, however many different texts came between (the store grows with
+// them); every text, shared or not, is handed out as it came.
+TEST(Records, RepeatingFieldTextsShareOneCopy)
+{
+    core::SharedFieldTexts shared;
+    constexpr int kShared = 30000;      // different texts, all kept
+    constexpr int kDifferent = 50000;   // more than the store keeps
+    std::vector<QString> first;
+    for (int i = 0; i < kDifferent; ++i)
+        first.push_back(shared.Take(QString::number(i * 7919)));
+    for (int i = 0; i < kDifferent; ++i) {
+        const QString text = QString::number(i * 7919);
+        const QString again = shared.Take(text);
+        ASSERT_EQ(first[size_t(i)], text);
+        ASSERT_EQ(again, text);
+        if (i < kShared)
+            ASSERT_EQ(again.constData(), first[size_t(i)].constData()) << i;
+    }
+    EXPECT_TRUE(shared.Take(QStringView()).isEmpty());
+    const QString longText(40, QLatin1Char('x'));
+    EXPECT_EQ(shared.Take(longText), longText);
 }

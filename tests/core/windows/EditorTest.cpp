@@ -7,6 +7,7 @@
 #include "core/CoreState.h"
 #include "core/windows/AtlasFilesEditors.h"
 #include "core/windows/Geograph.h"
+#include "core/windows/LongList.h"
 #include "core/windows/Names.h"
 #include "core/windows/TextEditor.h"
 #include "platform/MessageBox.h"

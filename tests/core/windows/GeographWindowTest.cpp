@@ -7,12 +7,14 @@
 #include "platform/Twips.h"
 
 #include <QScrollBar>
+#include <QTest>
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QPushButton>
+#include <vector>
 
 using inputs::On;
 using inputs::Text;
@@ -41,7 +43,7 @@ TEST_F(GeographWindow, ListsCityAndRegionKeys)
 {
     Geograph* g = Load(kCities);
     EXPECT_EQ(g->CitiesOnFile->count(), 6);
-    EXPECT_EQ(g->CitiesOnFile->item(0)->text(), QStringLiteral("Lower,Case"));
+    EXPECT_EQ(g->CitiesOnFile->text(0), QStringLiteral("Lower,Case"));
     EXPECT_EQ(g->lblCitiesOnFile->text(), QStringLiteral("MY.LL"));
     EXPECT_EQ(g->windowTitle(), QStringLiteral("Cities"));
     EXPECT_TRUE(capture.messages.empty());
@@ -130,7 +132,7 @@ TEST_F(GeographWindow, ALineThatIsNotAWholePlaceIsNeverOffered)
         Geograph* g = Load(before + c.bad + after);
         QStringList offered;
         for (int i = 0; i < g->CitiesOnFile->count(); ++i)
-            offered << g->CitiesOnFile->item(i)->text();
+            offered << g->CitiesOnFile->text(i);
         EXPECT_EQ(offered, (QStringList{"Abidjan,CI", "Accra,GH", "Addis Ababa,ET"}));
         ASSERT_EQ(capture.messages.size(), 1u);
         EXPECT_EQ(capture.messages[0].text, core::CityFileErrorText());
@@ -158,11 +160,10 @@ TEST_F(GeographWindow, ShippedCityListDecodes)
     Geograph* g = platform::Form<Geograph>();
     EXPECT_GT(g->CitiesOnFile->count(), 200);
     EXPECT_TRUE(capture.messages.empty());
-    const auto& st = core::State();
-    for (qsizetype i = 0; i + 1 < st.CityList.size(); ++i) {
-        SCOPED_TRACE(st.CityList[i].toStdString());
-        const auto lon = core::DecodeCityLongitude(st.CityLongitudeText[i]);
-        const auto lat = core::DecodeCityLatitude(st.CityLatitudeText[i]);
+    for (const core::CityRecord& place : g->Places().records) {
+        SCOPED_TRACE(place.Key().toStdString());
+        const auto lon = core::DecodeCityLongitude(place.longitude);
+        const auto lat = core::DecodeCityLatitude(place.latitude);
         ASSERT_TRUE(lon && lat);
         EXPECT_LE(lon->degrees, 180);
         EXPECT_LE(lat->degrees, 90);
@@ -182,6 +183,27 @@ TEST_F(GeographWindow, ChangeAndEditAreDisabledWithoutTheirServices)
     g->ShowCityFile(folder->write("B.LL", "Only,One,10E00,10N00,-1\r\n"));
     EXPECT_EQ(g->CitiesOnFile->count(), 1);
     EXPECT_EQ(g->lblCitiesOnFile->text(), QStringLiteral("B.LL"));
+}
+
+// Another file shown in the window: the places shown before are let go
+// once the window is back in the event loop, not while the user waits
+// for the new list.
+TEST_F(GeographWindow, ThePlacesShownBeforeAreLetGoOnceTheNewOnesAreShown)
+{
+    Geograph* g = Load(kCities);
+    auto first = std::make_shared<const core::CityFileContent>(core::ReadCityFile(core::Config().CityFilePath));
+    g->LoadCityList(first);
+    const std::weak_ptr<const core::CityFileContent> shownBefore = first;
+    first.reset();
+    g->ShowCityFile(folder->write("B.LL", "Only,One,10E00,10N00,-1\r\n"));
+    EXPECT_EQ(g->CitiesOnFile->count(), 1);
+    EXPECT_EQ(g->CitiesOnFile->text(0), QStringLiteral("Only,One"));
+    EXPECT_FALSE(shownBefore.expired());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shownBefore.expired());
+    Choose(g->CitiesOnFile, QStringLiteral("Only,One"));
+    EXPECT_EQ(Text(D, "txtLongDeg"), QStringLiteral("10"));
+    EXPECT_TRUE(On(D, "optEast"));
 }
 
 TEST_F(GeographWindow, FocusingTheListCopiesNothing)
@@ -238,7 +260,7 @@ TEST_F(GeographWindow, ALargeFileIsListedWholeAndWidenedToItsLongestPlace)
     EXPECT_TRUE(capture.messages.empty());
     QStringList items;
     for (int i = 0; i < g->CitiesOnFile->count(); ++i)
-        items << g->CitiesOnFile->item(i)->text();
+        items << g->CitiesOnFile->text(i);
     ASSERT_EQ(items.size(), kPlaces + 2);
     EXPECT_EQ(items.first(), QStringLiteral("Santo Domingo,Dominican Republic"));
     EXPECT_EQ(items[1], QStringLiteral("Town 100000,R"));
@@ -270,4 +292,82 @@ TEST_F(GeographWindow, ALargeFileIsListedWholeAndWidenedToItsLongestPlace)
     Choose(g->CitiesOnFile, QStringLiteral("Town 129999,R"));
     EXPECT_EQ(Text(D, "txtLatDeg"), QStringLiteral("10"));
     EXPECT_TRUE(capture.messages.empty());
+}
+
+// The list answers the keys and the mouse as a list widget of the same
+// places does: given the focus, the arrows, Home, End, the page keys and a
+// typed letter reach the same row, and the place there is copied.
+TEST_F(GeographWindow, KeysAndClicksReachTheRowsAListWidgetReaches)
+{
+    struct Case {
+        const char* what;
+        std::vector<Qt::Key> keys;
+        const char* typed;     // a letter typed after the keys, or ""
+        const char* longDeg;   // the place copied
+    };
+    const Case cases[] = {
+        {"down from the first row", {Qt::Key_Down}, "", "3"},
+        {"down, down, up", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}, "", "3"},
+        {"down three times", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, "", "74"},
+        {"end", {Qt::Key_End}, "", "151"},
+        {"end, then home", {Qt::Key_End, Qt::Key_Home}, "", "118"},
+        {"page down", {Qt::Key_Down, Qt::Key_PageDown}, "", "151"},
+        {"a typed letter", {}, "s", "151"},
+        {"a typed letter after the arrows", {Qt::Key_Down, Qt::Key_Down}, "p", "115"},
+        {"a letter two places start with", {Qt::Key_End}, "n", "74"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Geograph* g = Load(kCities);
+        g->show();
+        QListWidget widget;
+        widget.setFont(g->CitiesOnFile->font());
+        widget.resize(g->CitiesOnFile->size());
+        for (int i = 0; i < g->CitiesOnFile->count(); ++i)
+            widget.addItem(g->CitiesOnFile->text(i));
+        widget.show();
+        QApplication::processEvents();
+        // The focus given by the keyboard (whenever the window manager
+        // would give it) makes the first row current.
+        inputs::SetText(D, "txtLongDeg", QStringLiteral("99"));
+        for (QWidget* list : {static_cast<QWidget*>(g->CitiesOnFile), static_cast<QWidget*>(&widget)}) {
+            QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(list, &focusIn);
+        }
+        ASSERT_EQ(g->CitiesOnFile->currentRow(), 0);
+        ASSERT_EQ(widget.currentRow(), 0);
+        EXPECT_EQ(Text(D, "txtLongDeg"), QStringLiteral("99"));   // the focus copies nothing
+        for (const Qt::Key key : c.keys) {
+            QTest::keyClick(g->CitiesOnFile, key);
+            QTest::keyClick(&widget, key);
+        }
+        if (*c.typed) {
+            QTest::keyClicks(g->CitiesOnFile, QString::fromLatin1(c.typed));
+            QTest::keyClicks(&widget, QString::fromLatin1(c.typed));
+        }
+        ASSERT_GE(widget.currentRow(), 0);
+        EXPECT_EQ(g->CitiesOnFile->currentRow(), widget.currentRow());
+        EXPECT_EQ(g->CitiesOnFile->selectionModel()->selectedRows().size(), 1);
+        EXPECT_EQ(Text(D, "txtLongDeg"), QString::fromLatin1(c.longDeg));
+        platform::Unload(QStringLiteral("Geograph"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A click on a row chooses that row and copies its place.
+    Geograph* g = Load(kCities);
+    g->show();
+    QApplication::processEvents();
+    for (int row : {3, 0, 5}) {
+        SCOPED_TRACE(row);
+        const QRect at = g->CitiesOnFile->visualRect(g->CitiesOnFile->model()->index(row, 0));
+        QTest::mouseClick(g->CitiesOnFile->viewport(), Qt::LeftButton, {}, at.center());
+        EXPECT_EQ(g->CitiesOnFile->currentRow(), row);
+        const core::CityRecord* place = nullptr;
+        for (const core::CityRecord& r : g->Places().records) {
+            if (!place && r.Key() == g->CitiesOnFile->text(row))
+                place = &r;
+        }
+        ASSERT_NE(place, nullptr);
+        EXPECT_EQ(Text(D, "txtLongDeg"), QString::number(core::DecodeCityLongitude(place->longitude)->degrees));
+    }
 }

@@ -6,6 +6,7 @@
 #include "core/Config.h"
 #include "core/windows/InputD.h"
 #include "core/windows/InputD1.h"
+#include "core/windows/LongList.h"
 #include "core/windows/Names.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
@@ -85,6 +86,14 @@ protected:
         const auto items = list->findItems(text, Qt::MatchExactly);
         ASSERT_FALSE(items.isEmpty()) << text.toStdString();
         list->setCurrentItem(items.first());
+    }
+    static void Choose(core::LongList* list, const QString& text)
+    {
+        int row = 0;
+        while (row < list->count() && list->text(row) != text)
+            ++row;
+        ASSERT_LT(row, list->count()) << text.toStdString();
+        list->setCurrentRow(row);
     }
 
     platform::MessageCapture capture;

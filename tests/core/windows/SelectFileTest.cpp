@@ -6,6 +6,7 @@
 #include "core/CoreState.h"
 #include "core/windows/AtlasFilesEditors.h"
 #include "core/windows/Geograph.h"
+#include "core/windows/LongList.h"
 #include "core/windows/Names.h"
 #include "core/windows/SelectFIle.h"
 #include "platform/MessageBox.h"

@@ -45,6 +45,13 @@ QStringList Items(const QListWidget* list)
         out << list->item(i)->text();
     return out;
 }
+QStringList Items(const core::LongList* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->text(i);
+    return out;
+}
 } // namespace
 
 class ShippedLists : public ListWindowTest {
@@ -59,7 +66,8 @@ protected:
 
     // Picks each item of the list in turn; refusals are collected with the
     // item that caused them.
-    QStringList PickEach(QListWidget* list, const std::function<void(const QString&)>& afterPick = {})
+    template <class List>
+    QStringList PickEach(List* list, const std::function<void(const QString&)>& afterPick = {})
     {
         QStringList refused;
         for (const QString& item : Items(list)) {
