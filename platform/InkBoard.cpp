@@ -264,13 +264,22 @@ double InkBoard::Cost(const QRectF& box, double gap, double limit, double base) 
 
 bool InkBoard::ClearOfLines(const QRectF& box, double gap) const
 {
-    if (box.isEmpty())
+    if (box.isEmpty() || lines_.isEmpty())
         return true;
+    // Only the lines in the grid's cells about the box can cross it.
     const QRectF grown = box.adjusted(-gap, -gap, gap, gap);
-    for (const auto& l : lines_) {
-        if (SegmentCrossesBox(l.first, l.second, grown))
-            return false;
-    }
+    lineSeen_.resize(static_cast<size_t>(lines_.size()), 0);
+    ++stamp_;
+    const auto [c0, c1, r0, r1] = CellsOf(grown);
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c)
+            for (int i : lineCells_[static_cast<size_t>(r) * columns_ + c]) {
+                if (i >= lines_.size() || lineSeen_[static_cast<size_t>(i)] == stamp_)
+                    continue;
+                lineSeen_[static_cast<size_t>(i)] = stamp_;
+                if (SegmentCrossesBox(lines_[i].first, lines_[i].second, grown))
+                    return false;
+            }
     return true;
 }
 

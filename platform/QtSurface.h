@@ -132,27 +132,45 @@ private:
                    std::tie(o.dpiX, o.dpiY, o.face, o.name, o.size, o.bold, o.italic);
         }
     };
-    // A text in the font state it is measured in, on a device of the
-    // given resolution.
-    struct InkKey {
+    // A font state (the face's name, size, bold and italic) on a device of
+    // the given resolution: what is kept of texts is kept by it, and then
+    // by the text.
+    struct StateKey {
         int dpiX, dpiY;
         QString name;
         double size;
         bool bold, italic;
-        QString text;
-        bool operator==(const InkKey& o) const
+        bool operator<(const StateKey& o) const
         {
-            return dpiX == o.dpiX && dpiY == o.dpiY && size == o.size && bold == o.bold && italic == o.italic &&
-                   text == o.text && name == o.name;
-        }
-        friend size_t qHash(const InkKey& k, size_t seed = 0)
-        {
-            return qHashMulti(seed, k.text, k.size, k.bold, k.italic, k.name, k.dpiX, k.dpiY);
+            return std::tie(dpiX, dpiY, name, size, bold, italic) <
+                   std::tie(o.dpiX, o.dpiY, o.name, o.size, o.bold, o.italic);
         }
     };
+    // What is kept of the texts met in one font state: their layouts (by
+    // placeInk) and ink boxes. Single characters, which the drawings write
+    // one at a time more than anything else, are kept by their code.
+    struct Texts {
+        QHash<QString, Layout> layouts[2];
+        QHash<QString, QRectF> inks;
+        QHash<char16_t, Layout> charLayouts[2];
+        QHash<char16_t, QRectF> charInks;
+    };
+    // The texts of the surface's font state now. A drawing measures many
+    // texts in one state before it changes it, so the state last looked up
+    // is remembered and only compared again; it is looked up anew when the
+    // state changes or the store was emptied since.
+    Texts& CurrentTexts() const;
+    struct Current {
+        quint64 generation = 0;
+        Texts* texts = nullptr;
+        int dpiX = 0, dpiY = 0;
+        QString name;
+        double size = 0;
+        bool bold = false, italic = false;
+    };
+    mutable Current current_;
     static Store* SharedStore();
     FaceFont& Face(int face) const;
-    InkKey TextKey(const QString& text) const;
     QPen Pen(const QColor& color) const;
     void ApplyDrawMode();
     // Binds the surface to the kept fonts and measures for its device.
