@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 
 namespace platform {
@@ -201,7 +202,10 @@ QtSurface::FaceFont& QtSurface::Face(int face) const
 
 QtSurface::Texts& QtSurface::CurrentTexts() const
 {
-    Current& c = current_;
+    const double size = FontSize();
+    const quint64 bits = std::bit_cast<quint64>(size) * 0x9E3779B97F4A7C15ull;
+    const size_t slot = ((bits >> 58) ^ (FontBold() ? 1u : 0u) ^ (FontItalic() ? 2u : 0u)) % kStateSlots;
+    Current& c = current_[slot];
     if (c.texts && c.generation == store_->generation && c.size == FontSize() && c.bold == FontBold() &&
         c.italic == FontItalic() && c.dpiX == keyDpiX_ && c.dpiY == keyDpiY_ && c.name == FontName())
         return *c.texts;

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QList>
 #include <QPainter>
+#include <array>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -155,10 +156,12 @@ private:
         QHash<char16_t, Layout> charLayouts[2];
         QHash<char16_t, QRectF> charInks;
     };
-    // The texts of the surface's font state now. A drawing measures many
-    // texts in one state before it changes it, so the state last looked up
-    // is remembered and only compared again; it is looked up anew when the
-    // state changes or the store was emptied since.
+    // The texts of the surface's font state now. A drawing goes back and
+    // forth among a few states (a column's symbols and digits in their
+    // sizes, bold and not), so the states last looked up are remembered in
+    // a few slots by size and weight and only compared again; a state is
+    // looked up anew when its slot holds another or the store was emptied
+    // since.
     Texts& CurrentTexts() const;
     struct Current {
         quint64 generation = 0;
@@ -168,7 +171,8 @@ private:
         double size = 0;
         bool bold = false, italic = false;
     };
-    mutable Current current_;
+    static constexpr int kStateSlots = 16;
+    mutable std::array<Current, kStateSlots> current_{};
     static Store* SharedStore();
     FaceFont& Face(int face) const;
     QPen Pen(const QColor& color) const;

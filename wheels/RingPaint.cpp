@@ -99,13 +99,16 @@ bool PlanFits(platform::Surface& s, const platform::InkBoard& board, const Colum
 {
     const platform::InkBoard::Circle& inner = circles.first();
     const platform::InkBoard::Circle& outer = circles.last();
+    // Each text is measured only once those before it are found clear;
+    // the cheaper checks go first.
     QList<QRectF> own;
-    const QList<QRectF> boxes = PlanInk(s, board, plan);
-    for (const QRectF& box : boxes) {
+    QList<QRectF> boxes;
+    boxes.reserve(static_cast<qsizetype>(plan.size()));
+    auto clear = [&](const QRectF& box) {
         if (box.isEmpty())
-            continue;
-        if (!board.Inside(box) || !board.ClearOfCircles(box, circles) || !platform::BoxWithinRing(box, inner, outer) ||
-            !board.ClearOfTextsBy(box, gap) || (wedge && (!InWedge(*wedge, box, 1) || !board.ClearOfLines(box, 1))))
+            return true;
+        if (!board.Inside(box) || !platform::BoxWithinRing(box, inner, outer) || !board.ClearOfCircles(box, circles) ||
+            !board.ClearOfTextsBy(box, gap) || (wedge && (!board.ClearOfLines(box, 1) || !InWedge(*wedge, box, 1))))
             return false;
         for (const QRectF& b : own) {
             const QRectF shared = b.intersected(box);
@@ -113,6 +116,18 @@ bool PlanFits(platform::Surface& s, const platform::InkBoard& board, const Colum
                 return false;
         }
         own.append(box);
+        return true;
+    };
+    for (const ColumnText& t : plan) {
+        s.SetFontSize(t.size);
+        s.SetFontBold(t.bold);
+        boxes.append(board.InkAt(t.x, t.y, t.text));
+        if (!clear(boxes.last())) {
+            // The surface's font as measuring the whole plan leaves it.
+            s.SetFontSize(plan.back().size);
+            s.SetFontBold(plan.back().bold);
+            return false;
+        }
     }
     if (ink)
         *ink = boxes;
@@ -312,17 +327,22 @@ FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& c
     const double glyphSize = column.textScale < 1 && fullGlyph > floorPoints
                                  ? std::max(floorPoints, fullGlyph * column.textScale)
                                  : fullGlyph;
-    auto glyphBox = [&](const ColumnInput& c) {
+    // The glyph's box at a spot, given the cosine and sine of the spot's
+    // angle.
+    auto glyphBoxAlong = [&](const ColumnInput& c, double cosA, double sinA) {
         s.SetFontSize(glyphSize);
         s.SetFontBold(false);
         const double r = c.GlyphRadius * radiusFactor;
-        return in.board->InkAt(r * core::CosDeg(c.GlyphAngle), r * core::SinDeg(c.GlyphAngle), glyph);
+        return in.board->InkAt(r * cosA, r * sinA, glyph);
     };
-    auto glyphFits = [&](const ColumnInput& c) {
-        const QRectF box = glyphBox(c);
-        return box.isEmpty() || (in.board->Inside(box) && in.board->ClearOfCircles(box, circles) &&
-                                 platform::BoxWithinRing(box, circles.first(), circles.last()) &&
-                                 in.board->ClearOfTextsBy(box, gap) && (!house || InWedge(*house, box, 1)));
+    auto glyphBox = [&](const ColumnInput& c) {
+        return glyphBoxAlong(c, core::CosDeg(c.GlyphAngle), core::SinDeg(c.GlyphAngle));
+    };
+    auto glyphFitsAlong = [&](const ColumnInput& c, double cosA, double sinA) {
+        const QRectF box = glyphBoxAlong(c, cosA, sinA);
+        return box.isEmpty() || (in.board->Inside(box) && platform::BoxWithinRing(box, circles.first(), circles.last()) &&
+                                 in.board->ClearOfCircles(box, circles) && in.board->ClearOfTextsBy(box, gap) &&
+                                 (!house || InWedge(*house, box, 1)));
     };
     // Held to its house, a column leaves a lane between its glyph and the
     // ring's outer circle, so that the leader of a neighbour moved off its
@@ -353,9 +373,19 @@ FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& c
         const double below[4] = {-16.0, -22.0, -28.0, -34.0};
         const double row[4] = {-depth, -depth - 3, -depth + 3, -depth - 6};
         const double* radial = depth > 0 ? row : deep ? below : shallow;
+        // The four spots share their angle and the ring's radius there.
+        double angle = column.GlyphAngle, radius = column.GlyphRadius;
+        if (dA != 0) {
+            angle = core::NormalizeDegrees(column.GlyphAngle + dA);
+            radius = RingRadiusAt(tables, angle);
+        }
+        const double cosA = core::CosDeg(angle), sinA = core::SinDeg(angle);
         for (int i = 0; i < 4; ++i) {
-            c[i] = at(dA, radial[i] + lane);
-            glyphClear[i] = glyphFits(c[i]);
+            c[i] = column;
+            c[i].GlyphAngle = angle;
+            c[i].GlyphRadius = radius;
+            c[i].GlyphRadius += radial[i] + lane;
+            glyphClear[i] = glyphFitsAlong(c[i], cosA, sinA);
             any = any || glyphClear[i];
         }
         if (!any)
