@@ -206,9 +206,16 @@ QtSurface::Texts& QtSurface::CurrentTexts() const
     const quint64 bits = std::bit_cast<quint64>(size) * 0x9E3779B97F4A7C15ull;
     const size_t slot = ((bits >> 58) ^ (FontBold() ? 1u : 0u) ^ (FontItalic() ? 2u : 0u)) % kStateSlots;
     Current& c = current_[slot];
-    if (c.texts && c.generation == store_->generation && c.size == FontSize() && c.bold == FontBold() &&
-        c.italic == FontItalic() && c.dpiX == keyDpiX_ && c.dpiY == keyDpiY_ && c.name == FontName())
-        return *c.texts;
+    const QString& name = FontName();
+    if (c.texts && c.generation == store_->generation && c.size == size && c.bold == FontBold() &&
+        c.italic == FontItalic() && c.dpiX == keyDpiX_ && c.dpiY == keyDpiY_) {
+        if (c.name.size() == name.size() && c.name.constData() == name.constData())
+            return *c.texts;
+        if (c.name == name) {
+            c.name = name;   // the surface's own copy: told apart by its address next time
+            return *c.texts;
+        }
+    }
     c.generation = store_->generation;
     c.dpiX = keyDpiX_;
     c.dpiY = keyDpiY_;
@@ -310,6 +317,8 @@ void QtSurface::LayOutSymbols(SymbolFont symbolFont, const QString& text, bool p
 
 QSizeF QtSurface::CellSize(const QString& text) const
 {
+    if (const Texts& texts = CurrentTexts(); const Layout* kept = Kept(texts.layouts[0], texts.charLayouts[0], text))
+        return QSizeF(kept->width, kept->ascent + kept->descent);
     const Layout layout = LayOut(text, false);
     return QSizeF(layout.width, layout.ascent + layout.descent);
 }

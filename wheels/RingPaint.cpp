@@ -54,7 +54,21 @@ std::optional<Leader> LeaderOf(const platform::Surface& s, const ColumnInput& ho
 struct Wedge {
     QPointF centre;
     double start = 0, span = 360;
+    // The directions of its spokes (x right, y up), for a wedge narrower
+    // than a half turn; see InWedge.
+    bool narrow = false;
+    double startX = 1, startY = 0, endX = 1, endY = 0;
 };
+Wedge WedgeOf(QPointF centre, double start, double span)
+{
+    Wedge w{centre, start, span};
+    w.narrow = span < 179;
+    w.startX = core::CosDeg(start);
+    w.startY = core::SinDeg(start);
+    w.endX = core::CosDeg(start + span);
+    w.endY = core::SinDeg(start + span);
+    return w;
+}
 
 double DrawnAngle(double a, double factor)
 {
@@ -66,12 +80,35 @@ double DeviceAngle(QPointF centre, QPointF p)
     return core::NormalizeDegrees(std::atan2(centre.y() - p.y(), p.x() - centre.x()) * 180.0 / M_PI);
 }
 
+// True when the point's device angle lies between the wedge's spokes.
+// In a narrow wedge a point clearly to one side of a spoke is told by the
+// signs of two cross products; only a point within a hair of a spoke (or
+// of the centre) has its angle worked out, so that the answer is always
+// the angle's.
+bool PointInWedge(const Wedge& wedge, QPointF p)
+{
+    if (wedge.narrow) {
+        const double vx = p.x() - wedge.centre.x(), vy = wedge.centre.y() - p.y();
+        const double length = std::sqrt(vx * vx + vy * vy);
+        if (length > 1e-6) {
+            const double fromStart = wedge.startX * vy - wedge.startY * vx;   // length x sin(angle - start)
+            const double toEnd = vx * wedge.endY - vy * wedge.endX;           // length x sin(end - angle)
+            const double hair = 1e-9 * length;
+            if (fromStart > hair && toEnd > hair)
+                return true;
+            if (fromStart < -hair || toEnd < -hair)
+                return false;
+        }
+    }
+    return !(core::NormalizeDegrees(DeviceAngle(wedge.centre, p) - wedge.start) > wedge.span);
+}
+
 // True when the whole box (grown by `gap`) lies between the wedge's spokes.
 bool InWedge(const Wedge& wedge, const QRectF& box, double gap)
 {
     const QRectF b = box.adjusted(-gap, -gap, gap, gap);
     for (QPointF p : {b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight()}) {
-        if (core::NormalizeDegrees(DeviceAngle(wedge.centre, p) - wedge.start) > wedge.span)
+        if (!PointInWedge(wedge, p))
             return false;
     }
     return true;
@@ -141,13 +178,11 @@ std::optional<Wedge> HouseWedge(const platform::InkBoard& board, const ColumnInp
         return std::nullopt;
     const double a0 = in.spokeAngle[static_cast<size_t>(column.house)];
     const double a1 = in.spokeAngle[static_cast<size_t>(column.house + 1)];
-    Wedge w;
-    w.centre = board.CircleAt(0, 0, 1).centre;
-    w.start = DrawnAngle(a0, in.spokeFactor);
-    w.span = core::NormalizeDegrees(DrawnAngle(a1, in.spokeFactor) - w.start);
-    if (w.span == 0)
-        w.span = 360;
-    return w;
+    const double start = DrawnAngle(a0, in.spokeFactor);
+    double span = core::NormalizeDegrees(DrawnAngle(a1, in.spokeFactor) - start);
+    if (span == 0)
+        span = 360;
+    return WedgeOf(board.CircleAt(0, 0, 1).centre, start, span);
 }
 
 // Where a column's glyph stands from its own degree, and the leader it
@@ -365,10 +400,28 @@ FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& c
     // At one angle: the column in full at each radius where its glyph
     // fits, then tight. Deep: further in, below the columns at the ring's
     // rim (a second row, for a house too crowded for one).
-    auto fitsAt = [&](double dA, bool deep = false) -> std::optional<FittedColumn> {
+    // Whether the glyph is clear at the four spots of an angle, as found
+    // by an earlier look at that angle: the board stays as it is while a
+    // column looks, and the glyph's ink stays as it is while the surface's
+    // font name does (only planning a column sets it).
+    struct GlyphLook {
+        int epoch = -1;
+        bool clear[4] = {};
+    };
+    int nameEpoch = 0;
+    QString lookedName = s.FontName();
+    auto epochNow = [&] {
+        if (s.FontName() != lookedName) {
+            lookedName = s.FontName();
+            ++nameEpoch;
+        }
+        return nameEpoch;
+    };
+    auto fitsAt = [&](double dA, bool deep = false, GlyphLook* look = nullptr) -> std::optional<FittedColumn> {
         ColumnInput c[4];
         bool glyphClear[4];
         bool any = false;
+        const bool known = look && look->epoch == epochNow();
         const double shallow[4] = {0.0, -4.0, 4.0, -8.0};
         const double below[4] = {-16.0, -22.0, -28.0, -34.0};
         const double row[4] = {-depth, -depth - 3, -depth + 3, -depth - 6};
@@ -385,8 +438,12 @@ FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& c
             c[i].GlyphAngle = angle;
             c[i].GlyphRadius = radius;
             c[i].GlyphRadius += radial[i] + lane;
-            glyphClear[i] = glyphFitsAlong(c[i], cosA, sinA);
+            glyphClear[i] = known ? look->clear[i] : glyphFitsAlong(c[i], cosA, sinA);
             any = any || glyphClear[i];
+        }
+        if (look && !known) {
+            look->epoch = nameEpoch;
+            std::copy(glyphClear, glyphClear + 4, look->clear);
         }
         if (!any)
             return std::nullopt;
@@ -417,16 +474,19 @@ FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& c
         const bool slotInside = InWedge(*house, glyphBox(column), 1);
         const double centre = slotInside ? 0 : core::NormalizeDegrees(own - column.GlyphAngle + 180) - 180;
         // Below the rim (a second row) only as a house's rows place it.
+        // The second look goes over the same spots as the first.
+        std::vector<GlyphLook> looks(2 * offsets.size());
         for (int look = 0; look < 2; ++look) {
             const bool deep = false;
             cutLeaders = look == 1;
-            for (double d : offsets) {
+            for (size_t j = 0; j < offsets.size(); ++j) {
+                const double d = offsets[j];
                 if (d > span + 8)
                     break;
                 for (int side : {1, -1}) {
                     if (d == 0 && side < 0)
                         continue;
-                    if (std::optional<FittedColumn> f = fitsAt(centre + side * d, deep))
+                    if (std::optional<FittedColumn> f = fitsAt(centre + side * d, deep, &looks[2 * j + (side < 0 ? 1 : 0)]))
                         return *f;
                 }
             }
