@@ -49,26 +49,7 @@ std::optional<Leader> LeaderOf(const platform::Surface& s, const ColumnInput& ho
     return l;
 }
 
-// A house's sector as drawn, in device angles (degrees counter-clockwise
-// on the screen) about the wheel's centre.
-struct Wedge {
-    QPointF centre;
-    double start = 0, span = 360;
-    // The directions of its spokes (x right, y up), for a wedge narrower
-    // than a half turn; see InWedge.
-    bool narrow = false;
-    double startX = 1, startY = 0, endX = 1, endY = 0;
-};
-Wedge WedgeOf(QPointF centre, double start, double span)
-{
-    Wedge w{centre, start, span};
-    w.narrow = span < 179;
-    w.startX = core::CosDeg(start);
-    w.startY = core::SinDeg(start);
-    w.endX = core::CosDeg(start + span);
-    w.endY = core::SinDeg(start + span);
-    return w;
-}
+using Wedge = HouseSector;
 
 double DrawnAngle(double a, double factor)
 {
@@ -80,35 +61,12 @@ double DeviceAngle(QPointF centre, QPointF p)
     return core::NormalizeDegrees(std::atan2(centre.y() - p.y(), p.x() - centre.x()) * 180.0 / M_PI);
 }
 
-// True when the point's device angle lies between the wedge's spokes.
-// In a narrow wedge a point clearly to one side of a spoke is told by the
-// signs of two cross products; only a point within a hair of a spoke (or
-// of the centre) has its angle worked out, so that the answer is always
-// the angle's.
-bool PointInWedge(const Wedge& wedge, QPointF p)
-{
-    if (wedge.narrow) {
-        const double vx = p.x() - wedge.centre.x(), vy = wedge.centre.y() - p.y();
-        const double length = std::sqrt(vx * vx + vy * vy);
-        if (length > 1e-6) {
-            const double fromStart = wedge.startX * vy - wedge.startY * vx;   // length x sin(angle - start)
-            const double toEnd = vx * wedge.endY - vy * wedge.endX;           // length x sin(end - angle)
-            const double hair = 1e-9 * length;
-            if (fromStart > hair && toEnd > hair)
-                return true;
-            if (fromStart < -hair || toEnd < -hair)
-                return false;
-        }
-    }
-    return !(core::NormalizeDegrees(DeviceAngle(wedge.centre, p) - wedge.start) > wedge.span);
-}
-
 // True when the whole box (grown by `gap`) lies between the wedge's spokes.
 bool InWedge(const Wedge& wedge, const QRectF& box, double gap)
 {
     const QRectF b = box.adjusted(-gap, -gap, gap, gap);
     for (QPointF p : {b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight()}) {
-        if (!PointInWedge(wedge, p))
+        if (!wedge.Holds(p))
             return false;
     }
     return true;
@@ -182,7 +140,7 @@ std::optional<Wedge> HouseWedge(const platform::InkBoard& board, const ColumnInp
     double span = core::NormalizeDegrees(DrawnAngle(a1, in.spokeFactor) - start);
     if (span == 0)
         span = 360;
-    return WedgeOf(board.CircleAt(0, 0, 1).centre, start, span);
+    return HouseSector::Of(board.CircleAt(0, 0, 1).centre, start, span);
 }
 
 // Where a column's glyph stands from its own degree, and the leader it
@@ -241,6 +199,42 @@ bool LeaderClear(const platform::InkBoard& board, const QList<QPointF>& line, co
 }
 
 } // namespace
+
+HouseSector HouseSector::Of(QPointF centre, double start, double span)
+{
+    HouseSector w;
+    w.centre = centre;
+    w.start = start;
+    w.span = span;
+    w.narrow = span < 179;
+    w.startX = core::CosDeg(start);
+    w.startY = core::SinDeg(start);
+    w.endX = core::CosDeg(start + span);
+    w.endY = core::SinDeg(start + span);
+    return w;
+}
+
+bool HouseSector::Holds(QPointF p) const
+{
+    // In a narrow sector a point clearly to one side of a spoke is told by
+    // the signs of two cross products; only a point within a hair of a
+    // spoke (or of the centre) has its angle worked out, so that the answer
+    // is always the angle's.
+    if (narrow) {
+        const double vx = p.x() - centre.x(), vy = centre.y() - p.y();
+        const double length = std::sqrt(vx * vx + vy * vy);
+        if (length > 1e-6) {
+            const double fromStart = startX * vy - startY * vx;   // length x sin(angle - start)
+            const double toEnd = vx * endY - vy * endX;           // length x sin(end - angle)
+            const double hair = 1e-9 * length;
+            if (fromStart > hair && toEnd > hair)
+                return true;
+            if (fromStart < -hair || toEnd < -hair)
+                return false;
+        }
+    }
+    return !(core::NormalizeDegrees(DeviceAngle(centre, p) - start) > span);
+}
 
 double OwnAngle(const ColumnInput& column, const RingPaintInput& in)
 {
