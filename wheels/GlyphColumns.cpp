@@ -167,6 +167,7 @@ ColumnPlan Column(platform::Surface& s, WheelState& w, const ColumnInput& in, co
 {
     const bool printer = target == WheelTarget::FullPage;
     ColumnPlan plan;
+    plan.reserve(8);   // the glyph, six symbols and the retrograde mark at most
     auto put = [&](const QString& text) {
         plan.push_back({s.CurrentX(), s.CurrentY(), text, s.FontSize(), s.FontBold(), s.ForeColor()});
     };

@@ -4,6 +4,8 @@
 #include "platform/Surface.h"
 #include "wheels/WheelState.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -96,9 +98,8 @@ bool PlanFits(platform::Surface& s, const platform::InkBoard& board, const Colum
     const platform::InkBoard::Circle& outer = circles.last();
     // Each text is measured only once those before it are found clear;
     // the cheaper checks go first.
-    QList<QRectF> own;
-    QList<QRectF> boxes;
-    boxes.reserve(static_cast<qsizetype>(plan.size()));
+    QVarLengthArray<QRectF, 12> own;
+    QVarLengthArray<QRectF, 12> boxes;
     auto clear = [&](const QRectF& box) {
         if (box.isEmpty())
             return true;
@@ -125,7 +126,7 @@ bool PlanFits(platform::Surface& s, const platform::InkBoard& board, const Colum
         }
     }
     if (ink)
-        *ink = boxes;
+        *ink = QList<QRectF>(boxes.begin(), boxes.end());
     return true;
 }
 
