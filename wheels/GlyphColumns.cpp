@@ -137,12 +137,17 @@ void SeparateInk(platform::Surface& s, Plan& plan, double angle)
         return !a.isEmpty() && !b.isEmpty() && std::min(a.right(), b.right()) - std::max(a.left(), b.left()) > -1 &&
                std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) > -1;
     };
+    // Where the texts before the one being moved stand: nothing moves them
+    // again.
+    std::vector<QRectF> settled;
+    settled.reserve(plan.size());
+    settled.push_back(at(0));
     for (size_t i = 1; i < plan.size(); ++i) {
         for (int moves = 0; moves < 200; ++moves) {
             const QRectF box = at(i);
             bool clear = true;
             for (size_t j = 0; j < i && clear; ++j)
-                clear = !touches(box, at(j));
+                clear = !touches(box, settled[j]);
             if (clear)
                 break;
             for (size_t k = i; k < plan.size(); ++k) {
@@ -150,6 +155,7 @@ void SeparateInk(platform::Surface& s, Plan& plan, double angle)
                 plan[k].y += dy;
             }
         }
+        settled.push_back(at(i));
     }
 }
 
