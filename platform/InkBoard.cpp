@@ -68,6 +68,27 @@ void InkBoard::Index() const
     seen_.resize(static_cast<size_t>(log_.size()), 0);
 }
 
+template <class Visit>
+bool InkBoard::EachLineCrossing(const QRectF& box, Visit&& visit) const
+{
+    if (lines_.isEmpty())
+        return true;
+    // Only the lines in the grid's cells about the box can cross it.
+    lineSeen_.resize(static_cast<size_t>(lines_.size()), 0);
+    ++stamp_;
+    const auto [c0, c1, r0, r1] = CellsOf(box);
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c)
+            for (int i : lineCells_[static_cast<size_t>(r) * columns_ + c]) {
+                if (i >= lines_.size() || lineSeen_[static_cast<size_t>(i)] == stamp_)
+                    continue;
+                lineSeen_[static_cast<size_t>(i)] = stamp_;
+                if (SegmentCrossesBox(lines_[i].first, lines_[i].second, box) && !visit())
+                    return false;
+            }
+    return true;
+}
+
 InkBoard::~InkBoard()
 {
     surface_.SetInkLog(kept_);
@@ -229,23 +250,11 @@ double InkBoard::Cost(const QRectF& box, double gap, double limit, double base) 
                         return cost;
                 }
             }
-    if (!lines_.isEmpty()) {
-        lineSeen_.resize(static_cast<size_t>(lines_.size()), 0);
-        const QRectF grown = box.adjusted(-air, -air, air, air);
-        const auto [l0, l1, q0, q1] = CellsOf(grown);
-        for (int r = q0; r <= q1; ++r)
-            for (int c = l0; c <= l1; ++c)
-                for (int i : lineCells_[static_cast<size_t>(r) * columns_ + c]) {
-                    if (i >= lines_.size() || lineSeen_[static_cast<size_t>(i)] == stamp_)
-                        continue;
-                    lineSeen_[static_cast<size_t>(i)] = stamp_;
-                    if (SegmentCrossesBox(lines_[i].first, lines_[i].second, grown)) {
-                        cost += 1000;
-                        if (cost >= limit)
-                            return cost;
-                    }
-                }
-    }
+    if (!EachLineCrossing(box.adjusted(-air, -air, air, air), [&] {
+            cost += 1000;
+            return cost < limit;
+        }))
+        return cost;
     for (const Circle& c : circles_) {
         const double nearest = std::hypot(std::clamp(c.centre.x(), box.left(), box.right()) - c.centre.x(),
                                           std::clamp(c.centre.y(), box.top(), box.bottom()) - c.centre.y());
@@ -264,14 +273,7 @@ double InkBoard::Cost(const QRectF& box, double gap, double limit, double base) 
 
 bool InkBoard::ClearOfLines(const QRectF& box, double gap) const
 {
-    if (box.isEmpty())
-        return true;
-    const QRectF grown = box.adjusted(-gap, -gap, gap, gap);
-    for (const auto& l : lines_) {
-        if (SegmentCrossesBox(l.first, l.second, grown))
-            return false;
-    }
-    return true;
+    return box.isEmpty() || EachLineCrossing(box.adjusted(-gap, -gap, gap, gap), [] { return false; });
 }
 
 QList<QPair<QPointF, QPointF>> InkBoard::ClearSpans(QPointF a, QPointF b, double gap, int from) const

@@ -153,6 +153,10 @@ private:
         int c0, c1, r0, r1;
     };
     CellRange CellsOf(const QRectF& box) const;
+    // Calls `visit` once for each line that crosses the box, found through
+    // the grid, until it answers false (and then answers false itself).
+    template <class Visit>
+    bool EachLineCrossing(const QRectF& box, Visit&& visit) const;
 };
 
 // True when some part of the segment lies inside the box.

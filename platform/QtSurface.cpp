@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 
 namespace platform {
@@ -30,21 +31,21 @@ std::atomic<long> fontsResolved{0}, layoutsMeasured{0}, inksMeasured{0};
 // only between measurements, never while a font of it is in use.
 struct QtSurface::Store {
     std::map<FontKey, FaceFont> fonts;
-    QHash<InkKey, Layout> layouts[2];  // by placeInk
-    QHash<InkKey, QRectF> inks;
+    std::map<StateKey, Texts> texts;   // by font state
+    qsizetype textEntries = 0;         // layouts and ink boxes over all states
     qsizetype inkRows = 0;             // over all fonts
+    // Counts the times the store was emptied: a surface's remembered font
+    // state is good only while this is unchanged.
+    quint64 generation = 1;
 
-    qsizetype Entries() const
-    {
-        return static_cast<qsizetype>(fonts.size()) + layouts[0].size() + layouts[1].size() + inks.size() + inkRows;
-    }
+    qsizetype Entries() const { return static_cast<qsizetype>(fonts.size()) + textEntries + inkRows; }
     void Clear()
     {
         fonts.clear();
-        layouts[0].clear();
-        layouts[1].clear();
-        inks.clear();
+        texts.clear();
+        textEntries = 0;
         inkRows = 0;
+        ++generation;
     }
     void Trim()
     {
@@ -199,10 +200,55 @@ QtSurface::FaceFont& QtSurface::Face(int face) const
     return it->second;
 }
 
-QtSurface::InkKey QtSurface::TextKey(const QString& text) const
+QtSurface::Texts& QtSurface::CurrentTexts() const
 {
-    return {keyDpiX_, keyDpiY_, FontName(), FontSize(), FontBold(), FontItalic(), text};
+    const double size = FontSize();
+    const quint64 bits = std::bit_cast<quint64>(size) * 0x9E3779B97F4A7C15ull;
+    const size_t slot = ((bits >> 58) ^ (FontBold() ? 1u : 0u) ^ (FontItalic() ? 2u : 0u)) % kStateSlots;
+    Current& c = current_[slot];
+    const QString& name = FontName();
+    if (c.texts && c.generation == store_->generation && c.size == size && c.bold == FontBold() &&
+        c.italic == FontItalic() && c.dpiX == keyDpiX_ && c.dpiY == keyDpiY_) {
+        if (c.name.size() == name.size() && c.name.constData() == name.constData())
+            return *c.texts;
+        if (c.name == name) {
+            c.name = name;   // the surface's own copy: told apart by its address next time
+            return *c.texts;
+        }
+    }
+    c.generation = store_->generation;
+    c.dpiX = keyDpiX_;
+    c.dpiY = keyDpiY_;
+    c.name = FontName();
+    c.size = FontSize();
+    c.bold = FontBold();
+    c.italic = FontItalic();
+    c.texts = &store_->texts[StateKey{c.dpiX, c.dpiY, c.name, c.size, c.bold, c.italic}];
+    return *c.texts;
 }
+
+namespace {
+// The entry kept for a text: single characters by their code.
+template <class Value>
+const Value* Kept(const QHash<QString, Value>& byText, const QHash<char16_t, Value>& byChar, const QString& text)
+{
+    if (text.size() == 1) {
+        const auto it = byChar.constFind(text.front().unicode());
+        return it == byChar.constEnd() ? nullptr : &*it;
+    }
+    const auto it = byText.constFind(text);
+    return it == byText.constEnd() ? nullptr : &*it;
+}
+
+template <class Value>
+void Keep(QHash<QString, Value>& byText, QHash<char16_t, Value>& byChar, const QString& text, const Value& value)
+{
+    if (text.size() == 1)
+        byChar.insert(text.front().unicode(), value);
+    else
+        byText.insert(text, value);
+}
+} // namespace
 
 // Symbol text sits in the cell of the letters face at the same size: the
 // drawings place text by the top-left corner of its cell and step their
@@ -215,10 +261,10 @@ QtSurface::InkKey QtSurface::TextKey(const QString& text) const
 // moved up or down into it as far as it fits. Widths are each run's own.
 QtSurface::Layout QtSurface::LayOut(const QString& text, bool placeInk) const
 {
-    QHash<InkKey, Layout>& kept = store_->layouts[placeInk ? 1 : 0];
-    const InkKey key = TextKey(text);
-    if (auto it = kept.constFind(key); it != kept.constEnd())
-        return *it;
+    Texts& texts = CurrentTexts();
+    const int k = placeInk ? 1 : 0;
+    if (const Layout* kept = Kept(texts.layouts[k], texts.charLayouts[k], text))
+        return *kept;
     ++layoutsMeasured;
     Layout out;
     const auto symbolFont = SymbolFontByName(FontName());
@@ -231,7 +277,9 @@ QtSurface::Layout QtSurface::LayOut(const QString& text, bool placeInk) const
     } else {
         LayOutSymbols(*symbolFont, text, placeInk, out);
     }
-    kept.insert(key, out);
+    // Finding the fonts adds no texts, so the state's entry still stands.
+    Keep(texts.layouts[k], texts.charLayouts[k], text, out);
+    ++store_->textEntries;
     store_->Trim();
     return out;
 }
@@ -269,6 +317,8 @@ void QtSurface::LayOutSymbols(SymbolFont symbolFont, const QString& text, bool p
 
 QSizeF QtSurface::CellSize(const QString& text) const
 {
+    if (const Texts& texts = CurrentTexts(); const Layout* kept = Kept(texts.layouts[0], texts.charLayouts[0], text))
+        return QSizeF(kept->width, kept->ascent + kept->descent);
     const Layout layout = LayOut(text, false);
     return QSizeF(layout.width, layout.ascent + layout.descent);
 }
@@ -291,9 +341,8 @@ QRectF QtSurface::TextCellRect(double x, double y, const QString& text) const
 
 QRectF QtSurface::TextInkBox(const QString& text) const
 {
-    const InkKey key = TextKey(text);
-    if (auto it = store_->inks.constFind(key); it != store_->inks.constEnd())
-        return *it;
+    if (const Texts& texts = CurrentTexts(); const QRectF* kept = Kept(texts.inks, texts.charInks, text))
+        return *kept;
     const Layout layout = LayOut(text, true);
     ++inksMeasured;
     QRectF ink;
@@ -304,7 +353,11 @@ QRectF QtSurface::TextInkBox(const QString& text) const
             ink = ink.united(box.translated(px, r.baseline));
         px += r.width;
     }
-    store_->inks.insert(key, ink);
+    // Laying the text out may have emptied the store: the state is looked
+    // up again.
+    Texts& texts = CurrentTexts();
+    Keep(texts.inks, texts.charInks, text, ink);
+    ++store_->textEntries;
     store_->Trim();
     return ink;
 }

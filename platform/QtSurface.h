@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QList>
 #include <QPainter>
+#include <array>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -132,27 +133,48 @@ private:
                    std::tie(o.dpiX, o.dpiY, o.face, o.name, o.size, o.bold, o.italic);
         }
     };
-    // A text in the font state it is measured in, on a device of the
-    // given resolution.
-    struct InkKey {
+    // A font state (the face's name, size, bold and italic) on a device of
+    // the given resolution: what is kept of texts is kept by it, and then
+    // by the text.
+    struct StateKey {
         int dpiX, dpiY;
         QString name;
         double size;
         bool bold, italic;
-        QString text;
-        bool operator==(const InkKey& o) const
+        bool operator<(const StateKey& o) const
         {
-            return dpiX == o.dpiX && dpiY == o.dpiY && size == o.size && bold == o.bold && italic == o.italic &&
-                   text == o.text && name == o.name;
-        }
-        friend size_t qHash(const InkKey& k, size_t seed = 0)
-        {
-            return qHashMulti(seed, k.text, k.size, k.bold, k.italic, k.name, k.dpiX, k.dpiY);
+            return std::tie(dpiX, dpiY, name, size, bold, italic) <
+                   std::tie(o.dpiX, o.dpiY, o.name, o.size, o.bold, o.italic);
         }
     };
+    // What is kept of the texts met in one font state: their layouts (by
+    // placeInk) and ink boxes. Single characters, which the drawings write
+    // one at a time more than anything else, are kept by their code.
+    struct Texts {
+        QHash<QString, Layout> layouts[2];
+        QHash<QString, QRectF> inks;
+        QHash<char16_t, Layout> charLayouts[2];
+        QHash<char16_t, QRectF> charInks;
+    };
+    // The texts of the surface's font state now. A drawing goes back and
+    // forth among a few states (a column's symbols and digits in their
+    // sizes, bold and not), so the states last looked up are remembered in
+    // a few slots by size and weight and only compared again; a state is
+    // looked up anew when its slot holds another or the store was emptied
+    // since.
+    Texts& CurrentTexts() const;
+    struct Current {
+        quint64 generation = 0;
+        Texts* texts = nullptr;
+        int dpiX = 0, dpiY = 0;
+        QString name;
+        double size = 0;
+        bool bold = false, italic = false;
+    };
+    static constexpr int kStateSlots = 16;
+    mutable std::array<Current, kStateSlots> current_{};
     static Store* SharedStore();
     FaceFont& Face(int face) const;
-    InkKey TextKey(const QString& text) const;
     QPen Pen(const QColor& color) const;
     void ApplyDrawMode();
     // Binds the surface to the kept fonts and measures for its device.

@@ -103,7 +103,7 @@ public:
     void SetFontSize(double pointSize) { fontSize_ = pointSize; }
     void SetFontBold(bool on) { bold_ = on; }
     void SetFontItalic(bool on) { italic_ = on; }
-    QString FontName() const { return fontName_; }
+    const QString& FontName() const { return fontName_; }
     double FontSize() const { return fontSize_; }
     bool FontBold() const { return bold_; }
     bool FontItalic() const { return italic_; }

@@ -50,11 +50,35 @@ void BoldDigit(platform::Surface& s, QChar c, bool printer)
     s.SetFontBold(false);
 }
 
-void Step(platform::Surface& s, WheelState& w, WheelTarget target, int stepX, int stepY, double scale = 1)
+// Single characters as texts, made once: the columns write and measure
+// them over and over.
+QString CharText(char16_t c)
+{
+    static const std::array<QString, 256> table = [] {
+        std::array<QString, 256> t;
+        for (size_t i = 0; i < t.size(); ++i)
+            t[i] = QString(QChar(static_cast<char16_t>(i)));
+        return t;
+    }();
+    return c < table.size() ? table[c] : QString(QChar(c));
+}
+
+// The direction a column runs in: the cosine and sine of its angle, worked
+// out once for all its steps.
+struct Direction {
+    double cos = 1, sin = 0;
+};
+Direction DirectionOf(double angle)
+{
+    return {core::CosDeg(angle), core::SinDeg(angle)};
+}
+
+void Step(platform::Surface& s, WheelState& w, WheelTarget target, const Direction& d, int stepX, int stepY,
+          double scale = 1)
 {
     const double f = target == WheelTarget::FullPage ? 600.0 / 480.0 : 640.0 / 480.0;
-    w.TextCursorX = w.TextCursorX - core::CosDeg(w.GlyphAngle) * stepX * scale;
-    w.TextCursorY = w.TextCursorY - core::SinDeg(w.GlyphAngle) * stepY / f * scale;
+    w.TextCursorX = w.TextCursorX - d.cos * stepX * scale;
+    w.TextCursorY = w.TextCursorY - d.sin * stepY / f * scale;
     s.MoveTo(w.TextCursorX, w.TextCursorY);
 }
 
@@ -65,15 +89,15 @@ void Step(platform::Surface& s, WheelState& w, WheelTarget target, int stepX, in
 // parts of a step are shorter than a symbol) get the longer steps. A tight
 // column takes the clearing step even where it is shorter than the
 // measured one (never below half of it).
-double ClearingScale(const platform::Surface& s, const WheelState& w, WheelTarget target, const QString& printed,
+double ClearingScale(const platform::Surface& s, const Direction& d, WheelTarget target, const QString& printed,
                      int stepX, int stepY, bool tight = false)
 {
     const QSizeF ink = s.TextInkSize(printed);
     if (ink.isEmpty())
         return 1;
     const double f = target == WheelTarget::FullPage ? 600.0 / 480.0 : 640.0 / 480.0;
-    const double dx = std::fabs(core::CosDeg(w.GlyphAngle) * stepX);
-    const double dy = std::fabs(core::SinDeg(w.GlyphAngle) * stepY / f);
+    const double dx = std::fabs(d.cos * stepX);
+    const double dy = std::fabs(d.sin * stepY / f);
     const double needX = dx > 1e-9 ? (ink.width() + s.PixelsToUnitsX(1)) / dx : 1e9;
     const double needY = dy > 1e-9 ? (ink.height() + s.PixelsToUnitsY(1)) / dy : 1e9;
     const double need = std::min(needX, needY);
@@ -113,12 +137,17 @@ void SeparateInk(platform::Surface& s, Plan& plan, double angle)
         return !a.isEmpty() && !b.isEmpty() && std::min(a.right(), b.right()) - std::max(a.left(), b.left()) > -1 &&
                std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) > -1;
     };
+    // Where the texts before the one being moved stand: nothing moves them
+    // again.
+    std::vector<QRectF> settled;
+    settled.reserve(plan.size());
+    settled.push_back(at(0));
     for (size_t i = 1; i < plan.size(); ++i) {
         for (int moves = 0; moves < 200; ++moves) {
             const QRectF box = at(i);
             bool clear = true;
             for (size_t j = 0; j < i && clear; ++j)
-                clear = !touches(box, at(j));
+                clear = !touches(box, settled[j]);
             if (clear)
                 break;
             for (size_t k = i; k < plan.size(); ++k) {
@@ -126,6 +155,7 @@ void SeparateInk(platform::Surface& s, Plan& plan, double angle)
                 plan[k].y += dy;
             }
         }
+        settled.push_back(at(i));
     }
 }
 
@@ -143,6 +173,7 @@ ColumnPlan Column(platform::Surface& s, WheelState& w, const ColumnInput& in, co
 {
     const bool printer = target == WheelTarget::FullPage;
     ColumnPlan plan;
+    plan.reserve(8);   // the glyph, six symbols and the retrograde mark at most
     auto put = [&](const QString& text) {
         plan.push_back({s.CurrentX(), s.CurrentY(), text, s.FontSize(), s.FontBold(), s.ForeColor()});
     };
@@ -159,6 +190,7 @@ ColumnPlan Column(platform::Surface& s, WheelState& w, const ColumnInput& in, co
         s.SetFontSize(in.textScale < 1 && full > floorPoints ? std::max(floorPoints, full * in.textScale) : full);
     };
     auto measureZero = [&] { MeasureDigitStep(s, w, QStringLiteral("0"), Opt(o, k.digitPadX), Opt(o, k.digitPadY)); };
+    Direction along;   // the column's, once its angle is set below
     QString lastText;
     bool lastBold = false;
     double lastSize = 0;
@@ -168,10 +200,10 @@ ColumnPlan Column(platform::Surface& s, WheelState& w, const ColumnInput& in, co
         s.SetFontBold(lastBold);
         s.SetFontSize(lastSize);
         const double scale =
-            lastText.isEmpty() ? 1 : ClearingScale(s, w, target, lastText, w.DigitStepX, w.DigitStepY, tight);
+            lastText.isEmpty() ? 1 : ClearingScale(s, along, target, lastText, w.DigitStepX, w.DigitStepY, tight);
         s.SetFontBold(keptBold);
         s.SetFontSize(keptSize);
-        Step(s, w, target, w.DigitStepX, w.DigitStepY, scale);
+        Step(s, w, target, along, w.DigitStepX, w.DigitStepY, scale);
         lastText.clear();
     };
     auto tighten = [&] {
@@ -181,22 +213,22 @@ ColumnPlan Column(platform::Surface& s, WheelState& w, const ColumnInput& in, co
             TightenDigitStep(w, o);
     };
     auto tens = [&](bool bold) {
-        const QChar c = TensDigitChar(w.NumberToPrint);
-        bold ? putBold(QString(c)) : put(QString(c));
-        lastText = QString(c);
+        const QString c = CharText(TensDigitChar(w.NumberToPrint).unicode());
+        bold ? putBold(c) : put(c);
+        lastText = c;
         lastBold = bold;
         lastSize = s.FontSize();
     };
     auto units = [&](bool bold) {
-        const QChar c = UnitsDigitChar(w.NumberToPrint);
-        bold ? putBold(QString(c)) : put(QString(c));
-        lastText = QString(c);
+        const QString c = CharText(UnitsDigitChar(w.NumberToPrint).unicode());
+        bold ? putBold(c) : put(c);
+        lastText = c;
         lastBold = bold;
         lastSize = s.FontSize();
     };
     auto sign = [&](int code) {
-        put(QString(QChar(static_cast<char16_t>(code))));
-        lastText = QString(QChar(static_cast<char16_t>(code)));
+        put(CharText(static_cast<char16_t>(code)));
+        lastText = CharText(static_cast<char16_t>(code));
         lastBold = false;
         lastSize = s.FontSize();
     };
@@ -205,6 +237,7 @@ ColumnPlan Column(platform::Surface& s, WheelState& w, const ColumnInput& in, co
     w.LayoutHouse = in.house;
     w.GlyphAngle = in.GlyphAngle;
     w.GlyphRadius = in.GlyphRadius;
+    along = DirectionOf(w.GlyphAngle);
     s.SetFontName(QString::fromLatin1(kWheelSymbolFont));
 
     const core::SplitResult split = core::SplitDegreesRounded(in.longitude);
@@ -212,12 +245,13 @@ ColumnPlan Column(platform::Surface& s, WheelState& w, const ColumnInput& in, co
         w.GlyphRadius = w.GlyphRadius * 0.9875;
 
     size(k.glyphSize);
-    w.TextCursorY = w.GlyphRadius * core::SinDeg(w.GlyphAngle);
-    w.TextCursorX = w.GlyphRadius * core::CosDeg(w.GlyphAngle);
+    w.TextCursorY = w.GlyphRadius * along.sin;
+    w.TextCursorX = w.GlyphRadius * along.cos;
     colour(k.glyphColour);
     s.MoveTo(w.TextCursorX, w.TextCursorY);
-    put(PlanetGlyphText(in.point, o[15]));
-    lastText = PlanetGlyphText(in.point, o[15]);
+    const QString glyph = PlanetGlyphText(in.point, o[15]);
+    put(glyph);
+    lastText = glyph;
     lastSize = s.FontSize();
 
     // The step after the point glyph: the paint's glyph step, or the width
@@ -226,11 +260,10 @@ ColumnPlan Column(platform::Surface& s, WheelState& w, const ColumnInput& in, co
     const double stepScale = in.textScale < 1 ? in.textScale : 1;
     const int paintStepX = RoundHalfEven(w.GlyphStepX * stepScale);
     const int glyphStepY = RoundHalfEven(w.GlyphStepY * stepScale);
-    const int glyphStepX = std::max(paintStepX, RoundHalfEven(s.TextWidth(PlanetGlyphText(in.point, o[15])) +
-                                                              Opt(o, k.glyphPadX)));
+    const int glyphStepX = std::max(paintStepX, RoundHalfEven(s.TextWidth(glyph) + Opt(o, k.glyphPadX)));
     if (ColumnInOrderA(wheel, in.house, w.GlyphAngle, o[28])) {
-        Step(s, w, target, glyphStepX, glyphStepY,
-             ClearingScale(s, w, target, lastText, glyphStepX, glyphStepY, tight));
+        Step(s, w, target, along, glyphStepX, glyphStepY,
+             ClearingScale(s, along, target, lastText, glyphStepX, glyphStepY, tight));
         lastText.clear();
         size(k.degreeSize);
         measureZero();
@@ -244,7 +277,7 @@ ColumnPlan Column(platform::Surface& s, WheelState& w, const ColumnInput& in, co
         size(k.signSize);
         colour(k.signColour);
         sign(split.SignOrAspect + 191);
-        MeasureDigitStep(s, w, QString(QChar(static_cast<char16_t>(split.SignOrAspect + 191))), Opt(o, k.glyphPadX),
+        MeasureDigitStep(s, w, CharText(static_cast<char16_t>(split.SignOrAspect + 191)), Opt(o, k.glyphPadX),
                          Opt(o, k.glyphPadY));
         stepDigit();
 
@@ -298,7 +331,7 @@ ColumnPlan Column(platform::Surface& s, WheelState& w, const ColumnInput& in, co
         size(k.retroSize);
         const QColor kept = s.ForeColor();
         colour(k.retroColour);
-        put(QString(QChar(static_cast<char16_t>(156))));
+        put(CharText(156));
         s.SetForeColor(kept);
     }
     SeparateInk(s, plan, w.GlyphAngle);
@@ -325,7 +358,7 @@ void PrintSignGlyph(platform::Surface& s, int sign) { PrintChar(s, QChar(static_
 QString PlanetGlyphText(double point, float option15)
 {
     const int p = RoundHalfEven(point);
-    return p == 13 && option15 != 0.0f ? QStringLiteral("B") : QString(QChar(static_cast<char16_t>(p + 223)));
+    return p == 13 && option15 != 0.0f ? QStringLiteral("B") : CharText(static_cast<char16_t>(p + 223));
 }
 
 QChar TensDigitChar(double value)
@@ -352,12 +385,12 @@ void PrintUnitsDigitBold(platform::Surface& s, double v) { BoldDigit(s, UnitsDig
 
 void StepCursorByGlyph(platform::Surface& s, WheelState& w, WheelTarget target)
 {
-    Step(s, w, target, w.GlyphStepX, w.GlyphStepY);
+    Step(s, w, target, DirectionOf(w.GlyphAngle), w.GlyphStepX, w.GlyphStepY);
 }
 
 void StepCursorByDigit(platform::Surface& s, WheelState& w, WheelTarget target)
 {
-    Step(s, w, target, w.DigitStepX, w.DigitStepY);
+    Step(s, w, target, DirectionOf(w.GlyphAngle), w.DigitStepX, w.DigitStepY);
 }
 
 void TightenDigitStep(WheelState& w, const OptionValues& o)

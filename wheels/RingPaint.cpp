@@ -4,6 +4,8 @@
 #include "platform/Surface.h"
 #include "wheels/WheelState.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -49,12 +51,7 @@ std::optional<Leader> LeaderOf(const platform::Surface& s, const ColumnInput& ho
     return l;
 }
 
-// A house's sector as drawn, in device angles (degrees counter-clockwise
-// on the screen) about the wheel's centre.
-struct Wedge {
-    QPointF centre;
-    double start = 0, span = 360;
-};
+using Wedge = HouseSector;
 
 double DrawnAngle(double a, double factor)
 {
@@ -71,7 +68,7 @@ bool InWedge(const Wedge& wedge, const QRectF& box, double gap)
 {
     const QRectF b = box.adjusted(-gap, -gap, gap, gap);
     for (QPointF p : {b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight()}) {
-        if (core::NormalizeDegrees(DeviceAngle(wedge.centre, p) - wedge.start) > wedge.span)
+        if (!wedge.Holds(p))
             return false;
     }
     return true;
@@ -99,13 +96,15 @@ bool PlanFits(platform::Surface& s, const platform::InkBoard& board, const Colum
 {
     const platform::InkBoard::Circle& inner = circles.first();
     const platform::InkBoard::Circle& outer = circles.last();
-    QList<QRectF> own;
-    const QList<QRectF> boxes = PlanInk(s, board, plan);
-    for (const QRectF& box : boxes) {
+    // Each text is measured only once those before it are found clear;
+    // the cheaper checks go first.
+    QVarLengthArray<QRectF, 12> own;
+    QVarLengthArray<QRectF, 12> boxes;
+    auto clear = [&](const QRectF& box) {
         if (box.isEmpty())
-            continue;
-        if (!board.Inside(box) || !board.ClearOfCircles(box, circles) || !platform::BoxWithinRing(box, inner, outer) ||
-            !board.ClearOfTextsBy(box, gap) || (wedge && (!InWedge(*wedge, box, 1) || !board.ClearOfLines(box, 1))))
+            return true;
+        if (!board.Inside(box) || !platform::BoxWithinRing(box, inner, outer) || !board.ClearOfCircles(box, circles) ||
+            !board.ClearOfTextsBy(box, gap) || (wedge && (!board.ClearOfLines(box, 1) || !InWedge(*wedge, box, 1))))
             return false;
         for (const QRectF& b : own) {
             const QRectF shared = b.intersected(box);
@@ -113,9 +112,21 @@ bool PlanFits(platform::Surface& s, const platform::InkBoard& board, const Colum
                 return false;
         }
         own.append(box);
+        return true;
+    };
+    for (const ColumnText& t : plan) {
+        s.SetFontSize(t.size);
+        s.SetFontBold(t.bold);
+        boxes.append(board.InkAt(t.x, t.y, t.text));
+        if (!clear(boxes.last())) {
+            // The surface's font as measuring the whole plan leaves it.
+            s.SetFontSize(plan.back().size);
+            s.SetFontBold(plan.back().bold);
+            return false;
+        }
     }
     if (ink)
-        *ink = boxes;
+        *ink = QList<QRectF>(boxes.begin(), boxes.end());
     return true;
 }
 
@@ -126,13 +137,11 @@ std::optional<Wedge> HouseWedge(const platform::InkBoard& board, const ColumnInp
         return std::nullopt;
     const double a0 = in.spokeAngle[static_cast<size_t>(column.house)];
     const double a1 = in.spokeAngle[static_cast<size_t>(column.house + 1)];
-    Wedge w;
-    w.centre = board.CircleAt(0, 0, 1).centre;
-    w.start = DrawnAngle(a0, in.spokeFactor);
-    w.span = core::NormalizeDegrees(DrawnAngle(a1, in.spokeFactor) - w.start);
-    if (w.span == 0)
-        w.span = 360;
-    return w;
+    const double start = DrawnAngle(a0, in.spokeFactor);
+    double span = core::NormalizeDegrees(DrawnAngle(a1, in.spokeFactor) - start);
+    if (span == 0)
+        span = 360;
+    return HouseSector::Of(board.CircleAt(0, 0, 1).centre, start, span);
 }
 
 // Where a column's glyph stands from its own degree, and the leader it
@@ -191,6 +200,42 @@ bool LeaderClear(const platform::InkBoard& board, const QList<QPointF>& line, co
 }
 
 } // namespace
+
+HouseSector HouseSector::Of(QPointF centre, double start, double span)
+{
+    HouseSector w;
+    w.centre = centre;
+    w.start = start;
+    w.span = span;
+    w.narrow = span < 179;
+    w.startX = core::CosDeg(start);
+    w.startY = core::SinDeg(start);
+    w.endX = core::CosDeg(start + span);
+    w.endY = core::SinDeg(start + span);
+    return w;
+}
+
+bool HouseSector::Holds(QPointF p) const
+{
+    // In a narrow sector a point clearly to one side of a spoke is told by
+    // the signs of two cross products; only a point within a hair of a
+    // spoke (or of the centre) has its angle worked out, so that the answer
+    // is always the angle's.
+    if (narrow) {
+        const double vx = p.x() - centre.x(), vy = centre.y() - p.y();
+        const double length = std::sqrt(vx * vx + vy * vy);
+        if (length > 1e-6) {
+            const double fromStart = startX * vy - startY * vx;   // length x sin(angle - start)
+            const double toEnd = vx * endY - vy * endX;           // length x sin(end - angle)
+            const double hair = 1e-9 * length;
+            if (fromStart > hair && toEnd > hair)
+                return true;
+            if (fromStart < -hair || toEnd < -hair)
+                return false;
+        }
+    }
+    return !(core::NormalizeDegrees(DeviceAngle(centre, p) - start) > span);
+}
 
 double OwnAngle(const ColumnInput& column, const RingPaintInput& in)
 {
@@ -312,17 +357,22 @@ FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& c
     const double glyphSize = column.textScale < 1 && fullGlyph > floorPoints
                                  ? std::max(floorPoints, fullGlyph * column.textScale)
                                  : fullGlyph;
-    auto glyphBox = [&](const ColumnInput& c) {
+    // The glyph's box at a spot, given the cosine and sine of the spot's
+    // angle.
+    auto glyphBoxAlong = [&](const ColumnInput& c, double cosA, double sinA) {
         s.SetFontSize(glyphSize);
         s.SetFontBold(false);
         const double r = c.GlyphRadius * radiusFactor;
-        return in.board->InkAt(r * core::CosDeg(c.GlyphAngle), r * core::SinDeg(c.GlyphAngle), glyph);
+        return in.board->InkAt(r * cosA, r * sinA, glyph);
     };
-    auto glyphFits = [&](const ColumnInput& c) {
-        const QRectF box = glyphBox(c);
-        return box.isEmpty() || (in.board->Inside(box) && in.board->ClearOfCircles(box, circles) &&
-                                 platform::BoxWithinRing(box, circles.first(), circles.last()) &&
-                                 in.board->ClearOfTextsBy(box, gap) && (!house || InWedge(*house, box, 1)));
+    auto glyphBox = [&](const ColumnInput& c) {
+        return glyphBoxAlong(c, core::CosDeg(c.GlyphAngle), core::SinDeg(c.GlyphAngle));
+    };
+    auto glyphFitsAlong = [&](const ColumnInput& c, double cosA, double sinA) {
+        const QRectF box = glyphBoxAlong(c, cosA, sinA);
+        return box.isEmpty() || (in.board->Inside(box) && platform::BoxWithinRing(box, circles.first(), circles.last()) &&
+                                 in.board->ClearOfCircles(box, circles) && in.board->ClearOfTextsBy(box, gap) &&
+                                 (!house || InWedge(*house, box, 1)));
     };
     // Held to its house, a column leaves a lane between its glyph and the
     // ring's outer circle, so that the leader of a neighbour moved off its
@@ -345,18 +395,50 @@ FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& c
     // At one angle: the column in full at each radius where its glyph
     // fits, then tight. Deep: further in, below the columns at the ring's
     // rim (a second row, for a house too crowded for one).
-    auto fitsAt = [&](double dA, bool deep = false) -> std::optional<FittedColumn> {
+    // Whether the glyph is clear at the four spots of an angle, as found
+    // by an earlier look at that angle: the board stays as it is while a
+    // column looks, and the glyph's ink stays as it is while the surface's
+    // font name does (only planning a column sets it).
+    struct GlyphLook {
+        int epoch = -1;
+        bool clear[4] = {};
+    };
+    int nameEpoch = 0;
+    QString lookedName = s.FontName();
+    auto epochNow = [&] {
+        if (s.FontName() != lookedName) {
+            lookedName = s.FontName();
+            ++nameEpoch;
+        }
+        return nameEpoch;
+    };
+    auto fitsAt = [&](double dA, bool deep = false, GlyphLook* look = nullptr) -> std::optional<FittedColumn> {
         ColumnInput c[4];
         bool glyphClear[4];
         bool any = false;
+        const bool known = look && look->epoch == epochNow();
         const double shallow[4] = {0.0, -4.0, 4.0, -8.0};
         const double below[4] = {-16.0, -22.0, -28.0, -34.0};
         const double row[4] = {-depth, -depth - 3, -depth + 3, -depth - 6};
         const double* radial = depth > 0 ? row : deep ? below : shallow;
+        // The four spots share their angle and the ring's radius there.
+        double angle = column.GlyphAngle, radius = column.GlyphRadius;
+        if (dA != 0) {
+            angle = core::NormalizeDegrees(column.GlyphAngle + dA);
+            radius = RingRadiusAt(tables, angle);
+        }
+        const double cosA = core::CosDeg(angle), sinA = core::SinDeg(angle);
         for (int i = 0; i < 4; ++i) {
-            c[i] = at(dA, radial[i] + lane);
-            glyphClear[i] = glyphFits(c[i]);
+            c[i] = column;
+            c[i].GlyphAngle = angle;
+            c[i].GlyphRadius = radius;
+            c[i].GlyphRadius += radial[i] + lane;
+            glyphClear[i] = known ? look->clear[i] : glyphFitsAlong(c[i], cosA, sinA);
             any = any || glyphClear[i];
+        }
+        if (look && !known) {
+            look->epoch = nameEpoch;
+            std::copy(glyphClear, glyphClear + 4, look->clear);
         }
         if (!any)
             return std::nullopt;
@@ -387,16 +469,19 @@ FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& c
         const bool slotInside = InWedge(*house, glyphBox(column), 1);
         const double centre = slotInside ? 0 : core::NormalizeDegrees(own - column.GlyphAngle + 180) - 180;
         // Below the rim (a second row) only as a house's rows place it.
+        // The second look goes over the same spots as the first.
+        std::vector<GlyphLook> looks(2 * offsets.size());
         for (int look = 0; look < 2; ++look) {
             const bool deep = false;
             cutLeaders = look == 1;
-            for (double d : offsets) {
+            for (size_t j = 0; j < offsets.size(); ++j) {
+                const double d = offsets[j];
                 if (d > span + 8)
                     break;
                 for (int side : {1, -1}) {
                     if (d == 0 && side < 0)
                         continue;
-                    if (std::optional<FittedColumn> f = fitsAt(centre + side * d, deep))
+                    if (std::optional<FittedColumn> f = fitsAt(centre + side * d, deep, &looks[2 * j + (side < 0 ? 1 : 0)]))
                         return *f;
                 }
             }

@@ -78,6 +78,25 @@ struct FittedColumn {
     QList<QPointF> leaderLine;   // device pixels, from its own degree to the glyph
     bool leaderCut = false;      // broken where a text stands on its way
 };
+// A house's sector as the frame draws it: the device angles (degrees
+// counter-clockwise on the screen, 0 to the right) from start through span
+// about the wheel's centre, in device pixels.
+struct HouseSector {
+    QPointF centre;
+    double start = 0, span = 360;
+    static HouseSector Of(QPointF centre, double start, double span);
+    // True when the point's angle about the centre, less start and brought
+    // into 0 to 360, is at most span (the centre itself counts as at angle
+    // 0).
+    bool Holds(QPointF p) const;
+
+private:
+    // The directions of the spokes (x right, y up), for a sector narrower
+    // than a half turn.
+    bool narrow = false;
+    double startX = 1, startY = 0, endX = 1, endY = 0;
+};
+
 // The angle of a column's own degree on its ring: as far into its house's
 // sector (as the frame draws it) as the point stands into its house.
 double OwnAngle(const ColumnInput& column, const RingPaintInput& in);

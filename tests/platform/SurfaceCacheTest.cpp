@@ -152,6 +152,66 @@ TEST(SurfaceCache, StaysWithinItsBound)
     EXPECT_EQ(s.TextInkBox(probe), before);
 }
 
+// Each font state measured alone from an emptied store, and then the
+// states in turn on one surface, more of them than it remembers at once
+// (sizes shared by several, two symbol faces whose names are of one
+// length, bold and italic on and off), the store emptied once on the way:
+// every state measures its own texts.
+TEST(SurfaceCache, EachFontStateMeasuresItsOwnTextsHoweverTheStatesAlternate)
+{
+    struct State {
+        const char* font;
+        double size;
+        bool bold, italic;
+    };
+    std::vector<State> states;
+    for (const char* font : {"Kestro123", "Kestro_90", "Arial"})
+        for (double size : {7.0, 7.5, 12.0})
+            for (bool bold : {false, true})
+                for (bool italic : {false, true})
+                    states.push_back({font, size, bold, italic});
+    // One symbol, one digit, a character past Latin-1, two symbols, two
+    // digits and nothing.
+    const QList<QString> texts = {QString(QChar(225)), QStringLiteral("7"), QString(QChar(0x2609)),
+                                  QString(QChar(225)) + QChar(196), QStringLiteral("27"), QString()};
+    struct Measures {
+        QRectF ink;
+        double width = 0, height = 0;
+        bool operator==(const Measures& o) const { return ink == o.ink && width == o.width && height == o.height; }
+    };
+    QImage img(100, 100, QImage::Format_RGB32);
+    auto measure = [](QtSurface& s, const State& st, const QString& text) {
+        s.SetFont(QString::fromLatin1(st.font), st.size, st.bold, st.italic);
+        return Measures{s.TextInkBox(text), s.TextWidth(text), s.TextHeight(text)};
+    };
+    std::vector<std::vector<Measures>> alone(states.size());
+    for (size_t i = 0; i < states.size(); ++i) {
+        QtSurface::ClearCache();
+        QtSurface s(img);
+        for (const QString& text : texts)
+            alone[i].push_back(measure(s, states[i], text));
+    }
+    // The symbol faces hold different symbols at the code, so a state
+    // taken for the other would show.
+    EXPECT_NE(alone[0][0].ink, alone[12][0].ink);
+
+    QtSurface::ClearCache();
+    QtSurface s(img);
+    for (int round = 0; round < 3; ++round) {
+        if (round == 2)
+            QtSurface::ClearCache();
+        for (size_t k = 0; k < states.size(); ++k) {
+            const size_t i = (k * 7 + static_cast<size_t>(round)) % states.size();
+            for (qsizetype t = 0; t < texts.size(); ++t) {
+                const Measures m = measure(s, states[i], texts[t]);
+                EXPECT_TRUE(m == alone[i][static_cast<size_t>(t)])
+                    << "round " << round << ", " << states[i].font << " " << states[i].size
+                    << (states[i].bold ? " bold" : "") << (states[i].italic ? " italic" : "") << ", text " << t;
+            }
+        }
+    }
+}
+
 // Registering or removing the program's fonts changes what a family
 // resolves to, so whatever was kept is let go.
 TEST(SurfaceCache, EmptiedWhenTheFontsChange)

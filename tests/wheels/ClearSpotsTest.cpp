@@ -111,6 +111,90 @@ TEST(InkBoard, LinesBreakRoundTextsTriesComeOffAndLeadersStayClear)
     EXPECT_TRUE(board.ClearOfLines(QRectF(103, 120, 10, 10), 2));
 }
 
+// The lines a box keeps clear of are found through the board's grid:
+// the answer is the one that asks every line, for boxes all over the
+// drawing and off it, for lines along the cells' borders, across the
+// whole drawing, off it, of no length, and one written where a line
+// taken off again stood.
+TEST(InkBoard, ABoxIsClearOfTheLinesWhereNoLineComesNearIt)
+{
+    QImage image(200, 200, QImage::Format_RGB32);
+    platform::QtSurface s(image);
+    InkBoard board(s, 1);   // cells of 16 pixels
+    board.AddLine(QPointF(-30, -20), QPointF(230, 210));
+    board.AddLine(QPointF(32, 0), QPointF(32, 200));
+    board.AddLine(QPointF(0, 48), QPointF(200, 48));
+    board.AddLine(QPointF(70, 70), QPointF(74, 73));
+    board.AddLine(QPointF(150, 40), QPointF(150, 40));
+    board.AddLine(QPointF(-50, -50), QPointF(-10, -40));
+    board.AddLine(QPointF(210, 100), QPointF(260, 150));
+    const InkBoard::Mark mark = board.Marked();
+    board.AddLine(QPointF(100, 100), QPointF(180, 20));
+    board.AddLine(QPointF(10, 150), QPointF(60, 190));
+    board.Rollback(mark);
+    board.AddLine(QPointF(120, 180), QPointF(190, 120));
+    ASSERT_EQ(board.Lines().size(), 8);
+    auto askEveryLine = [&](const QRectF& box, double gap) {
+        const QRectF grown = box.adjusted(-gap, -gap, gap, gap);
+        for (const auto& l : board.Lines())
+            if (platform::SegmentCrossesBox(l.first, l.second, grown))
+                return false;
+        return true;
+    };
+    int clear = 0, blocked = 0, differ = 0;
+    for (double gap : {0.0, 1.0, 2.5})
+        for (double y = -20; y < 215; y += 3.5)
+            for (double x = -20; x < 215; x += 3.5) {
+                const QRectF box(x, y, 5, 4);
+                const bool expected = askEveryLine(box, gap);
+                (expected ? clear : blocked)++;
+                if (board.ClearOfLines(box, gap) != expected && ++differ <= 5)
+                    ADD_FAILURE() << "box at " << x << ", " << y << " gap " << gap << ": the grid says "
+                                  << !expected;
+            }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(blocked, 100);   // the lines were met
+    EXPECT_GT(clear, 1000);
+}
+
+// A house's sector tells a point inside it exactly as the point's angle
+// does, also within a hair of either spoke, at the centre and far off, for
+// narrow sectors, one across 0 degrees, a wide one and the whole circle.
+TEST(HouseSector, HoldsAPointExactlyWhenItsAngleLiesBetweenTheSpokes)
+{
+    const QPointF centre(100.25, 80.5);
+    auto angleSaysInside = [&](const wheels::HouseSector& w, QPointF p) {
+        const double angle =
+            core::NormalizeDegrees(std::atan2(centre.y() - p.y(), p.x() - centre.x()) * 180.0 / M_PI);
+        return !(core::NormalizeDegrees(angle - w.start) > w.span);
+    };
+    struct Sector {
+        double start, span;
+    };
+    const Sector sectors[] = {{30, 60}, {350, 20}, {45, 0.5}, {271.3, 178.9}, {100, 200}, {0, 360}};
+    for (const Sector& sector : sectors) {
+        const wheels::HouseSector w = wheels::HouseSector::Of(centre, sector.start, sector.span);
+        std::vector<double> angles;
+        for (double a = sector.start - 3; a <= sector.start + sector.span + 3; a += 0.37)
+            angles.push_back(a);
+        for (double edge : {sector.start, sector.start + sector.span})
+            for (double off : {0.0, 1e-13, 1e-11, 1e-9, 1e-7, 1e-5, 1e-3})
+                for (double side : {1.0, -1.0})
+                    angles.push_back(edge + side * off);
+        int inside = 0;
+        for (double a : angles)
+            for (double r : {1e-9, 0.5, 60.0, 1e6}) {
+                const QPointF p(centre.x() + r * core::CosDeg(a), centre.y() - r * core::SinDeg(a));
+                const bool expected = angleSaysInside(w, p);
+                inside += expected ? 1 : 0;
+                EXPECT_EQ(w.Holds(p), expected)
+                    << "sector " << sector.start << " + " << sector.span << ", angle " << a << " at " << r;
+            }
+        EXPECT_GT(inside, 0);
+        EXPECT_EQ(w.Holds(centre), angleSaysInside(w, centre));
+    }
+}
+
 TEST(InkBoard, LogsTheInkOfWhatTheSurfaceWritesWhileItLives)
 {
     QImage image(300, 100, QImage::Format_RGB32);
