@@ -77,6 +77,34 @@ bool InWedge(const Wedge& wedge, const QRectF& box, double gap)
     return true;
 }
 
+// The least turn about the centre (degrees, counter-clockwise) that brings
+// every box, grown by `gap`, between the wedge's spokes; nothing where the
+// boxes together are wider than the wedge.
+std::optional<double> TurnIntoWedge(const Wedge& wedge, const QList<QRectF>& ink, double gap)
+{
+    const double half = wedge.span / 2;
+    double lo = 1e9, hi = -1e9;
+    for (const QRectF& box : ink) {
+        if (box.isEmpty())
+            continue;
+        const QRectF b = box.adjusted(-gap, -gap, gap, gap);
+        for (QPointF p : {b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight()}) {
+            const double rel = core::NormalizeDegrees(DeviceAngle(wedge.centre, p) - wedge.start - half + 180) - 180;
+            lo = std::min(lo, rel);
+            hi = std::max(hi, rel);
+        }
+    }
+    if (lo > hi)
+        return 0.0;
+    if (hi - lo > wedge.span - 0.1)
+        return std::nullopt;
+    if (hi > half)
+        return half - hi - 0.05;
+    if (lo < -half)
+        return -half - lo + 0.05;
+    return 0.0;
+}
+
 // The ink of each text of a plan, in the plan's order.
 QList<QRectF> PlanInk(platform::Surface& s, const platform::InkBoard& board, const ColumnPlan& plan)
 {
@@ -660,13 +688,13 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
         // little deeper).
         double radius = edge, at = angle;
         ColumnInput c = atDevice(columns[size_t(i)], at, radius);
-        auto settle = [&](double rowEdge) {
+        auto settle = [&](double rowEdge, double aim) {
             for (int look = 0; look < 3; ++look) {
                 const QList<QRectF> ink = plan(c);
                 const double far = RadialExtent(ink, centre).second;
                 const double turn = ink.isEmpty() || ink.first().isEmpty()
                                         ? 0
-                                        : core::NormalizeDegrees(angle - DeviceAngle(centre, ink.first().center()) + 180) - 180;
+                                        : core::NormalizeDegrees(aim - DeviceAngle(centre, ink.first().center()) + 180) - 180;
                 if (std::fabs(far - rowEdge) < 0.25 && std::fabs(turn) < 0.05)
                     break;
                 radius -= far - rowEdge;
@@ -674,16 +702,36 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
                 c = atDevice(columns[size_t(i)], at, radius);
             }
         };
-        settle(edge);
+        settle(edge, angle);
         if (row == 0) {
             const ColumnInput atEdge = c;
             const double edgeRadius = radius, edgeAt = at;
             bool found = false;
-            for (double deeper = 0; deeper <= 2 * gap + 12 && !found; deeper += 2) {
+            // A single row may go down the ring as far as its longest
+            // column has room above the ring's inner circle: in a narrow
+            // house the cusp labels on the circle take the rim.
+            const double deepest = rows == 1 && !force ? std::max(2 * gap + 12, edge - length - inner - 1) : 2 * gap + 12;
+            for (double deeper = 0; deeper <= deepest && !found; deeper += 2) {
                 if (deeper > 0)
-                    settle(edge - deeper);
+                    settle(edge - deeper, angle);
                 QList<QRectF> probeInk;
                 found = PlanFits(s, board, PlanColumn(s, w, c, in.wheel, o, in.target, true), circles, gap, &*wedge, &probeInk);
+                // Where the house narrows below the labels, a column that
+                // reaches over a spoke turns just far enough to lie between
+                // the two.
+                if (!found && rows == 1 && !force && deeper > 0) {
+                    if (const std::optional<double> turn = TurnIntoWedge(*wedge, plan(c), 1); turn && *turn != 0) {
+                        const ColumnInput unturned = c;
+                        const double unturnedRadius = radius, unturnedAt = at;
+                        settle(edge - deeper, angle + *turn);
+                        found = PlanFits(s, board, PlanColumn(s, w, c, in.wheel, o, in.target, true), circles, gap, &*wedge, &probeInk);
+                        if (!found) {
+                            c = unturned;
+                            radius = unturnedRadius;
+                            at = unturnedAt;
+                        }
+                    }
+                }
             }
             if (!found) {
                 c = atEdge;
