@@ -674,6 +674,15 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
         place[size_t(k)] = wedge->start + before + place[size_t(k)] + (n == 1 ? spare / 2 : spare * k / (n - 1));
 
     const platform::InkBoard::Mark mark = board.Marked();
+    // Giving way, the texts the house's columns keep off: those written
+    // before them (labels, house numbers, the houses before), not each other.
+    QList<QRectF> around;
+    if (force) {
+        const QRectF ring(centre.x() - outer, centre.y() - outer, 2 * outer, 2 * outer);
+        for (int t = 0; t < mark.texts; ++t)
+            if (board.Texts()[t].intersects(ring))
+                around.append(board.Texts()[t]);
+    }
     std::vector<FittedColumn> out(static_cast<size_t>(n));
     const double rim = radii.last();
     for (int k = 0; k < n; ++k) {
@@ -742,11 +751,20 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
         if (force) {
             // Giving way, a column still stands wholly inside its house,
             // off the texts round it: one that reaches over a spoke or onto
-            // a text there turns toward the house's middle.
+            // a text there turns toward the house's middle. (Not off the
+            // house's other columns: turning from them would pile the house
+            // up in its middle.)
             auto over = [&] {
-                for (const QRectF& box : plan(c))
-                    if (!box.isEmpty() && (!InWedge(*wedge, box, 0.5) || !board.ClearOfTextsBy(box, 1)))
+                for (const QRectF& box : plan(c)) {
+                    if (box.isEmpty())
+                        continue;
+                    if (!InWedge(*wedge, box, 0.5))
                         return true;
+                    const QRectF near = box.adjusted(-1, -1, 1, 1);
+                    for (const QRectF& t : around)
+                        if (t.intersects(near))
+                            return true;
+                }
                 return false;
             };
             const double toMiddle = core::NormalizeDegrees(middle - angle + 180) - 180 > 0 ? 0.25 : -0.25;
