@@ -893,11 +893,22 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
         }
         return out;
     };
-    auto fit = [&](const RingEntry& e, const ColumnInput& c) {
+    auto fit = [&](const RingEntry& e, const ColumnInput& c, double depth = 0) {
         w.HouseOrdinal = e.ordinal;
         w.LayoutSlot = e.slot;
         w.CuspOffset = e.cuspOffset;
-        return FitColumn(s, w, c, in, o);
+        return FitColumn(s, w, c, in, o, depth);
+    };
+    // A fitted column's ink and leader go on the board, for the columns
+    // fitted after it to keep clear of.
+    auto keepOnBoard = [&](const FittedColumn& f) {
+        for (const QRectF& box : PlanInk(s, *in.board, PlanColumn(s, w, f.column, in.wheel, o, in.target, f.tight)))
+            in.board->Reserve(box);
+        for (int i = 1; i < f.leaderLine.size(); ++i)
+            in.board->AddLine(f.leaderLine[i - 1], f.leaderLine[i]);
+    };
+    const auto misses = [](auto from, auto to) {
+        return std::count_if(from, to, [](const FittedColumn& f) { return !f.fits; });
     };
     // Held to their houses, each house's columns are fitted together, in
     // smaller text where they do not all fit (the board keeps each try
@@ -940,11 +951,7 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                     // finds no room.
                     if (!all && !lastTry)
                         break;
-                    for (const QRectF& box :
-                         PlanInk(s, *in.board, PlanColumn(s, w, fitted[k].column, in.wheel, o, in.target, fitted[k].tight)))
-                        in.board->Reserve(box);
-                    for (int i = 1; i < fitted[k].leaderLine.size(); ++i)
-                        in.board->AddLine(fitted[k].leaderLine[i - 1], fitted[k].leaderLine[i]);
+                    keepOnBoard(fitted[k]);
                 }
                 in.board->Rollback(mark);
                 if (all)
@@ -953,8 +960,7 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
             // Still no room: the house's columns spread evenly across it,
             // written tight, in one row and then in more where the ring is
             // deep enough, each in the largest text that lets all fit.
-            if (std::any_of(fitted.begin() + first, fitted.begin() + last + 1,
-                            [](const FittedColumn& f) { return !f.fits; })) {
+            if (misses(fitted.begin() + first, fitted.begin() + last + 1) > 0) {
                 const auto [columns, at] = placedColumns(first, last);
                 bool packed = false;
                 std::map<double, std::vector<QList<QRectF>>> probes;
@@ -977,24 +983,15 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                 const RingEntry& e = l.entries[first];
                 ColumnInput c = input(e);
                 c.textScale = 0.5;
-                const QPointF centre = in.board->CircleAt(0, 0, 1).centre;
-                double nearest = 1e9, farthest = 0;
-                for (const QRectF& b : PlanInk(s, *in.board, PlanColumn(s, w, c, in.wheel, o, in.target, true))) {
-                    if (b.isEmpty())
-                        continue;
-                    for (QPointF p : {b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight()}) {
-                        const double r = std::hypot(p.x() - centre.x(), p.y() - centre.y());
-                        nearest = std::min(nearest, r);
-                        farthest = std::max(farthest, r);
-                    }
-                }
+                const auto [nearest, farthest] =
+                    RadialExtent(PlanInk(s, *in.board, PlanColumn(s, w, c, in.wheel, o, in.target, true)),
+                                 in.board->CircleAt(0, 0, 1).centre);
                 QList<double> radii = in.barrierRadii;
                 std::sort(radii.begin(), radii.end());
                 const double depthPixels = radii.isEmpty() ? 0 : (radii.last() - radii.first()) * s.PixelsPerUnitX();
                 return farthest > nearest && 2 * (farthest - nearest) + 10 < depthPixels;
             };
-            if (std::any_of(fitted.begin() + first, fitted.begin() + last + 1,
-                            [](const FittedColumn& f) { return !f.fits; }) && twoRowsFit()) {
+            if (misses(fitted.begin() + first, fitted.begin() + last + 1) > 0 && twoRowsFit()) {
                 const double scale = 0.5;
                 std::vector<FittedColumn> rows(last - first + 1);
                 const platform::InkBoard::Mark mark = in.board->Marked();
@@ -1014,30 +1011,17 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                         const auto [nearest, farthest] = RadialExtent(ink, centre);
                         depth = farthest > nearest ? (farthest - nearest + 6) / s.PixelsPerUnitX() : 30;
                     }
-                    w.HouseOrdinal = e.ordinal;
-                    w.LayoutSlot = e.slot;
-                    w.CuspOffset = e.cuspOffset;
-                    rows[k - first] = FitColumn(s, w, c, in, o, depth);
+                    rows[k - first] = fit(e, c, depth);
                     all = all && rows[k - first].fits;
-                    for (const QRectF& box : PlanInk(
-                             s, *in.board, PlanColumn(s, w, rows[k - first].column, in.wheel, o, in.target, rows[k - first].tight)))
-                        in.board->Reserve(box);
-                    for (int i = 1; i < rows[k - first].leaderLine.size(); ++i)
-                        in.board->AddLine(rows[k - first].leaderLine[i - 1], rows[k - first].leaderLine[i]);
+                    keepOnBoard(rows[k - first]);
                 }
                 in.board->Rollback(mark);
-                const auto misses = [&](auto from, auto to) {
-                    return std::count_if(from, to, [](const FittedColumn& f) { return !f.fits; });
-                };
                 if (all || misses(rows.begin(), rows.end()) < misses(fitted.begin() + first, fitted.begin() + last + 1))
                     std::copy(rows.begin(), rows.end(), fitted.begin() + first);
             }
             // No room at all: the house gives way, its columns spread as
             // evenly as they go across it at the floor, rather than piled
             // on one another at the nearest spots.
-            const auto misses = [](auto from, auto to) {
-                return std::count_if(from, to, [](const FittedColumn& f) { return !f.fits; });
-            };
             if (misses(fitted.begin() + first, fitted.begin() + last + 1) > 0) {
                 const auto [columns, at] = placedColumns(first, last);
                 std::optional<std::vector<FittedColumn>> best;
@@ -1059,15 +1043,9 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
             }
             // The houses after this one keep clear of its columns and their
             // leaders as they will be drawn.
-            for (size_t k = first; k <= last; ++k) {
-                if (!l.entries[k].placed)
-                    continue;
-                for (const QRectF& box :
-                     PlanInk(s, *in.board, PlanColumn(s, w, fitted[k].column, in.wheel, o, in.target, fitted[k].tight)))
-                    in.board->Reserve(box);
-                for (int i = 1; i < fitted[k].leaderLine.size(); ++i)
-                    in.board->AddLine(fitted[k].leaderLine[i - 1], fitted[k].leaderLine[i]);
-            }
+            for (size_t k = first; k <= last; ++k)
+                if (l.entries[k].placed)
+                    keepOnBoard(fitted[k]);
             first = last + 1;
         }
         // What the houses reserved comes off: the drawing below writes it.
