@@ -607,6 +607,16 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
     for (int r = 1; r < rows; ++r)
         rowEdge[size_t(r)] = rowEdge[size_t(r - 1)] - rowLength[size_t(r - 1)] - rowGap;
     const double length = rowLength[0];
+    // Giving way where the ring is too shallow for two rows, the second
+    // row stands as deep as the ring lets it, its columns reaching in
+    // beside the first row's (staggered, not piled).
+    bool staggered = false;
+    if (force && rows == 2 && rowEdge[1] - rowLength[1] < inner + 1) {
+        rowEdge[1] = inner + 1 + rowLength[1];
+        staggered = rowEdge[0] - rowEdge[1] >= length / 3;
+        if (!staggered)
+            return std::nullopt;
+    }
     if (!(length > 0) || rowEdge[size_t(rows - 1)] - rowLength[size_t(rows - 1)] < inner + 1)
         return std::nullopt;
     // Each column's ink across the radius, from its glyph's middle (pixels
@@ -672,6 +682,11 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
     const double spare = std::max(0.0, slack);
     for (int k = 0; k < n; ++k)
         place[size_t(k)] = wedge->start + before + place[size_t(k)] + (n == 1 ? spare / 2 : spare * k / (n - 1));
+    // Staggered rows reach in beside one another: every column its even
+    // share of the house.
+    if (staggered)
+        for (int k = 0; k < n; ++k)
+            place[size_t(k)] = wedge->start + before + std::max(0.0, room) * k / (n - 1);
 
     const platform::InkBoard::Mark mark = board.Marked();
     // Giving way, the texts the house's columns keep off: those written
@@ -919,6 +934,7 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
     if (hold) {
         const bool printer = in.target == WheelTarget::FullPage;
         const double fullGlyph = WheelTextSize(s, printer, o[printer ? 82 : 72]);
+        const double fullText = WheelTextSize(s, printer, o[printer ? 85 : 75]);
         const double floorPoints = printer ? kPaperFloorPoints : kScreenFloorPoints;
         for (size_t first = 0; first < l.entries.size();) {
             size_t last = first;
@@ -1025,14 +1041,35 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
             if (misses(fitted.begin() + first, fitted.begin() + last + 1) > 0) {
                 const auto [columns, at] = placedColumns(first, last);
                 std::optional<std::vector<FittedColumn>> best;
-                long bestMisses = 0;
+                std::pair<long, long> bestCost;
                 std::map<double, std::vector<QList<QRectF>>> probes;
+                // The spread that reads best: the fewest pairs of columns
+                // closer than a digit, then the fewest columns without room.
+                s.SetFontSize(fullText > floorPoints ? std::max(floorPoints, fullText * scales.back()) : fullText);
+                s.SetFontBold(false);
+                const double digit = s.TextInkBox(QStringLiteral("8")).width();
+                auto closePairs = [&](const std::vector<FittedColumn>& p) {
+                    std::vector<QList<QRectF>> ink;
+                    for (const FittedColumn& f : p)
+                        ink.push_back(PlanInk(s, *in.board, PlanColumn(s, w, f.column, in.wheel, o, in.target, f.tight)));
+                    long close = 0;
+                    for (size_t a = 0; a < ink.size(); ++a)
+                        for (size_t b = a + 1; b < ink.size(); ++b) {
+                            bool near = false;
+                            for (const QRectF& x : ink[a])
+                                for (const QRectF& y : ink[b])
+                                    near = near || (!x.isEmpty() && !y.isEmpty() &&
+                                                    x.adjusted(-digit, -digit, digit, digit).intersects(y));
+                            close += near ? 1 : 0;
+                        }
+                    return close;
+                };
                 for (int deep = 0; 2 * deep < int(columns.size()); ++deep) {
                     if (auto p = PackHouse(s, w, columns, in, o, deep, scales.back(), true, &probes)) {
-                        const long m = misses(p->begin(), p->end());
-                        if (!best || m < bestMisses) {
+                        const std::pair<long, long> cost{closePairs(*p), misses(p->begin(), p->end())};
+                        if (!best || cost < bestCost) {
                             best = std::move(p);
-                            bestMisses = m;
+                            bestCost = cost;
                         }
                     }
                 }
