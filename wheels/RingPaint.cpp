@@ -812,7 +812,9 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
         if (!kept.isEmpty())
             if (const auto leader = LeaderFor(board, kept.first(), own[size_t(i)], rim)) {
                 if (!LeaderClear(board, *leader, kept.mid(1), 1)) {
-                    if (!force) {
+                    // Staggered, a deeper column's leader has to show all
+                    // the way down between the columns it passes.
+                    if (!force || (staggered && row > 0)) {
                         board.Rollback(mark);
                         return std::nullopt;
                     }
