@@ -317,11 +317,15 @@ TEST_F(ClearSpots, ACrowdedHouseSpreadsBetweenItsSpokes)
         double labelDepth;   // pixels down from the rim a label takes across the house; 0: none
         bool force;
         bool fits;           // every column clear of everything (else some give way)
+        int deep = 0;        // columns in a second row
     };
     const Case cases[] = {
         {"a narrow house under a label", 6, 120, 1, 40, false, true},
         {"a narrow house under a label, two columns", 9, 120, 2, 40, false, true},
         {"a shallow house with no room for eight", 12, 175, 8, 0, true, false},
+        // Too shallow for two rows: the second row stands as deep as the
+        // ring lets it, its columns reaching in beside the first row's.
+        {"a shallow house with no room for eight, staggered", 12, 165, 8, 0, true, false, 2},
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.name);
@@ -372,12 +376,12 @@ TEST_F(ClearSpots, ACrowdedHouseSpreadsBetweenItsSpokes)
         std::optional<std::vector<FittedColumn>> packed;
         for (double scale : {1.0, 0.8, 0.6, 0.5})
             if (!packed && (!t.force || scale == 0.5))
-                packed = PackHouse(s, w, columns, in, o, 0, scale, t.force);
+                packed = PackHouse(s, w, columns, in, o, t.deep, scale, t.force);
         if (!packed || packed->size() != columns.size()) {
             ADD_FAILURE() << "no spread";
             continue;
         }
-        std::vector<double> glyphAngles;
+        std::vector<double> glyphAngles, glyphRadii;
         int gaveWay = 0;
         for (const FittedColumn& f : *packed) {
             gaveWay += f.fits ? 0 : 1;
@@ -393,6 +397,11 @@ TEST_F(ClearSpots, ACrowdedHouseSpreadsBetweenItsSpokes)
                     EXPECT_FALSE(b.intersects(label));
             }
             glyphAngles.push_back(angleOf(ink.first().center()));
+            glyphRadii.push_back(std::hypot(ink.first().center().x() - centre.centre.x(),
+                                            ink.first().center().y() - centre.centre.y()));
+            // Every text between the ring's circles.
+            for (const QRectF& b : ink)
+                EXPECT_TRUE(b.isEmpty() || platform::BoxWithinRing(b, board.CircleAt(0, 0, t.innerRadius), rim));
         }
         EXPECT_EQ(gaveWay > 0, !t.fits) << gaveWay << " columns without room";
         // In the order of their degrees (the later degree counter-clockwise),
@@ -404,6 +413,9 @@ TEST_F(ClearSpots, ACrowdedHouseSpreadsBetweenItsSpokes)
             for (size_t k = 1; k < glyphAngles.size(); ++k)
                 EXPECT_GT(glyphAngles[k] - glyphAngles[k - 1], 0.5 * t.span / t.columns);
         }
+        // The second, fourth and so on stand further in.
+        for (int k = 1; k < 2 * t.deep; k += 2)
+            EXPECT_LT(glyphRadii[size_t(k)] + 10, glyphRadii[size_t(k - 1)]);
     }
 }
 
