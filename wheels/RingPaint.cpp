@@ -691,12 +691,24 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
     const platform::InkBoard::Mark mark = board.Marked();
     // Giving way, the texts the house's columns keep off: those written
     // before them (labels, house numbers, the houses before), not each other.
+    // (Only those that reach into the house's part of the ring.)
     QList<QRectF> around;
     if (force) {
-        const QRectF ring(centre.x() - outer, centre.y() - outer, 2 * outer, 2 * outer);
-        for (int t = 0; t < mark.texts; ++t)
-            if (board.Texts()[t].intersects(ring))
-                around.append(board.Texts()[t]);
+        const double half = wedge->span / 2 + 2;
+        for (int t = 0; t < mark.texts; ++t) {
+            const QRectF& b = board.Texts()[t];
+            const std::pair<double, double> e = RadialExtent({b}, centre);
+            if (e.first > outer + 2 || e.second < inner - 2)
+                continue;
+            double lo = 1e9, hi = -1e9;
+            for (QPointF p : {b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight()}) {
+                const double rel = core::NormalizeDegrees(DeviceAngle(centre, p) - middle + 180) - 180;
+                lo = std::min(lo, rel);
+                hi = std::max(hi, rel);
+            }
+            if (b.contains(centre) || (hi >= -half && lo <= half && hi - lo < 180))
+                around.append(b);
+        }
     }
     std::vector<FittedColumn> out(static_cast<size_t>(n));
     const double rim = radii.last();
@@ -732,10 +744,17 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
             const double edgeRadius = radius, edgeAt = at;
             bool found = false;
             // A single row may go down the ring as far as its longest
-            // column has room above the ring's inner circle: in a narrow
-            // house the cusp labels on the circle take the rim.
-            const double deepest = rows == 1 && !force ? std::max(2 * gap + 12, edge - length - inner - 1) : 2 * gap + 12;
-            for (double deeper = 0; deeper <= deepest && !found; deeper += 2) {
+            // column has room above the ring's inner circle and the row
+            // still has room across where it ends toward the centre: in a
+            // narrow house the cusp labels on the circle take the rim.
+            const double deepest =
+                rows == 1 && !force
+                    ? std::max(2 * gap + 12, std::min(edge - length - inner - 1, rowInner(0) * slack / wedge->span))
+                    : 2 * gap + 12;
+            // (Giving way, in coarser steps: a house with no room tries
+            // every column.)
+            const double step = force ? 4 : 2;
+            for (double deeper = 0; deeper <= deepest && !found; deeper += step) {
                 if (deeper > 0)
                     settle(edge - deeper, angle);
                 QList<QRectF> probeInk;
