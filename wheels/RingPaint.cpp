@@ -74,6 +74,34 @@ bool InWedge(const Wedge& wedge, const QRectF& box, double gap)
     return true;
 }
 
+// The least turn about the centre (degrees, counter-clockwise) that brings
+// every box, grown by `gap`, between the wedge's spokes; nothing where the
+// boxes together are wider than the wedge.
+std::optional<double> TurnIntoWedge(const Wedge& wedge, const QList<QRectF>& ink, double gap)
+{
+    const double half = wedge.span / 2;
+    double lo = 1e9, hi = -1e9;
+    for (const QRectF& box : ink) {
+        if (box.isEmpty())
+            continue;
+        const QRectF b = box.adjusted(-gap, -gap, gap, gap);
+        for (QPointF p : {b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight()}) {
+            const double rel = core::NormalizeDegrees(DeviceAngle(wedge.centre, p) - wedge.start - half + 180) - 180;
+            lo = std::min(lo, rel);
+            hi = std::max(hi, rel);
+        }
+    }
+    if (lo > hi)
+        return 0.0;
+    if (hi - lo > wedge.span - 0.1)
+        return std::nullopt;
+    if (hi > half)
+        return half - hi - 0.05;
+    if (lo < -half)
+        return -half - lo + 0.05;
+    return 0.0;
+}
+
 // The ink of each text of a plan, in the plan's order.
 QList<QRectF> PlanInk(platform::Surface& s, const platform::InkBoard& board, const ColumnPlan& plan)
 {
@@ -664,6 +692,16 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
     for (int r = 1; r < rows; ++r)
         rowEdge[size_t(r)] = rowEdge[size_t(r - 1)] - rowLength[size_t(r - 1)] - rowGap;
     const double length = rowLength[0];
+    // Giving way where the ring is too shallow for two rows, the second
+    // row stands as deep as the ring lets it, its columns reaching in
+    // beside the first row's (staggered, not piled).
+    bool staggered = false;
+    if (force && rows == 2 && rowEdge[1] - rowLength[1] < inner + 1) {
+        rowEdge[1] = inner + 1 + rowLength[1];
+        staggered = rowEdge[0] - rowEdge[1] >= length / 3;
+        if (!staggered)
+            return std::nullopt;
+    }
     if (!(length > 0) || rowEdge[size_t(rows - 1)] - rowLength[size_t(rows - 1)] < inner + 1)
         return std::nullopt;
     // Each column's ink across the radius, from its glyph's middle (pixels
@@ -729,8 +767,34 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
     const double spare = std::max(0.0, slack);
     for (int k = 0; k < n; ++k)
         place[size_t(k)] = wedge->start + before + place[size_t(k)] + (n == 1 ? spare / 2 : spare * k / (n - 1));
+    // Staggered rows reach in beside one another: every column its even
+    // share of the house.
+    if (staggered)
+        for (int k = 0; k < n; ++k)
+            place[size_t(k)] = wedge->start + before + std::max(0.0, room) * k / (n - 1);
 
     const platform::InkBoard::Mark mark = board.Marked();
+    // Giving way, the texts the house's columns keep off: those written
+    // before them (labels, house numbers, the houses before), not each other.
+    // (Only those that reach into the house's part of the ring.)
+    QList<QRectF> around;
+    if (force) {
+        const double half = wedge->span / 2 + 2;
+        for (int t = 0; t < mark.texts; ++t) {
+            const QRectF& b = board.Texts()[t];
+            const std::pair<double, double> e = RadialExtent({b}, centre);
+            if (e.first > outer + 2 || e.second < inner - 2)
+                continue;
+            double lo = 1e9, hi = -1e9;
+            for (QPointF p : {b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight()}) {
+                const double rel = core::NormalizeDegrees(DeviceAngle(centre, p) - middle + 180) - 180;
+                lo = std::min(lo, rel);
+                hi = std::max(hi, rel);
+            }
+            if (b.contains(centre) || (hi >= -half && lo <= half && hi - lo < 180))
+                around.append(b);
+        }
+    }
     std::vector<FittedColumn> out(static_cast<size_t>(n));
     const double rim = radii.last();
     for (int k = 0; k < n; ++k) {
@@ -745,13 +809,13 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
         // little deeper).
         double radius = edge, at = angle;
         ColumnInput c = atDevice(columns[size_t(i)], at, radius);
-        auto settle = [&](double rowEdge) {
+        auto settle = [&](double rowEdge, double aim) {
             for (int look = 0; look < 3; ++look) {
                 const QList<QRectF> ink = plan(c);
                 const double far = RadialExtent(ink, centre).second;
                 const double turn = ink.isEmpty() || ink.first().isEmpty()
                                         ? 0
-                                        : core::NormalizeDegrees(angle - DeviceAngle(centre, ink.first().center()) + 180) - 180;
+                                        : core::NormalizeDegrees(aim - DeviceAngle(centre, ink.first().center()) + 180) - 180;
                 if (std::fabs(far - rowEdge) < 0.25 && std::fabs(turn) < 0.05)
                     break;
                 radius -= far - rowEdge;
@@ -759,16 +823,43 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
                 c = atDevice(columns[size_t(i)], at, radius);
             }
         };
-        settle(edge);
+        settle(edge, angle);
         if (row == 0) {
             const ColumnInput atEdge = c;
             const double edgeRadius = radius, edgeAt = at;
             bool found = false;
-            for (double deeper = 0; deeper <= 2 * gap + 12 && !found; deeper += 2) {
+            // A single row may go down the ring as far as its longest
+            // column has room above the ring's inner circle and the row
+            // still has room across where it ends toward the centre: in a
+            // narrow house the cusp labels on the circle take the rim.
+            const double deepest =
+                rows == 1 && !force
+                    ? std::max(2 * gap + 12, std::min(edge - length - inner - 1, rowInner(0) * slack / wedge->span))
+                    : 2 * gap + 12;
+            // (Giving way, in coarser steps: a house with no room tries
+            // every column.)
+            const double step = force ? 4 : 2;
+            for (double deeper = 0; deeper <= deepest && !found; deeper += step) {
                 if (deeper > 0)
-                    settle(edge - deeper);
+                    settle(edge - deeper, angle);
                 QList<QRectF> probeInk;
                 found = PlanFits(s, board, PlanColumn(s, w, c, in.wheel, o, in.target, true), circles, gap, &*wedge, &probeInk);
+                // Where the house narrows below the labels, a column that
+                // reaches over a spoke turns just far enough to lie between
+                // the two.
+                if (!found && rows == 1 && !force && deeper > 0) {
+                    if (const std::optional<double> turn = TurnIntoWedge(*wedge, plan(c), 1); turn && *turn != 0) {
+                        const ColumnInput unturned = c;
+                        const double unturnedRadius = radius, unturnedAt = at;
+                        settle(edge - deeper, angle + *turn);
+                        found = PlanFits(s, board, PlanColumn(s, w, c, in.wheel, o, in.target, true), circles, gap, &*wedge, &probeInk);
+                        if (!found) {
+                            c = unturned;
+                            radius = unturnedRadius;
+                            at = unturnedAt;
+                        }
+                    }
+                }
             }
             if (!found) {
                 c = atEdge;
@@ -779,11 +870,20 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
         if (force) {
             // Giving way, a column still stands wholly inside its house,
             // off the texts round it: one that reaches over a spoke or onto
-            // a text there turns toward the house's middle.
+            // a text there turns toward the house's middle. (Not off the
+            // house's other columns: turning from them would pile the house
+            // up in its middle.)
             auto over = [&] {
-                for (const QRectF& box : plan(c))
-                    if (!box.isEmpty() && (!InWedge(*wedge, box, 0.5) || !board.ClearOfTextsBy(box, 1)))
+                for (const QRectF& box : plan(c)) {
+                    if (box.isEmpty())
+                        continue;
+                    if (!InWedge(*wedge, box, 0.5))
                         return true;
+                    const QRectF near = box.adjusted(-1, -1, 1, 1);
+                    for (const QRectF& t : around)
+                        if (t.intersects(near))
+                            return true;
+                }
                 return false;
             };
             const double toMiddle = core::NormalizeDegrees(middle - angle + 180) - 180 > 0 ? 0.25 : -0.25;
@@ -816,7 +916,9 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
         if (!kept.isEmpty())
             if (const auto leader = LeaderFor(board, kept.first(), own[size_t(i)], rim)) {
                 if (!LeaderClear(board, *leader, kept.mid(1), 1)) {
-                    if (!force) {
+                    // Staggered, a deeper column's leader has to show all
+                    // the way down between the columns it passes.
+                    if (!force || (staggered && row > 0)) {
                         board.Rollback(mark);
                         return std::nullopt;
                     }
@@ -912,11 +1014,22 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
         }
         return out;
     };
-    auto fit = [&](const RingEntry& e, const ColumnInput& c) {
+    auto fit = [&](const RingEntry& e, const ColumnInput& c, double depth = 0) {
         w.HouseOrdinal = e.ordinal;
         w.LayoutSlot = e.slot;
         w.CuspOffset = e.cuspOffset;
-        return FitColumn(s, w, c, in, o);
+        return FitColumn(s, w, c, in, o, depth);
+    };
+    // A fitted column's ink and leader go on the board, for the columns
+    // fitted after it to keep clear of.
+    auto keepOnBoard = [&](const FittedColumn& f) {
+        for (const QRectF& box : PlanInk(s, *in.board, PlanColumn(s, w, f.column, in.wheel, o, in.target, f.tight)))
+            in.board->Reserve(box);
+        for (int i = 1; i < f.leaderLine.size(); ++i)
+            in.board->AddLine(f.leaderLine[i - 1], f.leaderLine[i]);
+    };
+    const auto misses = [](auto from, auto to) {
+        return std::count_if(from, to, [](const FittedColumn& f) { return !f.fits; });
     };
     // Held to their houses, each house's columns are fitted together, in
     // smaller text where they do not all fit (the board keeps each try
@@ -927,6 +1040,7 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
     if (hold) {
         const bool printer = in.target == WheelTarget::FullPage;
         const double fullGlyph = WheelTextSize(s, printer, o[printer ? 82 : 72]);
+        const double fullText = WheelTextSize(s, printer, o[printer ? 85 : 75]);
         const double floorPoints = printer ? kPaperFloorPoints : kScreenFloorPoints;
         for (size_t first = 0; first < l.entries.size();) {
             size_t last = first;
@@ -959,11 +1073,7 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                     // finds no room.
                     if (!all && !lastTry)
                         break;
-                    for (const QRectF& box :
-                         PlanInk(s, *in.board, PlanColumn(s, w, fitted[k].column, in.wheel, o, in.target, fitted[k].tight)))
-                        in.board->Reserve(box);
-                    for (int i = 1; i < fitted[k].leaderLine.size(); ++i)
-                        in.board->AddLine(fitted[k].leaderLine[i - 1], fitted[k].leaderLine[i]);
+                    keepOnBoard(fitted[k]);
                 }
                 in.board->Rollback(mark);
                 if (all)
@@ -972,8 +1082,7 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
             // Still no room: the house's columns spread evenly across it,
             // written tight, in one row and then in more where the ring is
             // deep enough, each in the largest text that lets all fit.
-            if (std::any_of(fitted.begin() + first, fitted.begin() + last + 1,
-                            [](const FittedColumn& f) { return !f.fits; })) {
+            if (misses(fitted.begin() + first, fitted.begin() + last + 1) > 0) {
                 const auto [columns, at] = placedColumns(first, last);
                 bool packed = false;
                 std::map<double, std::vector<QList<QRectF>>> probes;
@@ -996,24 +1105,15 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                 const RingEntry& e = l.entries[first];
                 ColumnInput c = input(e);
                 c.textScale = 0.5;
-                const QPointF centre = in.board->CircleAt(0, 0, 1).centre;
-                double nearest = 1e9, farthest = 0;
-                for (const QRectF& b : PlanInk(s, *in.board, PlanColumn(s, w, c, in.wheel, o, in.target, true))) {
-                    if (b.isEmpty())
-                        continue;
-                    for (QPointF p : {b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight()}) {
-                        const double r = std::hypot(p.x() - centre.x(), p.y() - centre.y());
-                        nearest = std::min(nearest, r);
-                        farthest = std::max(farthest, r);
-                    }
-                }
+                const auto [nearest, farthest] =
+                    RadialExtent(PlanInk(s, *in.board, PlanColumn(s, w, c, in.wheel, o, in.target, true)),
+                                 in.board->CircleAt(0, 0, 1).centre);
                 QList<double> radii = in.barrierRadii;
                 std::sort(radii.begin(), radii.end());
                 const double depthPixels = radii.isEmpty() ? 0 : (radii.last() - radii.first()) * s.PixelsPerUnitX();
                 return farthest > nearest && 2 * (farthest - nearest) + 10 < depthPixels;
             };
-            if (std::any_of(fitted.begin() + first, fitted.begin() + last + 1,
-                            [](const FittedColumn& f) { return !f.fits; }) && twoRowsFit()) {
+            if (misses(fitted.begin() + first, fitted.begin() + last + 1) > 0 && twoRowsFit()) {
                 const double scale = 0.5;
                 std::vector<FittedColumn> rows(last - first + 1);
                 const platform::InkBoard::Mark mark = in.board->Marked();
@@ -1033,41 +1133,49 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                         const auto [nearest, farthest] = RadialExtent(ink, centre);
                         depth = farthest > nearest ? (farthest - nearest + 6) / s.PixelsPerUnitX() : 30;
                     }
-                    w.HouseOrdinal = e.ordinal;
-                    w.LayoutSlot = e.slot;
-                    w.CuspOffset = e.cuspOffset;
-                    rows[k - first] = FitColumn(s, w, c, in, o, depth);
+                    rows[k - first] = fit(e, c, depth);
                     all = all && rows[k - first].fits;
-                    for (const QRectF& box : PlanInk(
-                             s, *in.board, PlanColumn(s, w, rows[k - first].column, in.wheel, o, in.target, rows[k - first].tight)))
-                        in.board->Reserve(box);
-                    for (int i = 1; i < rows[k - first].leaderLine.size(); ++i)
-                        in.board->AddLine(rows[k - first].leaderLine[i - 1], rows[k - first].leaderLine[i]);
+                    keepOnBoard(rows[k - first]);
                 }
                 in.board->Rollback(mark);
-                const auto misses = [&](auto from, auto to) {
-                    return std::count_if(from, to, [](const FittedColumn& f) { return !f.fits; });
-                };
                 if (all || misses(rows.begin(), rows.end()) < misses(fitted.begin() + first, fitted.begin() + last + 1))
                     std::copy(rows.begin(), rows.end(), fitted.begin() + first);
             }
             // No room at all: the house gives way, its columns spread as
             // evenly as they go across it at the floor, rather than piled
             // on one another at the nearest spots.
-            const auto misses = [](auto from, auto to) {
-                return std::count_if(from, to, [](const FittedColumn& f) { return !f.fits; });
-            };
             if (misses(fitted.begin() + first, fitted.begin() + last + 1) > 0) {
                 const auto [columns, at] = placedColumns(first, last);
                 std::optional<std::vector<FittedColumn>> best;
-                long bestMisses = 0;
+                std::pair<long, long> bestCost;
                 std::map<double, std::vector<QList<QRectF>>> probes;
+                // The spread that reads best: the fewest pairs of columns
+                // closer than a digit, then the fewest columns without room.
+                s.SetFontSize(fullText > floorPoints ? std::max(floorPoints, fullText * scales.back()) : fullText);
+                s.SetFontBold(false);
+                const double digit = s.TextInkBox(QStringLiteral("8")).width();
+                auto closePairs = [&](const std::vector<FittedColumn>& p) {
+                    std::vector<QList<QRectF>> ink;
+                    for (const FittedColumn& f : p)
+                        ink.push_back(PlanInk(s, *in.board, PlanColumn(s, w, f.column, in.wheel, o, in.target, f.tight)));
+                    long close = 0;
+                    for (size_t a = 0; a < ink.size(); ++a)
+                        for (size_t b = a + 1; b < ink.size(); ++b) {
+                            bool near = false;
+                            for (const QRectF& x : ink[a])
+                                for (const QRectF& y : ink[b])
+                                    near = near || (!x.isEmpty() && !y.isEmpty() &&
+                                                    x.adjusted(-digit, -digit, digit, digit).intersects(y));
+                            close += near ? 1 : 0;
+                        }
+                    return close;
+                };
                 for (int deep = 0; 2 * deep < int(columns.size()); ++deep) {
                     if (auto p = PackHouse(s, w, columns, in, o, deep, scales.back(), true, &probes)) {
-                        const long m = misses(p->begin(), p->end());
-                        if (!best || m < bestMisses) {
+                        const std::pair<long, long> cost{closePairs(*p), misses(p->begin(), p->end())};
+                        if (!best || cost < bestCost) {
                             best = std::move(p);
-                            bestMisses = m;
+                            bestCost = cost;
                         }
                     }
                 }
@@ -1078,15 +1186,9 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
             }
             // The houses after this one keep clear of its columns and their
             // leaders as they will be drawn.
-            for (size_t k = first; k <= last; ++k) {
-                if (!l.entries[k].placed)
-                    continue;
-                for (const QRectF& box :
-                     PlanInk(s, *in.board, PlanColumn(s, w, fitted[k].column, in.wheel, o, in.target, fitted[k].tight)))
-                    in.board->Reserve(box);
-                for (int i = 1; i < fitted[k].leaderLine.size(); ++i)
-                    in.board->AddLine(fitted[k].leaderLine[i - 1], fitted[k].leaderLine[i]);
-            }
+            for (size_t k = first; k <= last; ++k)
+                if (l.entries[k].placed)
+                    keepOnBoard(fitted[k]);
             first = last + 1;
         }
         // What the houses reserved comes off: the drawing below writes it.

@@ -115,11 +115,17 @@ FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& c
 // off it. Nothing when one of them would not keep clear of everything
 // (a digit's width from every other column), would leave the ring or the
 // house, or its leader would cross a text; the board is left as it was.
+// A single row goes down the ring below what takes its rim (a narrow
+// house's cusp labels) while the row still has room across, a column turned
+// between the spokes where the house narrows.
 // Forced, a house with no room gives way: its columns are drawn closer
 // together than they should stand (those marked as not fitting), still in
-// the order of their degrees, evenly across the house and inside it, their
-// leaders broken where a text stands on them. Tries of one house may share
-// a store of the columns' measures by text scale.
+// the order of their degrees, evenly across the house and inside it, kept
+// off the spokes and the texts round the house but not off one another,
+// their leaders broken where a text stands on them; where the ring is too
+// shallow for two rows, the second row stands as deep as the ring lets it,
+// staggered between the first row's columns (its leaders unbroken). Tries
+// of one house may share a store of the columns' measures by text scale.
 std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelState& w,
                                                    const std::vector<ColumnInput>& columns, const RingPaintInput& in,
                                                    const OptionValues& o, int deep, double textScale,
@@ -138,8 +144,10 @@ void SetUpRing(WheelState& w, Ring ring, const OptionValues& o);
 // point left out has attach angle 0 and is not placed). Held to their
 // houses, the columns of one house are fitted together: where one of them
 // finds no room, the house's columns are tried again in smaller text (down
-// to the floor), and the first size at which all fit is drawn. Each column
-// drawn on a board is recorded in w.DrawnColumns.
+// to the floor), and the first size at which all fit is drawn; a house
+// with no room at the floor gives way in the spread that leaves the fewest
+// columns closer than a digit. Each column drawn on a board is recorded in
+// w.DrawnColumns.
 RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintInput& in, const OptionValues& o);
 
 // Fills every slot of the ring with sample columns (points 1..10 in turn

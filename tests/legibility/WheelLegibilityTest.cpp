@@ -239,37 +239,6 @@ QList<CrowdedHouse> HousesBeyondTheirRoom(const MeasuringSurface& s, bool printe
     return out;
 }
 
-// Drawings named here may give way in any house whose columns the paint
-// could not fit, though the figures above do not prove the house too
-// small: the polar chart's houses on the European wheel are a few degrees
-// wide, and the cusp labels standing on the outer circle there take the
-// rim that the columns' room is reckoned from. Their columns give way as
-// every crowded house does: at the floor, tight, spread across the house
-// in the order of their degrees, never outside it.
-const char* const kNamedGivingWay[] = {
-    "wheel_polar_european_first",         "wheel_polar_european_first_800x600", "wheel_polar_european_first_1366x768",
-    "wheel_polar_european_800x800",       "wheel_polar_european_620x620",       "wheel_polar_european_706x706",
-};
-
-QList<CrowdedHouse> HousesGivingWay(const MeasuringSurface& s, bool printer, const QString& drawing)
-{
-    QList<CrowdedHouse> out = HousesBeyondTheirRoom(s, printer);
-    if (std::none_of(std::begin(kNamedGivingWay), std::end(kNamedGivingWay),
-                     [&](const char* name) { return drawing == QLatin1String(name); }))
-        return out;
-    for (const wheels::DrawnColumn& d : wheels::Wheel().DrawnColumns) {
-        const bool listed = std::any_of(out.begin(), out.end(), [&](const CrowdedHouse& c) {
-            return c.innerRing == d.innerRing && c.house == d.house;
-        });
-        if (!d.fits && !listed)
-            out.append({d.innerRing, d.house,
-                        QStringLiteral("%1 house %2: named (narrow polar house under its cusp labels)")
-                            .arg(d.innerRing ? QStringLiteral("inner") : QStringLiteral("outer"))
-                            .arg(d.house)});
-    }
-    return out;
-}
-
 bool InCrowdedHouse(const QList<CrowdedHouse>& crowded, const wheels::DrawnColumn& d)
 {
     return std::any_of(crowded.begin(), crowded.end(),
@@ -572,7 +541,7 @@ protected:
             MeasuringSurface s(image);
             wheels::PaintWheel(s, wheels::WheelTarget::Screen);
             o.report = Check(s, WheelRules(s));
-            o.crowded = HousesGivingWay(s, false, o.name);
+            o.crowded = HousesBeyondTheirRoom(s, false);
             o.truth = CheckTruth(s, false, kScreenTolerancePixels, o.crowded);
             SetAsideGivingWay(o, s);
             if (picture || !o.Clean())
@@ -605,7 +574,7 @@ protected:
         wheels::PaintWheel(s, wheels::WheelTarget::FullPage);
         Rules rules = WheelRules(s);
         o.report = Check(s, rules);
-        o.crowded = HousesGivingWay(s, true, o.name);
+        o.crowded = HousesBeyondTheirRoom(s, true);
         o.truth = CheckTruth(s, true, rules.tolerance, o.crowded);
         SetAsideGivingWay(o, s);
         Describe(o, s, 12);
@@ -644,7 +613,7 @@ protected:
         rules.floorPoints = kPaperFloorPoints / k;
         rules.tolerance = kPaperTolerancePoints / k * s.PixelsPerPoint();
         o.report = Check(s, rules);
-        o.crowded = HousesGivingWay(s, false, o.name);
+        o.crowded = HousesBeyondTheirRoom(s, false);
         o.truth = CheckTruth(s, false, rules.tolerance, o.crowded);
         SetAsideGivingWay(o, s);
         o.name += QStringLiteral(" (printed at %1 of the image's size)").arg(k, 0, 'f', 2);
@@ -690,8 +659,8 @@ TEST_P(WheelLegibility, EveryDrawingAtEverySizeReads)
     // overlap, none crosses an inner circle or a line, leaves the window or
     // page or is written below the floor; a column moved off its degree has
     // its leader; columns keep a digit apart. Only a house shown too small
-    // for its columns (HousesBeyondTheirRoom) or a drawing named in
-    // kNamedGivingWay may give way: its columns stay in their house, written
+    // for its columns (HousesBeyondTheirRoom) may give way: its columns
+    // stay in their house, written
     // tight at the floor, and what they touch is counted apart
     // (gave_way_<chart>.txt, each such house with its figures), never a
     // wrong house. Columns that touch anywhere else fail the case.

@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 using namespace wheels;
 using platform::InkBoard;
@@ -382,6 +384,123 @@ TEST_F(ClearSpots, AColumnHeldToItsHouseMovesOnlyInsideItWithALeader)
     f = FitColumn(s, w, c, in, o);
     EXPECT_FALSE(f.fits);
     EXPECT_TRUE(insideHouse(Ink(f.column, board, f.tight)));
+}
+
+// A crowded house's columns spread between its spokes: where a label
+// takes the rim of a narrow house, its single row goes down the ring below
+// the label (turned between the spokes where the house narrows) and fits;
+// where the house has no room at all, it gives way spread across the house
+// in the order of the points' degrees, not piled up in its middle.
+TEST_F(ClearSpots, ACrowdedHouseSpreadsBetweenItsSpokes)
+{
+    struct Case {
+        const char* name;
+        double span;         // house 10 runs from 90 degrees this far on
+        double innerRadius;  // of the ring, units (the rim is 217)
+        int columns;         // spread evenly over the house's degrees
+        double labelDepth;   // pixels down from the rim a label takes across the house; 0: none
+        bool force;
+        bool fits;           // every column clear of everything (else some give way)
+        int deep = 0;        // columns in a second row
+    };
+    const Case cases[] = {
+        {"a narrow house under a label", 6, 120, 1, 40, false, true},
+        {"a narrow house under a label, two columns", 9, 120, 2, 40, false, true},
+        {"a shallow house with no room for eight", 12, 175, 8, 0, true, false},
+        // Too shallow for two rows: the second row stands as deep as the
+        // ring lets it, its columns reaching in beside the first row's.
+        {"a shallow house with no room for eight, staggered", 12, 165, 8, 0, true, false, 2},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.name);
+        InkBoard board(s, 1);
+        RingPaintInput in;
+        in.board = &board;
+        in.barrierRadii = {t.innerRadius, 217};
+        in.holdToHouses = true;
+        // House 10 from 90 degrees, the others sharing the rest of the wheel.
+        in.spokeAngle[10] = 90;
+        in.spokeAngle[11] = 90 + t.span;
+        for (int k = 1; k <= 11; ++k) {
+            const int h = (10 + k - 1) % 12 + 1;
+            in.spokeAngle[size_t(h)] = 90 + t.span + (360 - t.span) * (k - 1) / 11;
+        }
+        in.spokeAngle[10] = 90;
+        in.spokeAngle[13] = in.spokeAngle[1];
+        for (int e = 1; e <= 12; ++e) {
+            in.cusps[size_t(e)] = 30.0 * (e - 1);
+            in.houseSize[size_t(e)] = 30;
+        }
+        const int e10 = CuspElementOfHouse(10);
+        MeasureGlyphStepsAt(s, w, o, WheelTarget::Screen);
+        const InkBoard::Circle centre = board.CircleAt(0, 0, 1), rim = board.CircleAt(0, 0, 217);
+        auto angleOf = [&](QPointF p) {
+            return core::NormalizeDegrees(std::atan2(centre.centre.y() - p.y(), p.x() - centre.centre.x()) * 180 / M_PI);
+        };
+        QRectF label;
+        if (t.labelDepth > 0) {
+            // A box over the whole width of the house's rim.
+            const double r0 = rim.radius, r1 = rim.radius - t.labelDepth;
+            QPolygonF corners;
+            for (double r : {r0, r1})
+                for (double a : {90.0, 90.0 + t.span})
+                    corners << QPointF(centre.centre.x() + r * core::CosDeg(a), centre.centre.y() - r * core::SinDeg(a));
+            label = corners.boundingRect();
+            board.Reserve(label);
+        }
+        std::vector<ColumnInput> columns;
+        for (int k = 0; k < t.columns; ++k) {
+            ColumnInput c = Column(90 + t.span / 2, RingRadiusAt(OuterRingTables(), 90 + t.span / 2));
+            c.house = 10;
+            c.point = k + 1;
+            c.longitude = in.cusps[size_t(e10)] + 30.0 * (k + 0.5) / t.columns;
+            columns.push_back(c);
+        }
+        // The largest size that fits; giving way, the floor.
+        std::optional<std::vector<FittedColumn>> packed;
+        for (double scale : {1.0, 0.8, 0.6, 0.5})
+            if (!packed && (!t.force || scale == 0.5))
+                packed = PackHouse(s, w, columns, in, o, t.deep, scale, t.force);
+        if (!packed || packed->size() != columns.size()) {
+            ADD_FAILURE() << "no spread";
+            continue;
+        }
+        std::vector<double> glyphAngles, glyphRadii;
+        int gaveWay = 0;
+        for (const FittedColumn& f : *packed) {
+            gaveWay += f.fits ? 0 : 1;
+            const QList<QRectF> ink = Ink(f.column, board, true);
+            for (const QRectF& b : ink) {
+                if (b.isEmpty())
+                    continue;
+                for (QPointF p : {b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight()}) {
+                    EXPECT_GE(angleOf(p), 90);
+                    EXPECT_LE(angleOf(p), 90 + t.span);
+                }
+                if (!label.isEmpty())
+                    EXPECT_FALSE(b.intersects(label));
+            }
+            glyphAngles.push_back(angleOf(ink.first().center()));
+            glyphRadii.push_back(std::hypot(ink.first().center().x() - centre.centre.x(),
+                                            ink.first().center().y() - centre.centre.y()));
+            // Every text between the ring's circles.
+            for (const QRectF& b : ink)
+                EXPECT_TRUE(b.isEmpty() || platform::BoxWithinRing(b, board.CircleAt(0, 0, t.innerRadius), rim));
+        }
+        EXPECT_EQ(gaveWay > 0, !t.fits) << gaveWay << " columns without room";
+        // In the order of their degrees (the later degree counter-clockwise),
+        // and, giving way, across most of the house with even steps.
+        for (size_t k = 1; k < glyphAngles.size(); ++k)
+            EXPECT_GT(glyphAngles[k], glyphAngles[k - 1]);
+        if (t.force) {
+            EXPECT_GT(glyphAngles.back() - glyphAngles.front(), 0.6 * t.span);
+            for (size_t k = 1; k < glyphAngles.size(); ++k)
+                EXPECT_GT(glyphAngles[k] - glyphAngles[k - 1], 0.5 * t.span / t.columns);
+        }
+        // The second, fourth and so on stand further in.
+        for (int k = 1; k < 2 * t.deep; k += 2)
+            EXPECT_LT(glyphRadii[size_t(k)] + 10, glyphRadii[size_t(k - 1)]);
+    }
 }
 
 TEST_F(ClearSpots, AnAspectGlyphMovesAlongItsOwnLineOffAnotherAtTheCentre)
