@@ -27,7 +27,7 @@ namespace dial {
 // before it; a grey leader then runs from its degree on the ring's outer
 // circle to the symbol wherever the symbol stands more than its own size
 // along the ring from its degree, broken where it passes a text.
-inline constexpr double kDialEntryReach = 56;
+inline constexpr double kDialEntryReach = 96;
 
 // Each entry as the last paint drew it (device pixels), in drawing order.
 struct DialDrawnEntry {
