@@ -242,6 +242,48 @@ void PrintAt(platform::Surface& s, bool printer, double x, double y, const QStri
     DialPrintTaken(s, x, y, text);
 }
 
+// How far (units) texts standing outside the rim must move out along the
+// radius through their middle for their ink to keep a pixel and a half
+// clear of the rim circle; 0 where it does already or the surface does not
+// know ink.
+struct RimText {
+    double x, y;
+    QString text;
+};
+double PushOffRim(const platform::Surface& s, const std::vector<RimText>& texts)
+{
+    const double ppu = s.PixelsPerUnitX(), ppv = std::fabs(s.PixelsPerUnitY());
+    if (!(ppu > 0) || !(ppv > 0))
+        return 0;
+    double mx = 0, my = 0;
+    for (const RimText& t : texts) {
+        mx += t.x / texts.size();
+        my += t.y / texts.size();
+    }
+    const double len = std::hypot(mx, my);
+    if (len <= 0)
+        return 0;
+    const QPointF c = s.ToDevice(0, 0);
+    const double keep = kDialRadius + 1.5 / ppu;
+    double out = 0;
+    for (int round = 0; round < 4; ++round) {
+        double nearest = 1e18;
+        for (const RimText& t : texts) {
+            const QRectF ink = s.TextInkRect(t.x + out * mx / len, t.y + out * my / len, t.text);
+            if (ink.isEmpty())
+                continue;
+            // The ink's nearest point to the centre, in units.
+            const double dx = std::max({ink.left() - c.x(), 0.0, c.x() - ink.right()}) / ppu;
+            const double dy = std::max({ink.top() - c.y(), 0.0, c.y() - ink.bottom()}) / ppv;
+            nearest = std::min(nearest, std::hypot(dx, dy));
+        }
+        if (nearest >= keep || nearest > 1e17)
+            break;
+        out += keep - nearest;
+    }
+    return out;
+}
+
 void ScaleNumerals(platform::Surface& s, bool printer)
 {
     struct Spot {
@@ -271,8 +313,22 @@ void ScaleNumerals(platform::Surface& s, bool printer)
             tx -= extra / 2;
             ux += extra / 2;
         }
-        PrintAt(s, printer, tx, printer ? p.py : p.sy, TensDigit(p.v));
-        PrintAt(s, printer, ux, printer ? p.qy : p.uy, UnitsDigit(p.v));
+        double ty = printer ? p.py : p.sy, uy = printer ? p.qy : p.uy;
+        // Where the text stands larger than the units it was placed in (a
+        // small drawing keeps the legible floor), the pair moves out along
+        // its radius until its ink clears the rim circle it labels.
+        const double out = PushOffRim(s, {{tx, ty, TensDigit(p.v)}, {ux, uy, UnitsDigit(p.v)}});
+        if (out > 0) {
+            const double mx = (tx + ux) / 2, my = (ty + uy) / 2, len = std::hypot(mx, my);
+            if (len > 0) {
+                tx += out * mx / len;
+                ux += out * mx / len;
+                ty += out * my / len;
+                uy += out * my / len;
+            }
+        }
+        PrintAt(s, printer, tx, ty, TensDigit(p.v));
+        PrintAt(s, printer, ux, uy, UnitsDigit(p.v));
         s.SetFontBold(false);
     }
 }

@@ -193,11 +193,15 @@ legibility::Rules DialRules(const MeasuringSurface& s)
     return r;
 }
 
-// The general rule's report, the rim's labels on the rim circle they label
-// left out.
+// The general rule's report. Without the dial's face the pseudo-cusp
+// labels stand on the rim circle they label, as a wheel's cusp labels on
+// their spokes, and are left out of it there; the rim's numerals keep
+// clear of the rim at every size.
 Report CheckDial(const MeasuringSurface& s)
 {
     Report r = legibility::Check(s, DialRules(s));
+    if (core::Option(50) >= 1)
+        return r;
     const double rim = dial::kDialRadius * s.PixelsPerUnitX();
     r.findings.removeIf([&](const legibility::Finding& f) {
         return f.kind == legibility::Finding::CrossesCircle && std::fabs(s.circles[f.other].radius - rim) < 1 &&
