@@ -1113,6 +1113,8 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
         return true;
     };
     const double down = 2 * ks.front().gap + 1;
+    const QPointF centre = s.ToDevice(0, 0);
+    const double ppv = std::fabs(s.PixelsPerUnitY());
     // Lays the columns out at the places (degrees into the house) and
     // rows; each column's cost on the board as it comes, the board taken
     // back after. Stops at the first column that would leave its bounds or
@@ -1188,15 +1190,30 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
                         digit = std::max(digit, p.ink.width());
                     else if (p.number)
                         digit = std::max(digit, NumberGap(p));
-            const ColumnBounds& k = ks[size_t(order[size_t(i)])];
+            // The next column as this one turned by an angle about the
+            // centre: how far it must turn to clear it.
+            const std::vector<PlannedText>& y = middle[size_t(i)];
+            std::vector<PlannedText> turned = y;
+            const auto turn = [&](double by) {
+                const double cb = core::CosDeg(by), sb = core::SinDeg(by);
+                for (size_t j = 0; j < y.size(); ++j) {
+                    if (y[j].ink.isEmpty())
+                        continue;
+                    const QPointF m = y[j].ink.center();
+                    const double ux = (m.x() - centre.x()) / ppu, uy = (centre.y() - m.y()) / ppv;
+                    turned[j].ink.moveCenter(QPointF(centre.x() + (ux * cb - uy * sb) * ppu,
+                                                     centre.y() - (ux * sb + uy * cb) * ppv));
+                }
+                return apart(x, turned, digit, down);
+            };
             double near = 0, far = span;
-            if (!apart(x, planAt(k, span / 2 + far, 0, size), digit, down)) {
+            if (!turn(far)) {
                 steps[size_t(i)] = span;
                 continue;
             }
             for (int round = 0; round < 8; ++round) {
                 const double mid = (near + far) / 2;
-                (apart(x, planAt(k, span / 2 + mid, 0, size), digit, down) ? far : near) = mid;
+                (turn(mid) ? far : near) = mid;
             }
             steps[size_t(i)] = far;
         }
