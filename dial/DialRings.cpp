@@ -12,6 +12,9 @@
 #include "wheels/CuspLabels.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
+#include <unordered_map>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -99,6 +102,68 @@ double PushToClear(const QRectF& other, const QRectF& box, QPointF d, double gap
     return t >= kNone ? 0 : std::max(0.0, t);
 }
 
+// The ink boxes of a column's texts on one surface in the dial's font, by
+// text, size and weight, from the cell's top-left corner: a column is laid
+// out at many places in a few sizes, and the surface's own store keys each
+// look-up by the font's name and the whole text. Emptied at the start of
+// every layout of a ring (or a single column).
+class InkMemo {
+public:
+    void Begin(const platform::Surface& s)
+    {
+        surface_ = &s;
+        Clear();
+    }
+    // The text's ink as InkBoard::InkAt gives it, the text written at the
+    // logical point in the surface's current size and weight.
+    QRectF At(const platform::Surface& s, double x, double y, const QString& text)
+    {
+        if (surface_ != &s || text.size() > 2) {
+            const QRectF ink = s.TextInkBox(text);
+            return ink.isEmpty() ? ink : ink.translated(s.ToDevice(x, y));
+        }
+        const float size = static_cast<float>(s.FontSize());
+        uint32_t bits = 0;
+        std::memcpy(&bits, &size, sizeof bits);
+        const uint64_t key = (uint64_t(text.size() > 0 ? text.at(0).unicode() : 0)) |
+                             (uint64_t(text.size() > 1 ? text.at(1).unicode() : 0) << 16) |
+                             (uint64_t(bits) << 32);
+        auto& map = s.FontBold() ? bold_ : boxes_;
+        auto it = map.find(key);
+        if (it == map.end())
+            it = map.emplace(key, s.TextInkBox(text)).first;
+        return it->second.isEmpty() ? it->second : it->second.translated(s.ToDevice(x, y));
+    }
+    void End()
+    {
+        surface_ = nullptr;
+        Clear();
+    }
+    void Clear()
+    {
+        boxes_.clear();
+        bold_.clear();
+    }
+
+private:
+    const platform::Surface* surface_ = nullptr;
+    std::unordered_map<uint64_t, QRectF> boxes_, bold_;
+};
+
+InkMemo& ColumnInk()
+{
+    static InkMemo memo;
+    return memo;
+}
+
+// The memo kept for one layout on one surface.
+struct ColumnInkScope {
+    explicit ColumnInkScope(const platform::Surface& s) { ColumnInk().Begin(s); }
+    ~ColumnInkScope() { ColumnInk().End(); }
+    ColumnInkScope(const ColumnInkScope&) = delete;
+    ColumnInkScope& operator=(const ColumnInkScope&) = delete;
+};
+
 // One column being laid out: the cursor, the metrics it changes and the
 // texts it writes.
 struct Column {
@@ -108,6 +173,7 @@ struct Column {
     // Where the paint keeps its ink; null where nothing is to be cleared.
     platform::InkBoard* board = nullptr;
     double angle = 0;
+    double cosA = 1, sinA = 0;   // of the angle
     double cursorX = 0, cursorY = 0;
     std::vector<PlannedText> plan{};
 
@@ -119,8 +185,8 @@ struct Column {
     }
     void Step(double wx, double wy)
     {
-        cursorX -= core::CosDeg(angle) * wx;
-        cursorY -= core::SinDeg(angle) * (wy / o.stepDivisor);
+        cursorX -= cosA * wx;
+        cursorY -= sinA * (wy / o.stepDivisor);
         s.MoveTo(cursorX, cursorY);
     }
     void GlyphStep() { Step(Dial().GlyphStepX, Dial().GlyphStepY); }
@@ -135,7 +201,7 @@ struct Column {
         s.SetFontBold(bold);
         PlannedText t{text, s.FontSize(), bold, s.ForeColor(), cursorX, cursorY, {}};
         if (board) {
-            t.ink = board->InkAt(cursorX, cursorY, text);
+            t.ink = ColumnInk().At(s, cursorX, cursorY, text);
             if (!t.ink.isEmpty())
                 ClearOwn(t);
         }
@@ -146,8 +212,7 @@ struct Column {
     void ClearOwn(PlannedText& t)
     {
         // Toward the centre along the radius, on the device.
-        QPointF d(-core::CosDeg(angle) * s.PixelsPerUnitX(),
-                  (s.YUp() ? 1 : -1) * core::SinDeg(angle) * s.PixelsPerUnitY());
+        QPointF d(-cosA * s.PixelsPerUnitX(), (s.YUp() ? 1 : -1) * sinA * s.PixelsPerUnitY());
         const double len = std::hypot(d.x(), d.y());
         if (len <= 0)
             return;
@@ -421,6 +486,7 @@ void DrawPlacements(DialPaintTarget& t, DialRing ring, const DialPassLayout& l, 
 
 void RingStep(DialPaintTarget& t, bool outer)
 {
+    const ColumnInkScope memo(t.surface);
     DialState& d = Dial();
     d.DialDrawingOuter = outer ? 1 : 0;
     const DialRing ring = (d.DialDual == 0 || outer) ? DialRing::Outer : DialRing::Inner;
@@ -475,7 +541,10 @@ std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput&
     if (e < 1)
         return {};
     Column col{s, printer, o, board};
+    col.plan.reserve(8);
     col.angle = core::NormalizeDegrees(in.GlyphAngle + angleShift);
+    col.cosA = core::CosDeg(col.angle);
+    col.sinA = core::SinDeg(col.angle);
     const auto size = [&](int option) {
         const double floor = printer ? 6.0 : kDialScreenFloorPoints;
         const double full = DialTextSize(core::Option(option));
@@ -502,7 +571,7 @@ std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput&
         const int r0 = DialRadiusAt(tables, in.GlyphAngle);
         const int a = SecondPassRadiusAdd(printer, in.outer, in.house);
         radius = (printer ? (r0 + a) * 0.965 : r0 + a) + radiusShift;
-        col.MoveTo(radius * core::CosDeg(col.angle), radius * core::SinDeg(col.angle));
+        col.MoveTo(radius * col.cosA, radius * col.sinA);
         s.SetForeColor(Palette(92));
         col.Put(symbol);
         col.plan.back().number = true;
@@ -511,7 +580,7 @@ std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput&
     if (printer)
         radius *= 0.97625;
     radius += radiusShift;
-    col.MoveTo(radius * core::CosDeg(col.angle), radius * core::SinDeg(col.angle));
+    col.MoveTo(radius * col.cosA, radius * col.sinA);
     s.SetForeColor(Palette(o.symbolColor));
     col.Put(symbol);
     col.plan.back().number = e > 27;
@@ -1128,10 +1197,18 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
         const platform::InkBoard::Mark before = b.Marked();
         // The outer row first: a deeper column's leader then breaks where
         // it passes the texts of the rows before it.
+        // Within a row, the columns that stay nearest their degrees first:
+        // the longer leaders of those moved further then break where they
+        // pass the texts already laid.
         std::vector<int> visit;
-        for (int r = 0; r < rows; ++r)
+        for (int r = 0; r < rows; ++r) {
+            const size_t from = visit.size();
             for (int i = r; i < n; i += rows)
                 visit.push_back(i);
+            std::stable_sort(visit.begin() + static_cast<std::ptrdiff_t>(from), visit.end(), [&](int x, int y) {
+                return std::fabs(at[size_t(x)] - wanted[size_t(x)]) < std::fabs(at[size_t(y)] - wanted[size_t(y)]);
+            });
+        }
         for (int i : visit) {
             const ColumnBounds& k = ks[size_t(order[size_t(i)])];
             PlacedColumn p;
@@ -1172,12 +1249,14 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
         length = 0;
         lo = 0;
         hi = span;
+        double inner = 1e9;
         for (int i = 0; i < n; ++i) {
             middle[size_t(i)] = planAt(ks[size_t(order[size_t(i)])], span / 2, 0, size);
             const PlanExtent x = ExtentOf(s, middle[size_t(i)], a0);
             if (x.to < x.from)
                 return std::nullopt;
             length = std::max(length, x.outer - x.inner);
+            inner = std::min(inner, x.inner);
             lo = std::max(lo, span / 2 - x.from);
             hi = std::min(hi, span - (x.to - span / 2));
         }
@@ -1218,11 +1297,16 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
             steps[size_t(i)] = far;
         }
         const double depth = length + down / ppu;
+        const double widest = *std::max_element(steps.begin(), steps.end());
         for (int rows = 1; rows <= 3 && rows <= n; ++rows) {
+            // Deeper rows stand nearer the centre, where a column covers
+            // more of the house's angle; columns of a row keep the widest
+            // step apart, each next column standing in the row after.
             std::vector<double> step(steps);
-            for (double& g : step)
-                g /= rows;
-            const std::vector<double> at = SpreadInOrder(wanted, step, lo, hi);
+            if (rows > 1)
+                std::fill(step.begin() + 1, step.end(), widest / rows);
+            const double grow = inner / std::max(1.0, inner - (rows - 1) * depth);
+            const std::vector<double> at = SpreadInOrder(wanted, step, lo * grow, span - (span - hi) * grow);
             if (at.empty())
                 continue;
             Try one = lay(at, rows, depth, size, false);
@@ -1365,12 +1449,14 @@ double DialOwnAngle(int house, double position)
 
 void DialDrawPlanetColumn(platform::Surface& s, const DialColumnInput& in)
 {
+    const ColumnInkScope memo(s);
     platform::InkBoard own(s, 1.0);
     DrawPlan(s, PlanColumn(s, in, false, &own), false);
 }
 
 void DialPrintPlanetColumn(platform::Surface& s, const DialColumnInput& in)
 {
+    const ColumnInkScope memo(s);
     platform::InkBoard own(s, 1.0);
     DrawPlan(s, PlanColumn(s, in, true, &own), true);
 }
