@@ -102,11 +102,11 @@ double PushToClear(const QRectF& other, const QRectF& box, QPointF d, double gap
     return t >= kNone ? 0 : std::max(0.0, t);
 }
 
-// The ink boxes of a column's texts on one surface in the dial's font, by
-// text, size and weight, from the cell's top-left corner: a column is laid
-// out at many places in a few sizes, and the surface's own store keys each
-// look-up by the font's name and the whole text. Emptied at the start of
-// every layout of a ring (or a single column).
+// The ink boxes (from the cell's top-left corner) and sizes of a column's
+// texts on one surface in the dial's font, by text, size and weight: a
+// column is laid out at many places in a few sizes, and the surface's own
+// store keys each look-up by the font's name and the whole text. Emptied
+// at the start of every layout of a ring (or a single column).
 class InkMemo {
 public:
     void Begin(const platform::Surface& s)
@@ -122,17 +122,25 @@ public:
             const QRectF ink = s.TextInkBox(text);
             return ink.isEmpty() ? ink : ink.translated(s.ToDevice(x, y));
         }
-        const float size = static_cast<float>(s.FontSize());
-        uint32_t bits = 0;
-        std::memcpy(&bits, &size, sizeof bits);
-        const uint64_t key = (uint64_t(text.size() > 0 ? text.at(0).unicode() : 0)) |
-                             (uint64_t(text.size() > 1 ? text.at(1).unicode() : 0) << 16) |
-                             (uint64_t(bits) << 32);
+        const uint64_t key = KeyOf(s, text);
         auto& map = s.FontBold() ? bold_ : boxes_;
         auto it = map.find(key);
         if (it == map.end())
             it = map.emplace(key, s.TextInkBox(text)).first;
         return it->second.isEmpty() ? it->second : it->second.translated(s.ToDevice(x, y));
+    }
+    // The text's width and height (units) in the surface's current size
+    // and weight, as Surface::TextWidth and TextHeight give them.
+    std::pair<double, double> Size(const platform::Surface& s, const QString& text)
+    {
+        if (surface_ != &s || text.size() > 2)
+            return {s.TextWidth(text), s.TextHeight(text)};
+        const uint64_t key = KeyOf(s, text);
+        auto& map = s.FontBold() ? boldSizes_ : sizes_;
+        auto it = map.find(key);
+        if (it == map.end())
+            it = map.emplace(key, std::pair<double, double>(s.TextWidth(text), s.TextHeight(text))).first;
+        return it->second;
     }
     void End()
     {
@@ -143,11 +151,23 @@ public:
     {
         boxes_.clear();
         bold_.clear();
+        sizes_.clear();
+        boldSizes_.clear();
     }
 
 private:
+    // A text of up to two characters in the current size.
+    static uint64_t KeyOf(const platform::Surface& s, const QString& text)
+    {
+        const float size = static_cast<float>(s.FontSize());
+        uint32_t bits = 0;
+        std::memcpy(&bits, &size, sizeof bits);
+        return (uint64_t(text.size() > 0 ? text.at(0).unicode() : 0)) |
+               (uint64_t(text.size() > 1 ? text.at(1).unicode() : 0) << 16) | (uint64_t(bits) << 32);
+    }
     const platform::Surface* surface_ = nullptr;
     std::unordered_map<uint64_t, QRectF> boxes_, bold_;
+    std::unordered_map<uint64_t, std::pair<double, double>> sizes_, boldSizes_;
 };
 
 InkMemo& ColumnInk()
@@ -235,8 +255,9 @@ struct Column {
     }
     void Measure(const QString& c, int addX, int addY)
     {
-        Dial().DigitStepX = RoundEven(s.TextWidth(c) + core::Option(addX));
-        Dial().DigitStepY = RoundEven(std::fabs(s.TextHeight(c)) + core::Option(addY));
+        const auto [w, h] = ColumnInk().Size(s, c);
+        Dial().DigitStepX = RoundEven(w + core::Option(addX));
+        Dial().DigitStepY = RoundEven(std::fabs(h) + core::Option(addY));
     }
     void Tighten()
     {
