@@ -1261,7 +1261,7 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
     };
     const double floorFactor = 0;   // PlanColumn keeps the floor size
     std::vector<double> steps(static_cast<size_t>(n), 0.0);
-    double length = 0, lo = 0, hi = span;
+    double length = 0, lo = 0, hi = span, inner = 1e9;
     for (double size : {1.0, 0.85, 0.7, 0.55, floorFactor}) {
         // Each column as it stands at the house's middle at this size: its
         // length along the radius, how far it reaches either side of its
@@ -1270,7 +1270,7 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
         length = 0;
         lo = 0;
         hi = span;
-        double inner = 1e9;
+        inner = 1e9;
         for (int i = 0; i < n; ++i) {
             middle[size_t(i)] = planAt(ks[size_t(order[size_t(i)])], span / 2, 0, size);
             const PlanExtent x = ExtentOf(s, middle[size_t(i)], a0);
@@ -1337,26 +1337,46 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
     }
     if (!force)
         return std::nullopt;
-    // Nothing lets every column stand clear: the floor size in as many
-    // rows as it takes, the columns spread as evenly as the room lets
-    // (closer than a digit's width where they must), each that meets a
-    // text there or would leave its bounds searching a place of its own.
-    const int rows = std::min(3, n);
-    std::vector<double> step(steps);
-    double total = 0;
-    for (double& g : step) {
-        g /= rows;
-        total += g;
-    }
-    if (total > hi - lo)
-        for (double& g : step)
-            g *= (hi - lo) / total;
-    std::vector<double> at = SpreadInOrder(wanted, step, lo, hi);
-    if (at.empty())
+    // Nothing lets every column stand clear: at the floor size, the
+    // arrangement that meets the fewest texts and leaves its bounds least
+    // among one to three rows, the columns a step apart or half as far
+    // again (closer than a digit's width where the room is too small);
+    // each column that meets a text there or would leave its bounds then
+    // searches a place of its own.
+    const double widest = *std::max_element(steps.begin(), steps.end());
+    const double depth = length + down / ppu;
+    std::optional<Try> best;
+    double bestCost = 1e300;
+    for (int rows = 1; rows <= std::min(3, n); ++rows)
+        for (double wider : {1.0, 1.5}) {
+            std::vector<double> step(steps);
+            if (rows > 1)
+                std::fill(step.begin() + 1, step.end(), widest / rows);
+            double total = 0;
+            for (double& g : step) {
+                g *= wider;
+                total += g;
+            }
+            const double grow = inner / std::max(1.0, inner - (rows - 1) * depth);
+            const double from = lo * grow, to = span - (span - hi) * grow;
+            if (total > to - from && total > 0)
+                for (double& g : step)
+                    g *= std::max(0.0, to - from) / total;
+            const std::vector<double> at = SpreadInOrder(wanted, step, from, std::max(from, to));
+            if (at.empty())
+                continue;
+            Try t = lay(at, rows, depth, floorFactor, true);
+            double cost = 0;
+            for (const auto& [i, p] : t.placed)
+                cost += p.plan.empty() ? 1e6 : p.cost;
+            if (cost < bestCost) {
+                bestCost = cost;
+                best = std::move(t);
+            }
+        }
+    if (!best)
         return std::nullopt;
-    Try spread = lay(at, rows, length + down / ppu, floorFactor, true);
-
-    return std::move(spread.placed);
+    return std::move(best->placed);
 }
 
 // The columns of one pseudo-house: each at its slot where all stand clear
