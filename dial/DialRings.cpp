@@ -918,6 +918,7 @@ struct PlacedColumn {
     bool fits = true;
     double cost = 0;
     DialColumnInput at;   // where a packing put it
+    QString how;          // how it gives way where it does not fit
     QList<QPointF> leader;
     QList<QPair<QPointF, QPointF>> pieces;
 };
@@ -970,6 +971,8 @@ void DrawPlaced(DialPaintTarget& t, const ColumnBounds& k, const PlacedColumn& p
     e.numbered = k.symbolOnly;
     e.test = k.c0.testMode;
     e.fits = p.fits;
+    if (!p.fits)
+        e.gaveWay = p.how;
     for (const PlannedText& x : p.plan)
         e.ink.append(x.ink);
     e.leader = p.leader;
@@ -1061,6 +1064,8 @@ PlacedColumn SearchColumn(DialPaintTarget& t, const ColumnBounds& k, double slot
     }
     best.fits = bestAllowed && cost <= 0;
     best.cost = bestAllowed ? cost : 1e300;
+    if (!best.fits)
+        best.how = QStringLiteral("alone, at the place in its house and reach that meets the fewest texts");
     return best;
 }
 
@@ -1366,6 +1371,12 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
             if (at.empty())
                 continue;
             Try t = lay(at, rows, depth, floorFactor, true);
+            const QString how = QStringLiteral("packed with its house at the floor size in %1 row%2%3")
+                                    .arg(rows)
+                                    .arg(QLatin1String(rows > 1 ? "s" : ""))
+                                    .arg(QLatin1String(total > to - from ? ", closer than a digit's width" : ""));
+            for (auto& [i, p] : t.placed)
+                p.how = how;
             double cost = 0;
             for (const auto& [i, p] : t.placed)
                 cost += p.plan.empty() ? 1e6 : p.cost;

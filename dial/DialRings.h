@@ -16,6 +16,7 @@
 #include <QPair>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 #include <vector>
 
 namespace dial {
@@ -53,6 +54,9 @@ struct DialDrawnEntry {
     // False where no place in its house within reach was clear: it stands
     // in its house all the same, at the place that meets the fewest texts.
     bool fits = true;
+    // Where it does not: how it gives way (packed with its house at the
+    // floor size, or alone at its least crowded place).
+    QString gaveWay;
 };
 const std::vector<DialDrawnEntry>& DialDrawnEntries();
 // The ink of the rim's numerals (or the pseudo-cusp labels) the last paint

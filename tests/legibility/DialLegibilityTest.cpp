@@ -575,10 +575,18 @@ TEST_P(DialLegibility, EveryDrawingAtEverySizeOnScreen)
             const std::string what = std::string(drawing.name) + " at " + size.name + " (" +
                                      std::to_string(w->DrawingArea()->width()) + " x " +
                                      std::to_string(w->DrawingArea()->height()) + ", " + chart.name + ")";
-            if (m.gaveWay > 0)
+            if (m.gaveWay > 0) {
                 gaveWay += QStringLiteral("%1 findings of entries with no clear place in their house: %2\n")
                                .arg(m.gaveWay)
                                .arg(QString::fromStdString(what));
+                // How its entries give way, and how many of each.
+                QMap<QString, int> how;
+                for (const dial::DialDrawnEntry& e : dial::DialDrawnEntries())
+                    if (!e.fits)
+                        ++how[e.gaveWay.isEmpty() ? QStringLiteral("(not said)") : e.gaveWay];
+                for (auto it = how.begin(); it != how.end(); ++it)
+                    gaveWay += QStringLiteral("    %1 entries %2\n").arg(it.value()).arg(it.key());
+            }
             counts.wrongHouse += m.truth.wrongHouse;
             counts.beyondReach += m.truth.beyondReach;
             counts.noLeader += m.truth.noLeader;
