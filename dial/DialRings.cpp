@@ -109,10 +109,11 @@ double PushToClear(const QRectF& other, const QRectF& box, QPointF d, double gap
 // at the start of every layout of a ring (or a single column).
 class InkMemo {
 public:
+    // A surface that knows no ink measures quickly: nothing is kept.
     void Begin(const platform::Surface& s)
     {
-        surface_ = &s;
         Clear();
+        surface_ = s.TextInkBox(QStringLiteral("0")).isEmpty() ? nullptr : &s;
     }
     // The text's ink as InkBoard::InkAt gives it, the text written at the
     // logical point in the surface's current size and weight.
@@ -1407,6 +1408,17 @@ void PlaceHouse(DialPaintTarget& t, const std::vector<DialColumnInput>& columns,
     for (const DialColumnInput& c : columns)
         ks.push_back(BoundsOf(t, c));
     std::vector<std::pair<int, PlacedColumn>> chosen;
+    if (!ks.front().knowsInk) {
+        // A surface that knows no ink: every place is clear, each column
+        // stands at its slot.
+        for (ColumnBounds& k : ks) {
+            PlacedColumn p;
+            p.plan = std::move(k.atSlot);
+            LayOnBoard(s, b, k, p);
+            DrawPlaced(t, k, p);
+        }
+        return;
+    }
     {
         const platform::InkBoard::Mark before = b.Marked();
         for (size_t i = 0; i < ks.size(); ++i) {

@@ -158,11 +158,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     core::SetInputSnapshotProvider(nullptr);
-    // Back to the state every input starts from, so that an input leaves
-    // nothing of its own behind: libFuzzer looks for leaks in every input
-    // that ends with more allocations than it freed, and an input that
-    // frees what the one before it left looks like one.
-    FreshState(charts);
+    // What the paint kept of its entries goes with the input: libFuzzer
+    // looks for leaks in every input that ends with more allocations than
+    // it freed.
     dial::DialForgetDrawnEntries();
     return 0;
 }
