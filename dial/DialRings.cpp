@@ -919,6 +919,7 @@ struct PlacedColumn {
     bool fits = true;
     double cost = 0;
     DialColumnInput at;   // where a packing put it
+    double shift = 0, size = 1;   // its row's move along the radius, its text size
     QString how;          // how it gives way where it does not fit
     QList<QPointF> leader;
     QList<QPair<QPointF, QPointF>> pieces;
@@ -1245,6 +1246,8 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
             p.at = k.c0;
             p.at.GlyphAngle = core::NormalizeDegrees(a0 + at[size_t(i)]);
             p.at.GlyphRadius = DialRadiusAt(tables, p.at.GlyphAngle);
+            p.shift = shift;
+            p.size = size;
             p.plan = PlanColumn(s, p.at, t.printer, &b, 0, shift, size);
             if (!k.Allowed(p.plan)) {
                 out.clean = false;
@@ -1391,6 +1394,30 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
     return std::move(best->placed);
 }
 
+// A packed column whose place leaves its house or reach: the nearest place
+// toward its own degree, in its row and then in the first, that keeps
+// within them (its plan stays empty where there is none).
+void TowardItsDegree(DialPaintTarget& t, const ColumnBounds& k, PlacedColumn& p)
+{
+    const DialRingTables& tables = k.c0.outer ? DialOuterRingTables() : DialInnerRingTables();
+    const double from = p.at.GlyphAngle;
+    double by = core::NormalizeDegrees(k.own - from);
+    if (by > 180)
+        by -= 360;
+    for (double shift : {p.shift, 0.0})
+        for (int step = 1; step <= 8; ++step) {
+            DialColumnInput c = p.at;
+            c.GlyphAngle = core::NormalizeDegrees(from + by * step / 8);
+            c.GlyphRadius = DialRadiusAt(tables, c.GlyphAngle);
+            std::vector<PlannedText> plan = PlanColumn(t.surface, c, t.printer, t.ink.get(), 0, shift, p.size);
+            if (k.Allowed(plan)) {
+                p.at = c;
+                p.plan = std::move(plan);
+                return;
+            }
+        }
+}
+
 // The columns of one pseudo-house: each at its slot where all stand clear
 // there; else the house packed as a whole; where no packing lets every
 // column stand clear, the packing that meets the fewest texts, each column
@@ -1447,6 +1474,8 @@ void PlaceHouse(DialPaintTarget& t, const std::vector<DialColumnInput>& columns,
         // A column the packing left to itself searches among those laid
         // before it; the others are measured again among them.
         if (!cheap) {
+            if (p.plan.empty())
+                TowardItsDegree(t, k, p);
             p.cost = p.plan.empty() ? 1e300 : PlanCost(b, p.plan, 1e300, -1);
             p.fits = p.cost <= 0;
             if (!p.fits) {
