@@ -202,8 +202,11 @@ namespace {
 // units in a square area, which cut the side labels ("25" and "20" lost
 // their tens). The half-extent that keeps them inside, texts measured at
 // their size in pixels (which do not grow with the units). Up and down the
-// labels fit (the lowest are lifted onto the edge as they are drawn).
-double LabelFitScale(platform::Surface& s, double widthPixels)
+// labels fit (the lowest are lifted onto the edge as they are drawn),
+// but for a drawing so low that a numeral standing clear of the rim above
+// or below it would leave the area: the half-extent then grows until it
+// does not.
+double LabelFitScale(platform::Surface& s, double widthPixels, double heightPixels)
 {
     if (widthPixels <= 0)
         return 0;
@@ -213,6 +216,7 @@ double LabelFitScale(platform::Surface& s, double widthPixels)
     const bool bold = s.FontBold();
     s.SetFont(QStringLiteral("Kestro_90"), DialTextSize(core::Option(numerals ? 123 : 69)), true);
     const double wd = std::abs(s.TextWidth(QStringLiteral("0"))) * s.PixelsPerUnitX();   // pixels
+    const double hd = s.TextInkBox(QStringLiteral("0")).height();                          // pixels
     s.SetFont(font, size, bold);
     const double q = 2.0 / widthPixels;   // units per pixel, per unit of S
     double need = 0;
@@ -226,6 +230,10 @@ double LabelFitScale(platform::Surface& s, double widthPixels)
         atLeast(232, 1);
         atLeast(230.5, 1 - wd * q / 2);
         atLeast(226.5, 1 - 1.5 * wd * q);
+        // Above and below: the rim, a pixel and a half and a digit's ink
+        // within half the height.
+        if (heightPixels > 0 && hd > 0)
+            atLeast(kDialRadius, heightPixels / widthPixels - (3 + 2 * hd) / widthPixels);
     } else {
         atLeast(237, 1);
         atLeast(229, 1 - wd * q);
@@ -255,9 +263,9 @@ void SetDialTextScale(double factor)
     Dial().DialTextScale = factor > 0 ? factor : 1.0;
 }
 
-double DialLabelFitScale(platform::Surface& s, double widthPixels)
+double DialLabelFitScale(platform::Surface& s, double widthPixels, double heightPixels)
 {
-    return LabelFitScale(s, widthPixels);
+    return LabelFitScale(s, widthPixels, heightPixels);
 }
 
 int DialScaleForArea(double widthPixels, double heightPixels)
@@ -283,7 +291,7 @@ void SetDialScale(DialPaintTarget& t)
         apply(S);
         // Text sizes follow the scale the window's shape gives.
         SetDialTextScale(std::min(1.0, s.PixelsPerUnitX() / kDialTunedPixelsPerUnit));
-        if (const double fit = DialLabelFitScale(s, px.width()); fit > S)
+        if (const double fit = DialLabelFitScale(s, px.width(), px.height()); fit > S)
             apply(fit);
         return;
     }

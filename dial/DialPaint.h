@@ -54,7 +54,9 @@ double DialTextScale();
 void SetDialTextScale(double factor);
 // The smallest half-extent of the screen scale that keeps the rim's side
 // labels inside a drawing area of this width in pixels.
-double DialLabelFitScale(platform::Surface& s, double widthPixels);
+// With the area's height too, the half-extent also keeps the numerals
+// above and below the rim, clear of it, inside the area.
+double DialLabelFitScale(platform::Surface& s, double widthPixels, double heightPixels = 0);
 // The half-extent the last screen scale step drew with: DialScaleHalf, or
 // more where the rim's labels needed it (the pointer's arms follow it).
 double DialDrawnScaleHalf();

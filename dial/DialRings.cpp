@@ -12,8 +12,13 @@
 #include "wheels/CuspLabels.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
+#include <unordered_map>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace dial {
 
@@ -97,6 +102,89 @@ double PushToClear(const QRectF& other, const QRectF& box, QPointF d, double gap
     return t >= kNone ? 0 : std::max(0.0, t);
 }
 
+// The ink boxes (from the cell's top-left corner) and sizes of a column's
+// texts on one surface in the dial's font, by text, size and weight: a
+// column is laid out at many places in a few sizes, and the surface's own
+// store keys each look-up by the font's name and the whole text. Emptied
+// at the start of every layout of a ring (or a single column).
+class InkMemo {
+public:
+    // A surface that knows no ink measures quickly: nothing is kept.
+    void Begin(const platform::Surface& s)
+    {
+        Clear();
+        surface_ = s.TextInkBox(QStringLiteral("0")).isEmpty() ? nullptr : &s;
+    }
+    // The text's ink as InkBoard::InkAt gives it, the text written at the
+    // logical point in the surface's current size and weight.
+    QRectF At(const platform::Surface& s, double x, double y, const QString& text)
+    {
+        if (surface_ != &s || text.size() > 2) {
+            const QRectF ink = s.TextInkBox(text);
+            return ink.isEmpty() ? ink : ink.translated(s.ToDevice(x, y));
+        }
+        const uint64_t key = KeyOf(s, text);
+        auto& map = s.FontBold() ? bold_ : boxes_;
+        auto it = map.find(key);
+        if (it == map.end())
+            it = map.emplace(key, s.TextInkBox(text)).first;
+        return it->second.isEmpty() ? it->second : it->second.translated(s.ToDevice(x, y));
+    }
+    // The text's width and height (units) in the surface's current size
+    // and weight, as Surface::TextWidth and TextHeight give them.
+    std::pair<double, double> Size(const platform::Surface& s, const QString& text)
+    {
+        if (surface_ != &s || text.size() > 2)
+            return {s.TextWidth(text), s.TextHeight(text)};
+        const uint64_t key = KeyOf(s, text);
+        auto& map = s.FontBold() ? boldSizes_ : sizes_;
+        auto it = map.find(key);
+        if (it == map.end())
+            it = map.emplace(key, std::pair<double, double>(s.TextWidth(text), s.TextHeight(text))).first;
+        return it->second;
+    }
+    void End()
+    {
+        surface_ = nullptr;
+        Clear();
+    }
+    void Clear()
+    {
+        boxes_.clear();
+        bold_.clear();
+        sizes_.clear();
+        boldSizes_.clear();
+    }
+
+private:
+    // A text of up to two characters in the current size.
+    static uint64_t KeyOf(const platform::Surface& s, const QString& text)
+    {
+        const float size = static_cast<float>(s.FontSize());
+        uint32_t bits = 0;
+        std::memcpy(&bits, &size, sizeof bits);
+        return (uint64_t(text.size() > 0 ? text.at(0).unicode() : 0)) |
+               (uint64_t(text.size() > 1 ? text.at(1).unicode() : 0) << 16) | (uint64_t(bits) << 32);
+    }
+    const platform::Surface* surface_ = nullptr;
+    std::unordered_map<uint64_t, QRectF> boxes_, bold_;
+    std::unordered_map<uint64_t, std::pair<double, double>> sizes_, boldSizes_;
+};
+
+InkMemo& ColumnInk()
+{
+    static InkMemo memo;
+    return memo;
+}
+
+// The memo kept for one layout on one surface.
+struct ColumnInkScope {
+    explicit ColumnInkScope(const platform::Surface& s) { ColumnInk().Begin(s); }
+    ~ColumnInkScope() { ColumnInk().End(); }
+    ColumnInkScope(const ColumnInkScope&) = delete;
+    ColumnInkScope& operator=(const ColumnInkScope&) = delete;
+};
+
 // One column being laid out: the cursor, the metrics it changes and the
 // texts it writes.
 struct Column {
@@ -106,6 +194,7 @@ struct Column {
     // Where the paint keeps its ink; null where nothing is to be cleared.
     platform::InkBoard* board = nullptr;
     double angle = 0;
+    double cosA = 1, sinA = 0;   // of the angle
     double cursorX = 0, cursorY = 0;
     std::vector<PlannedText> plan{};
 
@@ -117,8 +206,8 @@ struct Column {
     }
     void Step(double wx, double wy)
     {
-        cursorX -= core::CosDeg(angle) * wx;
-        cursorY -= core::SinDeg(angle) * (wy / o.stepDivisor);
+        cursorX -= cosA * wx;
+        cursorY -= sinA * (wy / o.stepDivisor);
         s.MoveTo(cursorX, cursorY);
     }
     void GlyphStep() { Step(Dial().GlyphStepX, Dial().GlyphStepY); }
@@ -133,7 +222,7 @@ struct Column {
         s.SetFontBold(bold);
         PlannedText t{text, s.FontSize(), bold, s.ForeColor(), cursorX, cursorY, {}};
         if (board) {
-            t.ink = board->InkAt(cursorX, cursorY, text);
+            t.ink = ColumnInk().At(s, cursorX, cursorY, text);
             if (!t.ink.isEmpty())
                 ClearOwn(t);
         }
@@ -144,8 +233,7 @@ struct Column {
     void ClearOwn(PlannedText& t)
     {
         // Toward the centre along the radius, on the device.
-        QPointF d(-core::CosDeg(angle) * s.PixelsPerUnitX(),
-                  (s.YUp() ? 1 : -1) * core::SinDeg(angle) * s.PixelsPerUnitY());
+        QPointF d(-cosA * s.PixelsPerUnitX(), (s.YUp() ? 1 : -1) * sinA * s.PixelsPerUnitY());
         const double len = std::hypot(d.x(), d.y());
         if (len <= 0)
             return;
@@ -168,8 +256,9 @@ struct Column {
     }
     void Measure(const QString& c, int addX, int addY)
     {
-        Dial().DigitStepX = RoundEven(s.TextWidth(c) + core::Option(addX));
-        Dial().DigitStepY = RoundEven(std::fabs(s.TextHeight(c)) + core::Option(addY));
+        const auto [w, h] = ColumnInk().Size(s, c);
+        Dial().DigitStepX = RoundEven(w + core::Option(addX));
+        Dial().DigitStepY = RoundEven(std::fabs(h) + core::Option(addY));
     }
     void Tighten()
     {
@@ -240,6 +329,48 @@ void PrintAt(platform::Surface& s, bool printer, double x, double y, const QStri
     DialPrintTaken(s, x, y, text);
 }
 
+// How far (units) texts standing outside the rim must move out along the
+// radius through their middle for their ink to keep a pixel and a half
+// clear of the rim circle; 0 where it does already or the surface does not
+// know ink.
+struct RimText {
+    double x, y;
+    QString text;
+};
+double PushOffRim(const platform::Surface& s, const std::vector<RimText>& texts)
+{
+    const double ppu = s.PixelsPerUnitX(), ppv = std::fabs(s.PixelsPerUnitY());
+    if (!(ppu > 0) || !(ppv > 0))
+        return 0;
+    double mx = 0, my = 0;
+    for (const RimText& t : texts) {
+        mx += t.x / texts.size();
+        my += t.y / texts.size();
+    }
+    const double len = std::hypot(mx, my);
+    if (len <= 0)
+        return 0;
+    const QPointF c = s.ToDevice(0, 0);
+    const double keep = kDialRadius + 1.5 / ppu;
+    double out = 0;
+    for (int round = 0; round < 4; ++round) {
+        double nearest = 1e18;
+        for (const RimText& t : texts) {
+            const QRectF ink = s.TextInkRect(t.x + out * mx / len, t.y + out * my / len, t.text);
+            if (ink.isEmpty())
+                continue;
+            // The ink's nearest point to the centre, in units.
+            const double dx = std::max({ink.left() - c.x(), 0.0, c.x() - ink.right()}) / ppu;
+            const double dy = std::max({ink.top() - c.y(), 0.0, c.y() - ink.bottom()}) / ppv;
+            nearest = std::min(nearest, std::hypot(dx, dy));
+        }
+        if (nearest >= keep || nearest > 1e17)
+            break;
+        out += keep - nearest;
+    }
+    return out;
+}
+
 void ScaleNumerals(platform::Surface& s, bool printer)
 {
     struct Spot {
@@ -269,8 +400,22 @@ void ScaleNumerals(platform::Surface& s, bool printer)
             tx -= extra / 2;
             ux += extra / 2;
         }
-        PrintAt(s, printer, tx, printer ? p.py : p.sy, TensDigit(p.v));
-        PrintAt(s, printer, ux, printer ? p.qy : p.uy, UnitsDigit(p.v));
+        double ty = printer ? p.py : p.sy, uy = printer ? p.qy : p.uy;
+        // Where the text stands larger than the units it was placed in (a
+        // small drawing keeps the legible floor), the pair moves out along
+        // its radius until its ink clears the rim circle it labels.
+        const double out = PushOffRim(s, {{tx, ty, TensDigit(p.v)}, {ux, uy, UnitsDigit(p.v)}});
+        if (out > 0) {
+            const double mx = (tx + ux) / 2, my = (ty + uy) / 2, len = std::hypot(mx, my);
+            if (len > 0) {
+                tx += out * mx / len;
+                ux += out * mx / len;
+                ty += out * my / len;
+                uy += out * my / len;
+            }
+        }
+        PrintAt(s, printer, tx, ty, TensDigit(p.v));
+        PrintAt(s, printer, ux, uy, UnitsDigit(p.v));
         s.SetFontBold(false);
     }
 }
@@ -331,9 +476,15 @@ DialRingInput RingInputFor(DialRing ring)
 }
 
 void PlaceColumn(DialPaintTarget& t, const DialColumnInput& c, double slotWidth);
+void PlaceHouse(DialPaintTarget& t, const std::vector<DialColumnInput>& columns, double slotWidth);
 
+// The placements a house at a time, the houses in the order their first
+// column comes in.
 void DrawPlacements(DialPaintTarget& t, DialRing ring, const DialPassLayout& l, const QString& retro)
 {
+    std::vector<std::vector<DialColumnInput>> houses;
+    std::array<int, 13> slotOf{};
+    slotOf.fill(-1);
     for (const DialPlacement& p : l.placements) {
         DialColumnInput c;
         c.entry = p.entry;
@@ -343,12 +494,21 @@ void DrawPlacements(DialPaintTarget& t, DialRing ring, const DialPassLayout& l, 
         c.GlyphRadius = p.GlyphRadius;
         c.outer = ring == DialRing::Outer;
         c.retroFlags = retro;
-        PlaceColumn(t, c, l.SlotWidth);
+        const int h = c.house >= 1 && c.house <= 12 ? c.house : 0;
+        if (h == 0 || slotOf[size_t(h)] < 0) {
+            if (h != 0)
+                slotOf[size_t(h)] = static_cast<int>(houses.size());
+            houses.emplace_back();
+        }
+        houses[size_t(h == 0 ? int(houses.size()) - 1 : slotOf[size_t(h)])].push_back(std::move(c));
     }
+    for (const std::vector<DialColumnInput>& columns : houses)
+        PlaceHouse(t, columns, l.SlotWidth);
 }
 
 void RingStep(DialPaintTarget& t, bool outer)
 {
+    const ColumnInkScope memo(t.surface);
     DialState& d = Dial();
     d.DialDrawingOuter = outer ? 1 : 0;
     const DialRing ring = (d.DialDual == 0 || outer) ? DialRing::Outer : DialRing::Inner;
@@ -403,7 +563,10 @@ std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput&
     if (e < 1)
         return {};
     Column col{s, printer, o, board};
+    col.plan.reserve(8);
     col.angle = core::NormalizeDegrees(in.GlyphAngle + angleShift);
+    col.cosA = core::CosDeg(col.angle);
+    col.sinA = core::SinDeg(col.angle);
     const auto size = [&](int option) {
         const double floor = printer ? 6.0 : kDialScreenFloorPoints;
         const double full = DialTextSize(core::Option(option));
@@ -430,7 +593,7 @@ std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput&
         const int r0 = DialRadiusAt(tables, in.GlyphAngle);
         const int a = SecondPassRadiusAdd(printer, in.outer, in.house);
         radius = (printer ? (r0 + a) * 0.965 : r0 + a) + radiusShift;
-        col.MoveTo(radius * core::CosDeg(col.angle), radius * core::SinDeg(col.angle));
+        col.MoveTo(radius * col.cosA, radius * col.sinA);
         s.SetForeColor(Palette(92));
         col.Put(symbol);
         col.plan.back().number = true;
@@ -439,7 +602,7 @@ std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput&
     if (printer)
         radius *= 0.97625;
     radius += radiusShift;
-    col.MoveTo(radius * core::CosDeg(col.angle), radius * core::SinDeg(col.angle));
+    col.MoveTo(radius * col.cosA, radius * col.sinA);
     s.SetForeColor(Palette(o.symbolColor));
     col.Put(symbol);
     col.plan.back().number = e > 27;
@@ -702,59 +865,154 @@ QList<QPointF> LeaderOf(platform::Surface& s, const QRectF& symbol, double ownAn
     return {from, QPointF(from.x() + k * (nearest.x() - from.x()), from.y() + k * (nearest.y() - from.y()))};
 }
 
-// A column at its slot where it fits there, else at the nearest place
-// that fits (or, where none does, the one that fits best); its ink then
-// goes on the board. Every place it may take lies wholly in its
-// pseudo-house and keeps its symbol within reach of its own degree; a
-// slot the ring's layout pushed out of the house or beyond reach gives way
-// to the entry's own degree as the place the search starts from.
-void PlaceColumn(DialPaintTarget& t, const DialColumnInput& c0, double slotWidth)
-{
-    platform::Surface& s = t.surface;
-    platform::InkBoard& b = *t.ink;
-    DialState& d = Dial();
-    const bool symbolOnly = c0.entry >= d.DialSecondPassStart;
-    const double own = c0.testMode ? c0.GlyphAngle : DialOwnAngle(c0.house, c0.position);
-    const Sector sector = SectorOf(s, t.printer, c0);
-    const double ppu = s.PixelsPerUnitX();
+// Where one column may stand: wholly in its pseudo-house, its symbol within
+// reach of its own degree.
+struct ColumnBounds {
+    DialColumnInput c0;          // as the ring's layout gave it
+    bool symbolOnly = false;     // a numbered entry's symbol alone
+    double own = 0;              // its own degree on the ring, screen degrees
+    Sector sector;
+    double startRadius = 0;      // units
+    double rim = 0;              // the ring's outer circle, units
+    QPointF ownPoint;            // device
+    bool knowsInk = false;
+    double reach = 0, gap = 0;   // device pixels
+    std::vector<PlannedText> atSlot;
 
-    std::vector<PlannedText> first = PlanColumn(s, c0, t.printer, &b);
-    // The circle the ring's columns begin on, from the slot's own start.
-    const double startRadius = first.empty() ? c0.GlyphRadius : std::hypot(first.front().x, first.front().y);
-    const double rim = c0.outer ? kDialRadius : 138;
-    const QPointF ownPoint = s.ToDevice(startRadius * core::CosDeg(own), startRadius * core::SinDeg(own));
-    const bool knowsInk = !first.empty() && !first.front().ink.isEmpty();
-    auto allowed = [&](const std::vector<PlannedText>& p) {
+    bool Allowed(const std::vector<PlannedText>& p) const
+    {
         if (!knowsInk || p.empty())
             return true;
         const QPointF g = p.front().ink.center();
-        if (std::hypot(g.x() - ownPoint.x(), g.y() - ownPoint.y()) > kDialEntryReach * ppu)
+        if (std::hypot(g.x() - ownPoint.x(), g.y() - ownPoint.y()) > reach)
             return false;
         for (const PlannedText& x : p)
-            if (!x.ink.isEmpty() && !sector.Holds(x.ink, b.Gap()))
+            if (!x.ink.isEmpty() && !sector.Holds(x.ink, gap))
                 return false;
         return true;
-    };
-    auto costOf = [&](const std::vector<PlannedText>& p, double limit, double gap) {
-        return PlanCost(b, p, limit, gap);
-    };
+    }
+};
 
-    DialColumnInput c = c0;
-    if (!allowed(first)) {
+ColumnBounds BoundsOf(DialPaintTarget& t, const DialColumnInput& c0)
+{
+    platform::Surface& s = t.surface;
+    ColumnBounds k;
+    k.c0 = c0;
+    k.symbolOnly = c0.entry >= Dial().DialSecondPassStart;
+    k.own = c0.testMode ? c0.GlyphAngle : DialOwnAngle(c0.house, c0.position);
+    k.sector = SectorOf(s, t.printer, c0);
+    k.atSlot = PlanColumn(s, c0, t.printer, t.ink.get());
+    // The circle the ring's columns begin on, from the slot's own start.
+    k.startRadius = k.atSlot.empty() ? c0.GlyphRadius : std::hypot(k.atSlot.front().x, k.atSlot.front().y);
+    k.rim = c0.outer ? kDialRadius : 138;
+    k.ownPoint = s.ToDevice(k.startRadius * core::CosDeg(k.own), k.startRadius * core::SinDeg(k.own));
+    k.knowsInk = !k.atSlot.empty() && !k.atSlot.front().ink.isEmpty();
+    k.reach = kDialEntryReach * s.PixelsPerUnitX();
+    k.gap = t.ink->Gap();
+    return k;
+}
+
+// A column's place as chosen: its texts, whether they stand clear, and
+// its leader (the parts drawn).
+struct PlacedColumn {
+    std::vector<PlannedText> plan;
+    bool fits = true;
+    double cost = 0;
+    DialColumnInput at;   // where a packing put it
+    double shift = 0, size = 1;   // its row's move along the radius, its text size
+    QString how;          // how it gives way where it does not fit
+    QList<QPointF> leader;
+    QList<QPair<QPointF, QPointF>> pieces;
+};
+
+// The column's texts go on the board, each number with its air, and then
+// its leader, broken where it would run through a text, so that it
+// crosses none and every text stays whole. Nothing is drawn yet: a packing
+// tries several arrangements on the board first.
+void LayOnBoard(platform::Surface& s, platform::InkBoard& b, const ColumnBounds& k, PlacedColumn& p)
+{
+    for (const PlannedText& x : p.plan)
+        b.Reserve(x.ink, NumberGap(x));
+    p.leader.clear();
+    p.pieces.clear();
+    if (!k.knowsInk || p.plan.empty())
+        return;
+    p.leader = LeaderOf(s, p.plan.front().ink, k.own, k.rim);
+    for (int i = 1; i < p.leader.size(); ++i)
+        for (const auto& [from, to] : b.ClearSpans(p.leader[i - 1], p.leader[i], b.Gap())) {
+            b.AddLine(from, to);
+            p.pieces.append({from, to});
+        }
+}
+
+// Draws a column laid on the board, with its leader, and records it.
+void DrawPlaced(DialPaintTarget& t, const ColumnBounds& k, const PlacedColumn& p)
+{
+    platform::Surface& s = t.surface;
+    platform::InkBoard& b = *t.ink;
+    // The board holds the texts already: what the drawing logs comes off.
+    const platform::InkBoard::Mark before = b.Marked();
+    DrawPlan(s, p.plan, t.printer);
+    b.Rollback(before);
+    const QColor kept = s.ForeColor();
+    for (const auto& [from, to] : p.pieces) {
+        const QPointF a = FromDevice(s, from), c = FromDevice(s, to);
+        s.Line(a.x(), a.y(), c.x(), c.y(), platform::PaletteColor(8));
+    }
+    s.SetForeColor(kept);
+
+    DialDrawnEntry e;
+    e.innerRing = !k.c0.outer;
+    e.entry = k.c0.entry;
+    e.house = k.c0.house;
+    e.position = k.c0.position;
+    e.ownAngle = k.own;
+    e.startRadius = k.startRadius;
+    e.houseStart = k.sector.start;
+    e.houseSpan = k.sector.span;
+    e.numbered = k.symbolOnly;
+    e.test = k.c0.testMode;
+    e.fits = p.fits;
+    if (!p.fits)
+        e.gaveWay = p.how;
+    for (const PlannedText& x : p.plan)
+        e.ink.append(x.ink);
+    e.leader = p.leader;
+    e.leaderPieces = p.pieces;
+    Drawn().entries.push_back(std::move(e));
+}
+
+// A column at its slot where it fits there, else at the nearest place
+// that fits (or, where none does, the one that fits best). Every place it
+// may take lies wholly in its pseudo-house and keeps its symbol within
+// reach of its own degree; a slot the ring's layout pushed out of the
+// house or beyond reach gives way to the entry's own degree as the place
+// the search starts from.
+PlacedColumn SearchColumn(DialPaintTarget& t, const ColumnBounds& k, double slotWidth,
+                          const DialColumnInput* from = nullptr)
+{
+    platform::Surface& s = t.surface;
+    platform::InkBoard& b = *t.ink;
+    const DialColumnInput& c0 = k.c0;
+    const double ppu = s.PixelsPerUnitX();
+    DialColumnInput c = from ? *from : c0;
+    std::vector<PlannedText> first = from ? PlanColumn(s, c, t.printer, &b) : k.atSlot;
+    if (!k.Allowed(first)) {
         // Start from the entry's own degree, a little inside its house.
         const DialRingTables& tables = c0.outer ? DialOuterRingTables() : DialInnerRingTables();
         const double a0 = DialHouseStartAngle(c0.house), span = DialHouseSpanAngle(c0.house);
         c.GlyphAngle = core::NormalizeDegrees(
-            a0 + std::clamp(core::NormalizeDegrees(own - a0), std::min(span / 2, slotWidth / 2),
+            a0 + std::clamp(core::NormalizeDegrees(k.own - a0), std::min(span / 2, slotWidth / 2),
                             std::max(span / 2, span - slotWidth)));
         c.GlyphRadius = DialRadiusAt(tables, c.GlyphAngle);
         first = PlanColumn(s, c, t.printer, &b);
     }
-    std::vector<PlannedText> best = first;
-    bool bestAllowed = allowed(first);
+    PlacedColumn best;
+    best.plan = first;
+    bool bestAllowed = k.Allowed(first);
     // The column stays at its slot unless its ink really meets other text
     // (or a number comes too close); where it moves, it keeps the gap.
-    double cost = bestAllowed ? costOf(best, 1e300, 0) : 1e300;
+    double cost = bestAllowed ? PlanCost(b, best.plan, 1e300, 0) : 1e300;
     if (cost > 0) {
         // Where a shift puts the symbol is known before the column is
         // laid out: shifts whose symbol would leave the house or the reach
@@ -766,12 +1024,12 @@ void PlaceColumn(DialPaintTarget& t, const DialColumnInput& c0, double slotWidth
         const double a0 = DialHouseStartAngle(c0.house), span = DialHouseSpanAngle(c0.house);
         constexpr int kTries = 32, kProbes = 360;
         int tried = 0, probed = 0;
-        for (const ColumnShift& sh : ColumnShifts(symbolOnly)) {
-            if (knowsInk) {
+        for (const ColumnShift& sh : ColumnShifts(k.symbolOnly)) {
+            if (k.knowsInk) {
                 const double a = c.GlyphAngle + sh.turn * slotWidth;
                 const double r = baseRadius + sh.out;
-                if (std::hypot(r * core::CosDeg(a) - startRadius * core::CosDeg(own),
-                               r * core::SinDeg(a) - startRadius * core::SinDeg(own)) > kDialEntryReach + slack)
+                if (std::hypot(r * core::CosDeg(a) - k.startRadius * core::CosDeg(k.own),
+                               r * core::SinDeg(a) - k.startRadius * core::SinDeg(k.own)) > kDialEntryReach + slack)
                     continue;
                 const double into = core::NormalizeDegrees(a - a0);
                 const double pad = slack / std::max(1.0, r) * 180 / M_PI;
@@ -782,11 +1040,11 @@ void PlaceColumn(DialPaintTarget& t, const DialColumnInput& c0, double slotWidth
             // gives way at the best of them.
             if ((tried >= kTries || probed >= kProbes) && bestAllowed)
                 break;
-            if (knowsInk && !symbolOnly) {
+            if (k.knowsInk && !k.symbolOnly) {
                 // The symbol alone first: most places fail on it.
                 const std::vector<PlannedText> probe =
                     PlanColumn(s, c, t.printer, &b, sh.turn * slotWidth, sh.out, sh.size, true);
-                if (!allowed(probe))
+                if (!k.Allowed(probe))
                     continue;
                 ++probed;
                 if (PlanCost(b, probe, cost, -1) >= cost)
@@ -794,11 +1052,11 @@ void PlaceColumn(DialPaintTarget& t, const DialColumnInput& c0, double slotWidth
             }
             ++tried;
             std::vector<PlannedText> p = PlanColumn(s, c, t.printer, &b, sh.turn * slotWidth, sh.out, sh.size);
-            if (!allowed(p))
+            if (!k.Allowed(p))
                 continue;
-            const double pc = costOf(p, cost, -1);
+            const double pc = PlanCost(b, p, cost, -1);
             if (pc < cost) {
-                best = std::move(p);
+                best.plan = std::move(p);
                 cost = pc;
                 bestAllowed = true;
                 if (cost <= 0)
@@ -806,44 +1064,430 @@ void PlaceColumn(DialPaintTarget& t, const DialColumnInput& c0, double slotWidth
             }
         }
     }
-    // The texts go on the board as planned, each number with its air.
-    const platform::InkBoard::Mark before = b.Marked();
-    DrawPlan(s, best, t.printer);
-    b.Rollback(before);
-    for (const PlannedText& p : best)
-        b.Reserve(p.ink, NumberGap(p));
-
-    DialDrawnEntry e;
-    e.innerRing = !c0.outer;
-    e.entry = c0.entry;
-    e.house = c0.house;
-    e.position = c0.position;
-    e.ownAngle = own;
-    e.startRadius = startRadius;
-    e.houseStart = sector.start;
-    e.houseSpan = sector.span;
-    e.numbered = symbolOnly;
-    e.test = c0.testMode;
-    e.fits = bestAllowed && cost <= 0;
-    for (const PlannedText& p : best)
-        e.ink.append(p.ink);
-    if (knowsInk && !best.empty()) {
-        // The leader breaks where it would run through a text, so that it
-        // crosses none and every text stays whole.
-        e.leader = LeaderOf(s, best.front().ink, own, rim);
-        const QColor kept = s.ForeColor();
-        for (int i = 1; i < e.leader.size(); ++i)
-            for (const auto& [from, to] : b.ClearSpans(e.leader[i - 1], e.leader[i], b.Gap())) {
-                const QPointF p = FromDevice(s, from), q = FromDevice(s, to);
-                s.Line(p.x(), p.y(), q.x(), q.y(), platform::PaletteColor(8));
-                b.AddLine(from, to);
-                e.leaderPieces.append({from, to});
-            }
-        s.SetForeColor(kept);
-    }
-    Drawn().entries.push_back(std::move(e));
+    best.fits = bestAllowed && cost <= 0;
+    best.cost = bestAllowed ? cost : 1e300;
+    if (!best.fits)
+        best.how = QStringLiteral("alone, at the place in its house and reach that meets the fewest texts");
+    return best;
 }
 
+void PlaceColumn(DialPaintTarget& t, const DialColumnInput& c0, double slotWidth)
+{
+    const ColumnBounds k = BoundsOf(t, c0);
+    PlacedColumn p = SearchColumn(t, k, slotWidth);
+    LayOnBoard(t.surface, *t.ink, k, p);
+    DrawPlaced(t, k, p);
+}
+
+// The angles about the dial's centre (screen degrees from the house's
+// first edge) and the distances from it (units) that a plan's ink covers.
+struct PlanExtent {
+    double from = 1e9, to = -1e9;   // degrees into the house
+    double inner = 1e9, outer = 0;  // units
+};
+
+PlanExtent ExtentOf(const platform::Surface& s, const std::vector<PlannedText>& plan, double houseStart)
+{
+    PlanExtent x;
+    const QPointF c = s.ToDevice(0, 0);
+    const double ppu = s.PixelsPerUnitX(), ppv = std::fabs(s.PixelsPerUnitY());
+    double ref = -1;
+    for (const PlannedText& t : plan) {
+        if (t.ink.isEmpty())
+            continue;
+        for (QPointF p : {t.ink.topLeft(), t.ink.topRight(), t.ink.bottomLeft(), t.ink.bottomRight()}) {
+            const double ux = (p.x() - c.x()) / ppu, uy = (c.y() - p.y()) / ppv;
+            double a = core::NormalizeDegrees(std::atan2(uy, ux) * 180 / M_PI - houseStart);
+            // Keep the corners of one plan on one side of the house's edge.
+            if (ref < 0)
+                ref = a;
+            else if (a - ref > 180)
+                a -= 360;
+            else if (ref - a > 180)
+                a += 360;
+            x.from = std::min(x.from, a);
+            x.to = std::max(x.to, a);
+            const double r = std::hypot(ux, uy);
+            x.inner = std::min(x.inner, r);
+            x.outer = std::max(x.outer, r);
+        }
+    }
+    return x;
+}
+
+// Places as near as may be to the wanted ones (each at least its step
+// past the one before, all within lo..hi), the sum of the squared moves least:
+// neighbours that would stand too close move as one block about their
+// mean. Empty where they cannot all fit.
+std::vector<double> SpreadInOrder(const std::vector<double>& wanted, const std::vector<double>& steps, double lo,
+                                  double hi)
+{
+    const int n = static_cast<int>(wanted.size());
+    // before[k]: how far the k-th place must stand past the first.
+    std::vector<double> before(static_cast<size_t>(n), 0.0);
+    for (int i = 1; i < n; ++i)
+        before[size_t(i)] = before[size_t(i - 1)] + steps[size_t(i)];
+    if (n == 0 || lo + before.back() > hi + 1e-9)
+        return {};
+    // With the k-th place less its distance past the first, the order only
+    // has to be kept: pool adjacent blocks that break it.
+    struct Block {
+        double sum;
+        int count;
+    };
+    std::vector<Block> blocks;
+    for (int i = 0; i < n; ++i) {
+        blocks.push_back({wanted[size_t(i)] - before[size_t(i)], 1});
+        while (blocks.size() > 1 &&
+               blocks[blocks.size() - 2].sum / blocks[blocks.size() - 2].count > blocks.back().sum / blocks.back().count) {
+            blocks[blocks.size() - 2].sum += blocks.back().sum;
+            blocks[blocks.size() - 2].count += blocks.back().count;
+            blocks.pop_back();
+        }
+    }
+    std::vector<double> out;
+    out.reserve(static_cast<size_t>(n));
+    const double top = hi - before.back();
+    for (const Block& b : blocks)
+        for (int j = 0; j < b.count; ++j)
+            out.push_back(std::clamp(b.sum / b.count, lo, top));
+    for (int i = 0; i < n; ++i)
+        out[size_t(i)] += before[size_t(i)];
+    return out;
+}
+
+// A crowded pseudo-house laid out as a whole: its full columns in the
+// order of their degrees, spread between the house's edges as near their
+// degrees as the room lets, in one row or more (each deeper row toward
+// the centre, its columns standing in the gaps of the row before, their
+// leaders running down between them), in the largest text that lets every
+// column stand clear, down to the floor; a digit's width between columns.
+// The first arrangement in which every column stands clear, in its house
+// and within reach, is kept. None found: with `force` the arrangement that
+// meets the fewest texts, each column that would leave its bounds there
+// searching a place of its own; without, nothing.
+std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarget& t, const std::vector<ColumnBounds>& ks,
+                                                   bool force)
+{
+    platform::Surface& s = t.surface;
+    platform::InkBoard& b = *t.ink;
+    const int n = static_cast<int>(ks.size());
+    if (n == 0 || !ks.front().knowsInk)
+        return std::nullopt;
+    const int house = ks.front().c0.house;
+    const double a0 = DialHouseStartAngle(house), span = DialHouseSpanAngle(house);
+    const DialRingTables& tables = ks.front().c0.outer ? DialOuterRingTables() : DialInnerRingTables();
+    const double ppu = s.PixelsPerUnitX();
+    // In the order of their degrees across the house.
+    std::vector<int> order(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        order[size_t(i)] = i;
+    std::vector<double> into(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        into[size_t(i)] = std::min(core::NormalizeDegrees(ks[size_t(i)].own - a0), span);
+    std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return into[size_t(x)] < into[size_t(y)]; });
+    std::vector<double> wanted(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        wanted[size_t(i)] = into[size_t(order[size_t(i)])];
+
+    // A column of the house at an angle into it, moved `out` units along
+    // its radius, its texts at a size factor.
+    auto planAt = [&](const ColumnBounds& k, double angle, double out, double size) {
+        DialColumnInput c = k.c0;
+        c.GlyphAngle = core::NormalizeDegrees(a0 + angle);
+        c.GlyphRadius = DialRadiusAt(tables, c.GlyphAngle);
+        return PlanColumn(s, c, t.printer, &b, 0, out, size);
+    };
+    // True where the two plans' ink keeps a digit's width apart across
+    // (the board's gap down).
+    auto apart = [&](const std::vector<PlannedText>& x, const std::vector<PlannedText>& y, double across, double down) {
+        for (const PlannedText& p : x)
+            for (const PlannedText& q : y)
+                if (!p.ink.isEmpty() && !q.ink.isEmpty() &&
+                    std::min(p.ink.right(), q.ink.right()) - std::max(p.ink.left(), q.ink.left()) > -across &&
+                    std::min(p.ink.bottom(), q.ink.bottom()) - std::max(p.ink.top(), q.ink.top()) > -down)
+                    return false;
+        return true;
+    };
+    const double down = 2 * ks.front().gap + 1;
+    const QPointF centre = s.ToDevice(0, 0);
+    const double ppv = std::fabs(s.PixelsPerUnitY());
+    // Lays the columns out at the places (degrees into the house) and
+    // rows; each column's cost on the board as it comes, the board taken
+    // back after. Stops at the first column that would leave its bounds or
+    // meet a text, unless `whole`.
+    struct Try {
+        std::vector<std::pair<int, PlacedColumn>> placed;
+        bool clean = true;
+    };
+    auto lay = [&](const std::vector<double>& at, int rows, double depth, double size, bool whole) {
+        Try out;
+        const platform::InkBoard::Mark before = b.Marked();
+        // The outer row first: a deeper column's leader then breaks where
+        // it passes the texts of the rows before it.
+        // Within a row, the columns that stay nearest their degrees first:
+        // the longer leaders of those moved further then break where they
+        // pass the texts already laid.
+        std::vector<int> visit;
+        for (int r = 0; r < rows; ++r) {
+            const size_t from = visit.size();
+            for (int i = r; i < n; i += rows)
+                visit.push_back(i);
+            std::stable_sort(visit.begin() + static_cast<std::ptrdiff_t>(from), visit.end(), [&](int x, int y) {
+                return std::fabs(at[size_t(x)] - wanted[size_t(x)]) < std::fabs(at[size_t(y)] - wanted[size_t(y)]);
+            });
+        }
+        for (int i : visit) {
+            const ColumnBounds& k = ks[size_t(order[size_t(i)])];
+            PlacedColumn p;
+            // Full columns go in toward the centre row by row, a symbol
+            // alone out.
+            const double shift = (k.symbolOnly ? 1 : -1) * (i % rows) * depth;
+            p.at = k.c0;
+            p.at.GlyphAngle = core::NormalizeDegrees(a0 + at[size_t(i)]);
+            p.at.GlyphRadius = DialRadiusAt(tables, p.at.GlyphAngle);
+            p.shift = shift;
+            p.size = size;
+            p.plan = PlanColumn(s, p.at, t.printer, &b, 0, shift, size);
+            if (!k.Allowed(p.plan)) {
+                out.clean = false;
+                if (!whole)
+                    break;
+                p.plan.clear();   // it searches a place of its own
+                p.fits = false;
+            } else {
+                p.cost = PlanCost(b, p.plan, 1e300, -1);
+                p.fits = p.cost <= 0;
+                out.clean = out.clean && p.fits;
+                if (!p.fits && !whole)
+                    break;
+                LayOnBoard(s, b, k, p);
+            }
+            out.placed.emplace_back(order[size_t(i)], std::move(p));
+        }
+        b.Rollback(before);
+        return out;
+    };
+    const double floorFactor = 0;   // PlanColumn keeps the floor size
+    std::vector<double> steps(static_cast<size_t>(n), 0.0);
+    double length = 0, lo = 0, hi = span, inner = 1e9;
+    for (double size : {1.0, 0.85, 0.7, 0.55, floorFactor}) {
+        // Each column as it stands at the house's middle at this size: its
+        // length along the radius, how far it reaches either side of its
+        // degree, and how far the next must turn to keep clear of it.
+        std::vector<std::vector<PlannedText>> middle(static_cast<size_t>(n));
+        length = 0;
+        lo = 0;
+        hi = span;
+        inner = 1e9;
+        for (int i = 0; i < n; ++i) {
+            middle[size_t(i)] = planAt(ks[size_t(order[size_t(i)])], span / 2, 0, size);
+            const PlanExtent x = ExtentOf(s, middle[size_t(i)], a0);
+            if (x.to < x.from)
+                return std::nullopt;
+            length = std::max(length, x.outer - x.inner);
+            inner = std::min(inner, x.inner);
+            lo = std::max(lo, span / 2 - x.from);
+            hi = std::min(hi, span - (x.to - span / 2));
+        }
+        for (int i = 1; i < n; ++i) {
+            const std::vector<PlannedText>& x = middle[size_t(i - 1)];
+            double digit = 0;
+            for (const std::vector<PlannedText>* plan : {&x, static_cast<const std::vector<PlannedText>*>(&middle[size_t(i)])})
+                for (const PlannedText& p : *plan)
+                    if (p.text.size() == 1 && p.text.at(0).isDigit())
+                        digit = std::max(digit, p.ink.width());
+                    else if (p.number)
+                        digit = std::max(digit, NumberGap(p));
+            // The next column as this one turned by an angle about the
+            // centre: how far it must turn to clear it.
+            const std::vector<PlannedText>& y = middle[size_t(i)];
+            std::vector<PlannedText> turned = y;
+            const auto turn = [&](double by) {
+                const double cb = core::CosDeg(by), sb = core::SinDeg(by);
+                for (size_t j = 0; j < y.size(); ++j) {
+                    if (y[j].ink.isEmpty())
+                        continue;
+                    const QPointF m = y[j].ink.center();
+                    const double ux = (m.x() - centre.x()) / ppu, uy = (centre.y() - m.y()) / ppv;
+                    turned[j].ink.moveCenter(QPointF(centre.x() + (ux * cb - uy * sb) * ppu,
+                                                     centre.y() - (ux * sb + uy * cb) * ppv));
+                }
+                return apart(x, turned, digit, down);
+            };
+            double near = 0, far = span;
+            if (!turn(far)) {
+                steps[size_t(i)] = span;
+                continue;
+            }
+            for (int round = 0; round < 8; ++round) {
+                const double mid = (near + far) / 2;
+                (turn(mid) ? far : near) = mid;
+            }
+            steps[size_t(i)] = far;
+        }
+        const double depth = length + down / ppu;
+        const double widest = *std::max_element(steps.begin(), steps.end());
+        for (int rows = 1; rows <= 3 && rows <= n; ++rows) {
+            // Deeper rows stand nearer the centre, where a column covers
+            // more of the house's angle; columns of a row keep the widest
+            // step apart, each next column standing in the row after.
+            std::vector<double> step(steps);
+            if (rows > 1)
+                std::fill(step.begin() + 1, step.end(), widest / rows);
+            const double grow = inner / std::max(1.0, inner - (rows - 1) * depth);
+            const std::vector<double> at = SpreadInOrder(wanted, step, lo * grow, span - (span - hi) * grow);
+            if (at.empty())
+                continue;
+            Try one = lay(at, rows, depth, size, false);
+            if (one.clean)
+                return std::move(one.placed);
+        }
+    }
+    if (!force)
+        return std::nullopt;
+    // Nothing lets every column stand clear: at the floor size, the
+    // arrangement that meets the fewest texts and leaves its bounds least
+    // among one to three rows, the columns a step apart or half as far
+    // again (closer than a digit's width where the room is too small);
+    // each column that meets a text there or would leave its bounds then
+    // searches a place of its own.
+    const double widest = *std::max_element(steps.begin(), steps.end());
+    const double depth = length + down / ppu;
+    std::optional<Try> best;
+    double bestCost = 1e300;
+    for (int rows = 1; rows <= std::min(3, n); ++rows)
+        for (double wider : {1.0, 1.5}) {
+            std::vector<double> step(steps);
+            if (rows > 1)
+                std::fill(step.begin() + 1, step.end(), widest / rows);
+            double total = 0;
+            for (double& g : step) {
+                g *= wider;
+                total += g;
+            }
+            const double grow = inner / std::max(1.0, inner - (rows - 1) * depth);
+            const double from = lo * grow, to = span - (span - hi) * grow;
+            if (total > to - from && total > 0)
+                for (double& g : step)
+                    g *= std::max(0.0, to - from) / total;
+            const std::vector<double> at = SpreadInOrder(wanted, step, from, std::max(from, to));
+            if (at.empty())
+                continue;
+            Try t = lay(at, rows, depth, floorFactor, true);
+            const QString how = QStringLiteral("packed with its house at the floor size in %1 row%2%3")
+                                    .arg(rows)
+                                    .arg(QLatin1String(rows > 1 ? "s" : ""))
+                                    .arg(QLatin1String(total > to - from ? ", closer than a digit's width" : ""));
+            for (auto& [i, p] : t.placed)
+                p.how = how;
+            double cost = 0;
+            for (const auto& [i, p] : t.placed)
+                cost += p.plan.empty() ? 1e6 : p.cost;
+            if (cost < bestCost) {
+                bestCost = cost;
+                best = std::move(t);
+            }
+        }
+    if (!best)
+        return std::nullopt;
+    return std::move(best->placed);
+}
+
+// A packed column whose place leaves its house or reach: the nearest place
+// toward its own degree, in its row and then in the first, that keeps
+// within them (its plan stays empty where there is none).
+void TowardItsDegree(DialPaintTarget& t, const ColumnBounds& k, PlacedColumn& p)
+{
+    const DialRingTables& tables = k.c0.outer ? DialOuterRingTables() : DialInnerRingTables();
+    const double from = p.at.GlyphAngle;
+    double by = core::NormalizeDegrees(k.own - from);
+    if (by > 180)
+        by -= 360;
+    for (double shift : {p.shift, 0.0})
+        for (int step = 1; step <= 8; ++step) {
+            DialColumnInput c = p.at;
+            c.GlyphAngle = core::NormalizeDegrees(from + by * step / 8);
+            c.GlyphRadius = DialRadiusAt(tables, c.GlyphAngle);
+            std::vector<PlannedText> plan = PlanColumn(t.surface, c, t.printer, t.ink.get(), 0, shift, p.size);
+            if (k.Allowed(plan)) {
+                p.at = c;
+                p.plan = std::move(plan);
+                return;
+            }
+        }
+}
+
+// The columns of one pseudo-house: each at its slot where all stand clear
+// there; else the house packed as a whole; where no packing lets every
+// column stand clear, the packing that meets the fewest texts, each column
+// that would leave its bounds in it searching a place of its own.
+void PlaceHouse(DialPaintTarget& t, const std::vector<DialColumnInput>& columns, double slotWidth)
+{
+    if (columns.size() == 1) {
+        PlaceColumn(t, columns.front(), slotWidth);
+        return;
+    }
+    platform::Surface& s = t.surface;
+    platform::InkBoard& b = *t.ink;
+    std::vector<ColumnBounds> ks;
+    ks.reserve(columns.size());
+    for (const DialColumnInput& c : columns)
+        ks.push_back(BoundsOf(t, c));
+    std::vector<std::pair<int, PlacedColumn>> chosen;
+    if (!ks.front().knowsInk) {
+        // A surface that knows no ink: every place is clear, each column
+        // stands at its slot.
+        for (ColumnBounds& k : ks) {
+            PlacedColumn p;
+            p.plan = std::move(k.atSlot);
+            LayOnBoard(s, b, k, p);
+            DrawPlaced(t, k, p);
+        }
+        return;
+    }
+    {
+        const platform::InkBoard::Mark before = b.Marked();
+        for (size_t i = 0; i < ks.size(); ++i) {
+            PlacedColumn p;
+            p.plan = ks[i].atSlot;
+            if (!ks[i].Allowed(p.plan) || PlanCost(b, p.plan, 1e300, 0) > 0)
+                break;
+            LayOnBoard(s, b, ks[i], p);
+            chosen.emplace_back(static_cast<int>(i), std::move(p));
+        }
+        b.Rollback(before);
+    }
+    const bool cheap = chosen.size() == ks.size();
+    if (!cheap) {
+        chosen.clear();
+        if (auto packed = PackHouse(t, ks, true))
+            chosen = std::move(*packed);
+    }
+    if (chosen.empty()) {
+        for (const DialColumnInput& c : columns)
+            PlaceColumn(t, c, slotWidth);
+        return;
+    }
+    for (auto& [i, p] : chosen) {
+        const ColumnBounds& k = ks[size_t(i)];
+        // A column the packing left to itself searches among those laid
+        // before it; the others are measured again among them.
+        if (!cheap) {
+            if (p.plan.empty())
+                TowardItsDegree(t, k, p);
+            p.cost = p.plan.empty() ? 1e300 : PlanCost(b, p.plan, 1e300, -1);
+            p.fits = p.cost <= 0;
+            if (!p.fits) {
+                PlacedColumn own = SearchColumn(t, k, slotWidth, &p.at);
+                if (own.cost < p.cost || p.plan.empty())
+                    p = std::move(own);
+            }
+        }
+        LayOnBoard(s, b, k, p);
+        DrawPlaced(t, k, p);
+    }
+}
 } // namespace
 
 const std::vector<DialDrawnEntry>& DialDrawnEntries()
@@ -898,12 +1542,14 @@ double DialOwnAngle(int house, double position)
 
 void DialDrawPlanetColumn(platform::Surface& s, const DialColumnInput& in)
 {
+    const ColumnInkScope memo(s);
     platform::InkBoard own(s, 1.0);
     DrawPlan(s, PlanColumn(s, in, false, &own), false);
 }
 
 void DialPrintPlanetColumn(platform::Surface& s, const DialColumnInput& in)
 {
+    const ColumnInkScope memo(s);
     platform::InkBoard own(s, 1.0);
     DrawPlan(s, PlanColumn(s, in, true, &own), true);
 }

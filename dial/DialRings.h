@@ -16,6 +16,7 @@
 #include <QPair>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 #include <vector>
 
 namespace dial {
@@ -27,7 +28,11 @@ namespace dial {
 // before it; a grey leader then runs from its degree on the ring's outer
 // circle to the symbol wherever the symbol stands more than its own size
 // along the ring from its degree, broken where it passes a text.
-inline constexpr double kDialEntryReach = 56;
+// A crowded house stands in up to three rows toward the centre, each
+// about a column's length (some 35 units at the floor size, 45 to 60 at
+// full size) deeper than the one before: 96 units let the third row's
+// symbols stand within reach and turn a third of a house along the ring.
+inline constexpr double kDialEntryReach = 96;
 
 // Each entry as the last paint drew it (device pixels), in drawing order.
 struct DialDrawnEntry {
@@ -49,6 +54,9 @@ struct DialDrawnEntry {
     // False where no place in its house within reach was clear: it stands
     // in its house all the same, at the place that meets the fewest texts.
     bool fits = true;
+    // Where it does not: how it gives way (packed with its house at the
+    // floor size, or alone at its least crowded place).
+    QString gaveWay;
 };
 const std::vector<DialDrawnEntry>& DialDrawnEntries();
 // The ink of the rim's numerals (or the pseudo-cusp labels) the last paint

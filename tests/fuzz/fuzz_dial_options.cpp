@@ -15,7 +15,9 @@
 #include "core/StateHooks.h"
 #include "dial/DialData.h"
 #include "dial/DialPaint.h"
+#include "dial/DialRings.h"
 #include "dial/DialState.h"
+#include "platform/MessageBox.h"
 #include "platform/RecordingSurface.h"
 #include "wheels/WheelState.h"
 
@@ -90,6 +92,17 @@ const core::CoreState& ChartsOnce()
     return charts;
 }
 
+// The options, the dial's and the wheels' state as at start-up, on the
+// fixed charts.
+void FreshState(const core::CoreState& charts)
+{
+    core::ResetConfig();
+    dial::ResetDialState();
+    wheels::ResetWheelState();
+    core::State() = charts;
+    core::RunStateHooks(core::StateHook::SharedArrays);   // the wheels' and the dial's arrays, as at start-up
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -109,11 +122,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzing::WriteInput(QStringLiteral("OPTIONS_90.OPT"), list, listSize);
     fuzzing::WriteInput(dial::PlanetListFileName(1), list, listSize);
 
-    core::ResetConfig();
-    dial::ResetDialState();
-    wheels::ResetWheelState();
-    core::State() = charts;
-    core::RunStateHooks(core::StateHook::SharedArrays);   // the wheels' and the dial's arrays, as at start-up
+    // The messages of this input alone: kept from input to input they
+    // would grow without end, and every input would then look to the
+    // leak check like one that keeps memory.
+    platform::MessageCapture boxes;
+    FreshState(charts);
     core::LoadOptions();
     core::LoadDialPlanetList();
     fuzzing::Check(core::Config().DialPointCount <= core::kDialMaxPoints, "the list holds what the dial places");
@@ -145,5 +158,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     core::SetInputSnapshotProvider(nullptr);
+    // What the paint kept of its entries goes with the input: libFuzzer
+    // looks for leaks in every input that ends with more allocations than
+    // it freed.
+    dial::DialForgetDrawnEntries();
     return 0;
 }

@@ -176,6 +176,37 @@ double AngleAbout(QPointF c, QPointF p)
     return std::fmod(std::atan2(c.y() - p.y(), p.x() - c.x()) * 180.0 / M_PI + 720.0, 360.0);
 }
 
+// Paints the ring of a crowd, alone, on a 1024 x 768 image at the scale
+// the options were tuned for, six slots to a house.
+void PaintRing(legibility::MeasuringSurface& s, const CrowdCase& crowd)
+{
+    SetOption(169, 6);
+    DialState& d = Dial();
+    const int n = static_cast<int>(crowd.positions.size());
+    d.DialSetupCount = n;
+    d.DialSecondPassStart = 48;
+    d.DialTestMode = 0;
+    d.DialDual = 0;
+    d.DialOuterLongitude.assign(static_cast<size_t>(n) + 1, 0.0);
+    d.DialHouseText.clear();
+    for (int i = 1; i <= n; ++i) {
+        d.DialOuterLongitude[static_cast<size_t>(i)] = crowd.positions[static_cast<size_t>(i - 1)];
+        d.DialHouseText += QStringLiteral("%1").arg(crowd.house, 2, 10, QLatin1Char('0')).leftJustified(10);
+    }
+    for (int k = 1; k <= 12; ++k)
+        d.DialCusps[static_cast<size_t>(k)] = 7.5 * (k - 1);
+    DialMeasureHouseSizes();
+    s.Clear(Qt::white);
+    s.SetScale(-300, 225, 300, -225);
+    s.SetFont(QStringLiteral("Kestro_90"), 14);
+    DialPaintTarget t{s, false, {}, {}};
+    t.ink = std::make_unique<platform::InkBoard>(s, 1.0);
+    DialGlyphMetricsStep(t);
+    DialForgetDrawnEntries();
+    DialRing1Step(t);
+    t.ink.reset();
+}
+
 } // namespace
 
 // Every entry of a crowded house stands in that house, its symbol within
@@ -183,35 +214,12 @@ double AngleAbout(QPointF c, QPointF p)
 // grey leader from the rim.
 TEST_F(DialColumnInk, ACrowdedHouseKeepsItsEntriesWithLeadersToTheirDegrees)
 {
-    SetOption(169, 6);
     for (const CrowdCase& crowd : kCrowds) {
         SCOPED_TRACE(crowd.name);
-        DialState& d = Dial();
         const int n = static_cast<int>(crowd.positions.size());
-        d.DialSetupCount = n;
-        d.DialSecondPassStart = 48;
-        d.DialTestMode = 0;
-        d.DialDual = 0;
-        d.DialOuterLongitude.assign(static_cast<size_t>(n) + 1, 0.0);
-        d.DialHouseText.clear();
-        for (int i = 1; i <= n; ++i) {
-            d.DialOuterLongitude[static_cast<size_t>(i)] = crowd.positions[static_cast<size_t>(i - 1)];
-            d.DialHouseText += QStringLiteral("%1").arg(crowd.house, 2, 10, QLatin1Char('0')).leftJustified(10);
-        }
-        for (int k = 1; k <= 12; ++k)
-            d.DialCusps[static_cast<size_t>(k)] = 7.5 * (k - 1);
-        DialMeasureHouseSizes();
         QImage image(1024, 768, QImage::Format_RGB32);
         legibility::MeasuringSurface s(image);
-        s.Clear(Qt::white);
-        s.SetScale(-300, 225, 300, -225);
-        s.SetFont(QStringLiteral("Kestro_90"), 14);
-        DialPaintTarget t{s, false, {}, {}};
-        t.ink = std::make_unique<platform::InkBoard>(s, 1.0);
-        DialGlyphMetricsStep(t);
-        DialForgetDrawnEntries();
-        DialRing1Step(t);
-        t.ink.reset();
+        PaintRing(s, crowd);
         const auto& drawn = DialDrawnEntries();
         ASSERT_EQ(static_cast<int>(drawn.size()), n) << "every entry drawn";
         const QPointF c = s.ToDevice(0, 0);
@@ -246,5 +254,45 @@ TEST_F(DialColumnInk, ACrowdedHouseKeepsItsEntriesWithLeadersToTheirDegrees)
                 EXPECT_TRUE(drawnGrey) << "the leader drawn in grey";
             }
         }
+    }
+}
+
+namespace {
+
+// Houses that hold more columns than one row of their slots: the house is
+// laid out as a whole, in rows, each column within reach of its degree.
+const CrowdCase kPacked[] = {
+    {"eight at the end of house 4", {52.0, 52.1, 52.2, 52.3, 52.35, 52.4, 52.45, 52.49}, 4},
+    {"seven on the cusp of house 10", {0.0, 0.0, 0.05, 0.1, 0.1, 0.2, 0.3}, 10},
+    {"ten spread over house 7", {67.6, 68.1, 68.5, 69.4, 70.2, 71.0, 71.8, 72.7, 73.5, 74.7}, 7},
+    {"eleven on one degree in house 2", std::vector<double>(11, 33.0), 2},
+};
+
+} // namespace
+
+// A crowded house packed as a whole reads: no two of its texts touch, no
+// line or circle runs through one, and every entry stands clear where it
+// is (none gives way), in its house, with its leader where it moved.
+TEST_F(DialColumnInk, ACrowdedHouseIsPackedSoThatEveryTextStandsClear)
+{
+    for (const CrowdCase& crowd : kPacked) {
+        SCOPED_TRACE(crowd.name);
+        QImage image(1024, 768, QImage::Format_RGB32);
+        legibility::MeasuringSurface s(image);
+        PaintRing(s, crowd);
+        const auto& drawn = DialDrawnEntries();
+        ASSERT_EQ(drawn.size(), crowd.positions.size()) << "every entry drawn";
+        legibility::Rules rules = legibility::RulesFor(s);
+        rules.barrierCircle = [](const legibility::CircleMark&) { return true; };
+        const legibility::Report r = legibility::Check(s, rules);
+        EXPECT_EQ(r.Count(legibility::Finding::Overlap), 0) << r.Describe(s).toStdString();
+        EXPECT_EQ(r.Count(legibility::Finding::CrossesCircle), 0) << r.Describe(s).toStdString();
+        int moved = 0;
+        for (const DialDrawnEntry& e : drawn) {
+            EXPECT_TRUE(e.fits) << "entry " << e.entry << " gave way";
+            EXPECT_EQ(e.house, crowd.house);
+            moved += !e.leader.isEmpty();
+        }
+        EXPECT_GT(moved, 0) << "a crowd this size moves some entries off their degree";
     }
 }

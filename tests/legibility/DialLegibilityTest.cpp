@@ -193,11 +193,15 @@ legibility::Rules DialRules(const MeasuringSurface& s)
     return r;
 }
 
-// The general rule's report, the rim's labels on the rim circle they label
-// left out.
+// The general rule's report. Without the dial's face the pseudo-cusp
+// labels stand on the rim circle they label, as a wheel's cusp labels on
+// their spokes, and are left out of it there; the rim's numerals keep
+// clear of the rim at every size.
 Report CheckDial(const MeasuringSurface& s)
 {
     Report r = legibility::Check(s, DialRules(s));
+    if (core::Option(50) >= 1)
+        return r;
     const double rim = dial::kDialRadius * s.PixelsPerUnitX();
     r.findings.removeIf([&](const legibility::Finding& f) {
         return f.kind == legibility::Finding::CrossesCircle && std::fabs(s.circles[f.other].radius - rim) < 1 &&
@@ -571,10 +575,18 @@ TEST_P(DialLegibility, EveryDrawingAtEverySizeOnScreen)
             const std::string what = std::string(drawing.name) + " at " + size.name + " (" +
                                      std::to_string(w->DrawingArea()->width()) + " x " +
                                      std::to_string(w->DrawingArea()->height()) + ", " + chart.name + ")";
-            if (m.gaveWay > 0)
+            if (m.gaveWay > 0) {
                 gaveWay += QStringLiteral("%1 findings of entries with no clear place in their house: %2\n")
                                .arg(m.gaveWay)
                                .arg(QString::fromStdString(what));
+                // How its entries give way, and how many of each.
+                QMap<QString, int> how;
+                for (const dial::DialDrawnEntry& e : dial::DialDrawnEntries())
+                    if (!e.fits)
+                        ++how[e.gaveWay.isEmpty() ? QStringLiteral("(not said)") : e.gaveWay];
+                for (auto it = how.begin(); it != how.end(); ++it)
+                    gaveWay += QStringLiteral("    %1 entries %2\n").arg(it.value()).arg(it.key());
+            }
             counts.wrongHouse += m.truth.wrongHouse;
             counts.beyondReach += m.truth.beyondReach;
             counts.noLeader += m.truth.noLeader;
