@@ -94,10 +94,6 @@ DialPassLayout PlacePass(const DialRingInput& in, bool firstPass)
         const int n = static_cast<int>(out.HouseBodyCount[static_cast<size_t>(h)]);
         if (h != previous)
             ordinal = 1;
-        if ((e == 12 || e == 13) && n > S) {
-            out.leftOut.push_back(e);
-            continue;
-        }
         const int element = DialCuspElementOfHouse(h);
         int slot = ProportionalSlot(p, in.cusps[static_cast<size_t>(element)],
                                     in.houseSize[static_cast<size_t>(element)], S);

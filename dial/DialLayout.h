@@ -100,7 +100,6 @@ struct DialPassLayout {
     std::vector<int> SlotTaken;              // 12 x S elements, 1 where taken
     DialSortedBodies bodies;
     std::vector<DialPlacement> placements;   // in drawing order (ascending position)
-    std::vector<int> leftOut;                // entries 12 and 13 left out of an over-full house
     std::vector<int> noHouse;                // entries whose house text names no pseudo-house
 };
 

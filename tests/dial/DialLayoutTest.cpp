@@ -146,8 +146,13 @@ TEST(DialRingLayout, SecondPassTakesEntriesFrom48OnWithItsOwnSlots)
     ASSERT_EQ(second.placements.size(), 2u);
     EXPECT_EQ(second.placements[0].slot, 2);   // its own table: slot 2 is free there
     EXPECT_GE(second.placements[0].entry, 48);
-    EXPECT_EQ(first.placements.size(), 45u);   // 47 less entries 12 and 13
-    EXPECT_EQ(first.leftOut, (std::vector<int>{13, 12}));
+    // Every entry of the first pass is drawn, however full its house:
+    // entries 12 and 13 of a long list are bodies like any other.
+    EXPECT_EQ(first.placements.size(), 47u);
+    std::set<int> drawn;
+    for (const auto& p : first.placements)
+        drawn.insert(p.entry);
+    EXPECT_TRUE(drawn.count(12) && drawn.count(13));
     // Fewer than 48 entries: the second pass places nothing.
     EXPECT_TRUE(dial::DialPlaceNumberedGlyphs(MakeRing({25.0, 40.0}, 6)).placements.empty());
 }
@@ -199,10 +204,9 @@ TEST(DialRingLayout, CrowdedHouseEndsWithDistinctSlots)
                                 << p.GlyphAngle;
                         }
                     }
-                    const size_t expected = firstPass ? 47 - (l.leftOut.size()) : 2;
+                    const size_t expected = firstPass ? 47 : 2;
                     EXPECT_EQ(l.placements.size(), expected);
                     if (firstPass) {
-                        EXPECT_EQ(l.leftOut.size(), 2u);
                         EXPECT_LE(47, 12 * l.SlotsPerHouse);
                     }
                 }
@@ -232,7 +236,7 @@ TEST(DialRingLayout, SeededRandomListsKeepSlotsDistinct)
                 ASSERT_LT(p.GlyphAngle, 360.0);
             }
         }
-        EXPECT_EQ(a.placements.size() + a.leftOut.size() + b.placements.size(), positions.size());
+        EXPECT_EQ(a.placements.size() + b.placements.size(), positions.size());
     }
 }
 

@@ -98,20 +98,13 @@ int PseudoHouse(double p)
     return std::clamp(static_cast<int>(off / 7.5), 0, 11) + 1;
 }
 
-// The entries a ring must show: every entry of the list, less entries 12
-// and 13 when their pass holds more bodies in their pseudo-house than the
-// house has slotCount.
-std::multiset<int> ExpectedEntries(const std::vector<double>& positions, int count, int slotCount, int secondPass)
+// The entries a ring must show: every entry of the list, however crowded
+// its pseudo-house.
+std::multiset<int> ExpectedEntries(int count)
 {
-    std::map<std::pair<bool, int>, int> inHouse;
-    for (int e = 1; e <= count; ++e)
-        ++inHouse[{e >= secondPass, PseudoHouse(positions[static_cast<size_t>(e)])}];
     std::multiset<int> out;
-    for (int e = 1; e <= count; ++e) {
-        const bool crowded = inHouse[{e >= secondPass, PseudoHouse(positions[static_cast<size_t>(e)])}] > slotCount;
-        if (!((e == 12 || e == 13) && crowded))
-            out.insert(e);
-    }
+    for (int e = 1; e <= count; ++e)
+        out.insert(e);
     return out;
 }
 
@@ -193,16 +186,13 @@ TEST_F(DialRings, NatalVsTransitDialOfListOneCarriesEveryEntryOnBothRingsAndPrin
         const char* name;
         const std::vector<DrawnSymbol>& drawn;
         const std::vector<double>& positions;
-        int slotOption;
     };
-    for (const Ring& ring : {Ring{"outer", outer, d.DialOuterLongitude, 169}, Ring{"inner", inner, innerPositions, 170}}) {
+    for (const Ring& ring : {Ring{"outer", outer, d.DialOuterLongitude}, Ring{"inner", inner, innerPositions}}) {
         SCOPED_TRACE(ring.name);
         std::multiset<int> got;
         for (const DrawnSymbol& s : ring.drawn)
             got.insert(s.entry);
-        const int slotCount = static_cast<int>(std::nearbyint(core::Option(ring.slotOption)));
-        EXPECT_GE(got.size(), static_cast<size_t>(n - 2));
-        EXPECT_EQ(got, ExpectedEntries(ring.positions, n, slotCount, d.DialSecondPassStart));
+        EXPECT_EQ(got, ExpectedEntries(n));
         // Each symbol stands in its own pseudo-house's 30 screen degrees
         // (house 1 from 181) or, spilled, in the next house's.
         for (const DrawnSymbol& s : ring.drawn) {
@@ -306,10 +296,9 @@ TEST_F(DialRings, CrowdedSingleDialWithoutTheDialFaceShowsEachBodyOnce)
     std::multiset<int> got;
     for (const DrawnSymbol& s : drawn)
         got.insert(s.entry);
-    const int slotCount = static_cast<int>(std::nearbyint(core::Option(169)));
-    const std::multiset<int> expected = ExpectedEntries(d.DialOuterLongitude, 32, slotCount, d.DialSecondPassStart);
-    EXPECT_EQ(got, expected);
-    EXPECT_EQ(expected.count(12) + expected.count(13), 0u) << "the Sun's house is over-full";
+    EXPECT_EQ(got, ExpectedEntries(32));
+    // Entries 12 and 13 stand in the Sun's over-full house with the rest.
+    EXPECT_EQ(got.count(12) + got.count(13), 2u);
     for (size_t i = 0; i < drawn.size(); ++i)
         for (size_t j = i + 1; j < drawn.size(); ++j) {
             EXPECT_GT(std::fabs(drawn[i].angle - drawn[j].angle), 1.0)
