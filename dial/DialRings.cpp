@@ -227,7 +227,7 @@ struct Column {
                 ClearOwn(t);
         }
         s.SetFontBold(was);
-        plan.push_back(t);
+        plan.push_back(std::move(t));
         s.MoveTo(cursorX, cursorY);
     }
     void ClearOwn(PlannedText& t)
@@ -597,7 +597,7 @@ std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput&
         s.SetForeColor(Palette(92));
         col.Put(symbol);
         col.plan.back().number = true;
-        return col.plan;
+        return std::move(col.plan);
     }
     if (printer)
         radius *= 0.97625;
@@ -607,7 +607,7 @@ std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput&
     col.Put(symbol);
     col.plan.back().number = e > 27;
     if (core::Option(50) == 2 || symbolAlone)
-        return col.plan;
+        return std::move(col.plan);
 
     // The sign of the full longitude of the ring's chart.
     const std::vector<double>& full = d.DialDrawingOuter == 1 ? d.DialLongitude1 : d.DialLongitude2;
@@ -681,7 +681,7 @@ std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput&
         col.Put(Chr(156));
         s.SetForeColor(kept);
     }
-    return col.plan;
+    return std::move(col.plan);
 }
 
 void DrawPlan(platform::Surface& s, const std::vector<PlannedText>& plan, bool printer)
