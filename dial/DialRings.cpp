@@ -1303,13 +1303,18 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
             // centre: how far it must turn to clear it.
             const std::vector<PlannedText>& y = middle[size_t(i)];
             std::vector<PlannedText> turned = y;
+            // Each text's centre about the dial's centre, in units, once.
+            std::vector<QPointF> fromCentre(y.size());
+            for (size_t j = 0; j < y.size(); ++j) {
+                const QPointF m = y[j].ink.center();
+                fromCentre[j] = QPointF((m.x() - centre.x()) / ppu, (centre.y() - m.y()) / ppv);
+            }
             const auto turn = [&](double by) {
                 const double cb = core::CosDeg(by), sb = core::SinDeg(by);
                 for (size_t j = 0; j < y.size(); ++j) {
                     if (y[j].ink.isEmpty())
                         continue;
-                    const QPointF m = y[j].ink.center();
-                    const double ux = (m.x() - centre.x()) / ppu, uy = (centre.y() - m.y()) / ppv;
+                    const double ux = fromCentre[j].x(), uy = fromCentre[j].y();
                     turned[j].ink.moveCenter(QPointF(centre.x() + (ux * cb - uy * sb) * ppu,
                                                      centre.y() - (ux * sb + uy * cb) * ppv));
                 }
