@@ -227,7 +227,7 @@ struct Column {
                 ClearOwn(t);
         }
         s.SetFontBold(was);
-        plan.push_back(t);
+        plan.push_back(std::move(t));
         s.MoveTo(cursorX, cursorY);
     }
     void ClearOwn(PlannedText& t)
@@ -597,7 +597,7 @@ std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput&
         s.SetForeColor(Palette(92));
         col.Put(symbol);
         col.plan.back().number = true;
-        return col.plan;
+        return std::move(col.plan);
     }
     if (printer)
         radius *= 0.97625;
@@ -607,7 +607,7 @@ std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput&
     col.Put(symbol);
     col.plan.back().number = e > 27;
     if (core::Option(50) == 2 || symbolAlone)
-        return col.plan;
+        return std::move(col.plan);
 
     // The sign of the full longitude of the ring's chart.
     const std::vector<double>& full = d.DialDrawingOuter == 1 ? d.DialLongitude1 : d.DialLongitude2;
@@ -681,7 +681,7 @@ std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput&
         col.Put(Chr(156));
         s.SetForeColor(kept);
     }
-    return col.plan;
+    return std::move(col.plan);
 }
 
 void DrawPlan(platform::Surface& s, const std::vector<PlannedText>& plan, bool printer)
@@ -1303,13 +1303,18 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
             // centre: how far it must turn to clear it.
             const std::vector<PlannedText>& y = middle[size_t(i)];
             std::vector<PlannedText> turned = y;
+            // Each text's centre about the dial's centre, in units, once.
+            std::vector<QPointF> fromCentre(y.size());
+            for (size_t j = 0; j < y.size(); ++j) {
+                const QPointF m = y[j].ink.center();
+                fromCentre[j] = QPointF((m.x() - centre.x()) / ppu, (centre.y() - m.y()) / ppv);
+            }
             const auto turn = [&](double by) {
                 const double cb = core::CosDeg(by), sb = core::SinDeg(by);
                 for (size_t j = 0; j < y.size(); ++j) {
                     if (y[j].ink.isEmpty())
                         continue;
-                    const QPointF m = y[j].ink.center();
-                    const double ux = (m.x() - centre.x()) / ppu, uy = (centre.y() - m.y()) / ppv;
+                    const double ux = fromCentre[j].x(), uy = fromCentre[j].y();
                     turned[j].ink.moveCenter(QPointF(centre.x() + (ux * cb - uy * sb) * ppu,
                                                      centre.y() - (ux * sb + uy * cb) * ppv));
                 }

@@ -49,14 +49,6 @@ InkBoard::InkBoard(Surface& surface, double gapPixels) : surface_(surface), kept
     lineCells_.resize(cells_.size());
 }
 
-InkBoard::CellRange InkBoard::CellsOf(const QRectF& b) const
-{
-    return {std::clamp(static_cast<int>(std::floor(b.left() / cell_)), 0, columns_ - 1),
-            std::clamp(static_cast<int>(std::floor(b.right() / cell_)), 0, columns_ - 1),
-            std::clamp(static_cast<int>(std::floor(b.top() / cell_)), 0, rows_ - 1),
-            std::clamp(static_cast<int>(std::floor(b.bottom() / cell_)), 0, rows_ - 1)};
-}
-
 void InkBoard::Index() const
 {
     for (; indexed_ < log_.size(); ++indexed_) {
@@ -191,15 +183,31 @@ std::optional<QPointF> InkBoard::NearestClearShift(const QList<QRectF>& boxes, i
 
 void InkBoard::Rollback(Mark mark)
 {
-    if (mark.lines >= 0 && mark.lines < lines_.size())
+    // What comes off the board comes off the grid too, so that a layout
+    // trying many arrangements finds each cell holding the texts and lines
+    // that stand, once each. Every cell names its entries in the order they
+    // were put, so those from the mark on are at its end.
+    const auto takeOff = [this](std::vector<std::vector<int>>& grid, const QRectF& box, int from) {
+        const auto [c0, c1, r0, r1] = CellsOf(box);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) {
+                std::vector<int>& cell = grid[static_cast<size_t>(r) * columns_ + c];
+                while (!cell.empty() && cell.back() >= from)
+                    cell.pop_back();
+            }
+    };
+    if (mark.lines >= 0 && mark.lines < lines_.size()) {
+        for (qsizetype i = mark.lines; i < lines_.size(); ++i)
+            takeOff(lineCells_, QRectF(lines_[i].first, lines_[i].second).normalized(), mark.lines);
         lines_.resize(mark.lines);
+    }
     if (mark.texts < 0 || mark.texts >= log_.size())
         return;
+    for (int i = mark.texts; i < indexed_; ++i)
+        takeOff(cells_, log_[i], mark.texts);
     log_.resize(mark.texts);
     if (keep_.size() > static_cast<size_t>(mark.texts))
         keep_.resize(static_cast<size_t>(mark.texts));
-    // The grid may still name entries from the mark on; they are looked at
-    // as the boxes that stand at those entries then, and indexed again.
     indexed_ = std::min(indexed_, mark.texts);
 }
 
@@ -256,12 +264,23 @@ double InkBoard::Cost(const QRectF& box, double gap, double limit, double base) 
         }))
         return cost;
     for (const Circle& c : circles_) {
-        const double nearest = std::hypot(std::clamp(c.centre.x(), box.left(), box.right()) - c.centre.x(),
-                                          std::clamp(c.centre.y(), box.top(), box.bottom()) - c.centre.y());
-        const double farthest =
-            std::hypot(std::max(std::fabs(box.left() - c.centre.x()), std::fabs(box.right() - c.centre.x())),
-                       std::max(std::fabs(box.top() - c.centre.y()), std::fabs(box.bottom() - c.centre.y())));
-        if (nearest < c.radius + air && c.radius - air < farthest)
+        // Most circles pass far from the box: the squared distances tell
+        // so without a root (by a margin well past any rounding), and only
+        // a box near the outline gets its distances measured.
+        const double inside = c.radius + air, outside = c.radius - air;
+        if (inside <= 0)
+            continue;
+        const double nx = std::clamp(c.centre.x(), box.left(), box.right()) - c.centre.x();
+        const double ny = std::clamp(c.centre.y(), box.top(), box.bottom()) - c.centre.y();
+        if (nx * nx + ny * ny > inside * inside * (1 + 1e-9))
+            continue;
+        const double fx = std::max(std::fabs(box.left() - c.centre.x()), std::fabs(box.right() - c.centre.x()));
+        const double fy = std::max(std::fabs(box.top() - c.centre.y()), std::fabs(box.bottom() - c.centre.y()));
+        if (outside > 0 && fx * fx + fy * fy < outside * outside * (1 - 1e-9))
+            continue;
+        const double nearest = std::hypot(nx, ny);
+        const double farthest = std::hypot(fx, fy);
+        if (nearest < inside && outside < farthest)
             cost += 1000 + std::min(c.radius - nearest, farthest - c.radius);
     }
     // A text off the drawing is lost: worse than any number of meetings.

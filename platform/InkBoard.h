@@ -14,6 +14,8 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -144,15 +146,22 @@ private:
     std::vector<double> keep_;
     double widestKeep_ = 0;
     QList<Circle> circles_;
-    // The lines by the cells their bounding boxes touch (entries past the
-    // end of lines_ after a rollback are skipped).
+    // The lines by the cells their bounding boxes touch (a rollback takes
+    // the lines it removes off them again).
     std::vector<std::vector<int>> lineCells_;
     mutable std::vector<int> lineSeen_;
     // The range of grid cells a device box touches.
     struct CellRange {
         int c0, c1, r0, r1;
     };
-    CellRange CellsOf(const QRectF& box) const;
+    // Asked for by every query, so worked out here where the callers see it.
+    CellRange CellsOf(const QRectF& b) const
+    {
+        return {std::clamp(static_cast<int>(std::floor(b.left() / cell_)), 0, columns_ - 1),
+                std::clamp(static_cast<int>(std::floor(b.right() / cell_)), 0, columns_ - 1),
+                std::clamp(static_cast<int>(std::floor(b.top() / cell_)), 0, rows_ - 1),
+                std::clamp(static_cast<int>(std::floor(b.bottom() / cell_)), 0, rows_ - 1)};
+    }
     // Calls `visit` once for each line that crosses the box, found through
     // the grid, until it answers false (and then answers false itself).
     template <class Visit>

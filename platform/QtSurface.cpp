@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <QPrinter>
+#include <QTextLayout>
 #include <QThread>
 #include <QWidget>
 #include <algorithm>
@@ -228,6 +229,27 @@ QtSurface::Texts& QtSurface::CurrentTexts() const
 }
 
 namespace {
+// The glyphs of a line of text in the font on the device, placed from the
+// line's baseline at the origin, as drawing the text would place them.
+QList<QGlyphRun> ShapedRuns(const QString& text, const QFont& font, QPaintDevice* device)
+{
+    QTextLayout layout(text, font, device);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid())
+        return {};
+    QList<QGlyphRun> runs = line.glyphRuns();
+    const double ascent = line.ascent();
+    for (QGlyphRun& g : runs) {
+        QList<QPointF> at = g.positions();
+        for (QPointF& p : at)
+            p.ry() -= ascent;
+        g.setPositions(at);
+    }
+    return runs;
+}
+
 // The entry kept for a text: single characters by their code.
 template <class Value>
 const Value* Kept(const QHash<QString, Value>& byText, const QHash<char16_t, Value>& byChar, const QString& text)
@@ -477,11 +499,26 @@ void QtSurface::DoText(double x, double y, const QString& text)
     if (!TransparentText())
         painter_.fillRect(QRectF(topLeft, QSizeF(layout.width, layout.ascent + layout.descent)), BackColor());
     painter_.setPen(ForeColor());
+    // On a raster device the runs are drawn from their kept glyphs, which
+    // put the same pixels as drawing the text; other devices (a printer, a
+    // PDF file) get the text itself.
+    const QPaintEngine* engine = painter_.paintEngine();
+    const bool raster = engine && engine->type() == QPaintEngine::Raster;
     double px = topLeft.x();
     for (const Run& r : layout.runs) {
-        painter_.setFont(r.font);
-        painter_.drawText(QPointF(px, topLeft.y() + r.baseline), r.text);
+        const QPointF at(px, topLeft.y() + r.baseline);
         px += r.width;
+        if (!raster) {
+            painter_.setFont(r.font);
+            painter_.drawText(at, r.text);
+            continue;
+        }
+        if (!r.shaped) {
+            r.glyphs = ShapedRuns(r.text, r.font, painter_.device());
+            r.shaped = true;
+        }
+        for (const QGlyphRun& g : r.glyphs)
+            painter_.drawGlyphRun(at, g);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QList>
 #include <QPainter>
@@ -98,6 +99,12 @@ private:
         QFont font;
         double baseline = 0;  // device pixels below the cell's top
         double width = 0;     // device pixels
+        // The run shaped for drawing on a raster device, made the first
+        // time the run is drawn there and kept with the layout, so that a
+        // text drawn again is not shaped again: the glyphs and where they
+        // stand from the run's baseline.
+        mutable QList<QGlyphRun> glyphs;
+        mutable bool shaped = false;
     };
     // A text laid out in its cell: the runs, the cell's ascent and descent
     // and the width, all in device pixels.

@@ -2,7 +2,9 @@
 #include "platform/Fonts.h"
 #include "platform/QtSurface.h"
 
+#include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -260,4 +262,61 @@ TEST(SurfaceCache, ASurfaceOffTheGuiThreadKeepsItsOwn)
     QtSurface s(img);
     s.SetFont(QStringLiteral("Arial"), 17);
     EXPECT_EQ(s.TextInkBox(unmet), unmetInk);
+}
+
+// A text drawn on an image from the glyphs its surface keeps puts the very
+// pixels that drawing the text itself with the painter puts, on its first
+// drawing and on a drawing done again from the kept glyphs: plain words,
+// bold digits, a fixed-pitch face, a text whose characters come from more
+// than one font, and spots off the pixel grid.
+TEST(SurfaceCache, KeptGlyphsDrawThePixelsOfTheTextItself)
+{
+    struct Case {
+        const char* font;
+        double size;
+        bool bold;
+        QString text;
+        QPointF at;   // device pixels
+    };
+    const Case cases[] = {
+        {"Arial", 12, false, QStringLiteral("Kestrune"), {4, 3}},
+        {"Arial", 8, true, QStringLiteral("27\u00b0 14'"), {10.5, 7.25}},
+        {"Courier New", 10, false, QStringLiteral("12:34 AM"), {3.3, 20.6}},
+        {"Arial", 11, false, QStringLiteral("a\u2192b \u2713 \u03a3"), {5.75, 11.4}},
+        {"Times New Roman", 13, true, QStringLiteral("Ann Example"), {0.4, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        QtSurface::ClearCache();
+        QImage drawn[2];
+        for (QImage& img : drawn) {
+            img = QImage(200, 50, QImage::Format_RGB32);
+            QtSurface s(img);
+            s.SetScalePixels();
+            s.Clear(PaletteColor(15));
+            s.SetForeColor(PaletteColor(1));
+            s.SetTransparentText(true);
+            s.SetFont(QString::fromLatin1(c.font), c.size, c.bold);
+            s.MoveTo(c.at.x(), c.at.y());
+            s.Print(c.text);
+        }
+        QImage text(200, 50, QImage::Format_RGB32);
+        text.setDotsPerMeterX(drawn[0].dotsPerMeterX());
+        text.setDotsPerMeterY(drawn[0].dotsPerMeterY());
+        text.fill(PaletteColor(15));
+        {
+            QPainter p(&text);
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setRenderHint(QPainter::TextAntialiasing, true);
+            p.setPen(PaletteColor(1));
+            const QFont font = MakeFont(QString::fromLatin1(c.font), c.size, c.bold);
+            p.setFont(font);
+            p.drawText(QPointF(c.at.x(), c.at.y() + QFontMetricsF(font, &text).ascent()), c.text);
+        }
+        QImage blank(text.size(), text.format());
+        blank.fill(PaletteColor(15));
+        ASSERT_NE(text, blank) << "the text put no ink";
+        EXPECT_EQ(drawn[0], text) << "first drawing";
+        EXPECT_EQ(drawn[1], text) << "drawn from the kept glyphs";
+    }
 }

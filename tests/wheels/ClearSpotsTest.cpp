@@ -159,6 +159,78 @@ TEST(InkBoard, ABoxIsClearOfTheLinesWhereNoLineComesNearIt)
     EXPECT_GT(clear, 1000);
 }
 
+// A layout that tries arrangement after arrangement, one inside another,
+// each asked about and taken back (some before any query saw them), leaves
+// a board that answers every query as a board that only ever held what
+// stands: the texts and lines kept before the tries and those kept by the
+// try that stayed.
+TEST(InkBoard, TriesTakenBackLeaveTheBoardAnsweringAsOneThatNeverHeldThem)
+{
+    QImage image(200, 200, QImage::Format_RGB32);
+    platform::QtSurface s(image);
+    InkBoard board(s, 1);   // cells of 16 pixels
+    InkBoard fresh(s, 1);
+    const auto both = [&](const QRectF& box, double keep = 0) {
+        board.Reserve(box, keep);
+        fresh.Reserve(box, keep);
+    };
+    both(QRectF(40, 40, 20, 12));
+    both(QRectF(100, 60, 8, 30), 4);
+    board.AddLine(QPointF(10, 120), QPointF(190, 130));
+    fresh.AddLine(QPointF(10, 120), QPointF(190, 130));
+    struct Try {
+        QRectF box;
+        bool asked;    // queried while it stood (the grid indexed it)
+        bool nested;   // a second try laid inside it and taken back first
+    };
+    const Try tries[] = {
+        {QRectF(42, 44, 10, 10), true, false},     // over a standing text, in its cells
+        {QRectF(104, 70, 30, 6), true, true},      // across cells of the kept text
+        {QRectF(150, 150, 12, 12), false, false},  // never asked about
+        {QRectF(0, 0, 200, 200), true, true},      // in every cell
+        {QRectF(60, 100, 40, 40), false, true},
+    };
+    for (int round = 0; round < 3; ++round)
+        for (const Try& t : tries) {
+            const InkBoard::Mark mark = board.Marked();
+            board.Reserve(t.box, 3);
+            board.AddLine(t.box.topLeft(), t.box.bottomRight());
+            if (t.asked)
+                EXPECT_GT(board.Cost(t.box.adjusted(2, 2, -2, -2)), 0);
+            if (t.nested) {
+                const InkBoard::Mark inner = board.Marked();
+                board.Reserve(t.box.translated(5, 5));
+                board.AddLine(t.box.bottomLeft(), t.box.topRight());
+                EXPECT_FALSE(board.ClearOfTexts(t.box.translated(5, 5)));
+                board.Rollback(inner);
+                // The outer try still stands, asked about or not.
+                EXPECT_FALSE(board.ClearOfTexts(t.box.adjusted(1, 1, -1, -1)));
+                EXPECT_FALSE(board.ClearOfLines(QRectF(t.box.center(), QSizeF(1, 1)), 0));
+            }
+            board.Rollback(mark);
+        }
+    // The last try stays.
+    both(QRectF(130, 20, 14, 9));
+    board.AddLine(QPointF(130, 29), QPointF(120, 60));
+    fresh.AddLine(QPointF(130, 29), QPointF(120, 60));
+    ASSERT_EQ(board.Texts().size(), fresh.Texts().size());
+    ASSERT_EQ(board.Lines().size(), fresh.Lines().size());
+    int differ = 0, met = 0;
+    for (double y = -6; y < 206; y += 4.5)
+        for (double x = -6; x < 206; x += 4.5) {
+            const QRectF box(x, y, 7, 5);
+            const double cost = fresh.Cost(box, 1);
+            met += cost > 0 ? 1 : 0;
+            if ((board.Cost(box, 1) != cost || board.ClearOfTexts(box) != fresh.ClearOfTexts(box) ||
+                 board.ClearOfLines(box, 1) != fresh.ClearOfLines(box, 1)) &&
+                ++differ <= 5)
+                ADD_FAILURE() << "box at " << x << ", " << y << ": cost " << board.Cost(box, 1) << " against "
+                              << cost;
+        }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(met, 50);   // the standing texts and lines were met
+}
+
 // A house's sector tells a point inside it exactly as the point's angle
 // does, also within a hair of either spoke, at the centre and far off, for
 // narrow sectors, one across 0 degrees, a wide one and the whole circle.
