@@ -199,6 +199,11 @@ bool EphemerisFilesKept::Active()
     return g_filesKept > 0;
 }
 
+int EphemerisFilesKept::Action()
+{
+    return g_filesKept > 0 ? g_actionsBegun : 0;
+}
+
 QString ChartKindName(int chartKind)
 {
     switch (chartKind) {

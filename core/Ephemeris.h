@@ -39,6 +39,10 @@ public:
     EphemerisFilesKept& operator=(const EphemerisFilesKept&) = delete;
     // Whether one lives now.
     static bool Active();
+    // The number of the user action that keeps the files open now, a new
+    // one each time the first keeper begins; 0 while none lives. Answers of
+    // the library kept under one number stay good while it is current.
+    static int Action();
 };
 
 // One run from the Calc inputs (CalcYear, CalcMonth, CalcDay, CalcUtHour,

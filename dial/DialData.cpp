@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <swephexp.h>
 
 namespace dial {
@@ -334,18 +335,24 @@ QStringList CalcDialListPositions()
     s.CalcJulianDay = swe_julday(s.CalcYear, s.CalcMonth, s.CalcDay, hours, SE_GREG_CAL);
     swe_date_conversion(s.CalcYear, s.CalcMonth, s.CalcDay, hours, 'g', &s.CalcJulianDay);
     const double et = s.CalcJulianDay + swe_deltat(s.CalcJulianDay);
-    // A body the list names more than once is asked for once: the library
-    // gives the same answer for the same moment.
+    // A body is asked for once at a moment in one user action: while the
+    // action keeps the files open the library gives the same answer again
+    // (the two moments of a dual dial, a list that names a body twice).
     struct Answer {
-        int body;
         int32 rc;
         double longitude;
         double speed;
     };
-    std::vector<Answer> answers;
+    static std::map<std::pair<double, int>, Answer> answers;
+    static int answersAction = 0;
+    constexpr size_t kAnswersKept = 4096;   // a bound on what a long action keeps
+    if (answersAction != core::EphemerisFilesKept::Action() || answers.size() > kAnswersKept) {
+        answers.clear();
+        answersAction = core::EphemerisFilesKept::Action();
+    }
     for (int i = 1; i <= d.DialSetupCount; ++i) {
         const int body = ParseDialEntry(d.DialSetupList[i]).body;
-        auto known = std::find_if(answers.begin(), answers.end(), [&](const Answer& a) { return a.body == body; });
+        auto known = answers.find({et, body});
         if (known == answers.end()) {
             double xx[6] = {};
             char serr[AS_MAXCH] = {};
@@ -354,10 +361,9 @@ QStringList CalcDialListPositions()
             // they were bodies, but the dial has nothing to draw for them.
             const bool noBody = body == SE_ECL_NUT || body == SE_EARTH;
             const int32 rc = noBody ? -1 : swe_calc(et, body, kDialCalcFlags, xx, serr);
-            answers.push_back({body, rc, xx[0], xx[3]});
-            known = answers.end() - 1;
+            known = answers.emplace(std::make_pair(et, body), Answer{rc, xx[0], xx[3]}).first;
         }
-        const Answer& a = *known;
+        const Answer& a = known->second;
         const int32 rc = a.rc;
         s.WorkLongitude[static_cast<size_t>(i)] = a.longitude;
         s.WorkSpeed[static_cast<size_t>(i)] = a.speed;
