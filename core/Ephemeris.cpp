@@ -143,22 +143,6 @@ int OutermostComputableYear(int known, int beyond, bool firstDays)
     return known;
 }
 
-// Hands the path list of the current AppPath to the library when it is
-// not the one in use (handing it over closes the open files). The folders
-// are looked at once in a user action, and at every run outside one.
-void EnsureEphemerisPath()
-{
-    static QString checkedAppPath;
-    static int checkedInAction = -1;
-    const QString& appPath = State().AppPath;
-    if (g_filesKept > 0 && g_pathListInUse && checkedInAction == g_actionsBegun && checkedAppPath == appPath)
-        return;
-    if (g_pathListInUse != EphemerisPathList(appPath))
-        SetEphemerisPath(appPath);
-    checkedAppPath = appPath;
-    checkedInAction = g_filesKept > 0 ? g_actionsBegun : -1;
-}
-
 } // namespace
 
 QString EphemerisPathList(const QString& appPath)
@@ -197,9 +181,27 @@ EphemerisFilesKept::~EphemerisFilesKept()
         swe_close();
 }
 
+void EnsureEphemerisPath()
+{
+    static QString checkedAppPath;
+    static int checkedInAction = -1;
+    const QString& appPath = State().AppPath;
+    if (g_filesKept > 0 && g_pathListInUse && checkedInAction == g_actionsBegun && checkedAppPath == appPath)
+        return;
+    if (g_pathListInUse != EphemerisPathList(appPath))
+        SetEphemerisPath(appPath);
+    checkedAppPath = appPath;
+    checkedInAction = g_filesKept > 0 ? g_actionsBegun : -1;
+}
+
 bool EphemerisFilesKept::Active()
 {
     return g_filesKept > 0;
+}
+
+int EphemerisFilesKept::Action()
+{
+    return g_filesKept > 0 ? g_actionsBegun : 0;
 }
 
 QString ChartKindName(int chartKind)

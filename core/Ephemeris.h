@@ -20,6 +20,11 @@ QString EphemerisPathList(const QString& appPath);
 // Hands that list to the library and returns it. Start-up calls it, and
 // every run makes sure the list of the current AppPath is in use.
 QString SetEphemerisPath(const QString& appPath);
+// Makes sure the list of the current AppPath is in use, handing it to the
+// library (which closes its open files) only when it is not: the folders
+// are looked at once in a user action (while an EphemerisFilesKept
+// lives), and at every call outside one.
+void EnsureEphemerisPath();
 
 // While one lives, the ephemeris runs keep the library's data files open
 // between them: a user action (a chart request, a report's days, a dial's
@@ -34,6 +39,10 @@ public:
     EphemerisFilesKept& operator=(const EphemerisFilesKept&) = delete;
     // Whether one lives now.
     static bool Active();
+    // The number of the user action that keeps the files open now, a new
+    // one each time the first keeper begins; 0 while none lives. Answers of
+    // the library kept under one number stay good while it is current.
+    static int Action();
 };
 
 // One run from the Calc inputs (CalcYear, CalcMonth, CalcDay, CalcUtHour,

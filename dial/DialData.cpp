@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <swephexp.h>
 
 namespace dial {
@@ -241,12 +242,18 @@ void BuildDialSymbols()
     const int glyphs = std::min(d.DialSetupCount, kDialGlyphEntries);
     for (int i = 1; i <= glyphs; ++i) {
         d.DialGlyphCode[static_cast<size_t>(i)] = i + 223;
-        legend += QChar(i + 223) + QStringLiteral(" - ") + ParseDialEntry(d.DialSetupList[i]).name + crlf;
+        legend += QChar(i + 223);
+        legend += QLatin1String(" - ");
+        legend += ParseDialEntry(d.DialSetupList[i]).name;
+        legend += crlf;
     }
     legend += crlf;
     for (int i = kDialGlyphEntries + 1; i <= d.DialSetupCount; ++i) {
         d.DialGlyphCode[static_cast<size_t>(i)] = i + 69;
-        legend += core::TwoDigits(i - 27) + QStringLiteral(" - ") + ParseDialEntry(d.DialSetupList[i]).name + crlf;
+        legend += core::TwoDigits(i - 27);
+        legend += QLatin1String(" - ");
+        legend += ParseDialEntry(d.DialSetupList[i]).name;
+        legend += crlf;
     }
     d.DialLegendText = legend;
 }
@@ -321,24 +328,45 @@ QStringList CalcDialListPositions()
 {
     core::CoreState& s = core::State();
     DialState& d = Dial();
-    core::SetEphemerisPath(s.AppPath);
     const core::EphemerisFilesKept filesKept;   // closed when the list is done
+    core::EnsureEphemerisPath();
     QStringList failed;
     const double hours = static_cast<double>(s.CalcUtHour) + static_cast<double>(s.CalcMinute) / 60.0;
     s.CalcJulianDay = swe_julday(s.CalcYear, s.CalcMonth, s.CalcDay, hours, SE_GREG_CAL);
     swe_date_conversion(s.CalcYear, s.CalcMonth, s.CalcDay, hours, 'g', &s.CalcJulianDay);
     const double et = s.CalcJulianDay + swe_deltat(s.CalcJulianDay);
+    // A body is asked for once at a moment in one user action: while the
+    // action keeps the files open the library gives the same answer again
+    // (the two moments of a dual dial, a list that names a body twice).
+    struct Answer {
+        int32 rc;
+        double longitude;
+        double speed;
+    };
+    static std::map<std::pair<double, int>, Answer> answers;
+    static int answersAction = 0;
+    constexpr size_t kAnswersKept = 4096;   // a bound on what a long action keeps
+    if (answersAction != core::EphemerisFilesKept::Action() || answers.size() > kAnswersKept) {
+        answers.clear();
+        answersAction = core::EphemerisFilesKept::Action();
+    }
     for (int i = 1; i <= d.DialSetupCount; ++i) {
-        const DialEntry e = ParseDialEntry(d.DialSetupList[i]);
-        double xx[6] = {};
-        char serr[AS_MAXCH] = {};
-        // Body -1 asks for nutation and obliquity, and the Earth seen from
-        // the Earth has no place: the library answers both as if they were
-        // bodies, but the dial has nothing to draw for them.
-        const bool noBody = e.body == SE_ECL_NUT || e.body == SE_EARTH;
-        const int32 rc = noBody ? -1 : swe_calc(et, e.body, kDialCalcFlags, xx, serr);
-        s.WorkLongitude[static_cast<size_t>(i)] = xx[0];
-        s.WorkSpeed[static_cast<size_t>(i)] = xx[3];
+        const int body = ParseDialEntry(d.DialSetupList[i]).body;
+        auto known = answers.find({et, body});
+        if (known == answers.end()) {
+            double xx[6] = {};
+            char serr[AS_MAXCH] = {};
+            // Body -1 asks for nutation and obliquity, and the Earth seen
+            // from the Earth has no place: the library answers both as if
+            // they were bodies, but the dial has nothing to draw for them.
+            const bool noBody = body == SE_ECL_NUT || body == SE_EARTH;
+            const int32 rc = noBody ? -1 : swe_calc(et, body, kDialCalcFlags, xx, serr);
+            known = answers.emplace(std::make_pair(et, body), Answer{rc, xx[0], xx[3]}).first;
+        }
+        const Answer& a = known->second;
+        const int32 rc = a.rc;
+        s.WorkLongitude[static_cast<size_t>(i)] = a.longitude;
+        s.WorkSpeed[static_cast<size_t>(i)] = a.speed;
         // A body answered from another ephemeris than the one asked for is
         // as doubtful as one that is refused.
         if (rc != kDialCalcFlags)
@@ -372,6 +400,7 @@ bool ComputeDialPositions()
     BuildDialSymbols();
 
     const core::InputSnapshot in = core::TakeInputSnapshot();
+    const core::EphemerisFilesKept filesKept;   // both moments read the files opened once
     QStringList problems;
     const auto runMoment = [&](std::vector<double>& target) {
         const QStringList failed = CalcDialListPositions();

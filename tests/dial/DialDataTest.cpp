@@ -290,6 +290,54 @@ TEST_F(DialDataTest, RejectedBodiesAreNamedInOneWarningAndKeepTheirValues)
     EXPECT_NEAR(Dial().DialLongitude1[1], 51.2, 0.05);
 }
 
+TEST_F(DialDataTest, ABodyNamedAgainGetsTheSamePlaceAndEveryRefusedEntryIsNamed)
+{
+    // Each entry against the list that names its body alone: the same
+    // longitude and speed at both moments, the same retrograde flag, and a
+    // refused body named at every line that asks for it.
+    struct Case {
+        QString entry;
+        QString alone;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("1     Moon"), QStringLiteral("1     Moon")},
+        {QStringLiteral("9999  Nowhere"), QStringLiteral("9999  Nowhere")},
+        {QStringLiteral("6     Saturn"), QStringLiteral("6     Saturn")},
+        {QStringLiteral("01    Moon again"), QStringLiteral("1     Moon")},
+        {QStringLiteral("9999  Nowhere again"), QStringLiteral("9999  Nowhere")},
+        {QStringLiteral("6.2   Saturn rounded"), QStringLiteral("6     Saturn")},
+        {QStringLiteral("NoSpace"), QStringLiteral("NoSpace")},
+        {QStringLiteral("0     Sun"), QStringLiteral("0     Sun")},
+        {QStringLiteral("-1    Nutation"), QStringLiteral("-1    Nutation")},
+        {QStringLiteral("-1    Nutation again"), QStringLiteral("-1    Nutation")},
+    };
+    QStringList together(1, QString());
+    for (const Case& c : cases)
+        together << c.entry;
+    UseList(together);
+    platform::MessageCapture boxes;
+    ASSERT_TRUE(ComputeDialPositions());
+    const std::vector<double> first = Dial().DialLongitude1, second = Dial().DialLongitude2;
+    const QString flags1 = Dial().DialRetroFlags1, flags2 = Dial().DialRetroFlags2;
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    const QString told = boxes.messages[0].text;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const int n = static_cast<int>(i) + 1;
+        UseList({QString(), cases[i].alone});
+        platform::MessageCapture alone;
+        ASSERT_TRUE(ComputeDialPositions());
+        EXPECT_EQ(first[static_cast<size_t>(n)], Dial().DialLongitude1[1]) << n;
+        EXPECT_EQ(second[static_cast<size_t>(n)], Dial().DialLongitude2[1]) << n;
+        EXPECT_EQ(flags1[n - 1], Dial().DialRetroFlags1[0]) << n;
+        EXPECT_EQ(flags2[n - 1], Dial().DialRetroFlags2[0]) << n;
+        const QString named = QStringLiteral("%1 (%2)").arg(n).arg(cases[i].entry);
+        EXPECT_EQ(told.contains(named + QLatin1Char(',')) || told.contains(named + QLatin1Char('\n')) ||
+                      told.endsWith(named),
+                  !alone.messages.empty())
+            << named.toStdString() << "\n" << told.toStdString();
+    }
+}
+
 TEST_F(DialDataTest, HeaderBlocksOfTheSingleAndDualDial)
 {
     UseList(ListOf(3));

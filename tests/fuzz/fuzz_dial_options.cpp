@@ -9,6 +9,7 @@
 #include "FuzzSupport.h"
 #include "core/Config.h"
 #include "core/CoreState.h"
+#include "core/Ephemeris.h"
 #include "core/InputSnapshot.h"
 #include "core/ChartRequest.h"
 #include "core/Startup.h"
@@ -113,6 +114,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     }();
     (void)hooked;
+    // The ephemeris files stay open from input to input, as they do within
+    // one user action: the folder and the files never change here, and
+    // opening them again for every input cost more than the positions.
+    static const core::EphemerisFilesKept filesKept;
     const core::CoreState& charts = ChartsOnce();
     const auto* end = static_cast<const uint8_t*>(std::memchr(data, 0, size));
     const size_t optionsSize = end ? static_cast<size_t>(end - data) : size;
@@ -162,5 +167,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // looks for leaks in every input that ends with more allocations than
     // it freed.
     dial::DialForgetDrawnEntries();
+    // So do the options, the list and the dials' arrays of this input: left
+    // to the next input's reset, every input that kept more of them than
+    // the one before ran twice more (once again and once with the leak
+    // check), a fifth of the time searched.
+    FreshState(charts);
     return 0;
 }
