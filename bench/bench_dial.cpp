@@ -16,6 +16,7 @@
 // the repetitions of the benchmarks interleaved, so that a load on the
 // machine falls on both alike; the goals are read from the repetitions or,
 // under --benchmark_report_aggregates_only, from their medians.
+#include "common/PaintCounter.h"
 #include "core/Config.h"
 #include "core/CoreState.h"
 #include "core/InputSnapshot.h"
@@ -45,19 +46,7 @@ wheels_90* g_window = nullptr;
 
 // Counts the drawing area's paints, so that a step is timed until the area
 // has shown it.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-PaintCounter g_paints;
+testing_support::PaintCounter g_paints;
 
 void PrepareDualDial()
 {

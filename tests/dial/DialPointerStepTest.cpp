@@ -6,6 +6,7 @@
 // the painter's own merge of the sectors gives, and the kept paint must
 // not outlive anything that changes the dial's picture.
 #include "common/KestruneTestSupport.h"
+#include "common/PaintCounter.h"
 #include "dial/DialTestSupport.h"
 #include "core/Config.h"
 #include "app/Registration.h"
@@ -48,19 +49,7 @@ long long DifferingPixels(const QImage& a, const QImage& b)
     return n;
 }
 
-// Counts a widget's paints.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
+using testing_support::PaintCounter;
 
 class DialPointerStep : public dial_test::ExampleChartTest {
 protected:
