@@ -130,7 +130,8 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
                                                    const std::vector<ColumnInput>& columns, const RingPaintInput& in,
                                                    const OptionValues& o, int deep, double textScale,
                                                    bool force = false,
-                                                   std::map<double, std::vector<QList<QRectF>>>* probeStore = nullptr);
+                                                   std::map<double, std::vector<QList<QRectF>>>* probeStore = nullptr,
+                                                   bool byInk = false);
 
 // Option 167 (outer) or 168 (inner) as slots per house.
 int SlotsPerHouseFromOptions(Ring ring, const OptionValues& o);
