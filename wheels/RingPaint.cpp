@@ -611,7 +611,6 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
                                                    const OptionValues& o, int deep, double textScale, bool force,
                                                    std::map<double, std::vector<QList<QRectF>>>* probeStore, bool byInk)
 {
-    byInk = byInk && !force;
     const int rows = deep > 0 ? 2 : 1;
     if (!in.board || columns.empty() || deep < 0 || 2 * deep > int(columns.size()) ||
         (!byInk && 2 * deep == int(columns.size())) || in.barrierRadii.isEmpty())
@@ -796,7 +795,8 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
         // (In pixels of the screen; on paper as many as make the same
         // length.)
         const double px = printer ? s.DeviceDpiX() / 96.0 : 1.0;
-        const double apart = gap + 0.25 * px, passing = 2.5 * px;
+        double apart = gap + 0.25 * px;
+        const double passing = 2.5 * px;
         auto inWedge = [&](const Boxes& boxes) {
             for (const QRectF& b : boxes)
                 if (!InWedge(*wedge, b, 1.5 * px) || !board.ClearOfTextsBy(b, gap + 0.25 * px) ||
@@ -872,36 +872,49 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
         // Where the second row's columns may end toward the rim: below the
         // first row, or staggered as deep as the ring lets it and a little
         // less deep.
-        bool spreadOut = rows == 1 && spread();
-        for (int phase : {1, 0}) {
-            if (rows == 1)
-                break;
-            int taken = 0;
-            for (int k = 0; k < n; ++k) {
-                const bool second = k % 2 == phase && taken < deep;
-                rowOf[size_t(k)] = second ? 1 : 0;
-                taken += second ? 1 : 0;
-            }
-            if (taken < deep)
-                continue;
-            std::fill(rowLength.begin(), rowLength.end(), 0.0);
-            for (int k = 0; k < n; ++k) {
-                const std::pair<double, double> e = RadialExtent(probes[size_t(k)], centre);
-                double& l = rowLength[size_t(rowOf[size_t(k)])];
-                l = std::max(l, e.second - e.first);
-            }
-            rowEdge[1] = rowEdge[0] - rowLength[0] - rowGap;
-            const double below = rowEdge[1], deepest = inner + 3 * px + rowLength[1];
-            std::vector<double> edges;
-            if (below - rowLength[1] >= inner + 1)
-                edges = {below, (below + deepest) / 2, deepest};
-            else
-                edges = {deepest, deepest + 4, deepest + 8};
-            for (double e : edges) {
-                if (e > rowEdge[0] - rowGap && e != below)
-                    continue;
-                rowEdge[1] = e;
+        // Giving way, the columns as far apart as they can all stand: a
+        // digit's width, or less.
+        bool spreadOut = false;
+        const std::vector<double> closer = force ? std::vector<double>{1.0, 0.8, 0.6, 0.45, 0.3, 0.15} : std::vector<double>{1.0};
+        for (double part : closer) {
+            apart = part * gap + 0.25 * px;
+            if (rows == 1) {
                 if ((spreadOut = spread()))
+                    break;
+                continue;
+            }
+            for (int phase : {1, 0}) {
+                if (rows == 1)
+                    break;
+                int taken = 0;
+                for (int k = 0; k < n; ++k) {
+                    const bool second = k % 2 == phase && taken < deep;
+                    rowOf[size_t(k)] = second ? 1 : 0;
+                    taken += second ? 1 : 0;
+                }
+                if (taken < deep)
+                    continue;
+                std::fill(rowLength.begin(), rowLength.end(), 0.0);
+                for (int k = 0; k < n; ++k) {
+                    const std::pair<double, double> e = RadialExtent(probes[size_t(k)], centre);
+                    double& l = rowLength[size_t(rowOf[size_t(k)])];
+                    l = std::max(l, e.second - e.first);
+                }
+                rowEdge[1] = rowEdge[0] - rowLength[0] - rowGap;
+                const double below = rowEdge[1], deepest = inner + 3 * px + rowLength[1];
+                std::vector<double> edges;
+                if (below - rowLength[1] >= inner + 1)
+                    edges = {below, (below + deepest) / 2, deepest};
+                else
+                    edges = {deepest, deepest + 4, deepest + 8};
+                for (double e : edges) {
+                    if (e > rowEdge[0] - rowGap && e != below)
+                        continue;
+                    rowEdge[1] = e;
+                    if ((spreadOut = spread()))
+                        break;
+                }
+                if (spreadOut)
                     break;
             }
             if (spreadOut)
@@ -1051,8 +1064,8 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
             const double deepest =
                 rows == 1 && !force && !byInk
                     ? std::max(2 * gap + 12, std::min(edge - length - inner - 1, rowInner(0) * slack / wedge->span))
-                : force ? 2 * gap + 12
-                        : 0;
+                : force && !byInk ? 2 * gap + 12
+                                  : 0;
             // (Giving way, in coarser steps: a house with no room tries
             // every column.)
             const double step = force ? 4 : 2;
@@ -1084,7 +1097,7 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
                 at = edgeAt;
             }
         }
-        if (force) {
+        if (force && !byInk) {
             // Giving way, a column still stands wholly inside its house,
             // off the texts round it: one that reaches over a spoke or onto
             // a text there turns toward the house's middle. (Not off the
@@ -1411,12 +1424,14 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                         }
                     return close;
                 };
-                for (int deep = 0; 2 * deep < int(columns.size()); ++deep) {
-                    if (auto p = PackHouse(s, w, columns, in, o, deep, scales.back(), true, &probes)) {
-                        const std::pair<long, long> cost{closePairs(*p), misses(p->begin(), p->end())};
-                        if (!best || cost < bestCost) {
-                            best = std::move(p);
-                            bestCost = cost;
+                for (bool byInk : {false, true}) {
+                    for (int deep = 0; 2 * deep <= int(columns.size()); ++deep) {
+                        if (auto p = PackHouse(s, w, columns, in, o, deep, scales.back(), true, &probes, byInk)) {
+                            const std::pair<long, long> cost{closePairs(*p), misses(p->begin(), p->end())};
+                            if (!best || cost < bestCost) {
+                                best = std::move(p);
+                                bestCost = cost;
+                            }
                         }
                     }
                 }
