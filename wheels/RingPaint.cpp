@@ -1404,7 +1404,8 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                 std::pair<long, long> bestCost;
                 std::map<double, std::vector<QList<QRectF>>> probes;
                 // The spread that reads best: the fewest pairs of columns
-                // closer than a digit, then the fewest columns without room.
+                // closer than a digit and of their texts on one another,
+                // then the fewest columns without room.
                 s.SetFontSize(fullText > floorPoints ? std::max(floorPoints, fullText * scales.back()) : fullText);
                 s.SetFontBold(false);
                 const double digit = s.TextInkBox(QStringLiteral("8")).width();
@@ -1417,9 +1418,12 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                         for (size_t b = a + 1; b < ink.size(); ++b) {
                             bool near = false;
                             for (const QRectF& x : ink[a])
-                                for (const QRectF& y : ink[b])
-                                    near = near || (!x.isEmpty() && !y.isEmpty() &&
-                                                    x.adjusted(-digit, -digit, digit, digit).intersects(y));
+                                for (const QRectF& y : ink[b]) {
+                                    if (x.isEmpty() || y.isEmpty())
+                                        continue;
+                                    near = near || x.adjusted(-digit, -digit, digit, digit).intersects(y);
+                                    close += x.intersects(y) ? 1 : 0;
+                                }
                             close += near ? 1 : 0;
                         }
                     return close;
