@@ -699,6 +699,7 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
     std::vector<double> place(static_cast<size_t>(n), 0);
     // Worked out from the ink: each column's farthest ink from the centre.
     std::vector<double> edgeOf;
+    bool fullApart = false;   // spread by ink, a digit's width apart
     double slack = 0;
     bool staggered = false;
     if (byInk) {
@@ -797,19 +798,21 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
         const double px = printer ? s.DeviceDpiX() / 96.0 : 1.0;
         double apart = gap + 0.25 * px;
         const double passing = 2.5 * px;
+        // Whether column k's ink stands inside its house and ring, clear of
+        // what the board holds (the cheap measures first).
         auto inWedge = [&](const Boxes& boxes) {
             for (const QRectF& b : boxes)
-                if (!InWedge(*wedge, b, 1.5 * px) || !board.ClearOfTextsBy(b, gap + 0.25 * px) ||
-                    !platform::BoxWithinRing(b.adjusted(-px, -px, px, px), circles.first(), circles.last()) ||
-                    !board.ClearOfCircles(b.adjusted(-px, -px, px, px), circles))
+                if (!InWedge(*wedge, b, 1.5 * px) ||
+                    !platform::BoxWithinRing(b.adjusted(-px, -px, px, px), circles.first(), circles.last()))
+                    return false;
+            for (const QRectF& b : boxes)
+                if (!board.ClearOfTextsBy(b, gap + 0.25 * px) || !board.ClearOfCircles(b.adjusted(-px, -px, px, px), circles))
                     return false;
             return true;
         };
         std::vector<Boxes> standing(static_cast<size_t>(n));
         std::vector<std::optional<std::pair<QPointF, QPointF>>> drops(static_cast<size_t>(n));
         auto clearAt = [&](int k, const Boxes& boxes, const std::optional<std::pair<QPointF, QPointF>>& drop) {
-            if (!inWedge(boxes))
-                return false;
             for (int j = 0; j < k; ++j) {
                 for (const QRectF& a : standing[size_t(j)]) {
                     const QRectF grown = a.adjusted(-apart, -apart, apart, apart);
@@ -826,33 +829,49 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
                                                         b.adjusted(-passing, -passing, passing, passing)))
                             return false;
             }
-            return true;
+            return inWedge(boxes);
         };
         const double end = wedge->start + wedge->span;
         edgeOf.assign(static_cast<size_t>(n), 0.0);
+        // Column k at an angle: at its row's edge, or a little deeper where
+        // a text on the rim (a cusp label), a spoke or the column before is
+        // in its way there.
+        auto standAt = [&](int k, double a) {
+            const int row = rowOf[size_t(k)];
+            const double shift = rowEdge[size_t(row)];
+            for (double deeper : {0.0, 8.0, 16.0}) {
+                const Boxes boxes = boxesAt(k, a, shift - deeper * px);
+                std::optional<std::pair<QPointF, QPointF>> drop;
+                if (row > 0 || deeper > 0)
+                    drop = dropOf(a, boxes.first());
+                if (clearAt(k, boxes, drop)) {
+                    place[size_t(k)] = a;
+                    edgeOf[size_t(k)] = shift - deeper * px;
+                    standing[size_t(k)] = boxes;
+                    drops[size_t(k)] = drop;
+                    return true;
+                }
+            }
+            return false;
+        };
         auto spread = [&] {
             for (int k = 0; k < n; ++k) {
-                const int row = rowOf[size_t(k)];
-                const double shift = rowEdge[size_t(row)];
-                const double step = rad(0.35 * px, std::max(8.0, nearest[size_t(k)] + shift));
+                // In steps of a pixel and a half where the column ends
+                // toward the centre, then back in steps of a third of a
+                // pixel to the nearest spot that serves.
+                const double fine = rad(0.35 * px, std::max(8.0, nearest[size_t(k)] + rowEdge[size_t(rowOf[size_t(k)])]));
+                const double coarse = 4 * fine;
+                const double from = k == 0 ? wedge->start : place[size_t(k - 1)];
                 bool found = false;
-                for (double a = k == 0 ? wedge->start : place[size_t(k - 1)]; a <= end && !found; a += step) {
-                    // At its row's edge, or a little deeper where a text on
-                    // the rim (a cusp label) is in the way.
-                    for (double deeper : {0.0, 4.0, 8.0, 12.0, 16.0}) {
-                        const Boxes boxes = boxesAt(k, a, shift - deeper * px);
-                        std::optional<std::pair<QPointF, QPointF>> drop;
-                        if (row > 0 || deeper > 0)
-                            drop = dropOf(a, boxes.first());
-                        if (clearAt(k, boxes, drop)) {
-                            found = true;
-                            place[size_t(k)] = a;
-                            edgeOf[size_t(k)] = shift - deeper * px;
-                            standing[size_t(k)] = boxes;
-                            drops[size_t(k)] = drop;
+                for (double a = from; a <= end && !found; a += coarse) {
+                    if (!standAt(k, a))
+                        continue;
+                    found = true;
+                    for (double b = a - fine; b > std::max(from, a - coarse) - 1e-9; b -= fine)
+                        if (!standAt(k, b)) {
+                            standAt(k, b + fine);
                             break;
                         }
-                    }
                 }
                 if (!found)
                     return false;
@@ -860,10 +879,11 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
             // The room the last column leaves before the house's end.
             const int last = n - 1;
             const double shift = edgeOf[size_t(last)];
-            const double step = rad(0.35 * px, std::max(8.0, nearest[size_t(last)] + shift));
+            const double fine = rad(0.35 * px, std::max(8.0, nearest[size_t(last)] + shift));
             double to = place[size_t(last)];
-            while (to + step <= end && inWedge(boxesAt(last, to + step, shift)))
-                to += step;
+            for (double step : {4 * fine, fine})
+                while (to + step <= end && inWedge(boxesAt(last, to + step, shift)))
+                    to += step;
             slack = to - place[size_t(last)];
             return true;
         };
@@ -875,9 +895,10 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
         // Giving way, the columns as far apart as they can all stand: a
         // digit's width, or less.
         bool spreadOut = false;
-        const std::vector<double> closer = force ? std::vector<double>{1.0, 0.8, 0.6, 0.45, 0.3, 0.15} : std::vector<double>{1.0};
+        const std::vector<double> closer = force ? std::vector<double>{1.0, 0.75, 0.5, 0.25} : std::vector<double>{1.0};
         for (double part : closer) {
             apart = part * gap + 0.25 * px;
+            fullApart = part == 1.0;
             if (rows == 1) {
                 if ((spreadOut = spread()))
                     break;
@@ -904,9 +925,9 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
                 const double below = rowEdge[1], deepest = inner + 3 * px + rowLength[1];
                 std::vector<double> edges;
                 if (below - rowLength[1] >= inner + 1)
-                    edges = {below, (below + deepest) / 2, deepest};
+                    edges = {below, deepest};
                 else
-                    edges = {deepest, deepest + 4, deepest + 8};
+                    edges = {deepest, deepest + 6};
                 for (double e : edges) {
                     if (e > rowEdge[0] - rowGap && e != below)
                         continue;
@@ -1126,7 +1147,7 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
         bool fits = PlanFits(s, board, PlanColumn(s, w, c, in.wheel, o, in.target, true), circles, gap, &*wedge, &kept);
         // Two rows worked out from measured ink: where the column as written
         // misses by a hair, a small turn either way.
-        if (!fits && byInk) {
+        if (!fits && byInk && fullApart) {
             const ColumnInput unturned = c;
             const double unturnedRadius = radius, unturnedAt = at;
             for (double turn : {0.25, -0.25, 0.5, -0.5, 1.0, -1.0}) {
