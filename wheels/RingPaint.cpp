@@ -895,7 +895,7 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
         // Giving way, the columns as far apart as they can all stand: a
         // digit's width, or less.
         bool spreadOut = false;
-        const std::vector<double> closer = force ? std::vector<double>{1.0, 0.75, 0.5, 0.25} : std::vector<double>{1.0};
+        const std::vector<double> closer = force ? std::vector<double>{1.0, 0.6, 0.3} : std::vector<double>{1.0};
         for (double part : closer) {
             apart = part * gap + 0.25 * px;
             fullApart = part == 1.0;
@@ -928,6 +928,9 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
                     edges = {below, deepest};
                 else
                     edges = {deepest, deepest + 6};
+                // (Giving way, only the first.)
+                if (force)
+                    edges.resize(1);
                 for (double e : edges) {
                     if (e > rowEdge[0] - rowGap && e != below)
                         continue;
@@ -1451,6 +1454,10 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                 };
                 for (bool byInk : {false, true}) {
                     for (int deep = 0; 2 * deep <= int(columns.size()); ++deep) {
+                        // (By ink: one row, or two with all or all but one
+                        // of the second, fourth and so on in the second.)
+                        if (byInk && deep != 0 && deep + 1 < int(columns.size()) / 2)
+                            continue;
                         if (auto p = PackHouse(s, w, columns, in, o, deep, scales.back(), true, &probes, byInk)) {
                             const std::pair<long, long> cost{closePairs(*p), misses(p->begin(), p->end())};
                             if (!best || cost < bestCost) {
