@@ -705,7 +705,7 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
     if (byInk) {
         if (!(length > 0))
             return std::nullopt;
-        // Two rows with room: each column turned as near the one before as
+        // One row or two: each column turned as near the one before as
         // its measured ink lets it stand (a digit's width from every text
         // of the columns before it, across or along the radius), and a
         // deeper column's leader, dropping from the lane to its glyph
