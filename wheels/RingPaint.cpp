@@ -609,10 +609,11 @@ std::pair<double, double> RadialExtent(const QList<QRectF>& ink, QPointF centre)
 std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelState& w,
                                                    const std::vector<ColumnInput>& columns, const RingPaintInput& in,
                                                    const OptionValues& o, int deep, double textScale, bool force,
-                                                   std::map<double, std::vector<QList<QRectF>>>* probeStore)
+                                                   std::map<double, std::vector<QList<QRectF>>>* probeStore, bool byInk)
 {
     const int rows = deep > 0 ? 2 : 1;
-    if (!in.board || columns.empty() || deep < 0 || 2 * deep >= int(columns.size()) || in.barrierRadii.isEmpty())
+    if (!in.board || columns.empty() || deep < 0 || 2 * deep > int(columns.size()) ||
+        (!byInk && 2 * deep == int(columns.size())) || in.barrierRadii.isEmpty())
         return std::nullopt;
     platform::InkBoard& board = *in.board;
     const std::optional<Wedge> wedge = HouseWedge(board, columns.front(), in);
@@ -677,7 +678,7 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
     // (The same for every try at this size: kept in the caller's store.)
     std::vector<QList<QRectF>> measured;
     std::vector<QList<QRectF>>* kept = probeStore ? &(*probeStore)[textScale] : &measured;
-    if (kept->size() != static_cast<size_t>(n)) {
+    if (kept->size() < static_cast<size_t>(n)) {
         kept->assign(static_cast<size_t>(n), {});
         for (int k = 0; k < n; ++k)
             (*kept)[size_t(k)] = plan(atDevice(columns[size_t(order[size_t(k)])], middle, outer));
@@ -692,87 +693,338 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
     for (int r = 1; r < rows; ++r)
         rowEdge[size_t(r)] = rowEdge[size_t(r - 1)] - rowLength[size_t(r - 1)] - rowGap;
     const double length = rowLength[0];
-    // Giving way where the ring is too shallow for two rows, the second
-    // row stands as deep as the ring lets it, its columns reaching in
-    // beside the first row's (staggered, not piled).
-    bool staggered = false;
-    if (force && rows == 2 && rowEdge[1] - rowLength[1] < inner + 1) {
-        rowEdge[1] = inner + 1 + rowLength[1];
-        staggered = rowEdge[0] - rowEdge[1] >= length / 3;
-        if (!staggered)
-            return std::nullopt;
-    }
-    if (!(length > 0) || rowEdge[size_t(rows - 1)] - rowLength[size_t(rows - 1)] < inner + 1)
-        return std::nullopt;
-    // Each column's ink across the radius, from its glyph's middle (pixels
-    // counter-clockwise), as it stands at the house's middle.
-    const double tangent = middle + 90;
-    const double tx = core::CosDeg(tangent), ty = -core::SinDeg(tangent);   // device y runs down
-    std::vector<double> lo(static_cast<size_t>(n)), hi(static_cast<size_t>(n));
-    for (int k = 0; k < n; ++k) {
-        const QList<QRectF>& ink = probes[size_t(k)];
-        const QPointF g = ink.value(0).center();
-        double a = 1e9, b = -1e9;
-        for (const QRectF& box : ink) {
-            if (box.isEmpty())
-                continue;
-            for (QPointF p : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
-                const double t = (p.x() - g.x()) * tx + (p.y() - g.y()) * ty;
-                a = std::min(a, t);
-                b = std::max(b, t);
-            }
-        }
-        lo[size_t(k)] = a < b ? a : 0;
-        hi[size_t(k)] = a < b ? b : 0;
-    }
-    // Across a slanting house a digit's width across or down takes more
-    // room along the ring.
-    const double across = gap / std::max(std::fabs(tx), std::fabs(ty)) + 1;
     // Where each row ends toward the centre, where the house is narrowest.
     auto rowInner = [&](int row) { return std::max(1.0, rowEdge[size_t(row)] - rowLength[size_t(row)]); };
-    // The columns' angles from the first one's, each as near the one
-    // before as the room across allows: a digit's width from the one
-    // before it in its own row, and room for a leader line to pass the
-    // neighbours in the other rows.
     auto rad = [](double pixels, double radius) { return pixels / radius * 180.0 / M_PI; };
     std::vector<double> place(static_cast<size_t>(n), 0);
-    for (int k = 1; k < n; ++k) {
-        double need = 0;
-        for (int p = k - 1; p >= 0; --p) {
-            if (rowOf[size_t(p)] == rowOf[size_t(k)]) {
-                need = place[size_t(p)] + rad(hi[size_t(p)] - lo[size_t(k)] + across, rowInner(rowOf[size_t(p)]));
-                break;
+    // Worked out from the ink: each column's farthest ink from the centre.
+    std::vector<double> edgeOf;
+    bool fullApart = false;   // spread by ink, a digit's width apart
+    double slack = 0;
+    bool staggered = false;
+    if (byInk) {
+        if (!(length > 0))
+            return std::nullopt;
+        // One row or two: each column turned as near the one before as
+        // its measured ink lets it stand (a digit's width from every text
+        // of the columns before it, across or along the radius), and a
+        // deeper column's leader, dropping from the lane to its glyph
+        // between the first row's columns, kept clear of them. The second
+        // row stands below the first where the ring is deep enough, and
+        // otherwise as deep as the ring lets it, staggered between the
+        // first row's columns: their ends overlap along the radius where
+        // the columns of the two rows stand side by side.
+        // A column is written along its own direction from its glyph, which
+        // turns with its angle (not quite along the radius): each column is
+        // measured at five angles across the house, and at any angle stands
+        // as the nearest of them, turned by what is left and moved along the
+        // radius until its farthest ink is at its row's edge.
+        constexpr int kLooks = 5;
+        if (kept->size() < static_cast<size_t>(n * (1 + kLooks))) {
+            kept->resize(static_cast<size_t>(n * (1 + kLooks)));
+            for (int look = 0; look < kLooks; ++look) {
+                const double a = wedge->start + wedge->span * (look + 0.5) / kLooks;
+                for (int k = 0; k < n; ++k)
+                    (*kept)[size_t(n * (1 + look) + k)] = plan(atDevice(columns[size_t(order[size_t(k)])], a, outer));
             }
         }
-        // The deeper one's leader passes the other where that one ends.
-        if (rowOf[size_t(k)] > rowOf[size_t(k - 1)])
-            need = std::max(need, place[size_t(k - 1)] + rad(hi[size_t(k - 1)] + 3, rowInner(rowOf[size_t(k - 1)])));
-        else if (rowOf[size_t(k)] < rowOf[size_t(k - 1)])
-            need = std::max(need, place[size_t(k - 1)] + rad(-lo[size_t(k)] + 3, rowInner(rowOf[size_t(k)])));
-        place[size_t(k)] = need;
-    }
-    const double before = rad(2.5 - lo[0], rowInner(0));
-    const double after = rad(hi[size_t(n - 1)] + 2.5, rowInner(rowOf[size_t(n - 1)]));
-    const double slack = wedge->span - before - after - place[size_t(n - 1)];
-    if (slack < 0 && !force)
-        return std::nullopt;
-    // Given way: the columns drawn closer than they should stand, but in
-    // the order of their degrees and all inside the house.
-    const double room = wedge->span - before - after;
-    const double squeeze = slack < 0 && place[size_t(n - 1)] > 0 ? std::max(0.0, room) / place[size_t(n - 1)] : 1;
-    if (slack < 0) {
-        for (double& a : place)
-            a *= squeeze;
-    }
-    const double spare = std::max(0.0, slack);
-    for (int k = 0; k < n; ++k)
-        place[size_t(k)] = wedge->start + before + place[size_t(k)] + (n == 1 ? spare / 2 : spare * k / (n - 1));
-    // Staggered rows reach in beside one another: every column its even
-    // share of the house.
-    if (staggered)
+        struct Piece {
+            double dx = 0, dy = 0, width = 0, height = 0;   // its middle from the glyph's
+        };
+        struct Shape {
+            double angle = 0;   // of its glyph's middle
+            std::vector<Piece> pieces;
+        };
+        std::vector<std::array<Shape, kLooks>> shapes(static_cast<size_t>(n));
+        std::vector<double> nearest(static_cast<size_t>(n));
+        for (int k = 0; k < n; ++k) {
+            for (int look = 0; look < kLooks; ++look) {
+                const QList<QRectF>& ink = (*kept)[size_t(n * (1 + look) + k)];
+                if (ink.isEmpty() || ink.first().isEmpty())
+                    return std::nullopt;
+                const QPointF g = ink.first().center();
+                Shape& shape = shapes[size_t(k)][size_t(look)];
+                shape.angle = DeviceAngle(centre, g);
+                for (const QRectF& box : ink)
+                    if (!box.isEmpty())
+                        shape.pieces.push_back({box.center().x() - g.x(), box.center().y() - g.y(), box.width(), box.height()});
+            }
+            const std::pair<double, double> e = RadialExtent(probes[size_t(k)], centre);
+            nearest[size_t(k)] = e.first - e.second;   // from its farthest ink
+        }
+        using Boxes = QVarLengthArray<QRectF, 12>;
+        // Column k's ink with its glyph's middle at a device angle and its
+        // farthest ink `edge` pixels from the centre.
+        auto boxesAt = [&](int k, double angle, double edge) {
+            const std::array<Shape, kLooks>& looks = shapes[size_t(k)];
+            const Shape* shape = &looks[0];
+            for (const Shape& l : looks)
+                if (std::fabs(core::NormalizeDegrees(l.angle - angle + 180) - 180) <
+                    std::fabs(core::NormalizeDegrees(shape->angle - angle + 180) - 180))
+                    shape = &l;
+            const double turn = angle - shape->angle;
+            const double c = core::CosDeg(turn), sn = core::SinDeg(turn);
+            const double ux = core::CosDeg(angle), uy = -core::SinDeg(angle);
+            // Device y runs down: a turn counter-clockwise on the screen.
+            QVarLengthArray<QPointF, 12> offsets;
+            double reach = -1e9;
+            for (const Piece& p : shape->pieces) {
+                const QPointF v(c * p.dx + sn * p.dy, -sn * p.dx + c * p.dy);
+                offsets.append(v);
+                for (double sx : {-0.5, 0.5})
+                    for (double sy : {-0.5, 0.5})
+                        reach = std::max(reach, (v.x() + sx * p.width) * ux + (v.y() + sy * p.height) * uy);
+            }
+            const double r = edge - reach;
+            const QPointF g(centre.x() + r * ux, centre.y() + r * uy);
+            Boxes out;
+            for (int i = 0; i < offsets.size(); ++i) {
+                const Piece& p = shape->pieces[size_t(i)];
+                out.append(QRectF(g.x() + offsets[i].x() - p.width / 2, g.y() + offsets[i].y() - p.height / 2, p.width,
+                                  p.height));
+            }
+            return out;
+        };
+        // The drop of a deeper column's leader: from the lane above it to
+        // its glyph.
+        auto dropOf = [&](double angle, const QRectF& glyph) {
+            const QPointF from(centre.x() + (outer - 1.5) * core::CosDeg(angle),
+                               centre.y() - (outer - 1.5) * core::SinDeg(angle));
+            return std::pair{from, QPointF(std::clamp(from.x(), glyph.left(), glyph.right()),
+                                           std::clamp(from.y(), glyph.top(), glyph.bottom()))};
+        };
+        // (In pixels of the screen; on paper as many as make the same
+        // length.)
+        const double px = printer ? s.DeviceDpiX() / 96.0 : 1.0;
+        double apart = gap + 0.25 * px;
+        const double passing = 2.5 * px;
+        // Whether column k's ink stands inside its house and ring, clear of
+        // what the board holds (the cheap measures first).
+        auto inWedge = [&](const Boxes& boxes) {
+            for (const QRectF& b : boxes)
+                if (!InWedge(*wedge, b, 1.5 * px) ||
+                    !platform::BoxWithinRing(b.adjusted(-px, -px, px, px), circles.first(), circles.last()))
+                    return false;
+            for (const QRectF& b : boxes)
+                if (!board.ClearOfTextsBy(b, gap + 0.25 * px) || !board.ClearOfCircles(b.adjusted(-px, -px, px, px), circles))
+                    return false;
+            return true;
+        };
+        std::vector<Boxes> standing(static_cast<size_t>(n));
+        std::vector<std::optional<std::pair<QPointF, QPointF>>> drops(static_cast<size_t>(n));
+        auto clearAt = [&](int k, const Boxes& boxes, const std::optional<std::pair<QPointF, QPointF>>& drop) {
+            for (int j = 0; j < k; ++j) {
+                for (const QRectF& a : standing[size_t(j)]) {
+                    const QRectF grown = a.adjusted(-apart, -apart, apart, apart);
+                    for (const QRectF& b : boxes)
+                        if (grown.intersects(b))
+                            return false;
+                    if (drop && platform::SegmentCrossesBox(drop->first, drop->second,
+                                                            a.adjusted(-passing, -passing, passing, passing)))
+                        return false;
+                }
+                if (drops[size_t(j)])
+                    for (const QRectF& b : boxes)
+                        if (platform::SegmentCrossesBox(drops[size_t(j)]->first, drops[size_t(j)]->second,
+                                                        b.adjusted(-passing, -passing, passing, passing)))
+                            return false;
+            }
+            return inWedge(boxes);
+        };
+        const double end = wedge->start + wedge->span;
+        edgeOf.assign(static_cast<size_t>(n), 0.0);
+        // Column k at an angle: at its row's edge, or a little deeper where
+        // a text on the rim (a cusp label), a spoke or the column before is
+        // in its way there.
+        auto standAt = [&](int k, double a) {
+            const int row = rowOf[size_t(k)];
+            const double shift = rowEdge[size_t(row)];
+            for (double deeper : {0.0, 8.0, 16.0}) {
+                const Boxes boxes = boxesAt(k, a, shift - deeper * px);
+                std::optional<std::pair<QPointF, QPointF>> drop;
+                if (row > 0 || deeper > 0)
+                    drop = dropOf(a, boxes.first());
+                if (clearAt(k, boxes, drop)) {
+                    place[size_t(k)] = a;
+                    edgeOf[size_t(k)] = shift - deeper * px;
+                    standing[size_t(k)] = boxes;
+                    drops[size_t(k)] = drop;
+                    return true;
+                }
+            }
+            return false;
+        };
+        auto spread = [&] {
+            for (int k = 0; k < n; ++k) {
+                // In steps of a pixel and a half where the column ends
+                // toward the centre, then back in steps of a third of a
+                // pixel to the nearest spot that serves.
+                const double fine = rad(0.35 * px, std::max(8.0, nearest[size_t(k)] + rowEdge[size_t(rowOf[size_t(k)])]));
+                const double coarse = 4 * fine;
+                const double from = k == 0 ? wedge->start : place[size_t(k - 1)];
+                bool found = false;
+                for (double a = from; a <= end && !found; a += coarse) {
+                    if (!standAt(k, a))
+                        continue;
+                    found = true;
+                    for (double b = a - fine; b > std::max(from, a - coarse) - 1e-9; b -= fine)
+                        if (!standAt(k, b)) {
+                            standAt(k, b + fine);
+                            break;
+                        }
+                }
+                if (!found)
+                    return false;
+            }
+            // The room the last column leaves before the house's end.
+            const int last = n - 1;
+            const double shift = edgeOf[size_t(last)];
+            const double fine = rad(0.35 * px, std::max(8.0, nearest[size_t(last)] + shift));
+            double to = place[size_t(last)];
+            for (double step : {4 * fine, fine})
+                while (to + step <= end && inWedge(boxesAt(last, to + step, shift)))
+                    to += step;
+            slack = to - place[size_t(last)];
+            return true;
+        };
+        // Which columns stand in the second row: the second, fourth and so
+        // on, or the first, third and so on (the first `deep` of them).
+        // Where the second row's columns may end toward the rim: below the
+        // first row, or staggered as deep as the ring lets it and a little
+        // less deep.
+        // Giving way, the columns as far apart as they can all stand: a
+        // digit's width, or less.
+        bool spreadOut = false;
+        const std::vector<double> closer = force ? std::vector<double>{1.0, 0.6, 0.3} : std::vector<double>{1.0};
+        for (double part : closer) {
+            apart = part * gap + 0.25 * px;
+            fullApart = part == 1.0;
+            if (rows == 1) {
+                if ((spreadOut = spread()))
+                    break;
+                continue;
+            }
+            for (int phase : {1, 0}) {
+                if (rows == 1)
+                    break;
+                int taken = 0;
+                for (int k = 0; k < n; ++k) {
+                    const bool second = k % 2 == phase && taken < deep;
+                    rowOf[size_t(k)] = second ? 1 : 0;
+                    taken += second ? 1 : 0;
+                }
+                if (taken < deep)
+                    continue;
+                std::fill(rowLength.begin(), rowLength.end(), 0.0);
+                for (int k = 0; k < n; ++k) {
+                    const std::pair<double, double> e = RadialExtent(probes[size_t(k)], centre);
+                    double& l = rowLength[size_t(rowOf[size_t(k)])];
+                    l = std::max(l, e.second - e.first);
+                }
+                rowEdge[1] = rowEdge[0] - rowLength[0] - rowGap;
+                const double below = rowEdge[1], deepest = inner + 3 * px + rowLength[1];
+                std::vector<double> edges;
+                if (below - rowLength[1] >= inner + 1)
+                    edges = {below, deepest};
+                else
+                    edges = {deepest, deepest + 6};
+                // (Giving way, only the first.)
+                if (force)
+                    edges.resize(1);
+                for (double e : edges) {
+                    if (e > rowEdge[0] - rowGap && e != below)
+                        continue;
+                    rowEdge[1] = e;
+                    if ((spreadOut = spread()))
+                        break;
+                }
+                if (spreadOut)
+                    break;
+            }
+            if (spreadOut)
+                break;
+        }
+        if (!spreadOut)
+            return std::nullopt;
         for (int k = 0; k < n; ++k)
-            place[size_t(k)] = wedge->start + before + std::max(0.0, room) * k / (n - 1);
-
+            place[size_t(k)] += n == 1 ? slack / 2 : slack * k / (n - 1);
+    } else {
+        // Giving way where the ring is too shallow for two rows, the second
+        // row stands as deep as the ring lets it, its columns reaching in
+        // beside the first row's (staggered, not piled).
+        if (force && rows == 2 && rowEdge[1] - rowLength[1] < inner + 1) {
+            rowEdge[1] = inner + 1 + rowLength[1];
+            staggered = rowEdge[0] - rowEdge[1] >= length / 3;
+            if (!staggered)
+                return std::nullopt;
+        }
+        if (!(length > 0) || rowEdge[size_t(rows - 1)] - rowLength[size_t(rows - 1)] < inner + 1)
+            return std::nullopt;
+        // Each column's ink across the radius, from its glyph's middle (pixels
+        // counter-clockwise), as it stands at the house's middle.
+        const double tangent = middle + 90;
+        const double tx = core::CosDeg(tangent), ty = -core::SinDeg(tangent);   // device y runs down
+        std::vector<double> lo(static_cast<size_t>(n)), hi(static_cast<size_t>(n));
+        for (int k = 0; k < n; ++k) {
+            const QList<QRectF>& ink = probes[size_t(k)];
+            const QPointF g = ink.value(0).center();
+            double a = 1e9, b = -1e9;
+            for (const QRectF& box : ink) {
+                if (box.isEmpty())
+                    continue;
+                for (QPointF p : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+                    const double t = (p.x() - g.x()) * tx + (p.y() - g.y()) * ty;
+                    a = std::min(a, t);
+                    b = std::max(b, t);
+                }
+            }
+            lo[size_t(k)] = a < b ? a : 0;
+            hi[size_t(k)] = a < b ? b : 0;
+        }
+        // Across a slanting house a digit's width across or down takes more
+        // room along the ring.
+        const double across = gap / std::max(std::fabs(tx), std::fabs(ty)) + 1;
+        // The columns' angles from the first one's, each as near the one
+        // before as the room across allows: a digit's width from the one
+        // before it in its own row, and room for a leader line to pass the
+        // neighbours in the other rows.
+        for (int k = 1; k < n; ++k) {
+            double need = 0;
+            for (int p = k - 1; p >= 0; --p) {
+                if (rowOf[size_t(p)] == rowOf[size_t(k)]) {
+                    need = place[size_t(p)] + rad(hi[size_t(p)] - lo[size_t(k)] + across, rowInner(rowOf[size_t(p)]));
+                    break;
+                }
+            }
+            // The deeper one's leader passes the other where that one ends.
+            if (rowOf[size_t(k)] > rowOf[size_t(k - 1)])
+                need = std::max(need, place[size_t(k - 1)] + rad(hi[size_t(k - 1)] + 3, rowInner(rowOf[size_t(k - 1)])));
+            else if (rowOf[size_t(k)] < rowOf[size_t(k - 1)])
+                need = std::max(need, place[size_t(k - 1)] + rad(-lo[size_t(k)] + 3, rowInner(rowOf[size_t(k)])));
+            place[size_t(k)] = need;
+        }
+        const double before = rad(2.5 - lo[0], rowInner(0));
+        const double after = rad(hi[size_t(n - 1)] + 2.5, rowInner(rowOf[size_t(n - 1)]));
+        slack = wedge->span - before - after - place[size_t(n - 1)];
+        if (slack < 0 && !force)
+            return std::nullopt;
+        // Given way: the columns drawn closer than they should stand, but in
+        // the order of their degrees and all inside the house.
+        const double room = wedge->span - before - after;
+        const double squeeze = slack < 0 && place[size_t(n - 1)] > 0 ? std::max(0.0, room) / place[size_t(n - 1)] : 1;
+        if (slack < 0) {
+            for (double& a : place)
+                a *= squeeze;
+        }
+        const double spare = std::max(0.0, slack);
+        for (int k = 0; k < n; ++k)
+            place[size_t(k)] = wedge->start + before + place[size_t(k)] + (n == 1 ? spare / 2 : spare * k / (n - 1));
+        // Staggered rows reach in beside one another: every column its even
+        // share of the house.
+        if (staggered)
+            for (int k = 0; k < n; ++k)
+                place[size_t(k)] = wedge->start + before + std::max(0.0, room) * k / (n - 1);
+    }
     const platform::InkBoard::Mark mark = board.Marked();
     // Giving way, the texts the house's columns keep off: those written
     // before them (labels, house numbers, the houses before), not each other.
@@ -803,7 +1055,7 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
         const double angle = place[size_t(k)];
         // The row's outer edge along the radius; the column's glyph radius
         // moved until its farthest ink stands there.
-        const double edge = rowEdge[size_t(row)];
+        const double edge = byInk ? edgeOf[size_t(k)] : rowEdge[size_t(row)];
         // The column's glyph centred on its angle, its farthest ink at the
         // row's edge (or, where a label on the circle stands in the way, a
         // little deeper).
@@ -832,10 +1084,12 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
             // column has room above the ring's inner circle and the row
             // still has room across where it ends toward the centre: in a
             // narrow house the cusp labels on the circle take the rim.
+            // (Two rows worked out from their ink keep the first at the rim.)
             const double deepest =
-                rows == 1 && !force
+                rows == 1 && !force && !byInk
                     ? std::max(2 * gap + 12, std::min(edge - length - inner - 1, rowInner(0) * slack / wedge->span))
-                    : 2 * gap + 12;
+                : force && !byInk ? 2 * gap + 12
+                                  : 0;
             // (Giving way, in coarser steps: a house with no room tries
             // every column.)
             const double step = force ? 4 : 2;
@@ -867,7 +1121,7 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
                 at = edgeAt;
             }
         }
-        if (force) {
+        if (force && !byInk) {
             // Giving way, a column still stands wholly inside its house,
             // off the texts round it: one that reaches over a spoke or onto
             // a text there turns toward the house's middle. (Not off the
@@ -893,8 +1147,26 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
             }
         }
         QList<QRectF> kept;
-        const bool fits =
-            PlanFits(s, board, PlanColumn(s, w, c, in.wheel, o, in.target, true), circles, gap, &*wedge, &kept);
+        bool fits = PlanFits(s, board, PlanColumn(s, w, c, in.wheel, o, in.target, true), circles, gap, &*wedge, &kept);
+        // Two rows worked out from measured ink: where the column as written
+        // misses by a hair, a small turn either way.
+        if (!fits && byInk && fullApart) {
+            const ColumnInput unturned = c;
+            const double unturnedRadius = radius, unturnedAt = at;
+            for (double turn : {0.25, -0.25, 0.5, -0.5, 1.0, -1.0}) {
+                radius = unturnedRadius;
+                at = unturnedAt;
+                settle(edge, angle + turn);
+                if ((fits = PlanFits(s, board, PlanColumn(s, w, c, in.wheel, o, in.target, true), circles, gap, &*wedge,
+                                     &kept)))
+                    break;
+            }
+            if (!fits) {
+                c = unturned;
+                radius = unturnedRadius;
+                at = unturnedAt;
+            }
+        }
         if (!fits && !force) {
             board.Rollback(mark);
             return std::nullopt;
@@ -1086,13 +1358,19 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                 const auto [columns, at] = placedColumns(first, last);
                 bool packed = false;
                 std::map<double, std::vector<QList<QRectF>>> probes;
-                for (int deep = 0; 2 * deep < int(columns.size()) && !packed; ++deep) {
-                    for (double scale : scales) {
-                        if (auto p = PackHouse(s, w, columns, in, o, deep, scale, false, &probes)) {
-                            for (size_t i = 0; i < at.size(); ++i)
-                                fitted[at[i]] = (*p)[i];
-                            packed = true;
-                            break;
+                // First spread by the columns' widths; where that finds no
+                // room, by their measured ink, one row and then two (the
+                // second staggered between the first's where the ring is
+                // too shallow for one below the other).
+                for (bool byInk : {false, true}) {
+                    for (int deep = 0; 2 * deep <= int(columns.size()) && !packed; ++deep) {
+                        for (double scale : scales) {
+                            if (auto p = PackHouse(s, w, columns, in, o, deep, scale, false, &probes, byInk)) {
+                                for (size_t i = 0; i < at.size(); ++i)
+                                    fitted[at[i]] = (*p)[i];
+                                packed = true;
+                                break;
+                            }
                         }
                     }
                 }
@@ -1150,7 +1428,8 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                 std::pair<long, long> bestCost;
                 std::map<double, std::vector<QList<QRectF>>> probes;
                 // The spread that reads best: the fewest pairs of columns
-                // closer than a digit, then the fewest columns without room.
+                // closer than a digit and of their texts on one another,
+                // then the fewest columns without room.
                 s.SetFontSize(fullText > floorPoints ? std::max(floorPoints, fullText * scales.back()) : fullText);
                 s.SetFontBold(false);
                 const double digit = s.TextInkBox(QStringLiteral("8")).width();
@@ -1163,19 +1442,28 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                         for (size_t b = a + 1; b < ink.size(); ++b) {
                             bool near = false;
                             for (const QRectF& x : ink[a])
-                                for (const QRectF& y : ink[b])
-                                    near = near || (!x.isEmpty() && !y.isEmpty() &&
-                                                    x.adjusted(-digit, -digit, digit, digit).intersects(y));
+                                for (const QRectF& y : ink[b]) {
+                                    if (x.isEmpty() || y.isEmpty())
+                                        continue;
+                                    near = near || x.adjusted(-digit, -digit, digit, digit).intersects(y);
+                                    close += x.intersects(y) ? 1 : 0;
+                                }
                             close += near ? 1 : 0;
                         }
                     return close;
                 };
-                for (int deep = 0; 2 * deep < int(columns.size()); ++deep) {
-                    if (auto p = PackHouse(s, w, columns, in, o, deep, scales.back(), true, &probes)) {
-                        const std::pair<long, long> cost{closePairs(*p), misses(p->begin(), p->end())};
-                        if (!best || cost < bestCost) {
-                            best = std::move(p);
-                            bestCost = cost;
+                for (bool byInk : {false, true}) {
+                    for (int deep = 0; 2 * deep <= int(columns.size()); ++deep) {
+                        // (By ink: one row, or two with all or all but one
+                        // of the second, fourth and so on in the second.)
+                        if (byInk && deep != 0 && deep + 1 < int(columns.size()) / 2)
+                            continue;
+                        if (auto p = PackHouse(s, w, columns, in, o, deep, scales.back(), true, &probes, byInk)) {
+                            const std::pair<long, long> cost{closePairs(*p), misses(p->begin(), p->end())};
+                            if (!best || cost < bestCost) {
+                                best = std::move(p);
+                                bestCost = cost;
+                            }
                         }
                     }
                 }

@@ -126,11 +126,22 @@ FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& c
 // shallow for two rows, the second row stands as deep as the ring lets it,
 // staggered between the first row's columns (its leaders unbroken). Tries
 // of one house may share a store of the columns' measures by text scale.
+// By ink (byInk), the columns are spread not by their widths but by their
+// ink as measured across the house: each turned as near the one before as
+// keeps every text a digit's width from those of the columns before it
+// (and, a little deeper, off a label on the rim); with `deep` above 0 the
+// second row's columns (every second one, starting with the second or the
+// first) stand below the first row where the ring is deep enough, else as
+// deep as it lets them, staggered between the first row's columns, each
+// deeper column's leader dropping between them clear of their texts.
+// Forced and by ink, a house with no room takes the spread that keeps its
+// columns furthest apart (a digit's width, or six or three tenths of it).
 std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelState& w,
                                                    const std::vector<ColumnInput>& columns, const RingPaintInput& in,
                                                    const OptionValues& o, int deep, double textScale,
                                                    bool force = false,
-                                                   std::map<double, std::vector<QList<QRectF>>>* probeStore = nullptr);
+                                                   std::map<double, std::vector<QList<QRectF>>>* probeStore = nullptr,
+                                                   bool byInk = false);
 
 // Option 167 (outer) or 168 (inner) as slots per house.
 int SlotsPerHouseFromOptions(Ring ring, const OptionValues& o);
@@ -144,10 +155,11 @@ void SetUpRing(WheelState& w, Ring ring, const OptionValues& o);
 // point left out has attach angle 0 and is not placed). Held to their
 // houses, the columns of one house are fitted together: where one of them
 // finds no room, the house's columns are tried again in smaller text (down
-// to the floor), and the first size at which all fit is drawn; a house
-// with no room at the floor gives way in the spread that leaves the fewest
-// columns closer than a digit. Each column drawn on a board is recorded in
-// w.DrawnColumns.
+// to the floor), and the first size at which all fit is drawn (spread by
+// the columns' widths, then by their measured ink); a house with no room
+// at the floor gives way in the spread that leaves the fewest columns
+// closer than a digit and texts on one another. Each column drawn on a
+// board is recorded in w.DrawnColumns.
 RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintInput& in, const OptionValues& o);
 
 // Fills every slot of the ring with sample columns (points 1..10 in turn

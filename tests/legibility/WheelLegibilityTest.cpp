@@ -133,7 +133,7 @@ struct TruthCounts {
     // Findings of columns whose house had no room for them even in the
     // smallest text (the paint says so): the drawing gives way there.
     int gaveWay = 0;
-    QStringList lines;
+    QStringList lines, gaveWayLines;
     bool Clean() const { return wrongHouse == 0 && noLeader == 0 && digitsAcross == 0; }
 };
 
@@ -418,6 +418,8 @@ TruthCounts CheckTruth(const MeasuringSurface& s, bool printer, double tol, cons
             auto givesWay = [&](const wheels::DrawnColumn& d) { return !d.fits && InCrowdedHouse(crowded, d); };
             if (!apart && (givesWay(w.DrawnColumns[i]) || givesWay(w.DrawnColumns[j]))) {
                 ++out.gaveWay;
+                out.gaveWayLines << QStringLiteral("  %1 and %2 stand less than a digit's width apart")
+                                        .arg(name(w.DrawnColumns[i]), name(w.DrawnColumns[j]));
             } else if (!apart) {
                 ++out.digitsAcross;
                 out.lines << QStringLiteral("  %1 and %2 stand less than a digit's width apart")
@@ -433,6 +435,7 @@ struct Outcome {
     Report report;
     TruthCounts truth;
     int gaveWay = 0;   // findings of columns with no room in their house
+    QString gaveWayText;   // those findings, as many as the summary shows
     QList<CrowdedHouse> crowded;   // the houses that may give way, and why
     bool Clean() const { return report.Clean() && truth.Clean(); }
 };
@@ -457,17 +460,24 @@ void SetAsideGivingWay(Outcome& o, const MeasuringSurface& s)
         return false;
     };
     QList<Finding> kept;
+    Report setAside;
     for (const Finding& f : o.report.findings) {
         const bool mine = f.kind == Finding::Overlap ? inCrowded(f.text) || inCrowded(f.other)
                           : f.kind == Finding::CrossesLine ? inCrowded(f.text)
                                                            : false;
-        if (mine)
+        if (mine) {
             ++o.gaveWay;
-        else
+            setAside.findings.append(f);
+        } else {
             kept.append(f);
+        }
     }
     o.report.findings = kept;
     o.gaveWay += o.truth.gaveWay;
+    if (!setAside.Clean())
+        o.gaveWayText += setAside.Describe(s, 8);
+    if (!o.truth.gaveWayLines.isEmpty())
+        o.gaveWayText += o.truth.gaveWayLines.mid(0, 8).join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
 // The outcome's findings after its name, at most `limit` lines of each.
@@ -676,6 +686,8 @@ TEST_P(WheelLegibility, EveryDrawingAtEverySizeReads)
                            .arg(o.name.section(QLatin1Char('\n'), 0, 0));
             for (const CrowdedHouse& c : o.crowded)
                 gaveWay += QStringLiteral("  %1\n").arg(c.why);
+            for (const QString& line : o.gaveWayText.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                gaveWay += QStringLiteral("    %1\n").arg(line.trimmed());
         }
         if (!o.Clean()) {
             failed.append(o);

@@ -474,6 +474,7 @@ TEST_F(ClearSpots, ACrowdedHouseSpreadsBetweenItsSpokes)
         bool force;
         bool fits;           // every column clear of everything (else some give way)
         int deep = 0;        // columns in a second row
+        bool byInk = false;  // spread by the columns' measured ink
     };
     const Case cases[] = {
         {"a narrow house under a label", 6, 120, 1, 40, false, true},
@@ -482,6 +483,11 @@ TEST_F(ClearSpots, ACrowdedHouseSpreadsBetweenItsSpokes)
         // Too shallow for two rows: the second row stands as deep as the
         // ring lets it, its columns reaching in beside the first row's.
         {"a shallow house with no room for eight, staggered", 12, 165, 8, 0, true, false, 2},
+        // Narrower across the ring where the columns end than their widest
+        // symbols, but not where those stand: they fit, a digit apart, by
+        // their measured ink.
+        {"four columns in one row by their ink", 10, 170, 4, 0, false, true, 0, true},
+        {"five columns in two rows by their ink", 8, 150, 5, 0, false, true, 2, true},
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.name);
@@ -532,7 +538,7 @@ TEST_F(ClearSpots, ACrowdedHouseSpreadsBetweenItsSpokes)
         std::optional<std::vector<FittedColumn>> packed;
         for (double scale : {1.0, 0.8, 0.6, 0.5})
             if (!packed && (!t.force || scale == 0.5))
-                packed = PackHouse(s, w, columns, in, o, t.deep, scale, t.force);
+                packed = PackHouse(s, w, columns, in, o, t.deep, scale, t.force, nullptr, t.byInk);
         if (!packed || packed->size() != columns.size()) {
             ADD_FAILURE() << "no spread";
             continue;
@@ -560,6 +566,36 @@ TEST_F(ClearSpots, ACrowdedHouseSpreadsBetweenItsSpokes)
                 EXPECT_TRUE(b.isEmpty() || platform::BoxWithinRing(b, board.CircleAt(0, 0, t.innerRadius), rim));
         }
         EXPECT_EQ(gaveWay > 0, !t.fits) << gaveWay << " columns without room";
+        if (t.fits) {
+            // Every two columns a digit's width apart, across or along the
+            // ring, and no leader through another column's text.
+            std::vector<QList<QRectF>> inks;
+            double digit = 0;
+            for (const FittedColumn& f : *packed) {
+                inks.push_back(Ink(f.column, board, true));
+                const ColumnPlan plan = PlanColumn(s, w, f.column, wheel, o, WheelTarget::Screen, true);
+                for (size_t i = 0; i < plan.size(); ++i)
+                    if (plan[i].text.size() == 1 && plan[i].text[0].isDigit() && plan[i].text[0] != QLatin1Char('1'))
+                        digit = std::max(digit, inks.back()[qsizetype(i)].width());
+            }
+            ASSERT_GT(digit, 0);
+            for (size_t a = 0; a < inks.size(); ++a) {
+                for (size_t b = 0; b < inks.size(); ++b) {
+                    if (a == b)
+                        continue;
+                    for (const QRectF& x : inks[a])
+                        for (const QRectF& y : inks[b])
+                            EXPECT_FALSE(!x.isEmpty() && !y.isEmpty() &&
+                                         x.adjusted(-digit + 0.5, -digit + 0.5, digit - 0.5, digit - 0.5).intersects(y))
+                                << "columns " << a << " and " << b << " closer than a digit";
+                    const QList<QPointF>& leader = (*packed)[a].leaderLine;
+                    for (int i = 1; i < leader.size(); ++i)
+                        for (const QRectF& y : inks[b])
+                            EXPECT_FALSE(!y.isEmpty() && platform::SegmentCrossesBox(leader[i - 1], leader[i], y))
+                                << "the leader of column " << a << " crosses column " << b;
+                }
+            }
+        }
         // In the order of their degrees (the later degree counter-clockwise),
         // and, giving way, across most of the house with even steps.
         for (size_t k = 1; k < glyphAngles.size(); ++k)
@@ -610,3 +646,4 @@ TEST_F(ClearSpots, AnAspectGlyphMovesAlongItsOwnLineOffAnotherAtTheCentre)
 }
 
 } // namespace
+
