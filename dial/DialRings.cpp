@@ -483,13 +483,30 @@ DialRingInput RingInputFor(DialRing ring)
 void PlaceColumn(DialPaintTarget& t, const DialColumnInput& c, double slotWidth);
 void PlaceHouse(DialPaintTarget& t, const std::vector<DialColumnInput>& columns, double slotWidth);
 
-// The placements a house at a time, the houses in the order their first
+// The columns a house at a time, the houses in the order their first
 // column comes in.
-void DrawPlacements(DialPaintTarget& t, DialRing ring, const DialPassLayout& l, const QString& retro)
+void PlaceByHouse(DialPaintTarget& t, const std::vector<DialColumnInput>& all, double slotWidth)
 {
     std::vector<std::vector<DialColumnInput>> houses;
     std::array<int, 13> slotOf{};
     slotOf.fill(-1);
+    for (const DialColumnInput& c : all) {
+        const int h = c.house >= 1 && c.house <= 12 ? c.house : 0;
+        if (h == 0 || slotOf[size_t(h)] < 0) {
+            if (h != 0)
+                slotOf[size_t(h)] = static_cast<int>(houses.size());
+            houses.emplace_back();
+        }
+        houses[size_t(h == 0 ? int(houses.size()) - 1 : slotOf[size_t(h)])].push_back(c);
+    }
+    for (const std::vector<DialColumnInput>& columns : houses)
+        PlaceHouse(t, columns, slotWidth);
+}
+
+void DrawPlacements(DialPaintTarget& t, DialRing ring, const DialPassLayout& l, const QString& retro)
+{
+    std::vector<DialColumnInput> all;
+    all.reserve(l.placements.size());
     for (const DialPlacement& p : l.placements) {
         DialColumnInput c;
         c.entry = p.entry;
@@ -499,16 +516,9 @@ void DrawPlacements(DialPaintTarget& t, DialRing ring, const DialPassLayout& l, 
         c.GlyphRadius = p.GlyphRadius;
         c.outer = ring == DialRing::Outer;
         c.retroFlags = retro;
-        const int h = c.house >= 1 && c.house <= 12 ? c.house : 0;
-        if (h == 0 || slotOf[size_t(h)] < 0) {
-            if (h != 0)
-                slotOf[size_t(h)] = static_cast<int>(houses.size());
-            houses.emplace_back();
-        }
-        houses[size_t(h == 0 ? int(houses.size()) - 1 : slotOf[size_t(h)])].push_back(std::move(c));
+        all.push_back(std::move(c));
     }
-    for (const std::vector<DialColumnInput>& columns : houses)
-        PlaceHouse(t, columns, l.SlotWidth);
+    PlaceByHouse(t, all, l.SlotWidth);
 }
 
 void RingStep(DialPaintTarget& t, bool outer)
@@ -522,6 +532,9 @@ void RingStep(DialPaintTarget& t, bool outer)
         const int S = DialSlotsPerHouse(core::Option(ring == DialRing::Outer ? 169 : 170));
         const auto cols = DialPlaceTestRingGlyphs(ring, S, core::State().PointCount, d.DialSetupCount,
                                                   d.DialSecondPassStart);
+        // Packed as the ring layout's houses are: the full columns a house
+        // at a time, then the numbered entries standing with them.
+        std::vector<DialColumnInput> full, numbered;
         for (const DialTestColumn& tc : cols) {
             DialColumnInput c;
             c.entry = RoundEven(tc.entry);
@@ -532,13 +545,15 @@ void RingStep(DialPaintTarget& t, bool outer)
             c.outer = ring == DialRing::Outer;
             c.retroFlags = d.OuterRetroFlags;
             c.testMode = true;
-            const double width = DialSlotWidth(S, ring);
-            PlaceColumn(t, c, width);
+            full.push_back(c);
             if (tc.numberedEntry > 0) {
                 c.entry = tc.numberedEntry;
-                PlaceColumn(t, c, width);
+                numbered.push_back(c);
             }
         }
+        const double width = DialSlotWidth(S, ring);
+        PlaceByHouse(t, full, width);
+        PlaceByHouse(t, numbered, width);
         return;
     }
     const DialRingInput in = RingInputFor(ring);

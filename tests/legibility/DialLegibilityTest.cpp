@@ -220,9 +220,9 @@ Report CheckDial(const MeasuringSurface& s)
 // On the dual dial an entry stands on its own ring's side of the inner
 // circle: an outer ring's column drawn inside it reads as the inner
 // chart's, whatever its pseudo-house. Two full columns keep a digit's
-// width apart (across or down), so that no number reads across them; only
-// a drawing named as giving way may set that apart, where one of the two
-// had no clear place.
+// width apart (across or down), so that no number reads across them; a
+// pair is set apart only where the paint names one of the two as giving
+// way (it had no clear place, and says how it gave way).
 struct DialTruth {
     int wrongHouse = 0, wrongRing = 0, beyondReach = 0, noLeader = 0, crowdsLabels = 0, digitsAcross = 0,
         gaveWay = 0;
@@ -261,7 +261,7 @@ double DigitWidthOf(const MeasuringSurface& s, const dial::DialDrawnEntry& e)
     return widest;
 }
 
-DialTruth CheckTruth(const MeasuringSurface& s, const Report& report, bool mayGiveWay)
+DialTruth CheckTruth(const MeasuringSurface& s, const Report& report)
 {
     DialTruth out;
     const double tol = legibility::RulesFor(s).tolerance;
@@ -390,7 +390,8 @@ DialTruth CheckTruth(const MeasuringSurface& s, const Report& report, bool mayGi
                 }
             if (apart)
                 continue;
-            if (mayGiveWay && (!entries[i].fits || !entries[j].fits)) {
+            const auto namedAsGivingWay = [](const dial::DialDrawnEntry& e) { return !e.fits && !e.gaveWay.isEmpty(); };
+            if (namedAsGivingWay(entries[i]) || namedAsGivingWay(entries[j])) {
                 ++out.gaveWay;
             } else {
                 ++out.digitsAcross;
@@ -437,7 +438,6 @@ struct Measured {
     DialTruth truth;
     int gaveWay = 0;   // findings of entries with no clear place
     int gaveWayReport = 0;   // of them, the general rule's
-    bool mayGiveWay = true;  // the drawing is named as one that gives way
     bool Clean() const { return report.findings.size() == gaveWayReport && truth.Failures() == 0; }
 };
 
@@ -451,7 +451,7 @@ void MeasureNextPaints(Measured& out)
                 out_.report = CheckDial(*this);
                 out_.described = out_.report.Describe(*this);
                 out_.texts = static_cast<int>(texts.size());
-                out_.truth = CheckTruth(*this, out_.report, out_.mayGiveWay);
+                out_.truth = CheckTruth(*this, out_.report);
                 out_.gaveWayReport = GaveWayFindings(*this, out_.report);
                 out_.gaveWay = out_.gaveWayReport + out_.truth.gaveWay;
                 out_.described += out_.truth.lines.join(QLatin1Char('\n'));
@@ -726,7 +726,7 @@ TEST_P(DialLegibility, PrintedPageWithItsLegend)
                     for (const legibility::TextMark& t : s.texts)
                         legendEntries += t.fontName == QStringLiteral("Arial") && t.text.contains(QStringLiteral(" = "));
                     // The dial stands on the first page; the rest is legend.
-                    const DialTruth truth = pages == 1 ? CheckTruth(s, r, true) : DialTruth{};
+                    const DialTruth truth = pages == 1 ? CheckTruth(s, r) : DialTruth{};
                     const int gave = GaveWayFindings(s, r);
                     if (gave + truth.gaveWay > 0)
                         std::printf("printed %s on %s, %s: %d findings of entries with no clear place\n", list.name,
