@@ -570,6 +570,26 @@ void RingStep(DialPaintTarget& t, bool outer)
                      QString::number(core::Config().PlanetListNum));
 }
 
+// The size of a column's text (option: its size's option) at a size
+// factor: its full size times the factor, never under the floor (nor
+// over the full size).
+double ColumnTextSize(bool printer, int option, double sizeFactor)
+{
+    const double floor = printer ? 6.0 : kDialScreenFloorPoints;
+    const double full = DialTextSize(core::Option(option));
+    return sizeFactor >= 1 ? full : std::max(std::min(full, floor), full * sizeFactor);
+}
+
+// The sizes of all a column's texts at a size factor: two factors that
+// give the same write the same columns.
+std::array<double, 5> ColumnTextSizes(bool printer, double sizeFactor)
+{
+    const ColumnOptions& o = printer ? kPrinter : kScreen;
+    return {ColumnTextSize(printer, o.startSize, sizeFactor), ColumnTextSize(printer, o.degreeSize, sizeFactor),
+            ColumnTextSize(printer, o.signSize, sizeFactor), ColumnTextSize(printer, o.minuteSize, sizeFactor),
+            ColumnTextSize(printer, o.retroSize, sizeFactor)};
+}
+
 // A size factor that writes a column at the floor size and tight: each
 // text follows the one before it by its own size, with no added spacing,
 // so that the column is as short as its texts let it be.
@@ -594,11 +614,7 @@ std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput&
     col.angle = core::NormalizeDegrees(in.GlyphAngle + angleShift);
     col.cosA = core::CosDeg(col.angle);
     col.sinA = core::SinDeg(col.angle);
-    const auto size = [&](int option) {
-        const double floor = printer ? 6.0 : kDialScreenFloorPoints;
-        const double full = DialTextSize(core::Option(option));
-        s.SetFontSize(sizeFactor >= 1 ? full : std::max(std::min(full, floor), full * sizeFactor));
-    };
+    const auto size = [&](int option) { s.SetFontSize(ColumnTextSize(printer, option, sizeFactor)); };
     const int t = core::Option(28) == 1 ? 3 : 4;
     const core::SplitResult split = core::SplitDegreesRounded(in.position);
     const int D = split.SplitDegrees;
@@ -1555,7 +1571,14 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
         return m;
     };
     std::vector<SizeMeasure> measures;
+    std::optional<std::array<double, 5>> lastSizes;
     for (double size : {1.0, 0.85, 0.7, 0.55, floorFactor}) {
+        // A factor that writes the texts as the one before (both at the
+        // floor) would only try the same again.
+        const std::array<double, 5> sizes = ColumnTextSizes(t.printer, size);
+        if (lastSizes && *lastSizes == sizes)
+            continue;
+        lastSizes = sizes;
         std::optional<SizeMeasure> measured = measureAt(size);
         if (!measured)
             return std::nullopt;
@@ -1581,6 +1604,7 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
     // None of those lets every column stand clear: the ring's whole depth,
     // at the largest size that lets every column stand clear, and last at
     // the floor size with each column written tight.
+    const SizeMeasure floorMeasure = measures.back();
     if (!ks.front().symbolOnly) {
         if (std::optional<SizeMeasure> tight = measureAt(kTightFloor))
             measures.push_back(std::move(*tight));
@@ -1609,8 +1633,8 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
                     return std::move(one.placed);
             }
     }
-    const std::vector<double>& steps = measures[4].steps;
-    const double length = measures[4].length, lo = measures[4].lo, hi = measures[4].hi, inner = measures[4].inner;
+    const std::vector<double>& steps = floorMeasure.steps;
+    const double length = floorMeasure.length, lo = floorMeasure.lo, hi = floorMeasure.hi, inner = floorMeasure.inner;
     if (!force)
         return std::nullopt;
     // Nothing lets every column stand clear: at the floor size, the
@@ -1620,7 +1644,7 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
     // each column that meets a text there or would leave its bounds then
     // searches a place of its own.
     const double widest = *std::max_element(steps.begin(), steps.end());
-    const double depth = length + std::max(down, measures[4].digit + 1) / ppu;
+    const double depth = length + std::max(down, floorMeasure.digit + 1) / ppu;
     std::optional<Try> best;
     double bestCost = 1e300;
     for (int rows = 1; rows <= std::min(3, n); ++rows)
