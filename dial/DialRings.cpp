@@ -195,7 +195,6 @@ struct Column {
     platform::InkBoard* board = nullptr;
     double angle = 0;
     double cosA = 1, sinA = 0;   // of the angle
-    bool tight = false;          // each text just clear of the one before
     double cursorX = 0, cursorY = 0;
     std::vector<PlannedText> plan{};
 
@@ -207,10 +206,6 @@ struct Column {
     }
     void Step(double wx, double wy)
     {
-        // Tight, each text starts where the one before it stands and goes
-        // on toward the centre just until it clears it (Put).
-        if (tight)
-            return;
         cursorX -= cosA * wx;
         cursorY -= sinA * (wy / o.stepDivisor);
         s.MoveTo(cursorX, cursorY);
@@ -590,15 +585,9 @@ std::array<double, 5> ColumnTextSizes(bool printer, double sizeFactor)
             ColumnTextSize(printer, o.retroSize, sizeFactor)};
 }
 
-// A size factor that writes a column at the floor size and tight: each
-// text follows the one before it by its own size, with no added spacing,
-// so that the column is as short as its texts let it be.
-constexpr double kTightFloor = -1;
-
 // The texts of one column, laid out from its slot: the angle turned by
 // angleShift screen degrees and the start moved radiusShift units out,
-// text sizes times sizeFactor (never under the floor; kTightFloor: at the
-// floor, written tight).
+// text sizes times sizeFactor (never under the floor).
 std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput& in, bool printer,
                                     platform::InkBoard* board, double angleShift = 0, double radiusShift = 0,
                                     double sizeFactor = 1, bool symbolAlone = false)
@@ -609,7 +598,6 @@ std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput&
     if (e < 1)
         return {};
     Column col{s, printer, o, board};
-    col.tight = sizeFactor == kTightFloor;
     col.plan.reserve(8);
     col.angle = core::NormalizeDegrees(in.GlyphAngle + angleShift);
     col.cosA = core::CosDeg(col.angle);
@@ -1602,12 +1590,9 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
         }
     }
     // None of those lets every column stand clear: the ring's whole depth,
-    // at the largest size that lets every column stand clear, and last at
-    // the floor size with each column written tight.
+    // at the largest size that lets every column stand clear.
     const SizeMeasure floorMeasure = measures.back();
     if (!ks.front().symbolOnly) {
-        if (std::optional<SizeMeasure> tight = measureAt(kTightFloor))
-            measures.push_back(std::move(*tight));
         // The ring's inner limit: the frame's nearest circle inside its
         // columns, or the centre.
         const auto limitOf = [&](double inner) {
