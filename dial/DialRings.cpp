@@ -985,9 +985,10 @@ struct ColumnBounds {
     QPointF ownPoint;            // device
     bool knowsInk = false;
     double reach = 0, gap = 0;   // device pixels
-    // The dual dial's rings part at the inner ring's circle: an entry of
-    // the outer ring stands wholly outside it, one of the inner ring
-    // wholly inside (device pixels from the centre).
+    // The dual dial's rings part at the inner ring's circle: a full column
+    // of the outer ring stands wholly outside it, one of the inner ring
+    // wholly inside (device pixels from the centre). A numbered entry's
+    // symbol alone stands outside its ring's columns, as its slot is.
     double bandIn = 0, bandOut = 1e18;
     std::vector<PlannedText> atSlot;
 
@@ -1033,7 +1034,7 @@ ColumnBounds BoundsOf(DialPaintTarget& t, const DialColumnInput& c0)
     k.knowsInk = !k.atSlot.empty() && !k.atSlot.front().ink.isEmpty();
     k.reach = kDialEntryReach * s.PixelsPerUnitX();
     k.gap = t.ink->Gap();
-    if (Dial().DialDual == 1) {
+    if (Dial().DialDual == 1 && !k.symbolOnly) {
         const double parting = kDialInnerRingRadius * s.PixelsPerUnitX();
         (c0.outer ? k.bandIn : k.bandOut) = c0.outer ? parting + k.gap : parting - k.gap;
     }

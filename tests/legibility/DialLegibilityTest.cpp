@@ -217,9 +217,10 @@ Report CheckDial(const MeasuringSurface& s)
 // findings of entries that had no clear place (they are marked) are set
 // apart as giving way, except a wrong house or a place beyond reach,
 // which nothing excuses.
-// On the dual dial an entry stands on its own ring's side of the inner
-// circle: an outer ring's column drawn inside it reads as the inner
-// chart's, whatever its pseudo-house. Two full columns keep a digit's
+// On the dual dial a full column stands on its own ring's side of the
+// inner circle: an outer ring's column drawn inside it reads as the inner
+// chart's, whatever its pseudo-house (a numbered entry's symbol alone
+// stands outside its ring's columns by design). Two full columns keep a digit's
 // width apart (across or down), so that no number reads across them; a
 // pair is set apart only where the paint names one of the two as giving
 // way (it had no clear place, and says how it gave way).
@@ -294,7 +295,7 @@ DialTruth CheckTruth(const MeasuringSurface& s, const Report& report)
             ++out.wrongHouse;
             out.lines << QStringLiteral("stands outside its pseudo-house: %1").arg(name(e));
         }
-        if (dial::Dial().DialDual == 1) {
+        if (dial::Dial().DialDual == 1 && !e.numbered) {
             const double parting = dial::kDialInnerRingRadius * ppu;
             bool onItsSide = true;
             for (const QRectF& box : e.ink) {
