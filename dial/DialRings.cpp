@@ -847,13 +847,18 @@ int DigitCrowding(const std::vector<PlannedText>& plan)
     for (const PlannedText& t : plan)
         if (!t.ink.isEmpty())
             all |= t.ink;
+    // Within `need` of each other, across and down.
+    const auto near = [](const QRectF& a, const QRectF& b, double need) {
+        return a.left() < b.right() + need && b.left() < a.right() + need && a.top() < b.bottom() + need &&
+               b.top() < a.bottom() + need;
+    };
     int n = 0;
     for (const WrittenColumn& w : Drawn().columns) {
         const double need = std::min(d, w.digit);
-        if (need <= 0 || !all.adjusted(-need, -need, need, need).intersects(w.all))
+        if (need <= 0 || !near(all, w.all, need))
             continue;
         for (const PlannedText& t : plan) {
-            if (t.ink.isEmpty())
+            if (t.ink.isEmpty() || !near(t.ink, w.all, need))
                 continue;
             for (const QRectF& b : w.boxes) {
                 const double across = std::max(b.left() - t.ink.right(), t.ink.left() - b.right());
