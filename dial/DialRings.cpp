@@ -105,15 +105,27 @@ double PushToClear(const QRectF& other, const QRectF& box, QPointF d, double gap
 // The ink boxes (from the cell's top-left corner) and sizes of a column's
 // texts on one surface in the dial's font, by text, size and weight: a
 // column is laid out at many places in a few sizes, and the surface's own
-// store keys each look-up by the font's name and the whole text. Emptied
-// at the start of every layout of a ring (or a single column).
+// store keys each look-up by the font's name and the whole text. Kept
+// through one paint (both rings write the same texts on the one surface)
+// and emptied when a new paint begins or another surface lays out.
 class InkMemo {
 public:
     // A surface that knows no ink measures quickly: nothing is kept.
     void Begin(const platform::Surface& s)
     {
-        Clear();
+        if (&s != kept_ || fresh_ || s.FontName() != keptFont_ || s.DeviceDpiX() != keptDpi_)
+            Clear();
+        kept_ = &s;
+        keptFont_ = s.FontName();
+        keptDpi_ = s.DeviceDpiX();
+        fresh_ = false;
         surface_ = s.TextInkBox(QStringLiteral("0")).isEmpty() ? nullptr : &s;
+    }
+    // A new paint: its surface may stand where the last one stood.
+    void NewPaint()
+    {
+        fresh_ = true;
+        Clear();
     }
     // The text's ink as InkBoard::InkAt gives it, the text written at the
     // logical point in the surface's current size and weight.
@@ -143,11 +155,7 @@ public:
             it = map.emplace(key, std::pair<double, double>(s.TextWidth(text), s.TextHeight(text))).first;
         return it->second;
     }
-    void End()
-    {
-        surface_ = nullptr;
-        Clear();
-    }
+    void End() { surface_ = nullptr; }
     void Clear()
     {
         boxes_.clear();
@@ -166,7 +174,11 @@ private:
         return (uint64_t(text.size() > 0 ? text.at(0).unicode() : 0)) |
                (uint64_t(text.size() > 1 ? text.at(1).unicode() : 0) << 16) | (uint64_t(bits) << 32);
     }
-    const platform::Surface* surface_ = nullptr;
+    const platform::Surface* surface_ = nullptr;   // while a layout runs
+    const platform::Surface* kept_ = nullptr;      // whose texts are kept,
+    QString keptFont_;                             // in this font
+    double keptDpi_ = 0;                           // and resolution
+    bool fresh_ = true;
     std::unordered_map<uint64_t, QRectF> boxes_, bold_;
     std::unordered_map<uint64_t, std::pair<double, double>> sizes_, boldSizes_;
 };
@@ -1792,6 +1804,7 @@ double DialScaleLabelKeep()
 
 void DialForgetDrawnEntries()
 {
+    ColumnInk().NewPaint();
     Drawn() = DrawnRecord{};
 }
 
