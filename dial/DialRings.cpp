@@ -1013,13 +1013,16 @@ struct ColumnBounds {
     {
         const QPointF c = sector.centre;
         if (bandIn > 0) {
-            const QPointF nearest(std::clamp(c.x(), box.left(), box.right()), std::clamp(c.y(), box.top(), box.bottom()));
-            if (std::hypot(nearest.x() - c.x(), nearest.y() - c.y()) < bandIn)
+            const double nx = std::clamp(c.x(), box.left(), box.right()) - c.x();
+            const double ny = std::clamp(c.y(), box.top(), box.bottom()) - c.y();
+            if (nx * nx + ny * ny < bandIn * bandIn)
                 return false;
         }
+        if (bandOut >= 1e18)
+            return true;
         const double fx = std::max(std::fabs(box.left() - c.x()), std::fabs(box.right() - c.x()));
         const double fy = std::max(std::fabs(box.top() - c.y()), std::fabs(box.bottom() - c.y()));
-        return std::hypot(fx, fy) <= bandOut;
+        return fx * fx + fy * fy <= bandOut * bandOut;
     }
     bool Allowed(const std::vector<PlannedText>& p) const
     {
@@ -1766,11 +1769,15 @@ void PlaceHouse(DialPaintTarget& t, const std::vector<DialColumnInput>& columns,
             PlaceColumn(t, c, slotWidth);
         return;
     }
+    // A packing in which every column stood clear was measured on the
+    // board as it now stands, column by column in this order.
+    const bool clean = std::all_of(chosen.begin(), chosen.end(),
+                                   [](const auto& c) { return c.second.fits && !c.second.plan.empty(); });
     for (auto& [i, p] : chosen) {
         const ColumnBounds& k = ks[size_t(i)];
         // A column the packing left to itself searches among those laid
         // before it; the others are measured again among them.
-        if (!cheap) {
+        if (!cheap && !clean) {
             if (p.plan.empty())
                 TowardItsDegree(t, k, p);
             p.cost = p.plan.empty() ? 1e300 : ColumnCost(b, p.plan, 1e300, -1);
