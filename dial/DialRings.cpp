@@ -1070,6 +1070,7 @@ struct PlacedColumn {
     DialColumnInput at;   // where a packing put it
     double shift = 0, size = 1;   // its row's move along the radius, its text size
     QString how;          // how it gives way where it does not fit
+    bool laid = false;    // its texts and leader stand on the board already
     QList<QPointF> leader;
     QList<QPair<QPointF, QPointF>> pieces;
 };
@@ -1503,8 +1504,15 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
             }
             out.placed.emplace_back(order[size_t(i)], std::move(p));
         }
-        b.Rollback(before);
+        // An arrangement in which every column stands clear is kept on the
+        // board as laid; any other is taken off again.
         Drawn().columns.resize(keptColumns);
+        if (out.clean && !whole) {
+            for (auto& placed : out.placed)
+                placed.second.laid = true;
+        } else {
+            b.Rollback(before);
+        }
         return out;
     };
     const double floorFactor = 0;   // PlanColumn keeps the floor size
@@ -1753,10 +1761,12 @@ void PlaceHouse(DialPaintTarget& t, const std::vector<DialColumnInput>& columns,
                 break;
             LayOnBoard(s, b, ks[i], p);
             KeepColumn(p.plan);
+            p.laid = true;
             chosen.emplace_back(static_cast<int>(i), std::move(p));
         }
-        b.Rollback(before);
         Drawn().columns.resize(keptColumns);
+        if (chosen.size() != ks.size())
+            b.Rollback(before);
     }
     const bool cheap = chosen.size() == ks.size();
     if (!cheap) {
@@ -1769,15 +1779,14 @@ void PlaceHouse(DialPaintTarget& t, const std::vector<DialColumnInput>& columns,
             PlaceColumn(t, c, slotWidth);
         return;
     }
-    // A packing in which every column stood clear was measured on the
-    // board as it now stands, column by column in this order.
-    const bool clean = std::all_of(chosen.begin(), chosen.end(),
-                                   [](const auto& c) { return c.second.fits && !c.second.plan.empty(); });
+    // A packing in which every column stood clear stands on the board as
+    // it was measured there.
+    const bool clean = std::all_of(chosen.begin(), chosen.end(), [](const auto& c) { return c.second.laid; });
     for (auto& [i, p] : chosen) {
         const ColumnBounds& k = ks[size_t(i)];
         // A column the packing left to itself searches among those laid
         // before it; the others are measured again among them.
-        if (!cheap && !clean) {
+        if (!clean) {
             if (p.plan.empty())
                 TowardItsDegree(t, k, p);
             p.cost = p.plan.empty() ? 1e300 : ColumnCost(b, p.plan, 1e300, -1);
@@ -1788,7 +1797,8 @@ void PlaceHouse(DialPaintTarget& t, const std::vector<DialColumnInput>& columns,
                     p = std::move(own);
             }
         }
-        LayOnBoard(s, b, k, p);
+        if (!p.laid)
+            LayOnBoard(s, b, k, p);
         DrawPlaced(t, k, p);
     }
 }
