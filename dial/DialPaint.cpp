@@ -129,7 +129,7 @@ void SetUpInkBoard(DialPaintTarget& t, bool dual)
     // The rim too: the entries keep off it, inside or outside.
     std::vector<double> radii{kDialRadius};
     if (dual) {
-        radii.push_back(138);
+        radii.push_back(kDialInnerRingRadius);
         if (!DialFace()) {
             radii.push_back(62);
             radii.push_back(40);
@@ -376,7 +376,7 @@ void DialDrawDualFrame(platform::Surface& s)
         Spokes(s, 0, 1.0, ScreenLineColor(102));
     }
     s.Circle(0, 0, 217, circles);
-    s.Circle(0, 0, 138, circles);
+    s.Circle(0, 0, kDialInnerRingRadius, circles);
     if (!DialFace()) {
         s.Circle(0, 0, 62, circles);
         s.Circle(0, 0, 40, circles);
@@ -394,7 +394,7 @@ void DialPrintDualFrame(platform::Surface& s)
     const double f = kDialPrinterSquash;
     const QColor circles = Palette(115);
     s.Circle(0, 0, 217, circles);
-    s.Circle(0, 0, 138, circles);
+    s.Circle(0, 0, kDialInnerRingRadius, circles);
     if (!DialFace()) {
         s.Circle(0, 0, 62, circles);
         s.Circle(0, 0, 40, circles);

@@ -99,6 +99,9 @@ void DialPrintNumberedLegend(platform::Surface& s, const DialPageFrame& f,
 constexpr double kDialScreenSquash = 0.9825;
 constexpr double kDialPrinterSquash = 0.9625;
 constexpr double kDialRadius = 217;
+// The dual dial's inner circle: the outer ring's entries stand outside it,
+// the inner ring's inside.
+constexpr double kDialInnerRingRadius = 138;
 
 // The pointer keys (key codes 37 Left, 38 Up, 39 Right, 40 Down): turns or
 // resets the three arms; true when the arms and sectors are to be shown.

@@ -105,15 +105,27 @@ double PushToClear(const QRectF& other, const QRectF& box, QPointF d, double gap
 // The ink boxes (from the cell's top-left corner) and sizes of a column's
 // texts on one surface in the dial's font, by text, size and weight: a
 // column is laid out at many places in a few sizes, and the surface's own
-// store keys each look-up by the font's name and the whole text. Emptied
-// at the start of every layout of a ring (or a single column).
+// store keys each look-up by the font's name and the whole text. Kept
+// through one paint (both rings write the same texts on the one surface)
+// and emptied when a new paint begins or another surface lays out.
 class InkMemo {
 public:
     // A surface that knows no ink measures quickly: nothing is kept.
     void Begin(const platform::Surface& s)
     {
-        Clear();
+        if (&s != kept_ || fresh_ || s.FontName() != keptFont_ || s.DeviceDpiX() != keptDpi_)
+            Clear();
+        kept_ = &s;
+        keptFont_ = s.FontName();
+        keptDpi_ = s.DeviceDpiX();
+        fresh_ = false;
         surface_ = s.TextInkBox(QStringLiteral("0")).isEmpty() ? nullptr : &s;
+    }
+    // A new paint: its surface may stand where the last one stood.
+    void NewPaint()
+    {
+        fresh_ = true;
+        Clear();
     }
     // The text's ink as InkBoard::InkAt gives it, the text written at the
     // logical point in the surface's current size and weight.
@@ -143,11 +155,7 @@ public:
             it = map.emplace(key, std::pair<double, double>(s.TextWidth(text), s.TextHeight(text))).first;
         return it->second;
     }
-    void End()
-    {
-        surface_ = nullptr;
-        Clear();
-    }
+    void End() { surface_ = nullptr; }
     void Clear()
     {
         boxes_.clear();
@@ -166,7 +174,11 @@ private:
         return (uint64_t(text.size() > 0 ? text.at(0).unicode() : 0)) |
                (uint64_t(text.size() > 1 ? text.at(1).unicode() : 0) << 16) | (uint64_t(bits) << 32);
     }
-    const platform::Surface* surface_ = nullptr;
+    const platform::Surface* surface_ = nullptr;   // while a layout runs
+    const platform::Surface* kept_ = nullptr;      // whose texts are kept,
+    QString keptFont_;                             // in this font
+    double keptDpi_ = 0;                           // and resolution
+    bool fresh_ = true;
     std::unordered_map<uint64_t, QRectF> boxes_, bold_;
     std::unordered_map<uint64_t, std::pair<double, double>> sizes_, boldSizes_;
 };
@@ -478,13 +490,30 @@ DialRingInput RingInputFor(DialRing ring)
 void PlaceColumn(DialPaintTarget& t, const DialColumnInput& c, double slotWidth);
 void PlaceHouse(DialPaintTarget& t, const std::vector<DialColumnInput>& columns, double slotWidth);
 
-// The placements a house at a time, the houses in the order their first
+// The columns a house at a time, the houses in the order their first
 // column comes in.
-void DrawPlacements(DialPaintTarget& t, DialRing ring, const DialPassLayout& l, const QString& retro)
+void PlaceByHouse(DialPaintTarget& t, const std::vector<DialColumnInput>& all, double slotWidth)
 {
     std::vector<std::vector<DialColumnInput>> houses;
     std::array<int, 13> slotOf{};
     slotOf.fill(-1);
+    for (const DialColumnInput& c : all) {
+        const int h = c.house >= 1 && c.house <= 12 ? c.house : 0;
+        if (h == 0 || slotOf[size_t(h)] < 0) {
+            if (h != 0)
+                slotOf[size_t(h)] = static_cast<int>(houses.size());
+            houses.emplace_back();
+        }
+        houses[size_t(h == 0 ? int(houses.size()) - 1 : slotOf[size_t(h)])].push_back(c);
+    }
+    for (const std::vector<DialColumnInput>& columns : houses)
+        PlaceHouse(t, columns, slotWidth);
+}
+
+void DrawPlacements(DialPaintTarget& t, DialRing ring, const DialPassLayout& l, const QString& retro)
+{
+    std::vector<DialColumnInput> all;
+    all.reserve(l.placements.size());
     for (const DialPlacement& p : l.placements) {
         DialColumnInput c;
         c.entry = p.entry;
@@ -494,16 +523,9 @@ void DrawPlacements(DialPaintTarget& t, DialRing ring, const DialPassLayout& l, 
         c.GlyphRadius = p.GlyphRadius;
         c.outer = ring == DialRing::Outer;
         c.retroFlags = retro;
-        const int h = c.house >= 1 && c.house <= 12 ? c.house : 0;
-        if (h == 0 || slotOf[size_t(h)] < 0) {
-            if (h != 0)
-                slotOf[size_t(h)] = static_cast<int>(houses.size());
-            houses.emplace_back();
-        }
-        houses[size_t(h == 0 ? int(houses.size()) - 1 : slotOf[size_t(h)])].push_back(std::move(c));
+        all.push_back(std::move(c));
     }
-    for (const std::vector<DialColumnInput>& columns : houses)
-        PlaceHouse(t, columns, l.SlotWidth);
+    PlaceByHouse(t, all, l.SlotWidth);
 }
 
 void RingStep(DialPaintTarget& t, bool outer)
@@ -517,6 +539,9 @@ void RingStep(DialPaintTarget& t, bool outer)
         const int S = DialSlotsPerHouse(core::Option(ring == DialRing::Outer ? 169 : 170));
         const auto cols = DialPlaceTestRingGlyphs(ring, S, core::State().PointCount, d.DialSetupCount,
                                                   d.DialSecondPassStart);
+        // Packed as the ring layout's houses are: the full columns a house
+        // at a time, then the numbered entries standing with them.
+        std::vector<DialColumnInput> full, numbered;
         for (const DialTestColumn& tc : cols) {
             DialColumnInput c;
             c.entry = RoundEven(tc.entry);
@@ -527,13 +552,15 @@ void RingStep(DialPaintTarget& t, bool outer)
             c.outer = ring == DialRing::Outer;
             c.retroFlags = d.OuterRetroFlags;
             c.testMode = true;
-            const double width = DialSlotWidth(S, ring);
-            PlaceColumn(t, c, width);
+            full.push_back(c);
             if (tc.numberedEntry > 0) {
                 c.entry = tc.numberedEntry;
-                PlaceColumn(t, c, width);
+                numbered.push_back(c);
             }
         }
+        const double width = DialSlotWidth(S, ring);
+        PlaceByHouse(t, full, width);
+        PlaceByHouse(t, numbered, width);
         return;
     }
     const DialRingInput in = RingInputFor(ring);
@@ -548,6 +575,26 @@ void RingStep(DialPaintTarget& t, bool outer)
     if (t.setCaption)
         t.setCaption(core::State().CaptionPrefix + QStringLiteral("planet list ") +
                      QString::number(core::Config().PlanetListNum));
+}
+
+// The size of a column's text (option: its size's option) at a size
+// factor: its full size times the factor, never under the floor (nor
+// over the full size).
+double ColumnTextSize(bool printer, int option, double sizeFactor)
+{
+    const double floor = printer ? 6.0 : kDialScreenFloorPoints;
+    const double full = DialTextSize(core::Option(option));
+    return sizeFactor >= 1 ? full : std::max(std::min(full, floor), full * sizeFactor);
+}
+
+// The sizes of all a column's texts at a size factor: two factors that
+// give the same write the same columns.
+std::array<double, 5> ColumnTextSizes(bool printer, double sizeFactor)
+{
+    const ColumnOptions& o = printer ? kPrinter : kScreen;
+    return {ColumnTextSize(printer, o.startSize, sizeFactor), ColumnTextSize(printer, o.degreeSize, sizeFactor),
+            ColumnTextSize(printer, o.signSize, sizeFactor), ColumnTextSize(printer, o.minuteSize, sizeFactor),
+            ColumnTextSize(printer, o.retroSize, sizeFactor)};
 }
 
 // The texts of one column, laid out from its slot: the angle turned by
@@ -567,11 +614,7 @@ std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput&
     col.angle = core::NormalizeDegrees(in.GlyphAngle + angleShift);
     col.cosA = core::CosDeg(col.angle);
     col.sinA = core::SinDeg(col.angle);
-    const auto size = [&](int option) {
-        const double floor = printer ? 6.0 : kDialScreenFloorPoints;
-        const double full = DialTextSize(core::Option(option));
-        s.SetFontSize(sizeFactor >= 1 ? full : std::max(std::min(full, floor), full * sizeFactor));
-    };
+    const auto size = [&](int option) { s.SetFontSize(ColumnTextSize(printer, option, sizeFactor)); };
     const int t = core::Option(28) == 1 ? 3 : 4;
     const core::SplitResult split = core::SplitDegreesRounded(in.position);
     const int D = split.SplitDegrees;
@@ -772,16 +815,98 @@ const std::vector<ColumnShift>& ColumnShifts(bool symbolOnly)
     return symbolOnly ? single : full;
 }
 
+// A full column written so far in this paint: its texts' ink and the
+// width of its widest digit.
+struct WrittenColumn {
+    QRectF all;
+    std::vector<QRectF> boxes;
+    double digit = 0;
+};
+
 struct DrawnRecord {
     std::vector<DialDrawnEntry> entries;
     QList<QRectF> labels;
     double labelKeep = 0;
+    std::vector<WrittenColumn> columns;
 };
 
 DrawnRecord& Drawn()
 {
     static DrawnRecord r;
     return r;
+}
+
+// The widest digit of a column (a 1 aside, being narrow); 0 for a plan
+// without one, a numbered entry's symbol alone.
+double DigitOf(const std::vector<PlannedText>& plan)
+{
+    double widest = 0;
+    for (const PlannedText& t : plan)
+        if (t.text.size() == 1 && t.text.at(0).isDigit() && t.text.at(0) != QLatin1Char('1') && !t.ink.isEmpty())
+            widest = std::max(widest, t.ink.width());
+    return widest;
+}
+
+// How many of a full column's texts stand within a digit's width (across
+// and down) of a text of another full column written before it: so close
+// its digits would read on into the other column's.
+int DigitCrowding(const std::vector<PlannedText>& plan)
+{
+    const double d = DigitOf(plan);
+    if (d <= 0)
+        return 0;
+    QRectF all;
+    for (const PlannedText& t : plan)
+        if (!t.ink.isEmpty())
+            all |= t.ink;
+    // Within `need` of each other, across and down.
+    const auto near = [](const QRectF& a, const QRectF& b, double need) {
+        return a.left() < b.right() + need && b.left() < a.right() + need && a.top() < b.bottom() + need &&
+               b.top() < a.bottom() + need;
+    };
+    int n = 0;
+    for (const WrittenColumn& w : Drawn().columns) {
+        const double need = std::min(d, w.digit);
+        if (need <= 0 || !near(all, w.all, need))
+            continue;
+        for (const PlannedText& t : plan) {
+            if (t.ink.isEmpty() || !near(t.ink, w.all, need))
+                continue;
+            for (const QRectF& b : w.boxes) {
+                const double across = std::max(b.left() - t.ink.right(), t.ink.left() - b.right());
+                const double down = std::max(b.top() - t.ink.bottom(), t.ink.top() - b.bottom());
+                if (across < need && down < need)
+                    ++n;
+            }
+        }
+    }
+    return n;
+}
+
+// Writes a full column down as standing, for the columns after it.
+void KeepColumn(const std::vector<PlannedText>& plan)
+{
+    WrittenColumn w;
+    w.digit = DigitOf(plan);
+    if (w.digit <= 0)
+        return;
+    for (const PlannedText& t : plan)
+        if (!t.ink.isEmpty()) {
+            w.all |= t.ink;
+            w.boxes.push_back(t.ink);
+        }
+    Drawn().columns.push_back(std::move(w));
+}
+
+// A full column's cost on the board (PlanCost) and a thousand for each of
+// its texts crowding another column's within a digit's width.
+double ColumnCost(const platform::InkBoard& b, const std::vector<PlannedText>& plan, double limit = 1e300,
+                  double gap = -1)
+{
+    double cost = PlanCost(b, plan, limit, gap);
+    if (cost < limit)
+        cost += 1000.0 * DigitCrowding(plan);
+    return cost;
 }
 
 QPointF FromDevice(const platform::Surface& s, QPointF p)
@@ -877,8 +1002,28 @@ struct ColumnBounds {
     QPointF ownPoint;            // device
     bool knowsInk = false;
     double reach = 0, gap = 0;   // device pixels
+    // The dual dial's rings part at the inner ring's circle: a full column
+    // of the outer ring stands wholly outside it, one of the inner ring
+    // wholly inside (device pixels from the centre). A numbered entry's
+    // symbol alone stands outside its ring's columns, as its slot is.
+    double bandIn = 0, bandOut = 1e18;
     std::vector<PlannedText> atSlot;
 
+    bool InBand(const QRectF& box) const
+    {
+        const QPointF c = sector.centre;
+        if (bandIn > 0) {
+            const double nx = std::clamp(c.x(), box.left(), box.right()) - c.x();
+            const double ny = std::clamp(c.y(), box.top(), box.bottom()) - c.y();
+            if (nx * nx + ny * ny < bandIn * bandIn)
+                return false;
+        }
+        if (bandOut >= 1e18)
+            return true;
+        const double fx = std::max(std::fabs(box.left() - c.x()), std::fabs(box.right() - c.x()));
+        const double fy = std::max(std::fabs(box.top() - c.y()), std::fabs(box.bottom() - c.y()));
+        return fx * fx + fy * fy <= bandOut * bandOut;
+    }
     bool Allowed(const std::vector<PlannedText>& p) const
     {
         if (!knowsInk || p.empty())
@@ -887,7 +1032,7 @@ struct ColumnBounds {
         if (std::hypot(g.x() - ownPoint.x(), g.y() - ownPoint.y()) > reach)
             return false;
         for (const PlannedText& x : p)
-            if (!x.ink.isEmpty() && !sector.Holds(x.ink, gap))
+            if (!x.ink.isEmpty() && (!sector.Holds(x.ink, gap) || !InBand(x.ink)))
                 return false;
         return true;
     }
@@ -904,11 +1049,15 @@ ColumnBounds BoundsOf(DialPaintTarget& t, const DialColumnInput& c0)
     k.atSlot = PlanColumn(s, c0, t.printer, t.ink.get());
     // The circle the ring's columns begin on, from the slot's own start.
     k.startRadius = k.atSlot.empty() ? c0.GlyphRadius : std::hypot(k.atSlot.front().x, k.atSlot.front().y);
-    k.rim = c0.outer ? kDialRadius : 138;
+    k.rim = c0.outer ? kDialRadius : kDialInnerRingRadius;
     k.ownPoint = s.ToDevice(k.startRadius * core::CosDeg(k.own), k.startRadius * core::SinDeg(k.own));
     k.knowsInk = !k.atSlot.empty() && !k.atSlot.front().ink.isEmpty();
     k.reach = kDialEntryReach * s.PixelsPerUnitX();
     k.gap = t.ink->Gap();
+    if (Dial().DialDual == 1 && !k.symbolOnly) {
+        const double parting = kDialInnerRingRadius * s.PixelsPerUnitX();
+        (c0.outer ? k.bandIn : k.bandOut) = c0.outer ? parting + k.gap : parting - k.gap;
+    }
     return k;
 }
 
@@ -921,6 +1070,7 @@ struct PlacedColumn {
     DialColumnInput at;   // where a packing put it
     double shift = 0, size = 1;   // its row's move along the radius, its text size
     QString how;          // how it gives way where it does not fit
+    bool laid = false;    // its texts and leader stand on the board already
     QList<QPointF> leader;
     QList<QPair<QPointF, QPointF>> pieces;
 };
@@ -980,6 +1130,7 @@ void DrawPlaced(DialPaintTarget& t, const ColumnBounds& k, const PlacedColumn& p
     e.leader = p.leader;
     e.leaderPieces = p.pieces;
     Drawn().entries.push_back(std::move(e));
+    KeepColumn(p.plan);
 }
 
 // A column at its slot where it fits there, else at the nearest place
@@ -1012,7 +1163,7 @@ PlacedColumn SearchColumn(DialPaintTarget& t, const ColumnBounds& k, double slot
     bool bestAllowed = k.Allowed(first);
     // The column stays at its slot unless its ink really meets other text
     // (or a number comes too close); where it moves, it keeps the gap.
-    double cost = bestAllowed ? PlanCost(b, best.plan, 1e300, 0) : 1e300;
+    double cost = bestAllowed ? ColumnCost(b, best.plan, 1e300, 0) : 1e300;
     if (cost > 0) {
         // Where a shift puts the symbol is known before the column is
         // laid out: shifts whose symbol would leave the house or the reach
@@ -1054,7 +1205,7 @@ PlacedColumn SearchColumn(DialPaintTarget& t, const ColumnBounds& k, double slot
             std::vector<PlannedText> p = PlanColumn(s, c, t.printer, &b, sh.turn * slotWidth, sh.out, sh.size);
             if (!k.Allowed(p))
                 continue;
-            const double pc = PlanCost(b, p, cost, -1);
+            const double pc = ColumnCost(b, p, cost, -1);
             if (pc < cost) {
                 best.plan = std::move(p);
                 cost = pc;
@@ -1156,6 +1307,90 @@ std::vector<double> SpreadInOrder(const std::vector<double>& wanted, const std::
     return out;
 }
 
+// Column i of n in row i % rows: each row's columns stand in the gaps of
+// the row before.
+std::vector<int> RoundRobin(int n, int rows)
+{
+    std::vector<int> r(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        r[size_t(i)] = i % rows;
+    return r;
+}
+
+// The deepest a crowded house goes: rows of columns toward the centre.
+constexpr int kDeepestRows = 8;
+// How near the dial's centre a deep row's ink may come (units).
+constexpr double kCentreKeep = 4;
+
+// A house's columns (in the order of their degrees, `wanted` degrees into
+// the house) in `rows` rows down the ring: row r stands r * depth units
+// deeper than the first, where its circle is shorter, so it holds fewer
+// columns, the turn between two of them growing as the circle shrinks.
+// The columns go to the rows in turn, each row as full as its room lets
+// (a column to the row whose share is least filled), so that each row's
+// columns stand in the gaps of the rows above it. `steps`, `lo`, `hi`
+// (degrees into the house) and `inner` (units) are the first row's, as the
+// columns measured at the house's middle. False where the rows cannot
+// hold the columns, or the deepest row's ink would come within `limit`
+// units of the centre (the ring's inner circle).
+bool DeepRows(const std::vector<double>& steps, const std::vector<double>& wanted, double lo, double hi, double inner,
+              double limit, double span, double depth, int rows, std::vector<double>& at, std::vector<int>& rowOf)
+{
+    const int n = static_cast<int>(wanted.size());
+    const double widest = *std::max_element(steps.begin(), steps.end());
+    std::vector<double> grow(static_cast<size_t>(rows)), room(static_cast<size_t>(rows));
+    double total = 0;
+    for (int r = 0; r < rows; ++r) {
+        const double left = inner - r * depth;
+        if (left < limit)
+            return false;
+        grow[size_t(r)] = inner / left;
+        const double from = lo * grow[size_t(r)], to = span - (span - hi) * grow[size_t(r)];
+        if (to < from)
+            return false;
+        room[size_t(r)] = widest > 0 ? std::floor((to - from) / (widest * grow[size_t(r)]) + 1e-9) + 1 : n;
+        total += room[size_t(r)];
+    }
+    if (total < n)
+        return false;
+    rowOf.assign(size_t(n), 0);
+    std::vector<int> count(size_t(rows), 0);
+    for (int i = 0; i < n; ++i) {
+        int best = -1;
+        for (int r = 0; r < rows; ++r)
+            if (count[size_t(r)] < room[size_t(r)] &&
+                (best < 0 || (count[size_t(r)] + 1) / room[size_t(r)] < (count[size_t(best)] + 1) / room[size_t(best)]))
+                best = r;
+        rowOf[size_t(i)] = best;
+        ++count[size_t(best)];
+    }
+    at.assign(size_t(n), 0);
+    for (int r = 0; r < rows; ++r) {
+        std::vector<int> members;
+        for (int i = 0; i < n; ++i)
+            if (rowOf[size_t(i)] == r)
+                members.push_back(i);
+        if (members.empty())
+            continue;
+        std::vector<double> want, step;
+        for (size_t j = 0; j < members.size(); ++j) {
+            want.push_back(wanted[size_t(members[j])]);
+            double g = 0;
+            if (j > 0)
+                for (int i = members[j - 1] + 1; i <= members[j]; ++i)
+                    g = std::max(g, steps[size_t(i)]);
+            step.push_back(g * grow[size_t(r)]);
+        }
+        const double from = lo * grow[size_t(r)], to = span - (span - hi) * grow[size_t(r)];
+        const std::vector<double> placed = SpreadInOrder(want, step, from, to);
+        if (placed.empty())
+            return false;
+        for (size_t j = 0; j < members.size(); ++j)
+            at[size_t(members[j])] = placed[j];
+    }
+    return true;
+}
+
 // A crowded pseudo-house laid out as a whole: its full columns in the
 // order of their degrees, spread between the house's edges as near their
 // degrees as the room lets, in one row or more (each deeper row toward
@@ -1220,9 +1455,11 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
         std::vector<std::pair<int, PlacedColumn>> placed;
         bool clean = true;
     };
-    auto lay = [&](const std::vector<double>& at, int rows, double depth, double size, bool whole) {
+    auto lay = [&](const std::vector<double>& at, const std::vector<int>& rowOf, int rows, double depth, double size,
+                   bool whole) {
         Try out;
         const platform::InkBoard::Mark before = b.Marked();
+        const size_t keptColumns = Drawn().columns.size();
         // The outer row first: a deeper column's leader then breaks where
         // it passes the texts of the rows before it.
         // Within a row, the columns that stay nearest their degrees first:
@@ -1231,8 +1468,9 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
         std::vector<int> visit;
         for (int r = 0; r < rows; ++r) {
             const size_t from = visit.size();
-            for (int i = r; i < n; i += rows)
-                visit.push_back(i);
+            for (int i = 0; i < n; ++i)
+                if (rowOf[size_t(i)] == r)
+                    visit.push_back(i);
             std::stable_sort(visit.begin() + static_cast<std::ptrdiff_t>(from), visit.end(), [&](int x, int y) {
                 return std::fabs(at[size_t(x)] - wanted[size_t(x)]) < std::fabs(at[size_t(y)] - wanted[size_t(y)]);
             });
@@ -1242,7 +1480,7 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
             PlacedColumn p;
             // Full columns go in toward the centre row by row, a symbol
             // alone out.
-            const double shift = (k.symbolOnly ? 1 : -1) * (i % rows) * depth;
+            const double shift = (k.symbolOnly ? 1 : -1) * rowOf[size_t(i)] * depth;
             p.at = k.c0;
             p.at.GlyphAngle = core::NormalizeDegrees(a0 + at[size_t(i)]);
             p.at.GlyphRadius = DialRadiusAt(tables, p.at.GlyphAngle);
@@ -1256,39 +1494,52 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
                 p.plan.clear();   // it searches a place of its own
                 p.fits = false;
             } else {
-                p.cost = PlanCost(b, p.plan, 1e300, -1);
+                p.cost = ColumnCost(b, p.plan, 1e300, -1);
                 p.fits = p.cost <= 0;
                 out.clean = out.clean && p.fits;
                 if (!p.fits && !whole)
                     break;
                 LayOnBoard(s, b, k, p);
+                KeepColumn(p.plan);
             }
             out.placed.emplace_back(order[size_t(i)], std::move(p));
         }
-        b.Rollback(before);
+        // An arrangement in which every column stands clear is kept on the
+        // board as laid; any other is taken off again.
+        Drawn().columns.resize(keptColumns);
+        if (out.clean && !whole) {
+            for (auto& placed : out.placed)
+                placed.second.laid = true;
+        } else {
+            b.Rollback(before);
+        }
         return out;
     };
     const double floorFactor = 0;   // PlanColumn keeps the floor size
-    std::vector<double> steps(static_cast<size_t>(n), 0.0);
-    double length = 0, lo = 0, hi = span, inner = 1e9;
-    for (double size : {1.0, 0.85, 0.7, 0.55, floorFactor}) {
-        // Each column as it stands at the house's middle at this size: its
-        // length along the radius, how far it reaches either side of its
-        // degree, and how far the next must turn to keep clear of it.
+    // Each column as it stands at the house's middle at a size: its length
+    // along the radius, how far it reaches either side of its degree, and
+    // how far the next must turn to keep clear of it, a digit's width
+    // across or down.
+    struct SizeMeasure {
+        double size = 1;
+        std::vector<double> steps;
+        double length = 0, lo = 0, hi = 0, inner = 1e9, digit = 0;
+    };
+    auto measureAt = [&](double size) -> std::optional<SizeMeasure> {
+        SizeMeasure m;
+        m.size = size;
+        m.steps.assign(static_cast<size_t>(n), 0.0);
+        m.hi = span;
         std::vector<std::vector<PlannedText>> middle(static_cast<size_t>(n));
-        length = 0;
-        lo = 0;
-        hi = span;
-        inner = 1e9;
         for (int i = 0; i < n; ++i) {
             middle[size_t(i)] = planAt(ks[size_t(order[size_t(i)])], span / 2, 0, size);
             const PlanExtent x = ExtentOf(s, middle[size_t(i)], a0);
             if (x.to < x.from)
                 return std::nullopt;
-            length = std::max(length, x.outer - x.inner);
-            inner = std::min(inner, x.inner);
-            lo = std::max(lo, span / 2 - x.from);
-            hi = std::min(hi, span - (x.to - span / 2));
+            m.length = std::max(m.length, x.outer - x.inner);
+            m.inner = std::min(m.inner, x.inner);
+            m.lo = std::max(m.lo, span / 2 - x.from);
+            m.hi = std::min(m.hi, span - (x.to - span / 2));
         }
         for (int i = 1; i < n; ++i) {
             const std::vector<PlannedText>& x = middle[size_t(i - 1)];
@@ -1299,6 +1550,7 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
                         digit = std::max(digit, p.ink.width());
                     else if (p.number)
                         digit = std::max(digit, NumberGap(p));
+            m.digit = std::max(m.digit, digit);
             // The next column as this one turned by an angle about the
             // centre: how far it must turn to clear it.
             const std::vector<PlannedText>& y = middle[size_t(i)];
@@ -1306,8 +1558,8 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
             // Each text's centre about the dial's centre, in units, once.
             std::vector<QPointF> fromCentre(y.size());
             for (size_t j = 0; j < y.size(); ++j) {
-                const QPointF m = y[j].ink.center();
-                fromCentre[j] = QPointF((m.x() - centre.x()) / ppu, (centre.y() - m.y()) / ppv);
+                const QPointF c = y[j].ink.center();
+                fromCentre[j] = QPointF((c.x() - centre.x()) / ppu, (centre.y() - c.y()) / ppv);
             }
             const auto turn = [&](double by) {
                 const double cb = core::CosDeg(by), sb = core::SinDeg(by);
@@ -1318,37 +1570,85 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
                     turned[j].ink.moveCenter(QPointF(centre.x() + (ux * cb - uy * sb) * ppu,
                                                      centre.y() - (ux * sb + uy * cb) * ppv));
                 }
-                return apart(x, turned, digit, down);
+                // A pixel more: a column leans a little differently across
+                // the house than at its middle.
+                return apart(x, turned, digit + 1, std::max(down, digit + 1));
             };
             double near = 0, far = span;
             if (!turn(far)) {
-                steps[size_t(i)] = span;
+                m.steps[size_t(i)] = span;
                 continue;
             }
             for (int round = 0; round < 8; ++round) {
                 const double mid = (near + far) / 2;
                 (turn(mid) ? far : near) = mid;
             }
-            steps[size_t(i)] = far;
+            m.steps[size_t(i)] = far;
         }
-        const double depth = length + down / ppu;
-        const double widest = *std::max_element(steps.begin(), steps.end());
+        return m;
+    };
+    std::vector<SizeMeasure> measures;
+    std::optional<std::array<double, 5>> lastSizes;
+    for (double size : {1.0, 0.85, 0.7, 0.55, floorFactor}) {
+        // A factor that writes the texts as the one before (both at the
+        // floor) would only try the same again.
+        const std::array<double, 5> sizes = ColumnTextSizes(t.printer, size);
+        if (lastSizes && *lastSizes == sizes)
+            continue;
+        lastSizes = sizes;
+        std::optional<SizeMeasure> measured = measureAt(size);
+        if (!measured)
+            return std::nullopt;
+        const SizeMeasure& m = measures.emplace_back(std::move(*measured));
+        const double depth = m.length + std::max(down, m.digit + 1) / ppu;
+        const double widest = *std::max_element(m.steps.begin(), m.steps.end());
         for (int rows = 1; rows <= 3 && rows <= n; ++rows) {
             // Deeper rows stand nearer the centre, where a column covers
             // more of the house's angle; columns of a row keep the widest
             // step apart, each next column standing in the row after.
-            std::vector<double> step(steps);
+            std::vector<double> step(m.steps);
             if (rows > 1)
                 std::fill(step.begin() + 1, step.end(), widest / rows);
-            const double grow = inner / std::max(1.0, inner - (rows - 1) * depth);
-            const std::vector<double> at = SpreadInOrder(wanted, step, lo * grow, span - (span - hi) * grow);
+            const double grow = m.inner / std::max(1.0, m.inner - (rows - 1) * depth);
+            const std::vector<double> at = SpreadInOrder(wanted, step, m.lo * grow, span - (span - m.hi) * grow);
             if (at.empty())
                 continue;
-            Try one = lay(at, rows, depth, size, false);
+            Try one = lay(at, RoundRobin(n, rows), rows, depth, size, false);
             if (one.clean)
                 return std::move(one.placed);
         }
     }
+    // None of those lets every column stand clear: the ring's whole depth,
+    // at the largest size that lets every column stand clear.
+    const SizeMeasure floorMeasure = measures.back();
+    if (!ks.front().symbolOnly) {
+        // The ring's inner limit: the frame's nearest circle inside its
+        // columns, or the centre.
+        const auto limitOf = [&](double inner) {
+            double limit = kCentreKeep;
+            for (const platform::InkBoard::Circle& c : b.Circles())
+                if (c.radius / ppu < inner)
+                    limit = std::max(limit, c.radius / ppu + (b.Gap() + 1) / ppu);
+            return limit;
+        };
+        for (const SizeMeasure& m : measures)
+            for (int rows = 2; rows <= kDeepestRows && rows <= n; ++rows) {
+                std::vector<double> at;
+                std::vector<int> rowOf;
+                const double depth = m.length + std::max(down, m.digit + 1) / ppu;
+                // The edges' air: the columns measured at the house's middle
+                // lean a little differently nearer its edges.
+                const double pad = 2 * (ks.front().gap + 1) / ppu / std::max(1.0, m.inner) * 180 / M_PI;
+                if (!DeepRows(m.steps, wanted, m.lo + pad, m.hi - pad, m.inner, limitOf(m.inner), span, depth, rows,
+                              at, rowOf))
+                    continue;
+                Try one = lay(at, rowOf, rows, depth, m.size, false);
+                if (one.clean)
+                    return std::move(one.placed);
+            }
+    }
+    const std::vector<double>& steps = floorMeasure.steps;
+    const double length = floorMeasure.length, lo = floorMeasure.lo, hi = floorMeasure.hi, inner = floorMeasure.inner;
     if (!force)
         return std::nullopt;
     // Nothing lets every column stand clear: at the floor size, the
@@ -1358,7 +1658,7 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
     // each column that meets a text there or would leave its bounds then
     // searches a place of its own.
     const double widest = *std::max_element(steps.begin(), steps.end());
-    const double depth = length + down / ppu;
+    const double depth = length + std::max(down, floorMeasure.digit + 1) / ppu;
     std::optional<Try> best;
     double bestCost = 1e300;
     for (int rows = 1; rows <= std::min(3, n); ++rows)
@@ -1379,7 +1679,7 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
             const std::vector<double> at = SpreadInOrder(wanted, step, from, std::max(from, to));
             if (at.empty())
                 continue;
-            Try t = lay(at, rows, depth, floorFactor, true);
+            Try t = lay(at, RoundRobin(n, rows), rows, depth, floorFactor, true);
             const QString how = QStringLiteral("packed with its house at the floor size in %1 row%2%3")
                                     .arg(rows)
                                     .arg(QLatin1String(rows > 1 ? "s" : ""))
@@ -1453,15 +1753,20 @@ void PlaceHouse(DialPaintTarget& t, const std::vector<DialColumnInput>& columns,
     }
     {
         const platform::InkBoard::Mark before = b.Marked();
+        const size_t keptColumns = Drawn().columns.size();
         for (size_t i = 0; i < ks.size(); ++i) {
             PlacedColumn p;
             p.plan = ks[i].atSlot;
-            if (!ks[i].Allowed(p.plan) || PlanCost(b, p.plan, 1e300, 0) > 0)
+            if (!ks[i].Allowed(p.plan) || ColumnCost(b, p.plan, 1e300, 0) > 0)
                 break;
             LayOnBoard(s, b, ks[i], p);
+            KeepColumn(p.plan);
+            p.laid = true;
             chosen.emplace_back(static_cast<int>(i), std::move(p));
         }
-        b.Rollback(before);
+        Drawn().columns.resize(keptColumns);
+        if (chosen.size() != ks.size())
+            b.Rollback(before);
     }
     const bool cheap = chosen.size() == ks.size();
     if (!cheap) {
@@ -1474,14 +1779,17 @@ void PlaceHouse(DialPaintTarget& t, const std::vector<DialColumnInput>& columns,
             PlaceColumn(t, c, slotWidth);
         return;
     }
+    // A packing in which every column stood clear stands on the board as
+    // it was measured there.
+    const bool clean = std::all_of(chosen.begin(), chosen.end(), [](const auto& c) { return c.second.laid; });
     for (auto& [i, p] : chosen) {
         const ColumnBounds& k = ks[size_t(i)];
         // A column the packing left to itself searches among those laid
         // before it; the others are measured again among them.
-        if (!cheap) {
+        if (!clean) {
             if (p.plan.empty())
                 TowardItsDegree(t, k, p);
-            p.cost = p.plan.empty() ? 1e300 : PlanCost(b, p.plan, 1e300, -1);
+            p.cost = p.plan.empty() ? 1e300 : ColumnCost(b, p.plan, 1e300, -1);
             p.fits = p.cost <= 0;
             if (!p.fits) {
                 PlacedColumn own = SearchColumn(t, k, slotWidth, &p.at);
@@ -1489,7 +1797,8 @@ void PlaceHouse(DialPaintTarget& t, const std::vector<DialColumnInput>& columns,
                     p = std::move(own);
             }
         }
-        LayOnBoard(s, b, k, p);
+        if (!p.laid)
+            LayOnBoard(s, b, k, p);
         DrawPlaced(t, k, p);
     }
 }
@@ -1512,6 +1821,7 @@ double DialScaleLabelKeep()
 
 void DialForgetDrawnEntries()
 {
+    ColumnInk().NewPaint();
     Drawn() = DrawnRecord{};
 }
 

@@ -28,11 +28,14 @@ namespace dial {
 // before it; a grey leader then runs from its degree on the ring's outer
 // circle to the symbol wherever the symbol stands more than its own size
 // along the ring from its degree, broken where it passes a text.
-// A crowded house stands in up to three rows toward the centre, each
-// about a column's length (some 35 units at the floor size, 45 to 60 at
-// full size) deeper than the one before: 96 units let the third row's
-// symbols stand within reach and turn a third of a house along the ring.
-inline constexpr double kDialEntryReach = 96;
+// A crowded house stands in rows toward the centre, each about a column's
+// length and a digit (some 40 units at the floor size, 45 to 65 at full
+// size) deeper than the one before, down to the ring's inner circle or,
+// on the dual dial's inner ring, nearly to the centre: that ring's columns
+// begin some 130 units out, and 120 units let a symbol of its deepest row
+// (some 90 to 100 units in) stand within reach while it turns a third of
+// the house along the ring.
+inline constexpr double kDialEntryReach = 120;
 
 // Each entry as the last paint drew it (device pixels), in drawing order.
 struct DialDrawnEntry {

@@ -270,9 +270,22 @@ const CrowdCase kPacked[] = {
 
 } // namespace
 
+// The widest digit (a 1 aside) an entry's column writes, as measured.
+double WidestDigit(const legibility::MeasuringSurface& s, const DialDrawnEntry& e)
+{
+    double widest = 0;
+    for (const QRectF& box : e.ink)
+        for (const legibility::TextMark& t : s.texts)
+            if (t.text.size() == 1 && t.text[0].isDigit() && t.text[0] != QLatin1Char('1') && t.ink == box)
+                widest = std::max(widest, box.width());
+    return widest;
+}
+
 // A crowded house packed as a whole reads: no two of its texts touch, no
-// line or circle runs through one, and every entry stands clear where it
-// is (none gives way), in its house, with its leader where it moved.
+// line or circle runs through one, two columns keep a digit's width apart
+// (across or down) so that no number reads on into the next column, and
+// every entry stands clear where it is (none gives way), in its house,
+// with its leader where it moved.
 TEST_F(DialColumnInk, ACrowdedHouseIsPackedSoThatEveryTextStandsClear)
 {
     for (const CrowdCase& crowd : kPacked) {
@@ -287,6 +300,17 @@ TEST_F(DialColumnInk, ACrowdedHouseIsPackedSoThatEveryTextStandsClear)
         const legibility::Report r = legibility::Check(s, rules);
         EXPECT_EQ(r.Count(legibility::Finding::Overlap), 0) << r.Describe(s).toStdString();
         EXPECT_EQ(r.Count(legibility::Finding::CrossesCircle), 0) << r.Describe(s).toStdString();
+        for (size_t i = 0; i < drawn.size(); ++i)
+            for (size_t j = i + 1; j < drawn.size(); ++j) {
+                const double need = std::min(WidestDigit(s, drawn[i]), WidestDigit(s, drawn[j])) - rules.tolerance;
+                for (const QRectF& a : drawn[i].ink)
+                    for (const QRectF& b : drawn[j].ink) {
+                        const QSizeF shared = legibility::Shared(a, b);
+                        EXPECT_FALSE(!a.isEmpty() && !b.isEmpty() && -shared.width() < need && -shared.height() < need)
+                            << "entries " << drawn[i].entry << " and " << drawn[j].entry
+                            << " stand closer than a digit's width";
+                    }
+            }
         int moved = 0;
         for (const DialDrawnEntry& e : drawn) {
             EXPECT_TRUE(e.fits) << "entry " << e.entry << " gave way";

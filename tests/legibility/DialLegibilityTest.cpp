@@ -217,10 +217,18 @@ Report CheckDial(const MeasuringSurface& s)
 // findings of entries that had no clear place (they are marked) are set
 // apart as giving way, except a wrong house or a place beyond reach,
 // which nothing excuses.
+// On the dual dial a full column stands on its own ring's side of the
+// inner circle: an outer ring's column drawn inside it reads as the inner
+// chart's, whatever its pseudo-house (a numbered entry's symbol alone
+// stands outside its ring's columns by design). Two full columns keep a digit's
+// width apart (across or down), so that no number reads across them; a
+// pair is set apart only where the paint names one of the two as giving
+// way (it had no clear place, and says how it gave way).
 struct DialTruth {
-    int wrongHouse = 0, beyondReach = 0, noLeader = 0, crowdsLabels = 0, gaveWay = 0;
+    int wrongHouse = 0, wrongRing = 0, beyondReach = 0, noLeader = 0, crowdsLabels = 0, digitsAcross = 0,
+        gaveWay = 0;
     QStringList lines;
-    int Failures() const { return wrongHouse + beyondReach + noLeader + crowdsLabels; }
+    int Failures() const { return wrongHouse + wrongRing + beyondReach + noLeader + crowdsLabels + digitsAcross; }
 };
 
 int HouseOfPosition(double position)
@@ -239,6 +247,19 @@ double DeviceAngle(QPointF c, QPointF p)
 {
     const double a = std::atan2(c.y() - p.y(), p.x() - c.x()) * 180.0 / M_PI;
     return std::fmod(a + 720.0, 360.0);
+}
+
+// The widest digit (other than a 1) among an entry's texts; 0 for an
+// entry without one (a numbered entry's symbol alone).
+double DigitWidthOf(const MeasuringSurface& s, const dial::DialDrawnEntry& e)
+{
+    double widest = 0;
+    for (const QRectF& box : e.ink)
+        for (const legibility::TextMark& t : s.texts)
+            if (!box.isEmpty() && t.text.size() == 1 && t.text[0].isDigit() && t.text[0] != QLatin1Char('1') &&
+                SameBox(box, t.ink))
+                widest = std::max(widest, box.width());
+    return widest;
 }
 
 DialTruth CheckTruth(const MeasuringSurface& s, const Report& report)
@@ -273,6 +294,24 @@ DialTruth CheckTruth(const MeasuringSurface& s, const Report& report)
         if (!inHouse) {
             ++out.wrongHouse;
             out.lines << QStringLiteral("stands outside its pseudo-house: %1").arg(name(e));
+        }
+        if (dial::Dial().DialDual == 1 && !e.numbered) {
+            const double parting = dial::kDialInnerRingRadius * ppu;
+            bool onItsSide = true;
+            for (const QRectF& box : e.ink) {
+                if (box.isEmpty())
+                    continue;
+                const QRectF b = box.adjusted(tol, tol, -tol, -tol);
+                const QPointF nearest(std::clamp(c.x(), b.left(), b.right()), std::clamp(c.y(), b.top(), b.bottom()));
+                const double fx = std::max(std::fabs(b.left() - c.x()), std::fabs(b.right() - c.x()));
+                const double fy = std::max(std::fabs(b.top() - c.y()), std::fabs(b.bottom() - c.y()));
+                onItsSide = onItsSide && (e.innerRing ? std::hypot(fx, fy) <= parting
+                                                      : std::hypot(nearest.x() - c.x(), nearest.y() - c.y()) >= parting);
+            }
+            if (!onItsSide) {
+                ++out.wrongRing;
+                out.lines << QStringLiteral("stands across the inner circle, on the other ring's side: %1").arg(name(e));
+            }
         }
         const double own = e.test ? e.ownAngle : dial::DialOwnAngle(e.house, e.position);
         const QPointF g = e.ink.front().center();
@@ -330,6 +369,36 @@ DialTruth CheckTruth(const MeasuringSurface& s, const Report& report)
                     }
                 }
     }
+    // A digit's width between columns.
+    const std::vector<dial::DialDrawnEntry>& entries = dial::DialDrawnEntries();
+    std::vector<double> digit;
+    digit.reserve(entries.size());
+    for (const dial::DialDrawnEntry& e : entries)
+        digit.push_back(DigitWidthOf(s, e));
+    for (size_t i = 0; i < entries.size(); ++i)
+        for (size_t j = i + 1; j < entries.size(); ++j) {
+            const double need = std::min(digit[i], digit[j]) - tol;
+            if (!(need > 0))
+                continue;
+            bool apart = true;
+            for (const QRectF& a : entries[i].ink)
+                for (const QRectF& b : entries[j].ink) {
+                    if (a.isEmpty() || b.isEmpty())
+                        continue;
+                    const QSizeF shared = legibility::Shared(a, b);
+                    if (-shared.width() < need && -shared.height() < need)
+                        apart = false;
+                }
+            if (apart)
+                continue;
+            const auto namedAsGivingWay = [](const dial::DialDrawnEntry& e) { return !e.fits && !e.gaveWay.isEmpty(); };
+            if (namedAsGivingWay(entries[i]) || namedAsGivingWay(entries[j])) {
+                ++out.gaveWay;
+            } else {
+                ++out.digitsAcross;
+                out.lines << QStringLiteral("less than a digit's width apart: %1 and %2").arg(name(entries[i]), name(entries[j]));
+            }
+        }
     (void)report;
     return out;
 }
@@ -506,7 +575,8 @@ TEST_P(DialLegibility, EveryDrawingAtEverySizeOnScreen)
     // What gave way, and the findings by rule, beside the pictures.
     QString gaveWay;
     struct {
-        int wrongHouse = 0, beyondReach = 0, noLeader = 0, crowdsLabels = 0, crossing = 0, overlaps = 0;
+        int wrongHouse = 0, wrongRing = 0, beyondReach = 0, noLeader = 0, crowdsLabels = 0, digitsAcross = 0,
+            crossing = 0, overlaps = 0;
     } counts;
     const auto writeSummary = [&] {
         QFile f(PictureDir() + QStringLiteral("/gave_way_dial_%1.txt").arg(QLatin1String(chart.name)));
@@ -514,12 +584,15 @@ TEST_P(DialLegibility, EveryDrawingAtEverySizeOnScreen)
             f.write(gaveWay.toUtf8());
         QFile c(PictureDir() + QStringLiteral("/findings_dial_%1.txt").arg(QLatin1String(chart.name)));
         if (c.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            c.write(QStringLiteral("%1 in a wrong house, %2 beyond reach, %3 without a leader, %4 crowding the rim's "
-                                   "labels, %5 lines or circles across a text, %6 overlaps\n")
+            c.write(QStringLiteral("%1 in a wrong house, %2 on the other ring's side, %3 beyond reach, %4 without a "
+                                   "leader, %5 crowding the rim's labels, %6 pairs closer than a digit, %7 lines or "
+                                   "circles across a text, %8 overlaps\n")
                         .arg(counts.wrongHouse)
+                        .arg(counts.wrongRing)
                         .arg(counts.beyondReach)
                         .arg(counts.noLeader)
                         .arg(counts.crowdsLabels)
+                        .arg(counts.digitsAcross)
                         .arg(counts.crossing)
                         .arg(counts.overlaps)
                         .toUtf8());
@@ -588,6 +661,8 @@ TEST_P(DialLegibility, EveryDrawingAtEverySizeOnScreen)
                     gaveWay += QStringLiteral("    %1 entries %2\n").arg(it.value()).arg(it.key());
             }
             counts.wrongHouse += m.truth.wrongHouse;
+            counts.wrongRing += m.truth.wrongRing;
+            counts.digitsAcross += m.truth.digitsAcross;
             counts.beyondReach += m.truth.beyondReach;
             counts.noLeader += m.truth.noLeader;
             counts.crowdsLabels += m.truth.crowdsLabels;
