@@ -7,7 +7,7 @@
 
 namespace core {
 
-double ReadNumber(const QString& text, NumberRule rule)
+double ReadNumber(QStringView text, NumberRule rule)
 {
     const bool skipBlanks = rule == NumberRule::SkipInnerBlanks;
     auto isBlank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
