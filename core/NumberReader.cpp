@@ -7,26 +7,27 @@
 
 namespace core {
 
-double ReadNumber(const QString& text, NumberRule rule)
+double ReadNumber(QStringView text, NumberRule rule)
 {
     const bool skipBlanks = rule == NumberRule::SkipInnerBlanks;
     auto isBlank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
     qsizetype i = 0;
     const qsizetype n = text.size();
-    while (i < n && isBlank(text[i]))
+    const QChar* at = text.data();
+    while (i < n && isBlank(at[i]))
         ++i;
     // The characters of the number, in a buffer that needs no allocation
     // for the numbers of the files and boxes (a long run of digits grows it).
     std::string digits;
-    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
-        if (text[i] == QLatin1Char('-'))
+    if (i < n && (at[i] == QLatin1Char('-') || at[i] == QLatin1Char('+'))) {
+        if (at[i] == QLatin1Char('-'))
             digits += '-';
         ++i;
     }
     bool seenPoint = false;
     bool seenDigit = false;
     for (; i < n; ++i) {
-        const QChar c = text[i];
+        const QChar c = at[i];
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
             digits += static_cast<char>(c.unicode());
             seenDigit = true;

@@ -12,6 +12,6 @@ enum class NumberRule {
     SkipInnerBlanks,   // option and orb files: blanks between the characters skipped
 };
 
-double ReadNumber(const QString& text, NumberRule rule = NumberRule::Leading);
+double ReadNumber(QStringView text, NumberRule rule = NumberRule::Leading);
 
 } // namespace core

@@ -1,6 +1,7 @@
 #include "core/OptionReaders.h"
 
 #include "core/NumberReader.h"
+#include "platform/TextFile.h"
 
 #include <QLocale>
 #include <cmath>
@@ -420,11 +421,22 @@ QString OptionNumberText(double v)
 
 OptionValueRange OptionAllowedRange(int k)
 {
-    for (const RangeRow& r : kRanges) {
-        if (k >= r.First && k <= r.Last)
-            return r.Range;
-    }
-    return {-kAny, kAny, ""};
+    const auto rangeOf = [](int option) -> OptionValueRange {
+        for (const RangeRow& r : kRanges) {
+            if (option >= r.First && option <= r.Last)
+                return r.Range;
+        }
+        return {-kAny, kAny, ""};
+    };
+    // By option, looked up once: every read of an options file asks for
+    // each of its lines.
+    static const std::array<OptionValueRange, kOptionCount> byOption = [&] {
+        std::array<OptionValueRange, kOptionCount> t{};
+        for (int option = 0; option < kOptionCount; ++option)
+            t[static_cast<size_t>(option)] = rangeOf(option);
+        return t;
+    }();
+    return k >= 0 && k < kOptionCount ? byOption[static_cast<size_t>(k)] : rangeOf(k);
 }
 
 bool OptionValueAllowed(int k, double value)
@@ -496,9 +508,9 @@ qsizetype ExponentFormLength(QStringView field, qsizetype from)
 // Read for every line of every options file: the checks for the written
 // forms the file's own number rule would misread are made by hand, without
 // a pattern match and its copies of the field.
-double OptionFieldValue(const QString& line)
+double OptionFieldValue(QStringView line)
 {
-    const QStringView field = QStringView(line).left(7).trimmed();
+    const QStringView field = line.left(7).trimmed();
     qsizetype sign = 0;
     if (!field.isEmpty() && (field[0] == QLatin1Char('+') || field[0] == QLatin1Char('-')))
         sign = 1;
@@ -538,6 +550,29 @@ QStringList BasicDialPointList()
         QStringLiteral("9     Pluto"),
         QStringLiteral("11    True Node"),
     };
+}
+
+QStringList DialPointListFromText(const QString& text, int* leftOut, bool* hasEntries)
+{
+    QStringList list(1, QString());
+    int beyond = 0;
+    bool entries = false;
+    platform::LineCursor lines(text);
+    QStringView line;
+    while (lines.Next(&line)) {
+        if (line.isEmpty())
+            continue;
+        entries = entries || !line.trimmed().isEmpty();
+        if (list.size() > kDialMaxPoints)
+            ++beyond;
+        else
+            list << line.toString();
+    }
+    if (leftOut)
+        *leftOut = beyond;
+    if (hasEntries)
+        *hasEntries = entries;
+    return list;
 }
 
 } // namespace core

@@ -99,7 +99,7 @@ QStringList ReplaceOptionsOutOfRange(std::array<double, kOptionCount>& values, i
 // number rule, except that a value written as not a number ("NaN"), as
 // infinite ("inf") or with an exponent ("1e308") is taken as written, so
 // that the range check sees it.
-double OptionFieldValue(const QString& line);
+double OptionFieldValue(QStringView line);
 
 // The dial's basic point list (Sun to Pluto and the true node), as shipped
 // in OPTIONS_90.OPT, OPTIONS_90.MST and planet_list2.txt; the start-up
@@ -107,6 +107,13 @@ double OptionFieldValue(const QString& line);
 // Ephemeris body number, blanks and the name from column 7; the entries
 // follow the Kestro_90 glyph order (entry i is drawn as character 223 + i).
 QStringList BasicDialPointList();
+
+// A dial point list file's text as the dial takes it: element 0 empty,
+// then every non-empty line in file order (a line of blanks is not empty),
+// at most kDialMaxPoints of them. *leftOut (when given) counts the
+// non-empty lines beyond; *hasEntries tells whether any line of the text
+// holds more than blanks. Only the lines kept are copied.
+QStringList DialPointListFromText(const QString& text, int* leftOut = nullptr, bool* hasEntries = nullptr);
 
 // Option numbers by meaning.
 namespace opt {

@@ -19,17 +19,18 @@ constexpr qint64 kOptionsFileLimit = 1024 * 1024;
 // The dial point list: far more than the dial can place.
 constexpr qint64 kDialListFileLimit = 1024 * 1024;
 
-// Line k sets option k from its first 7 characters, up to the first empty
-// line. Lines after the 244th are outside the format and are not read.
-// A value outside what its option allows is replaced by the shipped
-// default; the lines telling so are added to *told.
-void ApplyOptionLines(const QStringList& lines, std::array<float, kOptionCount>& values, QStringList* told)
+// Line k of the file's text sets option k from its first 7 characters, up
+// to the first empty line. Lines after the 244th are outside the format and
+// are not read (nor split off the text). A value outside what its option
+// allows is replaced by the shipped default; the lines telling so are added
+// to *told.
+void ApplyOptionLines(const QString& text, std::array<float, kOptionCount>& values, QStringList* told)
 {
     std::array<double, kOptionCount> read{};
     int k = 0;
-    for (const QString& line : lines) {
-        if (line.isEmpty() || k == kLastOption)
-            break;
+    platform::LineCursor lines(text);
+    QStringView line;
+    while (k < kLastOption && lines.Next(&line) && !line.isEmpty()) {
         ++k;
         read[static_cast<size_t>(k)] = OptionFieldValue(line);
     }
@@ -56,26 +57,6 @@ void TellOptionsOutOfRange(const QString& path, const QStringList& told)
                                          "corrected:\n\n%2")
                               .arg(path, shown.join(QLatin1Char('\n'))),
                           kWarningTitle, platform::MsgIcon::Exclamation);
-}
-
-// Element 0 empty, then every non-empty line in file order (a line of
-// blanks is not empty), at most the dial's number of places; *leftOut
-// counts the entries beyond.
-QStringList DialListFromLines(const QStringList& lines, int* leftOut = nullptr)
-{
-    QStringList list(1, QString());
-    int beyond = 0;
-    for (const QString& line : lines) {
-        if (line.isEmpty())
-            continue;
-        if (list.size() > kDialMaxPoints)
-            ++beyond;
-        else
-            list << line;
-    }
-    if (leftOut)
-        *leftOut = beyond;
-    return list;
 }
 
 void TellDialListLeftOut(const QString& path, int leftOut, bool truncated)
@@ -120,9 +101,9 @@ bool LoadOptions()
     const bool startUp = !c.OptionsLoaded;
     const QString path = ProgramFile("OPTIONS.OPT");
     QString error;
-    if (const auto lines = platform::ReadTextLines(path, &error, kOptionsFileLimit)) {
+    if (const auto file = platform::ReadTextFile(path, &error, kOptionsFileLimit)) {
         QStringList told;
-        ApplyOptionLines(*lines, c.OptionValue, &told);
+        ApplyOptionLines(file->text, c.OptionValue, &told);
         c.OptionsLoaded = true;
         TellOptionsOutOfRange(path, told);
         return true;
@@ -137,8 +118,8 @@ bool LoadOptions()
     const QString master = ProgramFile("OPTIONS.MST");
     QString fallback;
     QStringList told;
-    if (const auto lines = platform::ReadTextLines(master, nullptr, kOptionsFileLimit)) {
-        ApplyOptionLines(*lines, c.OptionValue, &told);
+    if (const auto file = platform::ReadTextFile(master, nullptr, kOptionsFileLimit)) {
+        ApplyOptionLines(file->text, c.OptionValue, &told);
         fallback = QStringLiteral("the default options of %1").arg(master);
     } else {
         c.OptionValue = ShippedOptionValues();
@@ -159,12 +140,11 @@ bool LoadDialPlanetList()
     const bool startUp = !c.DialPointListLoaded;
     const QString path = ProgramFile("OPTIONS_90.OPT");
     QString error;
-    bool truncated = false;
-    if (const auto lines = platform::ReadTextLines(path, &error, kDialListFileLimit, &truncated)) {
+    if (const auto file = platform::ReadTextFile(path, &error, kDialListFileLimit)) {
         int leftOut = 0;
-        SetDialList(DialListFromLines(*lines, &leftOut));
+        SetDialList(DialPointListFromText(file->text, &leftOut));
         c.DialPointListLoaded = true;
-        TellDialListLeftOut(path, leftOut, truncated);
+        TellDialListLeftOut(path, leftOut, file->truncated);
         return true;
     }
     if (!startUp) {
@@ -176,11 +156,11 @@ bool LoadDialPlanetList()
     }
     const QString master = ProgramFile("OPTIONS_90.MST");
     QString fallback;
-    if (const auto lines = platform::ReadTextLines(master, nullptr, kDialListFileLimit)) {
-        SetDialList(DialListFromLines(*lines));
+    if (const auto file = platform::ReadTextFile(master, nullptr, kDialListFileLimit)) {
+        SetDialList(DialPointListFromText(file->text));
         fallback = QStringLiteral("the default list of %1").arg(master);
     } else {
-        SetDialList(DialListFromLines(BasicDialPointList()));
+        SetDialList(DialPointListFromText(BasicDialPointList().join(QLatin1Char('\n'))));
         fallback = QStringLiteral("its built-in basic list");
     }
     c.DialPointListLoaded = true;

@@ -6,6 +6,7 @@
 #include "core/Formatting.h"
 #include "core/InputSnapshot.h"
 #include "core/NumberReader.h"
+#include "core/OptionReaders.h"
 #include "dial/DialState.h"
 #include "pages/DataPage.h"
 #include "platform/Glyphs.h"
@@ -16,6 +17,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -25,6 +27,8 @@ namespace dial {
 namespace {
 
 const QString kWarning = QStringLiteral("Warning!");
+// A planet list file is read up to this size, as the dial's point list is.
+constexpr qint64 kPlanetListFileLimit = 1024 * 1024;
 constexpr int32 kDialCalcFlags = SEFLG_SWIEPH | SEFLG_SPEED;   // 258
 static_assert(kDialCalcFlags == 258);
 
@@ -191,20 +195,28 @@ void SetDialWindowHooks(DialWindowHooks hooks)
     g_hooks = std::move(hooks);
 }
 
+int DialEntryBody(const QString& entry)
+{
+    const qsizetype p = entry.indexOf(QLatin1Char(' '));
+    if (p < 0)
+        return 0;
+    const double v = std::nearbyint(core::ReadNumber(QStringView(entry).left(p)));
+    constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    return std::isfinite(v) ? static_cast<int>(std::clamp(v, lo, hi)) : -1;
+}
+
+namespace {
+// The legend name of an entry, as ParseDialEntry gives it.
+QStringView EntryName(const QString& entry)
+{
+    const qsizetype p = entry.indexOf(QLatin1Char(' '));
+    return p < 0 ? QStringView(entry) : QStringView(entry).mid(p + 1);
+}
+} // namespace
+
 DialEntry ParseDialEntry(const QString& entry)
 {
-    DialEntry e;
-    const qsizetype p = entry.indexOf(QLatin1Char(' '));
-    if (p < 0) {
-        e.body = 0;
-        e.name = entry;
-        return e;
-    }
-    const double v = std::nearbyint(core::ReadNumber(entry.left(p)));
-    constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
-    e.body = std::isfinite(v) ? static_cast<int>(std::clamp(v, lo, hi)) : -1;
-    e.name = entry.mid(p + 1);
-    return e;
+    return {DialEntryBody(entry), EntryName(entry).toString()};
 }
 
 QString PrintedLegendName(const QString& entry)
@@ -244,7 +256,7 @@ void BuildDialSymbols()
         d.DialGlyphCode[static_cast<size_t>(i)] = i + 223;
         legend += QChar(i + 223);
         legend += QLatin1String(" - ");
-        legend += ParseDialEntry(d.DialSetupList[i]).name;
+        legend += EntryName(d.DialSetupList[i]);
         legend += crlf;
     }
     legend += crlf;
@@ -252,7 +264,7 @@ void BuildDialSymbols()
         d.DialGlyphCode[static_cast<size_t>(i)] = i + 69;
         legend += core::TwoDigits(i - 27);
         legend += QLatin1String(" - ");
-        legend += ParseDialEntry(d.DialSetupList[i]).name;
+        legend += EntryName(d.DialSetupList[i]);
         legend += crlf;
     }
     d.DialLegendText = legend;
@@ -307,19 +319,33 @@ void AssignDialHouses()
     core::CoreState& s = core::State();
     const int n = Dial().DialSetupCount;
     s.WorkHouseText = QString(10 * std::max(s.PointCount, n), QLatin1Char(' '));
-    const QString& names = s.HouseNamesText;
-    for (int h = 1; h <= 12; ++h) {
-        const int next = h == 12 ? 1 : h + 1;
+    // Each house's four-letter name, blanks after a short one.
+    std::array<std::array<QChar, 4>, 13> names{};
+    for (int h = 1; h <= 12; ++h)
+        for (int j = 0; j < 4; ++j) {
+            const qsizetype at = 4 * h - 4 + j;
+            names[static_cast<size_t>(h)][static_cast<size_t>(j)] =
+                at < s.HouseNamesText.size() ? s.HouseNamesText.at(at) : QLatin1Char(' ');
+        }
+    const auto inHouse = [&](int h, double x) {
         const double from = s.WorkCusps[static_cast<size_t>(h)];
-        const double to = s.WorkCusps[static_cast<size_t>(next)];
-        // Entries past the positions the chart arrays hold get no house.
-        const int placed = std::min(n, static_cast<int>(s.WorkLongitude.size()) - 1);
-        for (int i = 1; i <= placed; ++i) {
-            s.WorkHouseText.replace(10 * i - 6, 6, QStringLiteral(" HOUSE"));
-            const double x = s.WorkLongitude[static_cast<size_t>(i)] + 1.0 / 36000.0;
-            const bool in = from > to ? ((x >= from && x < 360) || (x >= 0 && x < to)) : (x >= from && x < to);
-            if (in)
-                s.WorkHouseText.replace(10 * i - 10, 4, names.mid(4 * h - 4, 4).leftJustified(4, QLatin1Char(' ')));
+        const double to = s.WorkCusps[static_cast<size_t>(h == 12 ? 1 : h + 1)];
+        return from > to ? ((x >= from && x < 360) || (x >= 0 && x < to)) : (x >= from && x < to);
+    };
+    static const QString kHouse = QStringLiteral(" HOUSE");
+    QChar* text = s.WorkHouseText.data();
+    // Entries past the positions the chart arrays hold get no house.
+    const int placed = std::min(n, static_cast<int>(s.WorkLongitude.size()) - 1);
+    for (int i = 1; i <= placed; ++i) {
+        std::copy(kHouse.begin(), kHouse.end(), text + 10 * i - 6);
+        const double x = s.WorkLongitude[static_cast<size_t>(i)] + 1.0 / 36000.0;
+        // Where cusps overlap, the last house that holds the entry names it.
+        for (int h = 12; h >= 1; --h) {
+            if (inHouse(h, x)) {
+                const auto& name = names[static_cast<size_t>(h)];
+                std::copy(name.begin(), name.end(), text + 10 * i - 10);
+                break;
+            }
         }
     }
 }
@@ -351,7 +377,7 @@ QStringList CalcDialListPositions()
         answersAction = core::EphemerisFilesKept::Action();
     }
     for (int i = 1; i <= d.DialSetupCount; ++i) {
-        const int body = ParseDialEntry(d.DialSetupList[i]).body;
+        const int body = DialEntryBody(d.DialSetupList[i]);
         auto known = answers.find({et, body});
         if (known == answers.end()) {
             double xx[6] = {};
@@ -493,7 +519,7 @@ QString PlanetListFileName(int n)
 QStringList ReadPlanetListFile(const QString& fileName, bool* ok, QString* error)
 {
     const QString path = ProgramFile(fileName);
-    const auto lines = platform::ReadTextLines(path, error, 1024 * 1024);
+    const auto lines = platform::ReadTextLines(path, error, kPlanetListFileLimit);
     *ok = lines.has_value();
     return lines.value_or(QStringList());
 }
@@ -503,29 +529,21 @@ bool LoadFullDialList()
     core::ConfigState& c = core::Config();
     DialState& d = Dial();
     const QString name = PlanetListFileName(1);
-    bool ok = false;
     QString error;
-    const QStringList lines = ReadPlanetListFile(name, &ok, &error);
-    if (!ok) {
+    const auto file = platform::ReadTextFile(ProgramFile(name), &error, kPlanetListFileLimit);
+    if (!file) {
         ShowListWarning(ProgramFile(name), QStringLiteral("could not be read (%1)").arg(error));
         return false;
     }
-    if (!ListHasEntries(lines)) {
+    int leftOut = 0;
+    bool hasEntries = false;
+    const QStringList list = core::DialPointListFromText(file->text, &leftOut, &hasEntries);
+    if (!hasEntries) {
         ShowListWarning(ProgramFile(name), QStringLiteral("holds no points"));
         return false;
     }
     d.SavedPlanetListNum = c.PlanetListNum;
     c.PlanetListNum = 1;
-    QStringList list(1, QString());
-    int leftOut = 0;
-    for (const QString& line : lines) {
-        if (line.isEmpty())
-            continue;
-        if (list.size() > core::kDialMaxPoints)
-            ++leftOut;
-        else
-            list << line;
-    }
     if (leftOut > 0)
         platform::ShowMessage(QStringLiteral("The planet list %1 holds %2 points. The dial places at most %3; "
                                              "it uses the first %3 and leaves the other %4 out.")

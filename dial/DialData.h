@@ -28,6 +28,8 @@ struct DialEntry {
     QString name;
 };
 DialEntry ParseDialEntry(const QString& entry);
+// The body number alone, as ParseDialEntry gives it.
+int DialEntryBody(const QString& entry);
 // The printed legend's name: the entry from its 7th character, trimmed.
 QString PrintedLegendName(const QString& entry);
 

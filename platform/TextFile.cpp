@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -149,24 +150,36 @@ std::optional<TextFileContent> ReadTextFile(const QString& path, QString* error,
     return c;
 }
 
+bool LineCursor::Next(QStringView* line)
+{
+    // CR LF, LF and a bare CR (an old editor's) each end a line. The ends
+    // are found by the library's search, which reads many characters at
+    // a time.
+    const qsizetype n = text_.size();
+    if (at_ >= n)
+        return false;
+    const auto next = [&](qsizetype& found, QChar c) {
+        if (found < at_) {
+            found = text_.indexOf(c, at_);
+            if (found < 0)
+                found = n;
+        }
+    };
+    next(cr_, QLatin1Char('\r'));
+    next(lf_, QLatin1Char('\n'));
+    const qsizetype end = std::min(cr_, lf_);
+    *line = text_.mid(at_, end - at_);
+    at_ = end == cr_ && end + 1 == lf_ ? end + 2 : end + 1;
+    return true;
+}
+
 QStringList SplitLines(const QString& text)
 {
-    // CR LF, LF and a bare CR (an old editor's) each end a line.
     QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    const QChar* at = text.constData();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = at[i];
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            continue;
-        lines << text.mid(start, i - start);
-        if (c == QLatin1Char('\r') && i + 1 < n && at[i + 1] == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        lines << text.mid(start);
+    LineCursor cursor(text);
+    QStringView line;
+    while (cursor.Next(&line))
+        lines << text.mid(line.data() - text.constData(), line.size());
     return lines;
 }
 

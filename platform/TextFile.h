@@ -32,6 +32,23 @@ std::optional<TextFileContent> ReadTextFile(const QString& path, QString* error 
 std::optional<QStringList> ReadTextLines(const QString& path, QString* error = nullptr, qint64 maxBytes = -1,
                                          bool* truncated = nullptr);
 QStringList SplitLines(const QString& text);
+// The lines of a text one after the other, as views into it (without their
+// ends, which are as in SplitLines): a reader that uses only the first
+// lines of a file, or keeps few of its many lines, splits or copies only
+// those. The text must outlive the cursor.
+class LineCursor {
+public:
+    explicit LineCursor(QStringView text) : text_(text) {}
+    // The next line; false once the text is used up.
+    bool Next(QStringView* line);
+
+private:
+    QStringView text_;
+    qsizetype at_ = 0;
+    // Where the next CR and the next LF stand from at_ on (the text's size
+    // where there is none): each search looks at every character once.
+    qsizetype cr_ = -1, lf_ = -1;
+};
 
 // Writes text (line ends as given) safely: every byte written and flushed
 // to the disk in a temporary file, then renamed over the old file. When

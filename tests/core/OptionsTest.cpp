@@ -245,6 +245,61 @@ TEST(DialPointList, EmptyLinesAreSkippedAndBlankLinesAreEntries)
     EXPECT_EQ(Config().DialPointList, QStringList(1, QString()));
 }
 
+TEST(DialPointList, TheTextGivesTheKeptEntriesTheLeftOutCountAndWhetherAnyLineHoldsAnEntry)
+{
+    // The list is taken from the file's text line by line without
+    // splitting the lines it does not keep; what it keeps and counts must
+    // be what the whole file's lines give, whatever ends its lines.
+    const QString blank = QStringLiteral("   ");
+    const auto many = [](int n, const QString& line, const QString& end) {
+        QString text;
+        for (int i = 0; i < n; ++i)
+            text += line + end;
+        return text;
+    };
+    struct Case {
+        const char* what;
+        QString text;
+        int kept;
+        int leftOut;
+        bool hasEntries;
+    };
+    const Case cases[] = {
+        {"empty", QString(), 0, 0, false},
+        {"only line ends", QStringLiteral("\r\n\n\r\r"), 0, 0, false},
+        {"blanks only", QStringLiteral("   \r\n\t\n"), 2, 0, false},
+        {"bare CR between entries", QStringLiteral("0     Sun\r1     Moon\r\r2     Mercury"), 3, 0, true},
+        {"as many as the dial places, empty lines between",
+         many(core::kDialMaxPoints, QStringLiteral("0     Sun\r\n"), QStringLiteral("\r\n")), core::kDialMaxPoints,
+         0, true},
+        {"one more, CR", many(core::kDialMaxPoints + 1, QStringLiteral("1     Moon"), QStringLiteral("\r")),
+         core::kDialMaxPoints, 1, true},
+        {"10,000, LF", many(10000, QStringLiteral("2     Mercury"), QStringLiteral("\n")), core::kDialMaxPoints,
+         10000 - core::kDialMaxPoints, true},
+        // The only real entry stands after the kept lines of blanks: the
+        // list still holds an entry (a test dial is drawn, not refused).
+        {"blank lines, then an entry beyond those kept",
+         many(core::kDialMaxPoints + 5, blank, QStringLiteral("\r\n")) + QStringLiteral("0     Sun"),
+         core::kDialMaxPoints, 6, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int leftOut = -1;
+        bool hasEntries = !c.hasEntries;
+        const QStringList list = core::DialPointListFromText(c.text, &leftOut, &hasEntries);
+        ASSERT_EQ(list.size(), c.kept + 1);
+        EXPECT_EQ(list[0], QString());
+        EXPECT_EQ(leftOut, c.leftOut);
+        EXPECT_EQ(hasEntries, c.hasEntries);
+        // Entry for entry what the whole split keeps.
+        QStringList whole;
+        for (const QString& line : platform::SplitLines(c.text))
+            if (!line.isEmpty())
+                whole << line;
+        EXPECT_EQ(list.mid(1), whole.mid(0, core::kDialMaxPoints));
+    }
+}
+
 TEST(DialPointList, AMissingFileAtStartUpFallsBackToTheMasterThenTheBasicList)
 {
     {

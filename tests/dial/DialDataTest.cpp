@@ -100,10 +100,14 @@ TEST(DialEntries, BodyNumberAndNames)
         {"3.5   Half", 4, "  Half", "Half"},
         {"40  Cupido", 40, " Cupido", "pido"},    // the printed legend cuts at column 7
         {"x     Junk", 0, "    Junk", "Junk"},
+        {"99999999999 Far", 2147483647, "Far", "99999 Far"},   // clamped to an int
+        {"-7    Below", -7, "   Below", "Below"},
+        {" 4    Lead", 0, "4    Lead", "Lead"},      // the first blank comes first
     };
     for (const Case& c : cases) {
         const DialEntry e = ParseDialEntry(QLatin1String(c.entry));
         EXPECT_EQ(e.body, c.body) << c.entry;
+        EXPECT_EQ(DialEntryBody(QLatin1String(c.entry)), c.body) << c.entry;
         EXPECT_EQ(e.name, QLatin1String(c.name)) << c.entry;
         EXPECT_EQ(PrintedLegendName(QLatin1String(c.entry)), QLatin1String(c.printed)) << c.entry;
     }

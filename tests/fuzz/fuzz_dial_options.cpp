@@ -123,43 +123,46 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const size_t optionsSize = end ? static_cast<size_t>(end - data) : size;
     const uint8_t* list = end ? end + 1 : data + size;
     const size_t listSize = end ? size - optionsSize - 1 : 0;
+    // By the input's length: the computed dials or the test dials, the
+    // single one shown and painted, or the single and then the dual shown
+    // as the program does and the dual painted, on the screen or on paper.
+    // Every pairing is searched, with one paint per input where two would
+    // halve the inputs searched.
+    const bool testDials = size % 2 == 1;
+    const bool paper = size / 2 % 2 == 1;
+    const bool paintDual = size / 4 % 2 == 1;
     fuzzing::WriteInput(QStringLiteral("OPTIONS.OPT"), data, optionsSize);
     fuzzing::WriteInput(QStringLiteral("OPTIONS_90.OPT"), list, listSize);
-    fuzzing::WriteInput(dial::PlanetListFileName(1), list, listSize);
+    if (testDials)
+        fuzzing::WriteInput(dial::PlanetListFileName(1), list, listSize);
 
     // The messages of this input alone: kept from input to input they
     // would grow without end, and every input would then look to the
     // leak check like one that keeps memory.
     platform::MessageCapture boxes;
-    FreshState(charts);
+    // Each input leaves the state fresh for the next (below).
+    static const bool fresh = [&] {
+        FreshState(charts);
+        return true;
+    }();
+    (void)fresh;
     core::LoadOptions();
     core::LoadDialPlanetList();
     fuzzing::Check(core::Config().DialPointCount <= core::kDialMaxPoints, "the list holds what the dial places");
-    // By the input's length: the computed dials or the test dials, each
-    // shown single and then dual as the program does, and one of the two
-    // painted, on the screen or on paper. Every pairing is searched, with
-    // one paint per input where two would halve the inputs searched.
-    const bool testDials = size % 2 == 1;
-    const bool paper = size / 2 % 2 == 1;
-    const bool paintDual = size / 4 % 2 == 1;
     core::SetInputSnapshotProvider(testing_support::ExampleChartInputs);
     if (!testDials) {
         if (dial::ComputeDialPositions()) {
             dial::ShowNatalDial();
-            if (!paintDual)
-                Paint(paper);
-            dial::ShowDualDial();
             if (paintDual)
-                Paint(paper);
+                dial::ShowDualDial();
+            Paint(paper);
         }
     } else {
         dial::ShowSingleTestDial();
         if (dial::Dial().DialTestMode == 1) {
-            if (!paintDual)
-                Paint(paper);
-            dial::ShowDualTestDial();
             if (paintDual)
-                Paint(paper);
+                dial::ShowDualTestDial();
+            Paint(paper);
         }
     }
     core::SetInputSnapshotProvider(nullptr);

@@ -68,11 +68,29 @@ TEST(TextFile, CrLfLfAndABareCrEachEndALine)
         {"a\rb", {"a", "b"}},
         {"a\r\rb\n\nc", {"a", "", "b", "", "c"}},
         {"a\n\rb", {"a", "", "b"}},             // LF then CR: two ends
+        {"a\r\nb\r\n\r\nc\rd", {"a", "b", "", "c", "d"}},
         {"\r", {""}},
         {"", {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(SplitLines(QString::fromLatin1(c.text)), c.lines) << QByteArray(c.text).toHex().constData();
+        const QString text = QString::fromLatin1(c.text);
+        SCOPED_TRACE(QByteArray(c.text).toHex().constData());
+        EXPECT_EQ(SplitLines(text), c.lines);
+        // The cursor gives the same lines one by one, and a reader that
+        // stops early has the first ones as the whole split gives them.
+        QStringList viewed;
+        LineCursor cursor(text);
+        QStringView line;
+        while (cursor.Next(&line))
+            viewed << line.toString();
+        EXPECT_EQ(viewed, c.lines);
+        for (qsizetype stop = 0; stop <= c.lines.size(); ++stop) {
+            LineCursor early(text);
+            QStringList first;
+            while (first.size() < stop && early.Next(&line))
+                first << line.toString();
+            EXPECT_EQ(first, c.lines.mid(0, stop)) << "stopped after " << stop;
+        }
     }
 }
 
