@@ -230,14 +230,19 @@ struct Column {
         plan.push_back(std::move(t));
         s.MoveTo(cursorX, cursorY);
     }
+    // Toward the centre along the radius, on the device, and its length:
+    // worked out for the column's first text that has ink.
+    QPointF inward{};
+    double inwardLength = -1;
     void ClearOwn(PlannedText& t)
     {
-        // Toward the centre along the radius, on the device.
-        QPointF d(-cosA * s.PixelsPerUnitX(), (s.YUp() ? 1 : -1) * sinA * s.PixelsPerUnitY());
-        const double len = std::hypot(d.x(), d.y());
-        if (len <= 0)
+        if (inwardLength < 0) {
+            inward = QPointF(-cosA * s.PixelsPerUnitX(), (s.YUp() ? 1 : -1) * sinA * s.PixelsPerUnitY());
+            inwardLength = std::hypot(inward.x(), inward.y());
+        }
+        if (inwardLength <= 0)
             return;
-        d /= len;
+        const QPointF d = inward / inwardLength;
         for (int round = 0; round < 8; ++round) {
             double push = 0;
             for (const PlannedText& p : plan)
@@ -1091,26 +1096,99 @@ PlanExtent ExtentOf(const platform::Surface& s, const std::vector<PlannedText>& 
     PlanExtent x;
     const QPointF c = s.ToDevice(0, 0);
     const double ppu = s.PixelsPerUnitX(), ppv = std::fabs(s.PixelsPerUnitY());
-    double ref = -1;
+    // The corners of the plan's ink about the centre, in units.
+    constexpr size_t kMost = 64;
+    std::array<QPointF, kMost> at;
+    size_t n = 0;
+    bool few = true;
     for (const PlannedText& t : plan) {
         if (t.ink.isEmpty())
             continue;
-        for (QPointF p : {t.ink.topLeft(), t.ink.topRight(), t.ink.bottomLeft(), t.ink.bottomRight()}) {
-            const double ux = (p.x() - c.x()) / ppu, uy = (c.y() - p.y()) / ppv;
-            double a = core::NormalizeDegrees(std::atan2(uy, ux) * 180 / M_PI - houseStart);
-            // Keep the corners of one plan on one side of the house's edge.
-            if (ref < 0)
-                ref = a;
-            else if (a - ref > 180)
+        if (n + 4 > kMost) {
+            few = false;
+            break;
+        }
+        for (QPointF p : {t.ink.topLeft(), t.ink.topRight(), t.ink.bottomLeft(), t.ink.bottomRight()})
+            at[n++] = QPointF((p.x() - c.x()) / ppu, (c.y() - p.y()) / ppv);
+    }
+    if (n == 0 && few)
+        return x;
+    // A corner's angle into the house, kept on the side of the house's
+    // edge that the first corner (ref) lies on.
+    const auto angleOf = [&](QPointF u, double ref) {
+        double a = core::NormalizeDegrees(std::atan2(u.y(), u.x()) * 180 / M_PI - houseStart);
+        if (ref >= 0) {
+            if (a - ref > 180)
                 a -= 360;
             else if (ref - a > 180)
                 a += 360;
-            x.from = std::min(x.from, a);
-            x.to = std::max(x.to, a);
-            const double r = std::hypot(ux, uy);
-            x.inner = std::min(x.inner, r);
-            x.outer = std::max(x.outer, r);
         }
+        return a;
+    };
+    const auto take = [&](QPointF u, double ref) {
+        const double a = angleOf(u, ref);
+        x.from = std::min(x.from, a);
+        x.to = std::max(x.to, a);
+    };
+    const auto takeRadius = [&](QPointF u) {
+        const double r = std::hypot(u.x(), u.y());
+        x.inner = std::min(x.inner, r);
+        x.outer = std::max(x.outer, r);
+    };
+    if (!few) {
+        double ref = -1;
+        for (const PlannedText& t : plan) {
+            if (t.ink.isEmpty())
+                continue;
+            for (QPointF p : {t.ink.topLeft(), t.ink.topRight(), t.ink.bottomLeft(), t.ink.bottomRight()}) {
+                const QPointF u((p.x() - c.x()) / ppu, (c.y() - p.y()) / ppv);
+                if (ref < 0)
+                    ref = angleOf(u, -1);
+                take(u, ref);
+                takeRadius(u);
+            }
+        }
+        return x;
+    }
+    // Only the corners that may hold an extreme get their angle and
+    // distance worked out. Within a quarter turn of the first corner, the
+    // tangent of the angle from it (cross over dot product) orders the
+    // corners as their angles do, and the squared distance as the distance
+    // does; those within a hair of the least or greatest are measured, so
+    // the extremes are those that measuring every corner finds.
+    const QPointF v = at[0];
+    std::array<double, kMost> tangent{}, square{};
+    double tLow = 1e300, tHigh = -1e300, qLow = 1e300, qHigh = -1e300;
+    bool quarter = true;
+    for (size_t j = 0; j < n; ++j) {
+        const QPointF u = at[j];
+        const double dot = v.x() * u.x() + v.y() * u.y();
+        const double cross = v.x() * u.y() - v.y() * u.x();
+        if (!(dot > 0)) {
+            quarter = false;
+            break;
+        }
+        tangent[j] = cross / dot;
+        square[j] = u.x() * u.x() + u.y() * u.y();
+        tLow = std::min(tLow, tangent[j]);
+        tHigh = std::max(tHigh, tangent[j]);
+        qLow = std::min(qLow, square[j]);
+        qHigh = std::max(qHigh, square[j]);
+    }
+    const double ref = angleOf(v, -1);
+    if (!quarter) {
+        for (size_t j = 0; j < n; ++j) {
+            take(at[j], ref);
+            takeRadius(at[j]);
+        }
+        return x;
+    }
+    const auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-9 * (1 + std::fabs(b)); };
+    for (size_t j = 0; j < n; ++j) {
+        if (near(tangent[j], tLow) || near(tangent[j], tHigh))
+            take(at[j], ref);
+        if (square[j] <= qLow * (1 + 1e-12) || square[j] >= qHigh * (1 - 1e-12))
+            takeRadius(at[j]);
     }
     return x;
 }

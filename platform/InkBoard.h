@@ -140,15 +140,73 @@ private:
     double cell_ = 16;
     int columns_ = 1, rows_ = 1;
     mutable int indexed_ = 0;
-    mutable std::vector<std::vector<int>> cells_;
+    // The entries of every cell of the grid, in the order they were put:
+    // each cell a chain through one pool of links, so that putting an
+    // entry allocates nothing once the pool has grown, and the links put
+    // from a given one on come off again newest first, each the last of
+    // its cell.
+    class CellChains {
+    public:
+        void Reset(size_t cells)
+        {
+            head_.assign(cells, -1);
+            tail_.assign(cells, -1);
+            links_.clear();
+        }
+        size_t Size() const { return links_.size(); }
+        void Add(size_t cell, int entry)
+        {
+            const int k = static_cast<int>(links_.size());
+            const int last = tail_[cell];
+            links_.push_back({entry, -1, last, static_cast<int>(cell)});
+            (last >= 0 ? links_[static_cast<size_t>(last)].next : head_[cell]) = k;
+            tail_[cell] = k;
+        }
+        // Takes off every link put from link `from` on.
+        void TruncateTo(size_t from)
+        {
+            while (links_.size() > from) {
+                const Link& l = links_.back();
+                const size_t cell = static_cast<size_t>(l.cell);
+                tail_[cell] = l.prev;
+                (l.prev >= 0 ? links_[static_cast<size_t>(l.prev)].next : head_[cell]) = -1;
+                links_.pop_back();
+            }
+        }
+        // Calls visit(entry) for the cell's entries in the order they were
+        // put, until it answers false (and then answers false itself).
+        template <class Visit>
+        bool Each(size_t cell, Visit&& visit) const
+        {
+            for (int k = head_[cell]; k >= 0;) {
+                const Link& l = links_[static_cast<size_t>(k)];
+                if (!visit(l.entry))
+                    return false;
+                k = l.next;
+            }
+            return true;
+        }
+
+    private:
+        struct Link {
+            int entry, next, prev, cell;
+        };
+        std::vector<int> head_, tail_;
+        std::vector<Link> links_;
+    };
+    mutable CellChains cells_;
+    // Where the links of each indexed text begin in cells_.
+    mutable std::vector<size_t> textLinks_;
     mutable std::vector<int> seen_;
     mutable int stamp_ = 0;
     std::vector<double> keep_;
     double widestKeep_ = 0;
     QList<Circle> circles_;
     // The lines by the cells their bounding boxes touch (a rollback takes
-    // the lines it removes off them again).
-    std::vector<std::vector<int>> lineCells_;
+    // the lines it removes off them again), and where each line's links
+    // begin.
+    CellChains lineCells_;
+    std::vector<size_t> lineLinks_;
     mutable std::vector<int> lineSeen_;
     // The range of grid cells a device box touches.
     struct CellRange {
@@ -157,10 +215,18 @@ private:
     // Asked for by every query, so worked out here where the callers see it.
     CellRange CellsOf(const QRectF& b) const
     {
-        return {std::clamp(static_cast<int>(std::floor(b.left() / cell_)), 0, columns_ - 1),
-                std::clamp(static_cast<int>(std::floor(b.right() / cell_)), 0, columns_ - 1),
-                std::clamp(static_cast<int>(std::floor(b.top() / cell_)), 0, rows_ - 1),
-                std::clamp(static_cast<int>(std::floor(b.bottom() / cell_)), 0, rows_ - 1)};
+        return {CellOf(b.left(), columns_), CellOf(b.right(), columns_), CellOf(b.top(), rows_),
+                CellOf(b.bottom(), rows_)};
+    }
+    // The cell a device coordinate falls in, clamped to the grid's n cells
+    // (the first for a coordinate that is not a number): the whole part of
+    // v / cell where it lies on the grid, so no rounding call is needed.
+    int CellOf(double v, int n) const
+    {
+        const double q = v / cell_;
+        if (!(q >= 1))
+            return 0;
+        return q >= n ? n - 1 : static_cast<int>(q);
     }
     // Calls `visit` once for each line that crosses the box, found through
     // the grid, until it answers false (and then answers false itself).

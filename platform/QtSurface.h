@@ -182,8 +182,18 @@ private:
     mutable std::array<Current, kStateSlots> current_{};
     static Store* SharedStore();
     FaceFont& Face(int face) const;
-    QPen Pen(const QColor& color) const;
     void ApplyDrawMode();
+    // The painter's pen, hint and composition set as the drawing state
+    // asks; a state the painter holds already is not set again (setting
+    // one makes the raster engine work its pen or hints out anew).
+    void UsePen(const QColor& color, int width);
+    void UseRenderHint(QPainter::RenderHint hint, bool on);
+    void UseCompositionMode(QPainter::CompositionMode mode);
+    // The last pen made by UsePen, kept so that the same colour and width
+    // make no new pen.
+    QPen pen_;
+    QColor penColor_;
+    int penWidth_ = -1;
     // Binds the surface to the kept fonts and measures for its device.
     void UseStore();
 
