@@ -14,7 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <unordered_map>
+#include <vector>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -41,17 +41,46 @@ int RoundEven(double v)
 // One character as a text. The column search lays a column out at up to
 // some thousand places, each with its digits and glyphs: the texts of the
 // codes 0 to 255 are made once and shared.
+// They stand on characters of the program's own (QString::fromRawData),
+// so that copying one, which every text of a plan does, counts no
+// references.
 QString Chr(int c)
 {
+    static const std::array<char16_t, 512> kCodes = [] {
+        std::array<char16_t, 512> t{};
+        for (int k = 0; k < 256; ++k)
+            t[static_cast<size_t>(2 * k)] = static_cast<char16_t>(k);
+        return t;
+    }();
     static const std::array<QString, 256> kTexts = [] {
         std::array<QString, 256> t;
         for (int k = 0; k < 256; ++k)
-            t[static_cast<size_t>(k)] = QString(QChar(static_cast<char16_t>(k)));
+            t[static_cast<size_t>(k)] = QString::fromRawData(reinterpret_cast<const QChar*>(&kCodes[size_t(2 * k)]), 1);
         return t;
     }();
     if (c >= 0 && c < 256)
         return kTexts[static_cast<size_t>(c)];
     return QString(QChar(static_cast<char16_t>(c)));
+}
+
+// A list entry's number as its column writes it (core::TwoDigits), alone
+// and with a blank after it: the numbers 0 to 255 are made once and shared,
+// since a column is laid out at many places.
+const QString& EntryNumber(int n, bool blank)
+{
+    static const std::array<std::array<QString, 2>, 256> kTexts = [] {
+        std::array<std::array<QString, 2>, 256> t;
+        for (int k = 0; k < 256; ++k) {
+            t[static_cast<size_t>(k)][0] = core::TwoDigits(k);
+            t[static_cast<size_t>(k)][1] = core::TwoDigits(k) + QLatin1Char(' ');
+        }
+        return t;
+    }();
+    thread_local QString other;
+    if (n >= 0 && n < 256)
+        return kTexts[static_cast<size_t>(n)][blank ? 1 : 0];
+    other = blank ? core::TwoDigits(n) + QLatin1Char(' ') : core::TwoDigits(n);
+    return other;
 }
 
 // The options that differ between the window and the printed page.
@@ -125,10 +154,10 @@ public:
         }
         const uint64_t key = KeyOf(s, text);
         auto& map = s.FontBold() ? bold_ : boxes_;
-        auto it = map.find(key);
-        if (it == map.end())
-            it = map.emplace(key, s.TextInkBox(text)).first;
-        return it->second.isEmpty() ? it->second : it->second.translated(s.ToDevice(x, y));
+        const QRectF* kept = map.Find(key);
+        if (!kept)
+            kept = &map.Add(key, s.TextInkBox(text));
+        return kept->isEmpty() ? *kept : kept->translated(s.ToDevice(x, y));
     }
     // The text's width and height (units) in the surface's current size
     // and weight, as Surface::TextWidth and TextHeight give them.
@@ -138,10 +167,9 @@ public:
             return {s.TextWidth(text), s.TextHeight(text)};
         const uint64_t key = KeyOf(s, text);
         auto& map = s.FontBold() ? boldSizes_ : sizes_;
-        auto it = map.find(key);
-        if (it == map.end())
-            it = map.emplace(key, std::pair<double, double>(s.TextWidth(text), s.TextHeight(text))).first;
-        return it->second;
+        if (const std::pair<double, double>* kept = map.Find(key))
+            return *kept;
+        return map.Add(key, std::pair<double, double>(s.TextWidth(text), s.TextHeight(text)));
     }
     void End()
     {
@@ -150,10 +178,10 @@ public:
     }
     void Clear()
     {
-        boxes_.clear();
-        bold_.clear();
-        sizes_.clear();
-        boldSizes_.clear();
+        boxes_.Clear();
+        bold_.Clear();
+        sizes_.Clear();
+        boldSizes_.Clear();
     }
 
 private:
@@ -166,9 +194,69 @@ private:
         return (uint64_t(text.size() > 0 ? text.at(0).unicode() : 0)) |
                (uint64_t(text.size() > 1 ? text.at(1).unicode() : 0) << 16) | (uint64_t(bits) << 32);
     }
+    // What is kept by key: open addressing in a table of a power of two
+    // slots, at most half of them taken (a layout meets a few dozen keys).
+    template <class Value>
+    class Table {
+    public:
+        const Value* Find(uint64_t key) const
+        {
+            if (slots_.empty())
+                return nullptr;
+            for (size_t i = Home(key);; i = (i + 1) & (slots_.size() - 1)) {
+                const Slot& slot = slots_[i];
+                if (!slot.used)
+                    return nullptr;
+                if (slot.key == key)
+                    return &slot.value;
+            }
+        }
+        const Value& Add(uint64_t key, const Value& value)
+        {
+            if (2 * (count_ + 1) > slots_.size())
+                Grow();
+            size_t i = Home(key);
+            while (slots_[i].used)
+                i = (i + 1) & (slots_.size() - 1);
+            slots_[i] = {key, true, value};
+            ++count_;
+            return slots_[i].value;
+        }
+        void Clear()
+        {
+            for (Slot& slot : slots_)
+                slot.used = false;
+            count_ = 0;
+        }
+
+    private:
+        struct Slot {
+            uint64_t key = 0;
+            bool used = false;
+            Value value{};
+        };
+        size_t Home(uint64_t key) const
+        {
+            return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits_));
+        }
+        void Grow()
+        {
+            std::vector<Slot> old = std::move(slots_);
+            bits_ = old.empty() ? 6 : bits_ + 1;
+            slots_.assign(size_t(1) << bits_, Slot{});
+            count_ = 0;
+            for (const Slot& slot : old)
+                if (slot.used)
+                    Add(slot.key, slot.value);
+        }
+        std::vector<Slot> slots_;
+        size_t count_ = 0;
+        int bits_ = 0;
+    };
+
     const platform::Surface* surface_ = nullptr;
-    std::unordered_map<uint64_t, QRectF> boxes_, bold_;
-    std::unordered_map<uint64_t, std::pair<double, double>> sizes_, boldSizes_;
+    Table<QRectF> boxes_, bold_;
+    Table<std::pair<double, double>> sizes_, boldSizes_;
 };
 
 InkMemo& ColumnInk()
@@ -590,7 +678,7 @@ std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput&
     if (e <= 27 && e < static_cast<int>(d.DialGlyphCode.size()) && d.DialGlyphCode[static_cast<size_t>(e)] >= 224)
         symbol = Chr(d.DialGlyphCode[static_cast<size_t>(e)]);
     else
-        symbol = core::TwoDigits(e > 27 ? e - 27 : e);
+        symbol = EntryNumber(e > 27 ? e - 27 : e, false);
 
     const DialRingTables& tables = in.outer ? DialOuterRingTables() : DialInnerRingTables();
     double radius = in.GlyphRadius;
@@ -628,7 +716,7 @@ std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput&
         // step was measured on: the step then clears the number and a
         // blank, so that number and degrees do not read as one.
         const double symbolStep =
-            e > 27 ? RoundEven(s.TextWidth(symbol + QLatin1Char(' ')) + core::Option(o.glyphX)) : 0.0;
+            e > 27 ? RoundEven(s.TextWidth(EntryNumber(e - 27, true)) + core::Option(o.glyphX)) : 0.0;
         col.Step(std::max<double>(d.GlyphStepX, symbolStep), d.GlyphStepY);
         size(o.degreeSize);
         col.Measure(zero, o.digitX, o.digitY);
@@ -954,11 +1042,11 @@ void LayOnBoard(platform::Surface& s, platform::InkBoard& b, const ColumnBounds&
 void DrawPlaced(DialPaintTarget& t, const ColumnBounds& k, const PlacedColumn& p)
 {
     platform::Surface& s = t.surface;
-    platform::InkBoard& b = *t.ink;
-    // The board holds the texts already: what the drawing logs comes off.
-    const platform::InkBoard::Mark before = b.Marked();
+    // The board holds the texts already: the drawing logs none of them.
+    QList<QRectF>* const log = s.InkLog();
+    s.SetInkLog(nullptr);
     DrawPlan(s, p.plan, t.printer);
-    b.Rollback(before);
+    s.SetInkLog(log);
     const QColor kept = s.ForeColor();
     for (const auto& [from, to] : p.pieces) {
         const QPointF a = FromDevice(s, from), c = FromDevice(s, to);

@@ -20,6 +20,22 @@ std::pair<double, double> NearestAndFarthest(QPointF c, const QRectF& b)
     return {nx * nx + ny * ny, fx * fx + fy * fy};
 }
 
+// Along one axis, whether the stretch from x of length w lies within the
+// one from `from` of length `length`, as QRectF::contains answers it for
+// the boxes (a stretch of no length holds nothing and lies in nothing).
+bool Spans(double from, double length, double x, double w)
+{
+    double l1 = from, r1 = from;
+    (length < 0 ? l1 : r1) += length;
+    if (l1 == r1)
+        return false;
+    double l2 = x, r2 = x;
+    (w < 0 ? l2 : r2) += w;
+    if (l2 == r2)
+        return false;
+    return !(l2 < l1 || r2 > r1);
+}
+
 // The first shift, nearest first (the spot itself, then rings of 8r
 // shifts `step` pixels apart out to `reach` rings), where clearAt holds.
 std::optional<QPointF> RingSearch(int reach, double step, const std::function<bool(double, double)>& clearAt)
@@ -51,6 +67,11 @@ InkBoard::InkBoard(Surface& surface, double gapPixels) : surface_(surface), kept
 
 void InkBoard::Index() const
 {
+    // Most queries find every text indexed already. Marks of texts seen
+    // are kept past the log's end after a rollback: they are of earlier
+    // queries, never the current one's.
+    if (indexed_ == log_.size() && seen_.size() >= static_cast<size_t>(log_.size()))
+        return;
     for (; indexed_ < log_.size(); ++indexed_) {
         textLinks_.push_back(cells_.Size());
         const auto [c0, c1, r0, r1] = CellsOf(log_[indexed_]);
@@ -58,7 +79,8 @@ void InkBoard::Index() const
             for (int c = c0; c <= c1; ++c)
                 cells_.Add(static_cast<size_t>(r) * columns_ + c, indexed_);
     }
-    seen_.resize(static_cast<size_t>(log_.size()), 0);
+    if (seen_.size() < static_cast<size_t>(log_.size()))
+        seen_.resize(static_cast<size_t>(log_.size()), 0);
 }
 
 template <class Visit>
@@ -280,8 +302,8 @@ double InkBoard::Cost(const QRectF& box, double gap, double limit, double base) 
             cost += 1000 + std::min(c.radius - nearest, farthest - c.radius);
     }
     // A text off the drawing is lost: worse than any number of meetings.
-    const QRectF device(QPointF(0, 0), surface_.DeviceSize());
-    if (!device.contains(box))
+    const QSizeF device = surface_.DeviceSize();
+    if (!(Spans(0, device.width(), box.x(), box.width()) && Spans(0, device.height(), box.y(), box.height())))
         cost += 1e6;
     return cost;
 }
