@@ -65,13 +65,8 @@ InkBoard::InkBoard(Surface& surface, double gapPixels) : surface_(surface), kept
     lineCells_.Reset(static_cast<size_t>(columns_) * static_cast<size_t>(rows_));
 }
 
-void InkBoard::Index() const
+void InkBoard::IndexNew() const
 {
-    // Most queries find every text indexed already. Marks of texts seen
-    // are kept past the log's end after a rollback: they are of earlier
-    // queries, never the current one's.
-    if (indexed_ == log_.size() && seen_.size() >= static_cast<size_t>(log_.size()))
-        return;
     for (; indexed_ < log_.size(); ++indexed_) {
         textLinks_.push_back(cells_.Size());
         const auto [c0, c1, r0, r1] = CellsOf(log_[indexed_]);
@@ -316,12 +311,14 @@ bool InkBoard::ClearOfLines(const QRectF& box, double gap) const
 QList<QPair<QPointF, QPointF>> InkBoard::ClearSpans(QPointF a, QPointF b, double gap, int from) const
 {
     // The parameter ranges (0 at a, 1 at b) inside each grown box.
-    std::vector<std::pair<double, double>> cut;
+    std::vector<std::pair<double, double>>& cut = spanCuts_;
+    cut.clear();
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
     // Only the boxes in the grid's cells about the segment.
     Index();
     ++stamp_;
-    std::vector<int> near;
+    std::vector<int>& near = spanNear_;
+    near.clear();
     const auto [c0, c1, r0, r1] = CellsOf(QRectF(a, b).normalized().adjusted(-gap, -gap, gap, gap));
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c)

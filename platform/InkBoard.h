@@ -130,7 +130,15 @@ public:
 private:
     // The logged boxes by the cells of a coarse grid over the drawing that
     // they touch, brought up to date with the log at each look.
-    void Index() const;
+    // Most looks find every text indexed already, and ask nothing more.
+    // Marks of texts seen are kept past the log's end after a rollback:
+    // they are of earlier queries, never the current one's.
+    void Index() const
+    {
+        if (indexed_ != log_.size() || seen_.size() < static_cast<size_t>(log_.size()))
+            IndexNew();
+    }
+    void IndexNew() const;
 
     Surface& surface_;
     QList<QRectF>* kept_;
@@ -198,6 +206,9 @@ private:
     // Where the links of each indexed text begin in cells_.
     mutable std::vector<size_t> textLinks_;
     mutable std::vector<int> seen_;
+    // ClearSpans' working lists, kept so that a query allocates nothing.
+    mutable std::vector<std::pair<double, double>> spanCuts_;
+    mutable std::vector<int> spanNear_;
     mutable int stamp_ = 0;
     std::vector<double> keep_;
     double widestKeep_ = 0;
@@ -213,7 +224,7 @@ private:
         int c0, c1, r0, r1;
     };
     // Asked for by every query, so worked out here where the callers see it.
-    CellRange CellsOf(const QRectF& b) const
+    [[gnu::always_inline]] CellRange CellsOf(const QRectF& b) const
     {
         return {CellOf(b.left(), columns_), CellOf(b.right(), columns_), CellOf(b.top(), rows_),
                 CellOf(b.bottom(), rows_)};
