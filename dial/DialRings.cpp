@@ -308,20 +308,27 @@ struct Column {
     {
         const bool was = s.FontBold();
         s.SetFontBold(bold);
-        PlannedText t{text, s.FontSize(), bold, s.ForeColor(), cursorX, cursorY, {}};
+        // Made where it stays, after the texts before it.
+        PlannedText& t = plan.emplace_back();
+        t.text = text;
+        t.size = s.FontSize();
+        t.bold = bold;
+        t.color = s.ForeColor();
+        t.x = cursorX;
+        t.y = cursorY;
         if (board) {
             t.ink = ColumnInk().At(s, cursorX, cursorY, text);
             if (!t.ink.isEmpty())
                 ClearOwn(t);
         }
         s.SetFontBold(was);
-        plan.push_back(std::move(t));
         s.MoveTo(cursorX, cursorY);
     }
     // Toward the centre along the radius, on the device, and its length:
     // worked out for the column's first text that has ink.
     QPointF inward{};
     double inwardLength = -1;
+    // Moves t, the plan's last text, clear of those before it.
     void ClearOwn(PlannedText& t)
     {
         if (inwardLength < 0) {
@@ -331,10 +338,11 @@ struct Column {
         if (inwardLength <= 0)
             return;
         const QPointF d = inward / inwardLength;
+        const size_t before = plan.size() - 1;
         for (int round = 0; round < 8; ++round) {
             double push = 0;
-            for (const PlannedText& p : plan)
-                if (!p.ink.isEmpty()) {
+            for (size_t j = 0; j < before; ++j)
+                if (const PlannedText& p = plan[j]; !p.ink.isEmpty()) {
                     const double number = p.number ? p.ink.height() / 3 : 0.0;
                     push = std::max(push, PushToClear(p.ink, t.ink, d, std::max(board->Gap(), number), number));
                 }
