@@ -98,6 +98,9 @@ const ColumnOptions kPrinter{137, 147, 148, 149, 86, 107, 108, 109, 110, 111, 65
 // colour, where, and the box its ink covers on the device (empty where the
 // surface does not know ink).
 struct PlannedText {
+    // Made member by member (a plan makes thousands of them a paint):
+    // nothing is cleared first.
+    PlannedText() {}
     QString text;
     double size = 0;
     bool bold = false;

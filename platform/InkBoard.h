@@ -157,27 +157,27 @@ private:
     public:
         void Reset(size_t cells)
         {
-            head_.assign(cells, -1);
-            tail_.assign(cells, -1);
+            ends_.assign(cells, Ends{});
             links_.clear();
         }
         size_t Size() const { return links_.size(); }
         void Add(size_t cell, int entry)
         {
             const int k = static_cast<int>(links_.size());
-            const int last = tail_[cell];
+            Ends& ends = ends_[cell];
+            const int last = ends.tail;
             links_.push_back({entry, -1, last, static_cast<int>(cell)});
-            (last >= 0 ? links_[static_cast<size_t>(last)].next : head_[cell]) = k;
-            tail_[cell] = k;
+            (last >= 0 ? links_[static_cast<size_t>(last)].next : ends.head) = k;
+            ends.tail = k;
         }
         // Takes off every link put from link `from` on.
         void TruncateTo(size_t from)
         {
             while (links_.size() > from) {
                 const Link& l = links_.back();
-                const size_t cell = static_cast<size_t>(l.cell);
-                tail_[cell] = l.prev;
-                (l.prev >= 0 ? links_[static_cast<size_t>(l.prev)].next : head_[cell]) = -1;
+                Ends& ends = ends_[static_cast<size_t>(l.cell)];
+                ends.tail = l.prev;
+                (l.prev >= 0 ? links_[static_cast<size_t>(l.prev)].next : ends.head) = -1;
                 links_.pop_back();
             }
         }
@@ -186,7 +186,7 @@ private:
         template <class Visit>
         bool Each(size_t cell, Visit&& visit) const
         {
-            for (int k = head_[cell]; k >= 0;) {
+            for (int k = ends_[cell].head; k >= 0;) {
                 const Link& l = links_[static_cast<size_t>(k)];
                 if (!visit(l.entry))
                     return false;
@@ -199,7 +199,11 @@ private:
         struct Link {
             int entry, next, prev, cell;
         };
-        std::vector<int> head_, tail_;
+        // A cell's first and last links (-1: none), side by side.
+        struct Ends {
+            int head = -1, tail = -1;
+        };
+        std::vector<Ends> ends_;
         std::vector<Link> links_;
     };
     mutable CellChains cells_;
