@@ -288,6 +288,7 @@ struct Column {
     double cosA = 1, sinA = 0;   // of the angle
     double cursorX = 0, cursorY = 0;
     std::vector<PlannedText> plan{};
+    DialState& dial = Dial();   // its steps and metrics
 
     void MoveTo(double x, double y)
     {
@@ -301,8 +302,8 @@ struct Column {
         cursorY -= sinA * (wy / o.stepDivisor);
         s.MoveTo(cursorX, cursorY);
     }
-    void GlyphStep() { Step(Dial().GlyphStepX, Dial().GlyphStepY); }
-    void DigitStep() { Step(Dial().DigitStepX, Dial().DigitStepY); }
+    void GlyphStep() { Step(dial.GlyphStepX, dial.GlyphStepY); }
+    void DigitStep() { Step(dial.DigitStepX, dial.DigitStepY); }
     // Writes at the cursor. Where its ink would touch a text written
     // before it in the column (steps along a slanting column are shorter
     // than a character across and down), it goes on toward the centre
@@ -361,12 +362,12 @@ struct Column {
     void Measure(const QString& c, int addX, int addY)
     {
         const auto [w, h] = ColumnInk().Size(s, c);
-        Dial().DigitStepX = RoundEven(w + core::Option(addX));
-        Dial().DigitStepY = RoundEven(std::fabs(h) + core::Option(addY));
+        dial.DigitStepX = RoundEven(w + core::Option(addX));
+        dial.DigitStepY = RoundEven(std::fabs(h) + core::Option(addY));
     }
     void Tighten()
     {
-        DialState& d = Dial();
+        DialState& d = dial;
         if (!printer) {
             if (core::Option(75) >= core::Option(193))
                 d.DigitStepY = RoundEven(d.DigitStepY - core::Option(194));

@@ -306,6 +306,16 @@ QtSurface::Layout QtSurface::LayOut(const QString& text, bool placeInk) const
     return out;
 }
 
+const QtSurface::Layout& QtSurface::KeptLayout(const QString& text, bool placeInk) const
+{
+    const Texts& texts = CurrentTexts();
+    const int k = placeInk ? 1 : 0;
+    if (const Layout* kept = Kept(texts.layouts[k], texts.charLayouts[k], text))
+        return *kept;
+    lastLayout_ = LayOut(text, placeInk);
+    return lastLayout_;
+}
+
 void QtSurface::LayOutSymbols(SymbolFont symbolFont, const QString& text, bool placeInk, Layout& out) const
 {
     const FaceFont& cell = Face(static_cast<int>(GlyphFace::Letters));
@@ -509,7 +519,7 @@ void QtSurface::DoText(double x, double y, const QString& text)
 {
     if (!painter_.isActive())
         return;
-    const Layout layout = LayOut(text, true);
+    const Layout& layout = KeptLayout(text, true);
     const QPointF topLeft = ToDevice(x, y);
     UseCompositionMode(QPainter::CompositionMode_SourceOver);
     UseRenderHint(QPainter::Antialiasing, true);

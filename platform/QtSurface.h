@@ -116,6 +116,10 @@ private:
     // needs it; measuring does not, since widths and the cell stay as they
     // are).
     Layout LayOut(const QString& text, bool placeInk) const;
+    // The same, as the store keeps it where it does (else a copy the
+    // surface holds until its next call): good until the next layout.
+    const Layout& KeptLayout(const QString& text, bool placeInk) const;
+    mutable Layout lastLayout_;
     void LayOutSymbols(SymbolFont symbolFont, const QString& text, bool placeInk, Layout& out) const;
     // A font of the drawing state on this device with its metrics, and the
     // rows (top and bottom, from the baseline) that texts met in it take.
