@@ -59,6 +59,9 @@ InkBoard::InkBoard(Surface& surface, double gapPixels) : surface_(surface), kept
     surface_.SetInkLog(&log_);
     const QSizeF d = surface.DeviceSize();
     cell_ = std::max(16.0, std::max(d.width(), d.height()) / 64);
+    int exponent = 0;
+    if (std::frexp(cell_, &exponent) == 0.5)
+        inverseCell_ = std::ldexp(1.0, 1 - exponent);
     columns_ = std::max(1, static_cast<int>(std::ceil(d.width() / cell_)));
     rows_ = std::max(1, static_cast<int>(std::ceil(d.height() / cell_)));
     cells_.Reset(static_cast<size_t>(columns_) * static_cast<size_t>(rows_));

@@ -146,6 +146,9 @@ private:
     QList<QPair<QPointF, QPointF>> lines_;
     double gap_;
     double cell_ = 16;
+    // 1 / cell_ where a cell is a power of two pixels wide (then v / cell_
+    // and v * inverseCell_ are the same number), else 0.
+    double inverseCell_ = 0;
     int columns_ = 1, rows_ = 1;
     mutable int indexed_ = 0;
     // The entries of every cell of the grid, in the order they were put:
@@ -238,7 +241,7 @@ private:
     // v / cell where it lies on the grid, so no rounding call is needed.
     int CellOf(double v, int n) const
     {
-        const double q = v / cell_;
+        const double q = inverseCell_ > 0 ? v * inverseCell_ : v / cell_;
         if (!(q >= 1))
             return 0;
         return q >= n ? n - 1 : static_cast<int>(q);
