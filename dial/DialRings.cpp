@@ -801,7 +801,7 @@ void DrawPlan(platform::Surface& s, const std::vector<PlannedText>& plan, bool p
         if (printer)
             s.SetTransparentText(true);
         s.MoveTo(t.x, t.y);
-        s.Print(t.text);
+        s.PrintInPlace(t.text);
     }
     s.SetFontSize(size);
     s.SetFontBold(bold);
