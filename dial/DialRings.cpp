@@ -14,7 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <unordered_map>
+#include <vector>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -41,17 +41,46 @@ int RoundEven(double v)
 // One character as a text. The column search lays a column out at up to
 // some thousand places, each with its digits and glyphs: the texts of the
 // codes 0 to 255 are made once and shared.
+// They stand on characters of the program's own (QString::fromRawData),
+// so that copying one, which every text of a plan does, counts no
+// references.
 QString Chr(int c)
 {
+    static const std::array<char16_t, 512> kCodes = [] {
+        std::array<char16_t, 512> t{};
+        for (int k = 0; k < 256; ++k)
+            t[static_cast<size_t>(2 * k)] = static_cast<char16_t>(k);
+        return t;
+    }();
     static const std::array<QString, 256> kTexts = [] {
         std::array<QString, 256> t;
         for (int k = 0; k < 256; ++k)
-            t[static_cast<size_t>(k)] = QString(QChar(static_cast<char16_t>(k)));
+            t[static_cast<size_t>(k)] = QString::fromRawData(reinterpret_cast<const QChar*>(&kCodes[size_t(2 * k)]), 1);
         return t;
     }();
     if (c >= 0 && c < 256)
         return kTexts[static_cast<size_t>(c)];
     return QString(QChar(static_cast<char16_t>(c)));
+}
+
+// A list entry's number as its column writes it (core::TwoDigits), alone
+// and with a blank after it: the numbers 0 to 255 are made once and shared,
+// since a column is laid out at many places.
+const QString& EntryNumber(int n, bool blank)
+{
+    static const std::array<std::array<QString, 2>, 256> kTexts = [] {
+        std::array<std::array<QString, 2>, 256> t;
+        for (int k = 0; k < 256; ++k) {
+            t[static_cast<size_t>(k)][0] = core::TwoDigits(k);
+            t[static_cast<size_t>(k)][1] = core::TwoDigits(k) + QLatin1Char(' ');
+        }
+        return t;
+    }();
+    thread_local QString other;
+    if (n >= 0 && n < 256)
+        return kTexts[static_cast<size_t>(n)][blank ? 1 : 0];
+    other = blank ? core::TwoDigits(n) + QLatin1Char(' ') : core::TwoDigits(n);
+    return other;
 }
 
 // The options that differ between the window and the printed page.
@@ -69,6 +98,9 @@ const ColumnOptions kPrinter{137, 147, 148, 149, 86, 107, 108, 109, 110, 111, 65
 // colour, where, and the box its ink covers on the device (empty where the
 // surface does not know ink).
 struct PlannedText {
+    // Made member by member (a plan makes thousands of them a paint):
+    // nothing is cleared first.
+    PlannedText() {}
     QString text;
     double size = 0;
     bool bold = false;
@@ -137,10 +169,10 @@ public:
         }
         const uint64_t key = KeyOf(s, text);
         auto& map = s.FontBold() ? bold_ : boxes_;
-        auto it = map.find(key);
-        if (it == map.end())
-            it = map.emplace(key, s.TextInkBox(text)).first;
-        return it->second.isEmpty() ? it->second : it->second.translated(s.ToDevice(x, y));
+        const QRectF* kept = map.Find(key);
+        if (!kept)
+            kept = &map.Add(key, s.TextInkBox(text));
+        return kept->isEmpty() ? *kept : kept->translated(s.ToDevice(x, y));
     }
     // The text's width and height (units) in the surface's current size
     // and weight, as Surface::TextWidth and TextHeight give them.
@@ -150,18 +182,17 @@ public:
             return {s.TextWidth(text), s.TextHeight(text)};
         const uint64_t key = KeyOf(s, text);
         auto& map = s.FontBold() ? boldSizes_ : sizes_;
-        auto it = map.find(key);
-        if (it == map.end())
-            it = map.emplace(key, std::pair<double, double>(s.TextWidth(text), s.TextHeight(text))).first;
-        return it->second;
+        if (const std::pair<double, double>* kept = map.Find(key))
+            return *kept;
+        return map.Add(key, std::pair<double, double>(s.TextWidth(text), s.TextHeight(text)));
     }
     void End() { surface_ = nullptr; }
     void Clear()
     {
-        boxes_.clear();
-        bold_.clear();
-        sizes_.clear();
-        boldSizes_.clear();
+        boxes_.Clear();
+        bold_.Clear();
+        sizes_.Clear();
+        boldSizes_.Clear();
     }
 
 private:
@@ -174,13 +205,73 @@ private:
         return (uint64_t(text.size() > 0 ? text.at(0).unicode() : 0)) |
                (uint64_t(text.size() > 1 ? text.at(1).unicode() : 0) << 16) | (uint64_t(bits) << 32);
     }
+    // What is kept by key: open addressing in a table of a power of two
+    // slots, at most half of them taken (a layout meets a few dozen keys).
+    template <class Value>
+    class Table {
+    public:
+        const Value* Find(uint64_t key) const
+        {
+            if (slots_.empty())
+                return nullptr;
+            for (size_t i = Home(key);; i = (i + 1) & (slots_.size() - 1)) {
+                const Slot& slot = slots_[i];
+                if (!slot.used)
+                    return nullptr;
+                if (slot.key == key)
+                    return &slot.value;
+            }
+        }
+        const Value& Add(uint64_t key, const Value& value)
+        {
+            if (2 * (count_ + 1) > slots_.size())
+                Grow();
+            size_t i = Home(key);
+            while (slots_[i].used)
+                i = (i + 1) & (slots_.size() - 1);
+            slots_[i] = {key, true, value};
+            ++count_;
+            return slots_[i].value;
+        }
+        void Clear()
+        {
+            for (Slot& slot : slots_)
+                slot.used = false;
+            count_ = 0;
+        }
+
+    private:
+        struct Slot {
+            uint64_t key = 0;
+            bool used = false;
+            Value value{};
+        };
+        size_t Home(uint64_t key) const
+        {
+            return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits_));
+        }
+        void Grow()
+        {
+            std::vector<Slot> old = std::move(slots_);
+            bits_ = old.empty() ? 6 : bits_ + 1;
+            slots_.assign(size_t(1) << bits_, Slot{});
+            count_ = 0;
+            for (const Slot& slot : old)
+                if (slot.used)
+                    Add(slot.key, slot.value);
+        }
+        std::vector<Slot> slots_;
+        size_t count_ = 0;
+        int bits_ = 0;
+    };
+
     const platform::Surface* surface_ = nullptr;   // while a layout runs
     const platform::Surface* kept_ = nullptr;      // whose texts are kept,
     QString keptFont_;                             // in this font
     double keptDpi_ = 0;                           // and resolution
     bool fresh_ = true;
-    std::unordered_map<uint64_t, QRectF> boxes_, bold_;
-    std::unordered_map<uint64_t, std::pair<double, double>> sizes_, boldSizes_;
+    Table<QRectF> boxes_, bold_;
+    Table<std::pair<double, double>> sizes_, boldSizes_;
 };
 
 InkMemo& ColumnInk()
@@ -209,6 +300,7 @@ struct Column {
     double cosA = 1, sinA = 0;   // of the angle
     double cursorX = 0, cursorY = 0;
     std::vector<PlannedText> plan{};
+    DialState& dial = Dial();   // its steps and metrics
 
     void MoveTo(double x, double y)
     {
@@ -222,8 +314,8 @@ struct Column {
         cursorY -= sinA * (wy / o.stepDivisor);
         s.MoveTo(cursorX, cursorY);
     }
-    void GlyphStep() { Step(Dial().GlyphStepX, Dial().GlyphStepY); }
-    void DigitStep() { Step(Dial().DigitStepX, Dial().DigitStepY); }
+    void GlyphStep() { Step(dial.GlyphStepX, dial.GlyphStepY); }
+    void DigitStep() { Step(dial.DigitStepX, dial.DigitStepY); }
     // Writes at the cursor. Where its ink would touch a text written
     // before it in the column (steps along a slanting column are shorter
     // than a character across and down), it goes on toward the centre
@@ -232,28 +324,41 @@ struct Column {
     {
         const bool was = s.FontBold();
         s.SetFontBold(bold);
-        PlannedText t{text, s.FontSize(), bold, s.ForeColor(), cursorX, cursorY, {}};
+        // Made where it stays, after the texts before it.
+        PlannedText& t = plan.emplace_back();
+        t.text = text;
+        t.size = s.FontSize();
+        t.bold = bold;
+        t.color = s.ForeColor();
+        t.x = cursorX;
+        t.y = cursorY;
         if (board) {
             t.ink = ColumnInk().At(s, cursorX, cursorY, text);
             if (!t.ink.isEmpty())
                 ClearOwn(t);
         }
         s.SetFontBold(was);
-        plan.push_back(std::move(t));
         s.MoveTo(cursorX, cursorY);
     }
+    // Toward the centre along the radius, on the device, and its length:
+    // worked out for the column's first text that has ink.
+    QPointF inward{};
+    double inwardLength = -1;
+    // Moves t, the plan's last text, clear of those before it.
     void ClearOwn(PlannedText& t)
     {
-        // Toward the centre along the radius, on the device.
-        QPointF d(-cosA * s.PixelsPerUnitX(), (s.YUp() ? 1 : -1) * sinA * s.PixelsPerUnitY());
-        const double len = std::hypot(d.x(), d.y());
-        if (len <= 0)
+        if (inwardLength < 0) {
+            inward = QPointF(-cosA * s.PixelsPerUnitX(), (s.YUp() ? 1 : -1) * sinA * s.PixelsPerUnitY());
+            inwardLength = std::hypot(inward.x(), inward.y());
+        }
+        if (inwardLength <= 0)
             return;
-        d /= len;
+        const QPointF d = inward / inwardLength;
+        const size_t before = plan.size() - 1;
         for (int round = 0; round < 8; ++round) {
             double push = 0;
-            for (const PlannedText& p : plan)
-                if (!p.ink.isEmpty()) {
+            for (size_t j = 0; j < before; ++j)
+                if (const PlannedText& p = plan[j]; !p.ink.isEmpty()) {
                     const double number = p.number ? p.ink.height() / 3 : 0.0;
                     push = std::max(push, PushToClear(p.ink, t.ink, d, std::max(board->Gap(), number), number));
                 }
@@ -269,12 +374,12 @@ struct Column {
     void Measure(const QString& c, int addX, int addY)
     {
         const auto [w, h] = ColumnInk().Size(s, c);
-        Dial().DigitStepX = RoundEven(w + core::Option(addX));
-        Dial().DigitStepY = RoundEven(std::fabs(h) + core::Option(addY));
+        dial.DigitStepX = RoundEven(w + core::Option(addX));
+        dial.DigitStepY = RoundEven(std::fabs(h) + core::Option(addY));
     }
     void Tighten()
     {
-        DialState& d = Dial();
+        DialState& d = dial;
         if (!printer) {
             if (core::Option(75) >= core::Option(193))
                 d.DigitStepY = RoundEven(d.DigitStepY - core::Option(194));
@@ -628,7 +733,7 @@ std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput&
     if (e <= 27 && e < static_cast<int>(d.DialGlyphCode.size()) && d.DialGlyphCode[static_cast<size_t>(e)] >= 224)
         symbol = Chr(d.DialGlyphCode[static_cast<size_t>(e)]);
     else
-        symbol = core::TwoDigits(e > 27 ? e - 27 : e);
+        symbol = EntryNumber(e > 27 ? e - 27 : e, false);
 
     const DialRingTables& tables = in.outer ? DialOuterRingTables() : DialInnerRingTables();
     double radius = in.GlyphRadius;
@@ -666,7 +771,7 @@ std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput&
         // step was measured on: the step then clears the number and a
         // blank, so that number and degrees do not read as one.
         const double symbolStep =
-            e > 27 ? RoundEven(s.TextWidth(symbol + QLatin1Char(' ')) + core::Option(o.glyphX)) : 0.0;
+            e > 27 ? RoundEven(s.TextWidth(EntryNumber(e - 27, true)) + core::Option(o.glyphX)) : 0.0;
         col.Step(std::max<double>(d.GlyphStepX, symbolStep), d.GlyphStepY);
         size(o.degreeSize);
         col.Measure(zero, o.digitX, o.digitY);
@@ -739,7 +844,7 @@ void DrawPlan(platform::Surface& s, const std::vector<PlannedText>& plan, bool p
         if (printer)
             s.SetTransparentText(true);
         s.MoveTo(t.x, t.y);
-        s.Print(t.text);
+        s.PrintInPlace(t.text);
     }
     s.SetFontSize(size);
     s.SetFontBold(bold);
@@ -1099,11 +1204,11 @@ void LayOnBoard(platform::Surface& s, platform::InkBoard& b, const ColumnBounds&
 void DrawPlaced(DialPaintTarget& t, const ColumnBounds& k, const PlacedColumn& p)
 {
     platform::Surface& s = t.surface;
-    platform::InkBoard& b = *t.ink;
-    // The board holds the texts already: what the drawing logs comes off.
-    const platform::InkBoard::Mark before = b.Marked();
+    // The board holds the texts already: the drawing logs none of them.
+    QList<QRectF>* const log = s.InkLog();
+    s.SetInkLog(nullptr);
     DrawPlan(s, p.plan, t.printer);
-    b.Rollback(before);
+    s.SetInkLog(log);
     const QColor kept = s.ForeColor();
     for (const auto& [from, to] : p.pieces) {
         const QPointF a = FromDevice(s, from), c = FromDevice(s, to);
@@ -1242,26 +1347,99 @@ PlanExtent ExtentOf(const platform::Surface& s, const std::vector<PlannedText>& 
     PlanExtent x;
     const QPointF c = s.ToDevice(0, 0);
     const double ppu = s.PixelsPerUnitX(), ppv = std::fabs(s.PixelsPerUnitY());
-    double ref = -1;
+    // The corners of the plan's ink about the centre, in units.
+    constexpr size_t kMost = 64;
+    std::array<QPointF, kMost> at;
+    size_t n = 0;
+    bool few = true;
     for (const PlannedText& t : plan) {
         if (t.ink.isEmpty())
             continue;
-        for (QPointF p : {t.ink.topLeft(), t.ink.topRight(), t.ink.bottomLeft(), t.ink.bottomRight()}) {
-            const double ux = (p.x() - c.x()) / ppu, uy = (c.y() - p.y()) / ppv;
-            double a = core::NormalizeDegrees(std::atan2(uy, ux) * 180 / M_PI - houseStart);
-            // Keep the corners of one plan on one side of the house's edge.
-            if (ref < 0)
-                ref = a;
-            else if (a - ref > 180)
+        if (n + 4 > kMost) {
+            few = false;
+            break;
+        }
+        for (QPointF p : {t.ink.topLeft(), t.ink.topRight(), t.ink.bottomLeft(), t.ink.bottomRight()})
+            at[n++] = QPointF((p.x() - c.x()) / ppu, (c.y() - p.y()) / ppv);
+    }
+    if (n == 0 && few)
+        return x;
+    // A corner's angle into the house, kept on the side of the house's
+    // edge that the first corner (ref) lies on.
+    const auto angleOf = [&](QPointF u, double ref) {
+        double a = core::NormalizeDegrees(std::atan2(u.y(), u.x()) * 180 / M_PI - houseStart);
+        if (ref >= 0) {
+            if (a - ref > 180)
                 a -= 360;
             else if (ref - a > 180)
                 a += 360;
-            x.from = std::min(x.from, a);
-            x.to = std::max(x.to, a);
-            const double r = std::hypot(ux, uy);
-            x.inner = std::min(x.inner, r);
-            x.outer = std::max(x.outer, r);
         }
+        return a;
+    };
+    const auto take = [&](QPointF u, double ref) {
+        const double a = angleOf(u, ref);
+        x.from = std::min(x.from, a);
+        x.to = std::max(x.to, a);
+    };
+    const auto takeRadius = [&](QPointF u) {
+        const double r = std::hypot(u.x(), u.y());
+        x.inner = std::min(x.inner, r);
+        x.outer = std::max(x.outer, r);
+    };
+    if (!few) {
+        double ref = -1;
+        for (const PlannedText& t : plan) {
+            if (t.ink.isEmpty())
+                continue;
+            for (QPointF p : {t.ink.topLeft(), t.ink.topRight(), t.ink.bottomLeft(), t.ink.bottomRight()}) {
+                const QPointF u((p.x() - c.x()) / ppu, (c.y() - p.y()) / ppv);
+                if (ref < 0)
+                    ref = angleOf(u, -1);
+                take(u, ref);
+                takeRadius(u);
+            }
+        }
+        return x;
+    }
+    // Only the corners that may hold an extreme get their angle and
+    // distance worked out. Within a quarter turn of the first corner, the
+    // tangent of the angle from it (cross over dot product) orders the
+    // corners as their angles do, and the squared distance as the distance
+    // does; those within a hair of the least or greatest are measured, so
+    // the extremes are those that measuring every corner finds.
+    const QPointF v = at[0];
+    std::array<double, kMost> tangent{}, square{};
+    double tLow = 1e300, tHigh = -1e300, qLow = 1e300, qHigh = -1e300;
+    bool quarter = true;
+    for (size_t j = 0; j < n; ++j) {
+        const QPointF u = at[j];
+        const double dot = v.x() * u.x() + v.y() * u.y();
+        const double cross = v.x() * u.y() - v.y() * u.x();
+        if (!(dot > 0)) {
+            quarter = false;
+            break;
+        }
+        tangent[j] = cross / dot;
+        square[j] = u.x() * u.x() + u.y() * u.y();
+        tLow = std::min(tLow, tangent[j]);
+        tHigh = std::max(tHigh, tangent[j]);
+        qLow = std::min(qLow, square[j]);
+        qHigh = std::max(qHigh, square[j]);
+    }
+    const double ref = angleOf(v, -1);
+    if (!quarter) {
+        for (size_t j = 0; j < n; ++j) {
+            take(at[j], ref);
+            takeRadius(at[j]);
+        }
+        return x;
+    }
+    const auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-9 * (1 + std::fabs(b)); };
+    for (size_t j = 0; j < n; ++j) {
+        if (near(tangent[j], tLow) || near(tangent[j], tHigh))
+            take(at[j], ref);
+        if (square[j] <= qLow * (1 + 1e-12) || square[j] >= qHigh * (1 - 1e-12))
+            takeRadius(at[j]);
     }
     return x;
 }

@@ -20,6 +20,22 @@ std::pair<double, double> NearestAndFarthest(QPointF c, const QRectF& b)
     return {nx * nx + ny * ny, fx * fx + fy * fy};
 }
 
+// Along one axis, whether the stretch from x of length w lies within the
+// one from `from` of length `length`, as QRectF::contains answers it for
+// the boxes (a stretch of no length holds nothing and lies in nothing).
+bool Spans(double from, double length, double x, double w)
+{
+    double l1 = from, r1 = from;
+    (length < 0 ? l1 : r1) += length;
+    if (l1 == r1)
+        return false;
+    double l2 = x, r2 = x;
+    (w < 0 ? l2 : r2) += w;
+    if (l2 == r2)
+        return false;
+    return !(l2 < l1 || r2 > r1);
+}
+
 // The first shift, nearest first (the spot itself, then rings of 8r
 // shifts `step` pixels apart out to `reach` rings), where clearAt holds.
 std::optional<QPointF> RingSearch(int reach, double step, const std::function<bool(double, double)>& clearAt)
@@ -43,21 +59,26 @@ InkBoard::InkBoard(Surface& surface, double gapPixels) : surface_(surface), kept
     surface_.SetInkLog(&log_);
     const QSizeF d = surface.DeviceSize();
     cell_ = std::max(16.0, std::max(d.width(), d.height()) / 64);
+    int exponent = 0;
+    if (std::frexp(cell_, &exponent) == 0.5)
+        inverseCell_ = std::ldexp(1.0, 1 - exponent);
     columns_ = std::max(1, static_cast<int>(std::ceil(d.width() / cell_)));
     rows_ = std::max(1, static_cast<int>(std::ceil(d.height() / cell_)));
-    cells_.resize(static_cast<size_t>(columns_) * static_cast<size_t>(rows_));
-    lineCells_.resize(cells_.size());
+    cells_.Reset(static_cast<size_t>(columns_) * static_cast<size_t>(rows_));
+    lineCells_.Reset(static_cast<size_t>(columns_) * static_cast<size_t>(rows_));
 }
 
-void InkBoard::Index() const
+void InkBoard::IndexNew() const
 {
     for (; indexed_ < log_.size(); ++indexed_) {
+        textLinks_.push_back(cells_.Size());
         const auto [c0, c1, r0, r1] = CellsOf(log_[indexed_]);
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c)
-                cells_[static_cast<size_t>(r) * columns_ + c].push_back(indexed_);
+                cells_.Add(static_cast<size_t>(r) * columns_ + c, indexed_);
     }
-    seen_.resize(static_cast<size_t>(log_.size()), 0);
+    if (seen_.size() < static_cast<size_t>(log_.size()))
+        seen_.resize(static_cast<size_t>(log_.size()), 0);
 }
 
 template <class Visit>
@@ -71,13 +92,13 @@ bool InkBoard::EachLineCrossing(const QRectF& box, Visit&& visit) const
     const auto [c0, c1, r0, r1] = CellsOf(box);
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c)
-            for (int i : lineCells_[static_cast<size_t>(r) * columns_ + c]) {
-                if (i >= lines_.size() || lineSeen_[static_cast<size_t>(i)] == stamp_)
-                    continue;
-                lineSeen_[static_cast<size_t>(i)] = stamp_;
-                if (SegmentCrossesBox(lines_[i].first, lines_[i].second, box) && !visit())
-                    return false;
-            }
+            if (!lineCells_.Each(static_cast<size_t>(r) * columns_ + c, [&](int i) {
+                    if (i >= lines_.size() || lineSeen_[static_cast<size_t>(i)] == stamp_)
+                        return true;
+                    lineSeen_[static_cast<size_t>(i)] = stamp_;
+                    return !SegmentCrossesBox(lines_[i].first, lines_[i].second, box) || visit();
+                }))
+                return false;
     return true;
 }
 
@@ -109,17 +130,17 @@ bool InkBoard::ClearOfTextsBy(const QRectF& box, double gap, int from) const
     const auto [c0, c1, r0, r1] = CellsOf(box.adjusted(-widest, -widest, widest, widest));
     for (int r = r0; r <= r1; ++r) {
         for (int c = c0; c <= c1; ++c) {
-            for (int i : cells_[static_cast<size_t>(r) * columns_ + c]) {
-                if (i >= log_.size() || i < from || seen_[static_cast<size_t>(i)] == stamp_)
-                    continue;
-                seen_[static_cast<size_t>(i)] = stamp_;
-                const QRectF& b = log_[i];
-                const double across = std::min(box.right(), b.right()) - std::max(box.left(), b.left());
-                const double down = std::min(box.bottom(), b.bottom()) - std::max(box.top(), b.top());
-                const double keep = std::max(gap, KeepOf(i));
-                if (across > -keep && down > -keep)
-                    return false;
-            }
+            if (!cells_.Each(static_cast<size_t>(r) * columns_ + c, [&](int i) {
+                    if (i >= log_.size() || i < from || seen_[static_cast<size_t>(i)] == stamp_)
+                        return true;
+                    seen_[static_cast<size_t>(i)] = stamp_;
+                    const QRectF& b = log_[i];
+                    const double across = std::min(box.right(), b.right()) - std::max(box.left(), b.left());
+                    const double down = std::min(box.bottom(), b.bottom()) - std::max(box.top(), b.top());
+                    const double keep = std::max(gap, KeepOf(i));
+                    return !(across > -keep && down > -keep);
+                }))
+                return false;
         }
     }
     return true;
@@ -185,26 +206,19 @@ void InkBoard::Rollback(Mark mark)
 {
     // What comes off the board comes off the grid too, so that a layout
     // trying many arrangements finds each cell holding the texts and lines
-    // that stand, once each. Every cell names its entries in the order they
-    // were put, so those from the mark on are at its end.
-    const auto takeOff = [this](std::vector<std::vector<int>>& grid, const QRectF& box, int from) {
-        const auto [c0, c1, r0, r1] = CellsOf(box);
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c) {
-                std::vector<int>& cell = grid[static_cast<size_t>(r) * columns_ + c];
-                while (!cell.empty() && cell.back() >= from)
-                    cell.pop_back();
-            }
-    };
+    // that stand, once each. The links of the entries from the mark on are
+    // the last ones put.
     if (mark.lines >= 0 && mark.lines < lines_.size()) {
-        for (qsizetype i = mark.lines; i < lines_.size(); ++i)
-            takeOff(lineCells_, QRectF(lines_[i].first, lines_[i].second).normalized(), mark.lines);
+        lineCells_.TruncateTo(lineLinks_[static_cast<size_t>(mark.lines)]);
+        lineLinks_.resize(static_cast<size_t>(mark.lines));
         lines_.resize(mark.lines);
     }
     if (mark.texts < 0 || mark.texts >= log_.size())
         return;
-    for (int i = mark.texts; i < indexed_; ++i)
-        takeOff(cells_, log_[i], mark.texts);
+    if (mark.texts < indexed_) {
+        cells_.TruncateTo(textLinks_[static_cast<size_t>(mark.texts)]);
+        textLinks_.resize(static_cast<size_t>(mark.texts));
+    }
     log_.resize(mark.texts);
     if (keep_.size() > static_cast<size_t>(mark.texts))
         keep_.resize(static_cast<size_t>(mark.texts));
@@ -225,10 +239,11 @@ void InkBoard::AddLine(QPointF a, QPointF b)
 {
     const int index = static_cast<int>(lines_.size());
     lines_.append({a, b});
+    lineLinks_.push_back(lineCells_.Size());
     const auto [c0, c1, r0, r1] = CellsOf(QRectF(a, b).normalized());
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c)
-            lineCells_[static_cast<size_t>(r) * columns_ + c].push_back(index);
+            lineCells_.Add(static_cast<size_t>(r) * columns_ + c, index);
 }
 
 double InkBoard::Cost(const QRectF& box, double gap, double limit, double base) const
@@ -244,20 +259,21 @@ double InkBoard::Cost(const QRectF& box, double gap, double limit, double base) 
     const auto [c0, c1, r0, r1] = CellsOf(box.adjusted(-widest, -widest, widest, widest));
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c)
-            for (int i : cells_[static_cast<size_t>(r) * columns_ + c]) {
-                if (i >= log_.size() || seen_[static_cast<size_t>(i)] == stamp_)
-                    continue;
-                seen_[static_cast<size_t>(i)] = stamp_;
-                const double k = std::max(g, KeepOf(i));
-                const QRectF o = log_[i].adjusted(-k, -k, k, k);
-                const double w = std::min(box.right(), o.right()) - std::max(box.left(), o.left());
-                const double h = std::min(box.bottom(), o.bottom()) - std::max(box.top(), o.top());
-                if (w > 0 && h > 0) {
-                    cost += 1000 + w * h;
-                    if (cost >= limit)
-                        return cost;
-                }
-            }
+            if (!cells_.Each(static_cast<size_t>(r) * columns_ + c, [&](int i) {
+                    if (i >= log_.size() || seen_[static_cast<size_t>(i)] == stamp_)
+                        return true;
+                    seen_[static_cast<size_t>(i)] = stamp_;
+                    const double k = std::max(g, KeepOf(i));
+                    const QRectF o = log_[i].adjusted(-k, -k, k, k);
+                    const double w = std::min(box.right(), o.right()) - std::max(box.left(), o.left());
+                    const double h = std::min(box.bottom(), o.bottom()) - std::max(box.top(), o.top());
+                    if (w > 0 && h > 0) {
+                        cost += 1000 + w * h;
+                        return cost < limit;
+                    }
+                    return true;
+                }))
+                return cost;
     if (!EachLineCrossing(box.adjusted(-air, -air, air, air), [&] {
             cost += 1000;
             return cost < limit;
@@ -284,8 +300,8 @@ double InkBoard::Cost(const QRectF& box, double gap, double limit, double base) 
             cost += 1000 + std::min(c.radius - nearest, farthest - c.radius);
     }
     // A text off the drawing is lost: worse than any number of meetings.
-    const QRectF device(QPointF(0, 0), surface_.DeviceSize());
-    if (!device.contains(box))
+    const QSizeF device = surface_.DeviceSize();
+    if (!(Spans(0, device.width(), box.x(), box.width()) && Spans(0, device.height(), box.y(), box.height())))
         cost += 1e6;
     return cost;
 }
@@ -298,20 +314,24 @@ bool InkBoard::ClearOfLines(const QRectF& box, double gap) const
 QList<QPair<QPointF, QPointF>> InkBoard::ClearSpans(QPointF a, QPointF b, double gap, int from) const
 {
     // The parameter ranges (0 at a, 1 at b) inside each grown box.
-    std::vector<std::pair<double, double>> cut;
+    std::vector<std::pair<double, double>>& cut = spanCuts_;
+    cut.clear();
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
     // Only the boxes in the grid's cells about the segment.
     Index();
     ++stamp_;
-    std::vector<int> near;
+    std::vector<int>& near = spanNear_;
+    near.clear();
     const auto [c0, c1, r0, r1] = CellsOf(QRectF(a, b).normalized().adjusted(-gap, -gap, gap, gap));
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c)
-            for (int i : cells_[static_cast<size_t>(r) * columns_ + c])
+            cells_.Each(static_cast<size_t>(r) * columns_ + c, [&](int i) {
                 if (i < log_.size() && i >= from && seen_[static_cast<size_t>(i)] != stamp_) {
                     seen_[static_cast<size_t>(i)] = stamp_;
                     near.push_back(i);
                 }
+                return true;
+            });
     for (int i : near) {
         const QRectF box = log_[i].adjusted(-gap, -gap, gap, gap);
         const double p[4] = {-dx, dx, -dy, dy};

@@ -130,7 +130,15 @@ public:
 private:
     // The logged boxes by the cells of a coarse grid over the drawing that
     // they touch, brought up to date with the log at each look.
-    void Index() const;
+    // Most looks find every text indexed already, and ask nothing more.
+    // Marks of texts seen are kept past the log's end after a rollback:
+    // they are of earlier queries, never the current one's.
+    void Index() const
+    {
+        if (indexed_ != log_.size() || seen_.size() < static_cast<size_t>(log_.size()))
+            IndexNew();
+    }
+    void IndexNew() const;
 
     Surface& surface_;
     QList<QRectF>* kept_;
@@ -138,29 +146,105 @@ private:
     QList<QPair<QPointF, QPointF>> lines_;
     double gap_;
     double cell_ = 16;
+    // 1 / cell_ where a cell is a power of two pixels wide (then v / cell_
+    // and v * inverseCell_ are the same number), else 0.
+    double inverseCell_ = 0;
     int columns_ = 1, rows_ = 1;
     mutable int indexed_ = 0;
-    mutable std::vector<std::vector<int>> cells_;
+    // The entries of every cell of the grid, in the order they were put:
+    // each cell a chain through one pool of links, so that putting an
+    // entry allocates nothing once the pool has grown, and the links put
+    // from a given one on come off again newest first, each the last of
+    // its cell.
+    class CellChains {
+    public:
+        void Reset(size_t cells)
+        {
+            ends_.assign(cells, Ends{});
+            links_.clear();
+        }
+        size_t Size() const { return links_.size(); }
+        void Add(size_t cell, int entry)
+        {
+            const int k = static_cast<int>(links_.size());
+            Ends& ends = ends_[cell];
+            const int last = ends.tail;
+            links_.push_back({entry, -1, last, static_cast<int>(cell)});
+            (last >= 0 ? links_[static_cast<size_t>(last)].next : ends.head) = k;
+            ends.tail = k;
+        }
+        // Takes off every link put from link `from` on.
+        void TruncateTo(size_t from)
+        {
+            while (links_.size() > from) {
+                const Link& l = links_.back();
+                Ends& ends = ends_[static_cast<size_t>(l.cell)];
+                ends.tail = l.prev;
+                (l.prev >= 0 ? links_[static_cast<size_t>(l.prev)].next : ends.head) = -1;
+                links_.pop_back();
+            }
+        }
+        // Calls visit(entry) for the cell's entries in the order they were
+        // put, until it answers false (and then answers false itself).
+        template <class Visit>
+        bool Each(size_t cell, Visit&& visit) const
+        {
+            for (int k = ends_[cell].head; k >= 0;) {
+                const Link& l = links_[static_cast<size_t>(k)];
+                if (!visit(l.entry))
+                    return false;
+                k = l.next;
+            }
+            return true;
+        }
+
+    private:
+        struct Link {
+            int entry, next, prev, cell;
+        };
+        // A cell's first and last links (-1: none), side by side.
+        struct Ends {
+            int head = -1, tail = -1;
+        };
+        std::vector<Ends> ends_;
+        std::vector<Link> links_;
+    };
+    mutable CellChains cells_;
+    // Where the links of each indexed text begin in cells_.
+    mutable std::vector<size_t> textLinks_;
     mutable std::vector<int> seen_;
+    // ClearSpans' working lists, kept so that a query allocates nothing.
+    mutable std::vector<std::pair<double, double>> spanCuts_;
+    mutable std::vector<int> spanNear_;
     mutable int stamp_ = 0;
     std::vector<double> keep_;
     double widestKeep_ = 0;
     QList<Circle> circles_;
     // The lines by the cells their bounding boxes touch (a rollback takes
-    // the lines it removes off them again).
-    std::vector<std::vector<int>> lineCells_;
+    // the lines it removes off them again), and where each line's links
+    // begin.
+    CellChains lineCells_;
+    std::vector<size_t> lineLinks_;
     mutable std::vector<int> lineSeen_;
     // The range of grid cells a device box touches.
     struct CellRange {
         int c0, c1, r0, r1;
     };
     // Asked for by every query, so worked out here where the callers see it.
-    CellRange CellsOf(const QRectF& b) const
+    [[gnu::always_inline]] CellRange CellsOf(const QRectF& b) const
     {
-        return {std::clamp(static_cast<int>(std::floor(b.left() / cell_)), 0, columns_ - 1),
-                std::clamp(static_cast<int>(std::floor(b.right() / cell_)), 0, columns_ - 1),
-                std::clamp(static_cast<int>(std::floor(b.top() / cell_)), 0, rows_ - 1),
-                std::clamp(static_cast<int>(std::floor(b.bottom() / cell_)), 0, rows_ - 1)};
+        return {CellOf(b.left(), columns_), CellOf(b.right(), columns_), CellOf(b.top(), rows_),
+                CellOf(b.bottom(), rows_)};
+    }
+    // The cell a device coordinate falls in, clamped to the grid's n cells
+    // (the first for a coordinate that is not a number): the whole part of
+    // v / cell where it lies on the grid, so no rounding call is needed.
+    int CellOf(double v, int n) const
+    {
+        const double q = inverseCell_ > 0 ? v * inverseCell_ : v / cell_;
+        if (!(q >= 1))
+            return 0;
+        return q >= n ? n - 1 : static_cast<int>(q);
     }
     // Calls `visit` once for each line that crosses the box, found through
     // the grid, until it answers false (and then answers false itself).

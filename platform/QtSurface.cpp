@@ -306,6 +306,16 @@ QtSurface::Layout QtSurface::LayOut(const QString& text, bool placeInk) const
     return out;
 }
 
+const QtSurface::Layout& QtSurface::KeptLayout(const QString& text, bool placeInk) const
+{
+    const Texts& texts = CurrentTexts();
+    const int k = placeInk ? 1 : 0;
+    if (const Layout* kept = Kept(texts.layouts[k], texts.charLayouts[k], text))
+        return *kept;
+    lastLayout_ = LayOut(text, placeInk);
+    return lastLayout_;
+}
+
 void QtSurface::LayOutSymbols(SymbolFont symbolFont, const QString& text, bool placeInk, Layout& out) const
 {
     const FaceFont& cell = Face(static_cast<int>(GlyphFace::Letters));
@@ -390,20 +400,38 @@ QSizeF QtSurface::TextInkSize(const QString& text) const
     return QSizeF(PixelsToUnitsX(ink.width()), PixelsToUnitsY(ink.height()));
 }
 
-QPen QtSurface::Pen(const QColor& color) const
+void QtSurface::UsePen(const QColor& color, int width)
 {
-    QPen pen(color);
-    pen.setWidth(DrawWidth());
-    return pen;
+    if (penWidth_ != width || !(penColor_ == color)) {
+        pen_ = QPen(color);
+        pen_.setWidth(width);
+        penColor_ = color;
+        penWidth_ = width;
+    }
+    // The painter compares the pen with its own (the same pen shared is
+    // told at once) and changes nothing where they are equal.
+    painter_.setPen(pen_);
+}
+
+void QtSurface::UseRenderHint(QPainter::RenderHint hint, bool on)
+{
+    if (painter_.testRenderHint(hint) != on)
+        painter_.setRenderHint(hint, on);
+}
+
+void QtSurface::UseCompositionMode(QPainter::CompositionMode mode)
+{
+    if (painter_.compositionMode() != mode)
+        painter_.setCompositionMode(mode);
 }
 
 void QtSurface::ApplyDrawMode()
 {
     QPaintEngine* engine = painter_.paintEngine();
     if (GetDrawMode() == DrawMode::MergeNotPen && engine && engine->hasFeature(QPaintEngine::RasterOpModes))
-        painter_.setCompositionMode(QPainter::RasterOp_NotSourceOrDestination);
+        UseCompositionMode(QPainter::RasterOp_NotSourceOrDestination);
     else
-        painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        UseCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 void QtSurface::DoClear(const QColor& background)
@@ -424,8 +452,8 @@ void QtSurface::DoLine(double x1, double y1, double x2, double y2, const QColor&
     ApplyDrawMode();
     // Lines along an axis stay crisp on the pixel grid.
     const bool straight = std::abs(a.x() - b.x()) < 1e-9 || std::abs(a.y() - b.y()) < 1e-9;
-    painter_.setRenderHint(QPainter::Antialiasing, !straight);
-    painter_.setPen(Pen(color));
+    UseRenderHint(QPainter::Antialiasing, !straight);
+    UsePen(color, DrawWidth());
     if (a == b)
         painter_.drawPoint(a);
     else
@@ -438,11 +466,11 @@ void QtSurface::DoBox(double x1, double y1, double x2, double y2, const QColor& 
         return;
     const QRectF r = QRectF(ToDevice(x1, y1), ToDevice(x2, y2)).normalized();
     ApplyDrawMode();
-    painter_.setRenderHint(QPainter::Antialiasing, false);
+    UseRenderHint(QPainter::Antialiasing, false);
     if (filled) {
         painter_.fillRect(r, color);
     } else {
-        painter_.setPen(Pen(color));
+        UsePen(color, DrawWidth());
         painter_.setBrush(Qt::NoBrush);
         painter_.drawRect(r);
     }
@@ -455,8 +483,8 @@ void QtSurface::DoCircle(double cx, double cy, double radius, const QColor& colo
     const QPointF c = ToDevice(cx, cy);
     const double r = std::abs(radius) * PixelsPerUnitX();
     ApplyDrawMode();
-    painter_.setRenderHint(QPainter::Antialiasing, true);
-    painter_.setPen(Pen(color));
+    UseRenderHint(QPainter::Antialiasing, true);
+    UsePen(color, DrawWidth());
     painter_.setBrush(GetFillStyle() == FillStyle::Solid ? QBrush(FillColor()) : QBrush(Qt::NoBrush));
     painter_.drawEllipse(c, r, r);
 }
@@ -476,8 +504,8 @@ void QtSurface::DoArc(double cx, double cy, double radius, double startDeg, doub
     const int s16 = static_cast<int>(std::lround(span * 16));
     ApplyDrawMode();
     // A raster operation has no partial coverage: its edges stay hard.
-    painter_.setRenderHint(QPainter::Antialiasing, GetDrawMode() != DrawMode::MergeNotPen);
-    painter_.setPen(Pen(color));
+    UseRenderHint(QPainter::Antialiasing, GetDrawMode() != DrawMode::MergeNotPen);
+    UsePen(color, DrawWidth());
     if (pie) {
         painter_.setBrush(GetFillStyle() == FillStyle::Solid ? QBrush(FillColor()) : QBrush(Qt::NoBrush));
         painter_.drawPie(box, a16, s16);
@@ -491,14 +519,15 @@ void QtSurface::DoText(double x, double y, const QString& text)
 {
     if (!painter_.isActive())
         return;
-    const Layout layout = LayOut(text, true);
+    const Layout& layout = KeptLayout(text, true);
     const QPointF topLeft = ToDevice(x, y);
-    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter_.setRenderHint(QPainter::Antialiasing, true);
-    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    UseCompositionMode(QPainter::CompositionMode_SourceOver);
+    UseRenderHint(QPainter::Antialiasing, true);
+    UseRenderHint(QPainter::TextAntialiasing, true);
     if (!TransparentText())
         painter_.fillRect(QRectF(topLeft, QSizeF(layout.width, layout.ascent + layout.descent)), BackColor());
-    painter_.setPen(ForeColor());
+    // As QPainter::setPen(colour) sets it: solid, one pixel wide.
+    UsePen(ForeColor().isValid() ? ForeColor() : QColor(Qt::black), 1);
     // On a raster device the runs are drawn from their kept glyphs, which
     // put the same pixels as drawing the text; other devices (a printer, a
     // PDF file) get the text itself.

@@ -116,6 +116,10 @@ private:
     // needs it; measuring does not, since widths and the cell stay as they
     // are).
     Layout LayOut(const QString& text, bool placeInk) const;
+    // The same, as the store keeps it where it does (else a copy the
+    // surface holds until its next call): good until the next layout.
+    const Layout& KeptLayout(const QString& text, bool placeInk) const;
+    mutable Layout lastLayout_;
     void LayOutSymbols(SymbolFont symbolFont, const QString& text, bool placeInk, Layout& out) const;
     // A font of the drawing state on this device with its metrics, and the
     // rows (top and bottom, from the baseline) that texts met in it take.
@@ -182,8 +186,18 @@ private:
     mutable std::array<Current, kStateSlots> current_{};
     static Store* SharedStore();
     FaceFont& Face(int face) const;
-    QPen Pen(const QColor& color) const;
     void ApplyDrawMode();
+    // The painter's pen, hint and composition set as the drawing state
+    // asks; a state the painter holds already is not set again (setting
+    // one makes the raster engine work its pen or hints out anew).
+    void UsePen(const QColor& color, int width);
+    void UseRenderHint(QPainter::RenderHint hint, bool on);
+    void UseCompositionMode(QPainter::CompositionMode mode);
+    // The last pen made by UsePen, kept so that the same colour and width
+    // make no new pen.
+    QPen pen_;
+    QColor penColor_;
+    int penWidth_ = -1;
     // Binds the surface to the kept fonts and measures for its device.
     void UseStore();
 

@@ -152,6 +152,12 @@ void Surface::Print(const QString& text)
     x_ += ScaleWidth() < 0 ? -TextWidth(text) : TextWidth(text);
 }
 
+void Surface::PrintInPlace(const QString& text)
+{
+    LogInk(text);
+    DoText(x_, y_, text);
+}
+
 void Surface::PrintLine(const QString& text)
 {
     const double h = TextHeight(text);

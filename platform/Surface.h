@@ -134,6 +134,10 @@ public:
     // As Print, then the position goes to the scale's left edge, one text
     // height further down the device.
     void PrintLine(const QString& text);
+    // As Print, but the position stays at the text's top-left corner (for
+    // a layout that puts every text at its own place, which need not
+    // measure the text to go past it).
+    void PrintInPlace(const QString& text);
     virtual double TextWidth(const QString& text) const = 0;
     virtual double TextHeight(const QString& text) const = 0;
 

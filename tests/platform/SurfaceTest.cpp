@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace platform;
 
 namespace {
@@ -185,4 +187,173 @@ TEST(Surface, ScalesMapToTheDevice)
     s.SetScaleInches();
     EXPECT_EQ(s.ScaleWidth(), 300.0 / 96);
     EXPECT_EQ(s.ToDevice(1, 1), QPointF(96, 96));
+}
+
+namespace {
+// One primitive of a drawing and the state it is drawn in.
+struct Stroke {
+    enum Kind { Line, Circle, Pie, Box, Text } kind;
+    double x1, y1, x2, y2;   // pixels; a circle's or pie's centre and radius in x1, y1, x2
+    QColor color;
+    int width = 1;
+    bool solid = false;                       // filled (circle, pie, box)
+    DrawMode mode = DrawMode::CopyPen;
+};
+
+void DrawStroke(QtSurface& s, const Stroke& k)
+{
+    s.SetDrawWidth(k.width);
+    s.SetDrawMode(k.mode);
+    s.SetFillStyle(k.solid ? FillStyle::Solid : FillStyle::Transparent);
+    s.SetFillColor(k.color);
+    switch (k.kind) {
+    case Stroke::Line:
+        s.Line(k.x1, k.y1, k.x2, k.y2, k.color);
+        break;
+    case Stroke::Circle:
+        s.Circle(k.x1, k.y1, k.x2, k.color);
+        break;
+    case Stroke::Pie:
+        s.Pie(k.x1, k.y1, k.x2, 30, 200, k.color);
+        break;
+    case Stroke::Box:
+        s.Box(k.x1, k.y1, k.x2, k.y2, k.color, k.solid);
+        break;
+    case Stroke::Text:
+        s.SetForeColor(k.color);
+        s.SetFont(QStringLiteral("Arial"), 10 + k.width, k.solid);
+        s.MoveTo(k.x1, k.y1);
+        s.Print(QStringLiteral("Kestrune 27\u00b0"));
+        break;
+    }
+}
+
+// The same primitive drawn with the painter alone, its whole state told
+// before it: pen, hints and composition as the surface draws it.
+void PaintStroke(QPainter& p, const Stroke& k)
+{
+    p.setCompositionMode(k.mode == DrawMode::MergeNotPen ? QPainter::RasterOp_NotSourceOrDestination
+                                                         : QPainter::CompositionMode_SourceOver);
+    QPen pen(k.color);
+    pen.setWidth(k.width);
+    p.setPen(pen);
+    const QBrush fill = k.solid ? QBrush(k.color) : QBrush(Qt::NoBrush);
+    switch (k.kind) {
+    case Stroke::Line: {
+        const bool straight = k.x1 == k.x2 || k.y1 == k.y2;
+        p.setRenderHint(QPainter::Antialiasing, !straight);
+        p.drawLine(QPointF(k.x1, k.y1), QPointF(k.x2, k.y2));
+        break;
+    }
+    case Stroke::Circle:
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setBrush(fill);
+        p.drawEllipse(QPointF(k.x1, k.y1), k.x2, k.x2);
+        break;
+    case Stroke::Pie:
+        p.setRenderHint(QPainter::Antialiasing, k.mode != DrawMode::MergeNotPen);
+        p.setBrush(fill);
+        p.drawPie(QRectF(k.x1 - k.x2, k.y1 - k.x2, 2 * k.x2, 2 * k.x2), 30 * 16, 170 * 16);
+        break;
+    case Stroke::Box:
+        p.setRenderHint(QPainter::Antialiasing, false);
+        if (k.solid) {
+            p.fillRect(QRectF(QPointF(k.x1, k.y1), QPointF(k.x2, k.y2)).normalized(), k.color);
+        } else {
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(QPointF(k.x1, k.y1), QPointF(k.x2, k.y2)).normalized());
+        }
+        break;
+    case Stroke::Text:
+        break;
+    }
+}
+
+// Puts the painter in a state unlike any the strokes ask for, as a
+// caller drawing on the surface's painter itself may leave it.
+void DisturbPainter(QPainter& p)
+{
+    QPen pen(QColor(1, 2, 3));
+    pen.setWidth(7);
+    p.setPen(pen);
+    p.setBrush(QColor(4, 5, 6));
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setCompositionMode(QPainter::CompositionMode_Multiply);
+}
+} // namespace
+
+// The surface sets the painter's pen, hints and composition only where
+// they differ from what the painter holds: drawings whose strokes alternate
+// and repeat states, and the same with the painter disturbed by hand
+// before every stroke, give the pixels of a painter told its whole state
+// for each stroke (texts: those of the undisturbed drawing).
+TEST(Surface, EveryStrokeIsDrawnInItsOwnStateHoweverTheStatesFollowOneAnother)
+{
+    const QColor red(255, 0, 0), blue(0, 0, 255), green(0, 128, 0), grey(128, 128, 128);
+    struct Case {
+        const char* name;
+        std::vector<Stroke> strokes;
+    };
+    const Case cases[] = {
+        {"one colour, lines straight and slanting in turn",
+         {{Stroke::Line, 10, 10, 150, 10, red},
+          {Stroke::Line, 10, 20, 150, 90, red},
+          {Stroke::Line, 20, 10, 20, 150, red},
+          {Stroke::Line, 150, 20, 10, 140, red}}},
+        {"colours and widths alternating",
+         {{Stroke::Line, 10, 10, 150, 60, red, 1},
+          {Stroke::Line, 10, 60, 150, 10, blue, 3},
+          {Stroke::Line, 10, 80, 150, 80, red, 3},
+          {Stroke::Line, 10, 100, 150, 120, blue, 1},
+          {Stroke::Line, 30, 100, 90, 100, blue, 1}}},
+        {"circles filled and hollow between lines",
+         {{Stroke::Circle, 80, 80, 60, 0, grey},
+          {Stroke::Circle, 80, 80, 30, 0, green, 1, true},
+          {Stroke::Line, 0, 80, 160, 80, grey},
+          {Stroke::Circle, 50, 50, 20, 0, green, 2},
+          {Stroke::Line, 0, 0, 160, 160, green, 2}}},
+        {"a merged pie over what is drawn, then copying again",
+         {{Stroke::Box, 20, 20, 140, 140, blue, 1, true},
+          {Stroke::Pie, 80, 80, 70, 0, QColor(255, 255, 0), 1, true, DrawMode::MergeNotPen},
+          {Stroke::Line, 10, 150, 150, 10, red},
+          {Stroke::Box, 30, 30, 60, 60, red, 2, false}}},
+        {"texts among lines, colours and weights changing",
+         {{Stroke::Text, 10, 10, 0, 0, red, 1},
+          {Stroke::Line, 10, 40, 150, 55, blue},
+          {Stroke::Text, 10, 60, 0, 0, blue, 2, true},
+          {Stroke::Text, 10, 100, 0, 0, blue, 2, true},
+          {Stroke::Line, 10, 130, 150, 130, red, 2},
+          {Stroke::Text, 20, 135, 0, 0, red, 0}}},
+    };
+    for (const Case& c : cases) {
+        bool texts = false;
+        for (const Stroke& k : c.strokes)
+            texts = texts || k.kind == Stroke::Text;
+        QImage plain(160, 160, QImage::Format_RGB32), disturbed(plain.size(), plain.format()),
+            told(plain.size(), plain.format());
+        for (QImage* image : {&plain, &disturbed, &told})
+            image->fill(Qt::white);
+        {
+            QtSurface s(plain);
+            for (const Stroke& k : c.strokes)
+                DrawStroke(s, k);
+        }
+        {
+            QtSurface s(disturbed);
+            for (const Stroke& k : c.strokes) {
+                DisturbPainter(s.Painter());
+                DrawStroke(s, k);
+            }
+        }
+        EXPECT_TRUE(plain == disturbed) << c.name << ": a disturbed painter drew other pixels";
+        if (texts)
+            continue;
+        {
+            QPainter p(&told);
+            for (const Stroke& k : c.strokes)
+                PaintStroke(p, k);
+        }
+        EXPECT_TRUE(plain == told) << c.name << ": other pixels than the painter told every state";
+    }
 }

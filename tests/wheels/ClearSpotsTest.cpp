@@ -231,6 +231,41 @@ TEST(InkBoard, TriesTakenBackLeaveTheBoardAnsweringAsOneThatNeverHeldThem)
     EXPECT_GT(met, 50);   // the standing texts and lines were met
 }
 
+// A text is lost off the drawing: its box costs a million exactly where
+// some of it leaves the device, edges on the device's own edges still on
+// it, a hair beyond them off, and a box so far out that its width is lost
+// in its position off as well.
+TEST(InkBoard, ABoxCostsAMillionExactlyWhereItLeavesTheDrawing)
+{
+    QImage image(200, 120, QImage::Format_RGB32);
+    platform::QtSurface s(image);
+    const InkBoard board(s, 1);
+    const double hair = 1e-9;
+    struct Case {
+        QRectF box;
+        bool on;
+    };
+    const Case cases[] = {
+        {QRectF(10, 10, 20, 10), true},
+        {QRectF(0, 0, 200, 120), true},               // the whole device
+        {QRectF(180, 10, 20, 5), true},               // on the right edge
+        {QRectF(180 + hair, 10, 20, 5), false},
+        {QRectF(0, 115, 30, 5), true},                // on the left and bottom edges
+        {QRectF(-hair, 50, 30, 5), false},
+        {QRectF(40, 115 + hair, 30, 5), false},
+        {QRectF(40, -hair, 30, 5), false},
+        {QRectF(-50, -50, 300, 220), false},          // round the whole device
+        {QRectF(250, 50, 10, 10), false},             // wholly off
+        {QRectF(1e17, 10, 1, 1), false},              // its width lost in its place
+        {QRectF(-1e17, 10, 2e17, 1), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(QRectF(0, 0, 200, 120).contains(c.box), c.on) << "the table's own case at " << c.box.x();
+        EXPECT_EQ(board.Cost(c.box), c.on ? 0.0 : 1e6)
+            << "box " << c.box.x() << ", " << c.box.y() << " " << c.box.width() << " x " << c.box.height();
+    }
+}
+
 // A house's sector tells a point inside it exactly as the point's angle
 // does, also within a hair of either spoke, at the centre and far off, for
 // narrow sectors, one across 0 degrees, a wide one and the whole circle.
