@@ -1094,6 +1094,7 @@ struct PlacedColumn {
     QString how;          // how it gives way where it does not fit
     bool laid = false;    // its texts and leader stand on the board already
     int findings = 0;     // of a packing that meets texts: the texts, lines and columns it meets
+    bool alone = false;   // it left the packing for a place of its own
     QList<QPointF> leader;
     QList<QPair<QPointF, QPointF>> pieces;
 };
@@ -1479,9 +1480,11 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
     struct Try {
         std::vector<std::pair<int, PlacedColumn>> placed;
         bool clean = true;
+        bool cut = false;   // given up once worse than the bound
     };
     auto lay = [&](const std::vector<double>& at, const std::vector<int>& rowOf, int rows, double depth, double size,
-                   bool whole) {
+                   bool whole, double bound = 1e300) {
+        double score = 0;
         Try out;
         const platform::InkBoard::Mark before = b.Marked();
         const size_t keptColumns = Drawn().columns.size();
@@ -1538,15 +1541,24 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
                 q.cost = q.plan.empty() ? 1e300 : ColumnCost(b, q.plan, 1e300, -1);
                 if (q.cost > 0) {
                     PlacedColumn own = SearchColumn(t, k, slotWidth, &q.at);
-                    if (own.cost < q.cost || q.plan.empty())
+                    if (own.cost < q.cost || q.plan.empty()) {
                         q = std::move(own);
+                        q.alone = true;
+                    }
                 }
-                p.findings = q.plan.empty() ? 1000 : ColumnsCrowded(q.plan);
+                q.findings = q.plan.empty() ? 1000 : ColumnsCrowded(q.plan);
                 for (const PlannedText& x : q.plan)
                     if (!x.ink.isEmpty())
-                        p.findings += static_cast<int>(b.Cost(x.ink, NumberGap(x), 1e300, -1) / 1000);
+                        q.findings += static_cast<int>(b.Cost(x.ink, NumberGap(x), 1e300, -1) / 1000);
+                q.fits = !q.plan.empty() && q.cost <= 0;
                 LayOnBoard(s, b, k, q);
                 KeepColumn(q.plan);
+                p = std::move(q);
+                score += p.findings * 1e6 + (p.plan.empty() ? 0 : std::min(p.cost, 1e6 - 1));
+                if (score >= bound) {
+                    out.cut = true;
+                    break;
+                }
             }
             out.placed.emplace_back(order[size_t(i)], std::move(p));
         }
@@ -1712,9 +1724,12 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
     // text or line a text meets, each column a text stands within a digit
     // of; the ink met decides between equals.
     const auto consider = [&](Try t, const QString& how) {
+        if (t.cut)
+            return;
         double cost = 0;
         for (auto& [i, p] : t.placed) {
-            p.how = how;
+            if (!p.alone)
+                p.how = how;
             cost += p.findings * 1e6 + (p.plan.empty() ? 0 : std::min(p.cost, 1e6 - 1));
         }
         if (cost < bestCost) {
@@ -1740,7 +1755,7 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
             const std::vector<double> at = SpreadInOrder(wanted, step, from, std::max(from, to));
             if (at.empty())
                 continue;
-            consider(lay(at, RoundRobin(n, rows), rows, depth, floorFactor, true),
+            consider(lay(at, RoundRobin(n, rows), rows, depth, floorFactor, true, bestCost),
                      QStringLiteral("packed with its house at the floor size in %1 row%2%3")
                          .arg(rows)
                          .arg(QLatin1String(rows > 1 ? "s" : ""))
@@ -1762,7 +1777,7 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
                     if (!DeepRows(step, wanted, m.lo + pad, m.hi - pad, m.inner, limitOf(m.inner), span, deep, rows,
                                   at, rowOf))
                         continue;
-                    consider(lay(at, rowOf, rows, deep, m.size, true),
+                    consider(lay(at, rowOf, rows, deep, m.size, true, bestCost),
                              QStringLiteral("packed with its house in %1 rows down the ring%2")
                                  .arg(rows)
                                  .arg(QLatin1String(closer < 1 ? ", closer than a digit's width" : "")));
@@ -1855,23 +1870,10 @@ void PlaceHouse(DialPaintTarget& t, const std::vector<DialColumnInput>& columns,
         return;
     }
     // A packing in which every column stood clear stands on the board as
-    // it was measured there.
-    const bool clean = std::all_of(chosen.begin(), chosen.end(), [](const auto& c) { return c.second.laid; });
+    // it was measured there; any other as its columns took their last
+    // places while it was scored.
     for (auto& [i, p] : chosen) {
         const ColumnBounds& k = ks[size_t(i)];
-        // A column the packing left to itself searches among those laid
-        // before it; the others are measured again among them.
-        if (!clean) {
-            if (p.plan.empty())
-                TowardItsDegree(t, k, p);
-            p.cost = p.plan.empty() ? 1e300 : ColumnCost(b, p.plan, 1e300, -1);
-            p.fits = p.cost <= 0;
-            if (!p.fits) {
-                PlacedColumn own = SearchColumn(t, k, slotWidth, &p.at);
-                if (own.cost < p.cost || p.plan.empty())
-                    p = std::move(own);
-            }
-        }
         if (!p.laid)
             LayOnBoard(s, b, k, p);
         DrawPlaced(t, k, p);
