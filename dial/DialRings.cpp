@@ -1737,8 +1737,12 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
             best = std::move(t);
         }
     };
-    for (int rows = 1; rows <= std::min(3, n); ++rows)
+    for (int rows = 1; rows <= std::min(3, n); ++rows) {
+        // Steps squeezed to the room come out the same however wide.
+        bool squeezed = false;
         for (double wider : {1.0, 1.5}) {
+            if (squeezed)
+                break;
             std::vector<double> step(steps);
             if (rows > 1)
                 std::fill(step.begin() + 1, step.end(), widest / rows);
@@ -1749,7 +1753,8 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
             }
             const double grow = inner / std::max(1.0, inner - (rows - 1) * depth);
             const double from = lo * grow, to = span - (span - hi) * grow;
-            if (total > to - from && total > 0)
+            squeezed = total > to - from && total > 0;
+            if (squeezed)
                 for (double& g : step)
                     g *= std::max(0.0, to - from) / total;
             const std::vector<double> at = SpreadInOrder(wanted, step, from, std::max(from, to));
@@ -1761,29 +1766,30 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
                          .arg(QLatin1String(rows > 1 ? "s" : ""))
                          .arg(QLatin1String(total > to - from ? ", closer than a digit's width" : "")));
         }
-    // The ring's whole depth too, at each size measured: where the rows
+    }
+    // The ring's whole depth too, at the floor size: where the rows
     // cannot hold the columns a digit apart, closer.
-    if (!ks.front().symbolOnly)
-        for (const SizeMeasure& m : measures)
-            for (int rows = 2; rows <= kDeepestRows && rows <= n; ++rows) {
-                const double deep = m.length + std::max(down, m.digit + 1) / ppu;
-                const double pad = 2 * (ks.front().gap + 1) / ppu / std::max(1.0, m.inner) * 180 / M_PI;
-                for (double closer : {1.0, 0.8, 0.6, 0.4}) {
-                    std::vector<double> step(m.steps);
-                    for (double& g : step)
-                        g *= closer;
-                    std::vector<double> at;
-                    std::vector<int> rowOf;
-                    if (!DeepRows(step, wanted, m.lo + pad, m.hi - pad, m.inner, limitOf(m.inner), span, deep, rows,
-                                  at, rowOf))
-                        continue;
-                    consider(lay(at, rowOf, rows, deep, m.size, true, bestCost),
-                             QStringLiteral("packed with its house in %1 rows down the ring%2")
-                                 .arg(rows)
-                                 .arg(QLatin1String(closer < 1 ? ", closer than a digit's width" : "")));
-                    break;
-                }
+    if (!ks.front().symbolOnly) {
+        const SizeMeasure& m = floorMeasure;
+        const double deep = m.length + std::max(down, m.digit + 1) / ppu;
+        const double pad = 2 * (ks.front().gap + 1) / ppu / std::max(1.0, m.inner) * 180 / M_PI;
+        for (int rows = 2; rows <= kDeepestRows && rows <= n; ++rows)
+            for (double closer : {1.0, 0.8, 0.6, 0.4}) {
+                std::vector<double> step(m.steps);
+                for (double& g : step)
+                    g *= closer;
+                std::vector<double> at;
+                std::vector<int> rowOf;
+                if (!DeepRows(step, wanted, m.lo + pad, m.hi - pad, m.inner, limitOf(m.inner), span, deep, rows, at,
+                              rowOf))
+                    continue;
+                consider(lay(at, rowOf, rows, deep, m.size, true, bestCost),
+                         QStringLiteral("packed with its house in %1 rows down the ring%2")
+                             .arg(rows)
+                             .arg(QLatin1String(closer < 1 ? ", closer than a digit's width" : "")));
+                break;
             }
+    }
     if (!best)
         return std::nullopt;
     return std::move(best->placed);
