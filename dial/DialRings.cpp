@@ -988,6 +988,28 @@ int DigitCrowding(const std::vector<PlannedText>& plan)
     return n;
 }
 
+// How many full columns written before stand within a digit's width of
+// one of a full column's texts: each a pair a reader may read across.
+int ColumnsCrowded(const std::vector<PlannedText>& plan)
+{
+    const double d = DigitOf(plan);
+    if (d <= 0)
+        return 0;
+    int n = 0;
+    for (const WrittenColumn& w : Drawn().columns) {
+        const double need = std::min(d, w.digit);
+        bool crowded = false;
+        for (const PlannedText& t : plan)
+            for (const QRectF& b : w.boxes)
+                if (!crowded && !t.ink.isEmpty() &&
+                    std::max(b.left() - t.ink.right(), t.ink.left() - b.right()) < need &&
+                    std::max(b.top() - t.ink.bottom(), t.ink.top() - b.bottom()) < need)
+                    crowded = true;
+        n += crowded ? 1 : 0;
+    }
+    return n;
+}
+
 // Writes a full column down as standing, for the columns after it.
 void KeepColumn(const std::vector<PlannedText>& plan)
 {
@@ -1176,6 +1198,8 @@ struct PlacedColumn {
     double shift = 0, size = 1;   // its row's move along the radius, its text size
     QString how;          // how it gives way where it does not fit
     bool laid = false;    // its texts and leader stand on the board already
+    int findings = 0;     // of a packing that meets texts: the texts, lines and columns it meets
+    bool alone = false;   // it left the packing for a place of its own
     QList<QPointF> leader;
     QList<QPair<QPointF, QPointF>> pieces;
 };
@@ -1579,8 +1603,10 @@ bool DeepRows(const std::vector<double>& steps, const std::vector<double>& wante
 // and within reach, is kept. None found: with `force` the arrangement that
 // meets the fewest texts, each column that would leave its bounds there
 // searching a place of its own; without, nothing.
+void TowardItsDegree(DialPaintTarget& t, const ColumnBounds& k, PlacedColumn& p);
+
 std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarget& t, const std::vector<ColumnBounds>& ks,
-                                                   bool force)
+                                                   double slotWidth, bool force)
 {
     platform::Surface& s = t.surface;
     platform::InkBoard& b = *t.ink;
@@ -1632,9 +1658,11 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
     struct Try {
         std::vector<std::pair<int, PlacedColumn>> placed;
         bool clean = true;
+        bool cut = false;   // given up once worse than the bound
     };
     auto lay = [&](const std::vector<double>& at, const std::vector<int>& rowOf, int rows, double depth, double size,
-                   bool whole) {
+                   bool whole, double bound = 1e300) {
+        double score = 0;
         Try out;
         const platform::InkBoard::Mark before = b.Marked();
         const size_t keptColumns = Drawn().columns.size();
@@ -1677,8 +1705,38 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
                 out.clean = out.clean && p.fits;
                 if (!p.fits && !whole)
                     break;
+            }
+            if (p.fits) {
                 LayOnBoard(s, b, k, p);
                 KeepColumn(p.plan);
+            } else {
+                // Where the house's last pass will put it (toward its
+                // degree, or a place of its own where that meets less),
+                // and what it meets there.
+                PlacedColumn q = p;
+                if (q.plan.empty())
+                    TowardItsDegree(t, k, q);
+                q.cost = q.plan.empty() ? 1e300 : ColumnCost(b, q.plan, 1e300, -1);
+                if (q.cost > 0) {
+                    PlacedColumn own = SearchColumn(t, k, slotWidth, &q.at);
+                    if (own.cost < q.cost || q.plan.empty()) {
+                        q = std::move(own);
+                        q.alone = true;
+                    }
+                }
+                q.findings = q.plan.empty() ? 1000 : ColumnsCrowded(q.plan);
+                for (const PlannedText& x : q.plan)
+                    if (!x.ink.isEmpty())
+                        q.findings += static_cast<int>(b.Cost(x.ink, NumberGap(x), 1e300, -1) / 1000);
+                q.fits = !q.plan.empty() && q.cost <= 0;
+                LayOnBoard(s, b, k, q);
+                KeepColumn(q.plan);
+                p = std::move(q);
+                score += p.findings * 1e6 + (p.plan.empty() ? 0 : std::min(p.cost, 1e6 - 1));
+                if (score >= bound) {
+                    out.cut = true;
+                    break;
+                }
             }
             out.placed.emplace_back(order[size_t(i)], std::move(p));
         }
@@ -1799,16 +1857,16 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
     // None of those lets every column stand clear: the ring's whole depth,
     // at the largest size that lets every column stand clear.
     const SizeMeasure floorMeasure = measures.back();
+    // The ring's inner limit: the frame's nearest circle inside its
+    // columns, or the centre.
+    const auto limitOf = [&](double inner) {
+        double limit = kCentreKeep;
+        for (const platform::InkBoard::Circle& c : b.Circles())
+            if (c.radius / ppu < inner)
+                limit = std::max(limit, c.radius / ppu + (b.Gap() + 1) / ppu);
+        return limit;
+    };
     if (!ks.front().symbolOnly) {
-        // The ring's inner limit: the frame's nearest circle inside its
-        // columns, or the centre.
-        const auto limitOf = [&](double inner) {
-            double limit = kCentreKeep;
-            for (const platform::InkBoard::Circle& c : b.Circles())
-                if (c.radius / ppu < inner)
-                    limit = std::max(limit, c.radius / ppu + (b.Gap() + 1) / ppu);
-            return limit;
-        };
         for (const SizeMeasure& m : measures)
             for (int rows = 2; rows <= kDeepestRows && rows <= n; ++rows) {
                 std::vector<double> at;
@@ -1839,8 +1897,30 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
     const double depth = length + std::max(down, floorMeasure.digit + 1) / ppu;
     std::optional<Try> best;
     double bestCost = 1e300;
-    for (int rows = 1; rows <= std::min(3, n); ++rows)
+    // An arrangement scored by what a reader would find wrong in it once
+    // the columns that meet texts in it have taken their last places: each
+    // text or line a text meets, each column a text stands within a digit
+    // of; the ink met decides between equals.
+    const auto consider = [&](Try t, const QString& how) {
+        if (t.cut)
+            return;
+        double cost = 0;
+        for (auto& [i, p] : t.placed) {
+            if (!p.alone)
+                p.how = how;
+            cost += p.findings * 1e6 + (p.plan.empty() ? 0 : std::min(p.cost, 1e6 - 1));
+        }
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = std::move(t);
+        }
+    };
+    for (int rows = 1; rows <= std::min(3, n); ++rows) {
+        // Steps squeezed to the room come out the same however wide.
+        bool squeezed = false;
         for (double wider : {1.0, 1.5}) {
+            if (squeezed)
+                break;
             std::vector<double> step(steps);
             if (rows > 1)
                 std::fill(step.begin() + 1, step.end(), widest / rows);
@@ -1851,27 +1931,43 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
             }
             const double grow = inner / std::max(1.0, inner - (rows - 1) * depth);
             const double from = lo * grow, to = span - (span - hi) * grow;
-            if (total > to - from && total > 0)
+            squeezed = total > to - from && total > 0;
+            if (squeezed)
                 for (double& g : step)
                     g *= std::max(0.0, to - from) / total;
             const std::vector<double> at = SpreadInOrder(wanted, step, from, std::max(from, to));
             if (at.empty())
                 continue;
-            Try t = lay(at, RoundRobin(n, rows), rows, depth, floorFactor, true);
-            const QString how = QStringLiteral("packed with its house at the floor size in %1 row%2%3")
-                                    .arg(rows)
-                                    .arg(QLatin1String(rows > 1 ? "s" : ""))
-                                    .arg(QLatin1String(total > to - from ? ", closer than a digit's width" : ""));
-            for (auto& [i, p] : t.placed)
-                p.how = how;
-            double cost = 0;
-            for (const auto& [i, p] : t.placed)
-                cost += p.plan.empty() ? 1e6 : p.cost;
-            if (cost < bestCost) {
-                bestCost = cost;
-                best = std::move(t);
-            }
+            consider(lay(at, RoundRobin(n, rows), rows, depth, floorFactor, true, bestCost),
+                     QStringLiteral("packed with its house at the floor size in %1 row%2%3")
+                         .arg(rows)
+                         .arg(QLatin1String(rows > 1 ? "s" : ""))
+                         .arg(QLatin1String(total > to - from ? ", closer than a digit's width" : "")));
         }
+    }
+    // The ring's whole depth too, at the floor size: where the rows
+    // cannot hold the columns a digit apart, closer.
+    if (!ks.front().symbolOnly) {
+        const SizeMeasure& m = floorMeasure;
+        const double deep = m.length + std::max(down, m.digit + 1) / ppu;
+        const double pad = 2 * (ks.front().gap + 1) / ppu / std::max(1.0, m.inner) * 180 / M_PI;
+        for (int rows = 2; rows <= kDeepestRows && rows <= n; ++rows)
+            for (double closer : {1.0, 0.8, 0.6, 0.4}) {
+                std::vector<double> step(m.steps);
+                for (double& g : step)
+                    g *= closer;
+                std::vector<double> at;
+                std::vector<int> rowOf;
+                if (!DeepRows(step, wanted, m.lo + pad, m.hi - pad, m.inner, limitOf(m.inner), span, deep, rows, at,
+                              rowOf))
+                    continue;
+                consider(lay(at, rowOf, rows, deep, m.size, true, bestCost),
+                         QStringLiteral("packed with its house in %1 rows down the ring%2")
+                             .arg(rows)
+                             .arg(QLatin1String(closer < 1 ? ", closer than a digit's width" : "")));
+                break;
+            }
+    }
     if (!best)
         return std::nullopt;
     return std::move(best->placed);
@@ -1949,7 +2045,7 @@ void PlaceHouse(DialPaintTarget& t, const std::vector<DialColumnInput>& columns,
     const bool cheap = chosen.size() == ks.size();
     if (!cheap) {
         chosen.clear();
-        if (auto packed = PackHouse(t, ks, true))
+        if (auto packed = PackHouse(t, ks, slotWidth, true))
             chosen = std::move(*packed);
     }
     if (chosen.empty()) {
@@ -1958,23 +2054,10 @@ void PlaceHouse(DialPaintTarget& t, const std::vector<DialColumnInput>& columns,
         return;
     }
     // A packing in which every column stood clear stands on the board as
-    // it was measured there.
-    const bool clean = std::all_of(chosen.begin(), chosen.end(), [](const auto& c) { return c.second.laid; });
+    // it was measured there; any other as its columns took their last
+    // places while it was scored.
     for (auto& [i, p] : chosen) {
         const ColumnBounds& k = ks[size_t(i)];
-        // A column the packing left to itself searches among those laid
-        // before it; the others are measured again among them.
-        if (!clean) {
-            if (p.plan.empty())
-                TowardItsDegree(t, k, p);
-            p.cost = p.plan.empty() ? 1e300 : ColumnCost(b, p.plan, 1e300, -1);
-            p.fits = p.cost <= 0;
-            if (!p.fits) {
-                PlacedColumn own = SearchColumn(t, k, slotWidth, &p.at);
-                if (own.cost < p.cost || p.plan.empty())
-                    p = std::move(own);
-            }
-        }
         if (!p.laid)
             LayOnBoard(s, b, k, p);
         DrawPlaced(t, k, p);

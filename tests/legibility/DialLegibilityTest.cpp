@@ -539,6 +539,28 @@ const SizeCase kSizes[] = {
     {"600x400", QSize(600, 400), false},
 };
 
+// Drawings with crowded houses that have no clear arrangement, and the
+// most findings their entries may leave set apart as giving way: such a
+// house takes, among its rows and the ring's whole depth, the arrangement
+// that leaves the fewest once its columns have taken their last places,
+// not the one whose texts merely meet the least ink.
+struct GiveWayCap {
+    const char* chart;
+    const char* drawing;
+    const char* size;
+    int most;
+};
+
+const GiveWayCap kGiveWayCaps[] = {
+    {"capricorn2020", "dual_list1", "first", 45},
+    {"capricorn2020", "dual_list1", "800x800", 45},
+    {"capricorn2020", "dual_list1", "1024x768", 50},
+    {"polar", "dual_list1", "478x478", 150},
+    {"taurus2000", "dual_list2", "478x478", 5},
+    {"taurus2000", "dual_list2_spokes", "478x478", 6},
+    {"example", "dual_list2_spokes", "478x478", 5},
+};
+
 void Press(QWidget* window, QWidget* target, QKeyCombination key)
 {
     window->show();
@@ -671,6 +693,11 @@ TEST_P(DialLegibility, EveryDrawingAtEverySizeOnScreen)
             counts.overlaps += m.report.Count(legibility::Finding::Overlap);
             EXPECT_TRUE(m.Clean()) << what << ": " << m.described.toStdString() << "\n  picture: "
                                    << file.toStdString();
+            for (const GiveWayCap& cap : kGiveWayCaps)
+                if (std::string(cap.chart) == chart.name && std::string(cap.drawing) == drawing.name &&
+                    std::string(cap.size) == size.name)
+                    EXPECT_LE(m.gaveWay, cap.most) << what << ": findings set apart as giving way\n  picture: "
+                                                   << file.toStdString();
         }
         platform::UnloadAll();
         kestrune_test::FlushDeletes();
