@@ -684,11 +684,15 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
             (*kept)[size_t(k)] = plan(atDevice(columns[size_t(order[size_t(k)])], middle, outer));
     }
     const std::vector<QList<QRectF>>& probes = *kept;
-    std::vector<double> rowLength(static_cast<size_t>(rows), 0);
+    // Each column's length along the radius, from its nearest ink to its farthest.
+    std::vector<double> inkLength(static_cast<size_t>(n));
     for (int k = 0; k < n; ++k) {
         const std::pair<double, double> e = RadialExtent(probes[size_t(k)], centre);
-        rowLength[size_t(rowOf[size_t(k)])] = std::max(rowLength[size_t(rowOf[size_t(k)])], e.second - e.first);
+        inkLength[size_t(k)] = e.second - e.first;
     }
+    std::vector<double> rowLength(static_cast<size_t>(rows), 0);
+    for (int k = 0; k < n; ++k)
+        rowLength[size_t(rowOf[size_t(k)])] = std::max(rowLength[size_t(rowOf[size_t(k)])], inkLength[size_t(k)]);
     std::vector<double> rowEdge(static_cast<size_t>(rows), outer - lane);
     for (int r = 1; r < rows; ++r)
         rowEdge[size_t(r)] = rowEdge[size_t(r - 1)] - rowLength[size_t(r - 1)] - rowGap;
@@ -749,8 +753,7 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
                     if (!box.isEmpty())
                         shape.pieces.push_back({box.center().x() - g.x(), box.center().y() - g.y(), box.width(), box.height()});
             }
-            const std::pair<double, double> e = RadialExtent(probes[size_t(k)], centre);
-            nearest[size_t(k)] = e.first - e.second;   // from its farthest ink
+            nearest[size_t(k)] = -inkLength[size_t(k)];   // from its farthest ink
         }
         using Boxes = QVarLengthArray<QRectF, 12>;
         // Column k's ink with its glyph's middle at a device angle and its
@@ -905,8 +908,6 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
                 continue;
             }
             for (int phase : {1, 0}) {
-                if (rows == 1)
-                    break;
                 int taken = 0;
                 for (int k = 0; k < n; ++k) {
                     const bool second = k % 2 == phase && taken < deep;
@@ -917,9 +918,8 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
                     continue;
                 std::fill(rowLength.begin(), rowLength.end(), 0.0);
                 for (int k = 0; k < n; ++k) {
-                    const std::pair<double, double> e = RadialExtent(probes[size_t(k)], centre);
                     double& l = rowLength[size_t(rowOf[size_t(k)])];
-                    l = std::max(l, e.second - e.first);
+                    l = std::max(l, inkLength[size_t(k)]);
                 }
                 rowEdge[1] = rowEdge[0] - rowLength[0] - rowGap;
                 const double below = rowEdge[1], deepest = inner + 3 * px + rowLength[1];
