@@ -434,7 +434,12 @@ int SecondPassRadiusAdd(bool printer, bool outer, int house)
 // -225 in every landscape window) that the character would hang below it
 // and lose its lower half: such a character is lifted until its baseline
 // is at the edge. The lower fifth of a cell is the font's descent, which
-// digits and sign glyphs do not reach. The page has room below the dial.
+// digits and sign glyphs do not reach. At the top the spots stand above
+// the edge (y = 226 against 225): the text's own blank above its ink hides
+// that while a unit is a pixel or two, but in a window of some 1300
+// pixels' height and more the top numeral's ink is cut, so a character
+// whose ink would start above the edge is lowered until it starts on it.
+// The page has room above and below the dial.
 void PrintAt(platform::Surface& s, bool printer, double x, double y, const QString& text)
 {
     if (!printer && s.YUp()) {
@@ -442,6 +447,13 @@ void PrintAt(platform::Surface& s, bool printer, double x, double y, const QStri
         const double ink = 0.8 * std::fabs(s.TextHeight(text));
         if (y - ink < bottom)
             y = bottom + ink;
+        const double ppv = std::fabs(s.PixelsPerUnitY());
+        if (y > s.ScaleTop() && ppv > 0) {
+            const double edge = s.ToDevice(0, s.ScaleTop()).y();
+            const QRectF box = s.TextInkRect(x, y, text);
+            if (!box.isEmpty() && box.top() < edge)
+                y -= (edge - box.top()) / ppv;
+        }
     }
     DialPrintTaken(s, x, y, text);
 }

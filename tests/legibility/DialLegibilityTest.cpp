@@ -2,8 +2,9 @@
 // natal vs transit on planet lists 1 and 2, the crowded single dial, the
 // dial without its face, the test dials, the printed page with its legend
 // and a 160-entry list) at the window's first placement on a 1280 x 1024
-// screen, at 800 x 800 and 1024 x 768 (600 x 400 for the natal dial) and on
-// A4 and Letter paper, for five charts, measured with the faces and sizes
+// screen and on 1920 x 1080, 1366 x 768 and 2560 x 1440 screens, at
+// 478 x 478, 800 x 800 and 1024 x 768, tall and wide (600 x 400 for the natal
+// dial) and on A4 and Letter paper, for five charts, measured with the faces and sizes
 // it is drawn in: no two texts on top of each other, none cut off by the
 // drawing area or the page, none across the frame's inner circles (the hub
 // house numbers without the face included), none below the legible floor.
@@ -527,15 +528,23 @@ const DrawingCase kDrawings[] = {
 
 struct SizeCase {
     const char* name;
-    QSize window;   // empty: the first placement
+    QSize window;   // empty: the first placement on the screen below
     bool picture;
+    QRect screen = QRect(0, 0, 1280, 1024);   // the screen's available area
 };
 
+// The first placement on the test's 1280 x 1024 screen and on the common
+// screens (a 24-pixel panel at the top), and windows the user has sized.
 const SizeCase kSizes[] = {
     {"first", QSize(), true},
+    {"first_1920x1080", QSize(), true, QRect(0, 24, 1920, 1080 - 24)},
+    {"first_1366x768", QSize(), true, QRect(0, 24, 1366, 768 - 24)},
+    {"first_2560x1440", QSize(), false, QRect(0, 24, 2560, 1440 - 24)},
     {"478x478", QSize(478, 478), true},
     {"800x800", QSize(800, 800), true},
     {"1024x768", QSize(1024, 768), false},
+    {"tall_520x900", QSize(520, 900), false},
+    {"wide_1100x560", QSize(1100, 560), false},
     {"600x400", QSize(600, 400), false},
 };
 
@@ -645,6 +654,7 @@ TEST_P(DialLegibility, EveryDrawingAtEverySizeOnScreen)
             c.DialWindowLeft = defaults.DialWindowLeft;
             c.DialWindowHeight = defaults.DialWindowHeight;
             c.DialWindowWidth = defaults.DialWindowWidth;
+            platform::SetAvailableScreenAreaForTests(size.screen);
             Press(run->window, run->window, drawing.open);
             wheels_90* w = dial_test::DialWindowNow();
             ASSERT_NE(w, nullptr) << "no dial opened";
