@@ -1236,6 +1236,7 @@ DrawnColumn Record(platform::Surface& s, const platform::InkBoard& board, const 
     d.leader = f.leader;
     d.leaderLine = f.leaderLine;
     d.fits = f.fits;
+    d.pairedDigits = f.column.pairedDigits;
     return d;
 }
 
@@ -1428,8 +1429,9 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                 std::pair<long, long> bestCost;
                 std::map<double, std::vector<QList<QRectF>>> probes;
                 // The spread that reads best: the fewest pairs of columns
-                // closer than a digit and of their texts on one another,
-                // then the fewest columns without room.
+                // closer than a digit, of their texts on one another and of
+                // texts a whole leader runs through, then the fewest
+                // columns without room.
                 s.SetFontSize(fullText > floorPoints ? std::max(floorPoints, fullText * scales.back()) : fullText);
                 s.SetFontBold(false);
                 const double digit = s.TextInkBox(QStringLiteral("8")).width();
@@ -1450,6 +1452,23 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                                 }
                             close += near ? 1 : 0;
                         }
+                    // (A leader broken where texts stand is not drawn
+                    // through them.)
+                    for (size_t a = 0; a < p.size(); ++a) {
+                        const QList<QPointF>& line = p[a].leaderLine;
+                        if (p[a].leaderCut || line.size() < 2)
+                            continue;
+                        for (size_t b = 0; b < ink.size(); ++b)
+                            for (const QRectF& y : ink[b]) {
+                                if (b == a || y.isEmpty())
+                                    continue;
+                                for (int i = 1; i < line.size(); ++i)
+                                    if (platform::SegmentCrossesBox(line[i - 1], line[i], y)) {
+                                        ++close;
+                                        break;
+                                    }
+                            }
+                    }
                     return close;
                 };
                 for (bool byInk : {false, true}) {
@@ -1465,6 +1484,38 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                                 bestCost = cost;
                             }
                         }
+                    }
+                }
+                // Where that still leaves texts touching or columns closer
+                // than a digit, every column of the house written with its
+                // degrees and minutes as digit pairs across it (shorter, so
+                // that two rows find room where the ring is shallow): first
+                // a spread that keeps everything clear, else the one that
+                // reads best; taken only where it reads better.
+                if (best && bestCost.first > 0) {
+                    std::vector<ColumnInput> paired = columns;
+                    for (ColumnInput& c : paired)
+                        c.pairedDigits = true;
+                    std::map<double, std::vector<QList<QRectF>>> pairedProbes;
+                    bool clear = false;
+                    for (bool force : {false, true}) {
+                        for (bool byInk : {false, true}) {
+                            for (int deep = 0; 2 * deep <= int(paired.size()) && !clear; ++deep) {
+                                if (force && byInk && deep != 0 && deep + 1 < int(paired.size()) / 2)
+                                    continue;
+                                auto p = PackHouse(s, w, paired, in, o, deep, scales.back(), force, &pairedProbes, byInk);
+                                if (!p)
+                                    continue;
+                                const std::pair<long, long> cost{closePairs(*p), misses(p->begin(), p->end())};
+                                clear = cost.first == 0 && cost.second == 0;
+                                if (cost < bestCost) {
+                                    best = std::move(p);
+                                    bestCost = cost;
+                                }
+                            }
+                        }
+                        if (clear)
+                            break;
                     }
                 }
                 if (best && !at.empty()) {
