@@ -1487,12 +1487,13 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                     }
                 }
                 // Where that still leaves texts touching or columns closer
-                // than a digit, every column of the house written with its
-                // degrees and minutes as digit pairs across it (shorter, so
-                // that two rows find room where the ring is shallow): first
-                // a spread that keeps everything clear, else the one that
-                // reads best; taken only where it reads better.
-                if (best && bestCost.first > 0) {
+                // than a digit (or where the ring is too shallow for the
+                // columns to be spread at all), every column of the house
+                // written with its degrees and minutes as digit pairs across
+                // it (shorter, so that it finds room where the ring is
+                // shallow): first a spread that keeps everything clear, else
+                // the one that reads best; taken only where it reads better.
+                if (!best || bestCost.first > 0) {
                     std::vector<ColumnInput> paired = columns;
                     for (ColumnInput& c : paired)
                         c.pairedDigits = true;
@@ -1508,7 +1509,7 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                                     continue;
                                 const std::pair<long, long> cost{closePairs(*p), misses(p->begin(), p->end())};
                                 clear = cost.first == 0 && cost.second == 0;
-                                if (cost < bestCost) {
+                                if (!best || cost < bestCost) {
                                     best = std::move(p);
                                     bestCost = cost;
                                 }
