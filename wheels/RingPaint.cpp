@@ -655,7 +655,29 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
     std::vector<int> rowOf(static_cast<size_t>(n), 0);
     for (int k = 1; k < n; k += 2)
         rowOf[size_t(k)] = k / 2 < deep ? 1 : 0;
-    auto plan = [&](const ColumnInput& c) { return PlanInk(s, board, PlanColumn(s, w, c, in.wheel, o, in.target, true)); };
+    // Each spot's plan and ink, worked out once: a column settling on its
+    // spot is looked at there again and again. (Only the spot tells the
+    // plans of one call apart: its columns share their size and way of
+    // writing.)
+    struct Planned {
+        ColumnPlan plan;
+        std::optional<QList<QRectF>> ink;
+    };
+    std::map<std::tuple<double, double, double, double>, Planned> planned;
+    auto planAt = [&](const ColumnInput& c) -> Planned& {
+        const auto key = std::tuple{c.point, c.longitude, c.GlyphAngle, c.GlyphRadius};
+        auto it = planned.find(key);
+        if (it == planned.end())
+            it = planned.emplace(key, Planned{PlanColumn(s, w, c, in.wheel, o, in.target, true), std::nullopt}).first;
+        return it->second;
+    };
+    auto columnPlan = [&](const ColumnInput& c) -> const ColumnPlan& { return planAt(c).plan; };
+    auto plan = [&](const ColumnInput& c) {
+        Planned& p = planAt(c);
+        if (!p.ink)
+            p.ink = PlanInk(s, board, p.plan);
+        return *p.ink;
+    };
     // The column at a device angle, its glyph's corner at a distance in
     // pixels from the centre.
     auto atDevice = [&](const ColumnInput& base, double deviceAngle, double radius) {
@@ -756,38 +778,53 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
             nearest[size_t(k)] = -inkLength[size_t(k)];   // from its farthest ink
         }
         using Boxes = QVarLengthArray<QRectF, 12>;
-        // Column k's ink with its glyph's middle at a device angle and its
-        // farthest ink `edge` pixels from the centre.
-        auto boxesAt = [&](int k, double angle, double edge) {
-            const std::array<Shape, kLooks>& looks = shapes[size_t(k)];
-            const Shape* shape = &looks[0];
-            for (const Shape& l : looks)
-                if (std::fabs(core::NormalizeDegrees(l.angle - angle + 180) - 180) <
-                    std::fabs(core::NormalizeDegrees(shape->angle - angle + 180) - 180))
-                    shape = &l;
-            const double turn = angle - shape->angle;
-            const double c = core::CosDeg(turn), sn = core::SinDeg(turn);
-            const double ux = core::CosDeg(angle), uy = -core::SinDeg(angle);
-            // Device y runs down: a turn counter-clockwise on the screen.
+        // Column k's ink with its glyph's middle at a device angle, turned
+        // there (worked out once for every depth tried at that angle) ...
+        struct Turned {
+            const Shape* shape = nullptr;
+            double ux = 0, uy = 0, reach = 0;
             QVarLengthArray<QPointF, 12> offsets;
-            double reach = -1e9;
-            for (const Piece& p : shape->pieces) {
+        };
+        auto turnedAt = [&](int k, double angle) {
+            const std::array<Shape, kLooks>& looks = shapes[size_t(k)];
+            Turned out;
+            out.shape = &looks[0];
+            double nearestOff = std::fabs(core::NormalizeDegrees(looks[0].angle - angle + 180) - 180);
+            for (const Shape& l : looks) {
+                const double off = std::fabs(core::NormalizeDegrees(l.angle - angle + 180) - 180);
+                if (off < nearestOff) {
+                    out.shape = &l;
+                    nearestOff = off;
+                }
+            }
+            const double turn = angle - out.shape->angle;
+            const double c = core::CosDeg(turn), sn = core::SinDeg(turn);
+            out.ux = core::CosDeg(angle);
+            out.uy = -core::SinDeg(angle);
+            // Device y runs down: a turn counter-clockwise on the screen.
+            out.reach = -1e9;
+            for (const Piece& p : out.shape->pieces) {
                 const QPointF v(c * p.dx + sn * p.dy, -sn * p.dx + c * p.dy);
-                offsets.append(v);
+                out.offsets.append(v);
                 for (double sx : {-0.5, 0.5})
                     for (double sy : {-0.5, 0.5})
-                        reach = std::max(reach, (v.x() + sx * p.width) * ux + (v.y() + sy * p.height) * uy);
-            }
-            const double r = edge - reach;
-            const QPointF g(centre.x() + r * ux, centre.y() + r * uy);
-            Boxes out;
-            for (int i = 0; i < offsets.size(); ++i) {
-                const Piece& p = shape->pieces[size_t(i)];
-                out.append(QRectF(g.x() + offsets[i].x() - p.width / 2, g.y() + offsets[i].y() - p.height / 2, p.width,
-                                  p.height));
+                        out.reach = std::max(out.reach, (v.x() + sx * p.width) * out.ux + (v.y() + sy * p.height) * out.uy);
             }
             return out;
         };
+        // ... and its ink with its farthest ink `edge` pixels from the centre.
+        auto boxesOf = [&](const Turned& turned, double edge) {
+            const double r = edge - turned.reach;
+            const QPointF g(centre.x() + r * turned.ux, centre.y() + r * turned.uy);
+            Boxes out;
+            for (int i = 0; i < turned.offsets.size(); ++i) {
+                const Piece& p = turned.shape->pieces[size_t(i)];
+                out.append(QRectF(g.x() + turned.offsets[i].x() - p.width / 2, g.y() + turned.offsets[i].y() - p.height / 2,
+                                  p.width, p.height));
+            }
+            return out;
+        };
+        auto boxesAt = [&](int k, double angle, double edge) { return boxesOf(turnedAt(k, angle), edge); };
         // The drop of a deeper column's leader: from the lane above it to
         // its glyph.
         auto dropOf = [&](double angle, const QRectF& glyph) {
@@ -815,8 +852,36 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
         };
         std::vector<Boxes> standing(static_cast<size_t>(n));
         std::vector<std::optional<std::pair<QPointF, QPointF>>> drops(static_cast<size_t>(n));
+        // The box round all of a column's boxes (a hair wider), to pass
+        // over the columns that stand well away at one look.
+        struct Extent {
+            double left = 0, top = 0, right = 0, bottom = 0;
+            QRectF Grown(double by) const
+            {
+                return QRectF(QPointF(left - by - 1e-6, top - by - 1e-6), QPointF(right + by + 1e-6, bottom + by + 1e-6));
+            }
+        };
+        auto extentOf = [](const Boxes& boxes) {
+            Extent e{1e18, 1e18, -1e18, -1e18};
+            for (const QRectF& b : boxes) {
+                e.left = std::min(e.left, b.left());
+                e.top = std::min(e.top, b.top());
+                e.right = std::max(e.right, b.right());
+                e.bottom = std::max(e.bottom, b.bottom());
+            }
+            return e;
+        };
+        std::vector<Extent> standingExtent(static_cast<size_t>(n));
         auto clearAt = [&](int k, const Boxes& boxes, const std::optional<std::pair<QPointF, QPointF>>& drop) {
+            const Extent mine = extentOf(boxes);
             for (int j = 0; j < k; ++j) {
+                const Extent& theirs = standingExtent[size_t(j)];
+                const bool near = mine.left < theirs.right + apart + 1e-6 && theirs.left - apart - 1e-6 < mine.right &&
+                                  mine.top < theirs.bottom + apart + 1e-6 && theirs.top - apart - 1e-6 < mine.bottom;
+                if (!near && !(drop && platform::SegmentCrossesBox(drop->first, drop->second, theirs.Grown(passing))) &&
+                    !(drops[size_t(j)] &&
+                      platform::SegmentCrossesBox(drops[size_t(j)]->first, drops[size_t(j)]->second, mine.Grown(passing))))
+                    continue;
                 for (const QRectF& a : standing[size_t(j)]) {
                     const QRectF grown = a.adjusted(-apart, -apart, apart, apart);
                     for (const QRectF& b : boxes)
@@ -842,8 +907,9 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
         auto standAt = [&](int k, double a) {
             const int row = rowOf[size_t(k)];
             const double shift = rowEdge[size_t(row)];
+            const Turned turned = turnedAt(k, a);
             for (double deeper : {0.0, 8.0, 16.0}) {
-                const Boxes boxes = boxesAt(k, a, shift - deeper * px);
+                const Boxes boxes = boxesOf(turned, shift - deeper * px);
                 std::optional<std::pair<QPointF, QPointF>> drop;
                 if (row > 0 || deeper > 0)
                     drop = dropOf(a, boxes.first());
@@ -851,6 +917,7 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
                     place[size_t(k)] = a;
                     edgeOf[size_t(k)] = shift - deeper * px;
                     standing[size_t(k)] = boxes;
+                    standingExtent[size_t(k)] = extentOf(boxes);
                     drops[size_t(k)] = drop;
                     return true;
                 }
@@ -1097,7 +1164,7 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
                 if (deeper > 0)
                     settle(edge - deeper, angle);
                 QList<QRectF> probeInk;
-                found = PlanFits(s, board, PlanColumn(s, w, c, in.wheel, o, in.target, true), circles, gap, &*wedge, &probeInk);
+                found = PlanFits(s, board, columnPlan(c), circles, gap, &*wedge, &probeInk);
                 // Where the house narrows below the labels, a column that
                 // reaches over a spoke turns just far enough to lie between
                 // the two.
@@ -1106,7 +1173,7 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
                         const ColumnInput unturned = c;
                         const double unturnedRadius = radius, unturnedAt = at;
                         settle(edge - deeper, angle + *turn);
-                        found = PlanFits(s, board, PlanColumn(s, w, c, in.wheel, o, in.target, true), circles, gap, &*wedge, &probeInk);
+                        found = PlanFits(s, board, columnPlan(c), circles, gap, &*wedge, &probeInk);
                         if (!found) {
                             c = unturned;
                             radius = unturnedRadius;
@@ -1147,7 +1214,7 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
             }
         }
         QList<QRectF> kept;
-        bool fits = PlanFits(s, board, PlanColumn(s, w, c, in.wheel, o, in.target, true), circles, gap, &*wedge, &kept);
+        bool fits = PlanFits(s, board, columnPlan(c), circles, gap, &*wedge, &kept);
         // Two rows worked out from measured ink: where the column as written
         // misses by a hair, a small turn either way.
         if (!fits && byInk && fullApart) {
@@ -1157,7 +1224,7 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
                 radius = unturnedRadius;
                 at = unturnedAt;
                 settle(edge, angle + turn);
-                if ((fits = PlanFits(s, board, PlanColumn(s, w, c, in.wheel, o, in.target, true), circles, gap, &*wedge,
+                if ((fits = PlanFits(s, board, columnPlan(c), circles, gap, &*wedge,
                                      &kept)))
                     break;
             }
@@ -1502,7 +1569,10 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                     for (bool force : {false, true}) {
                         for (bool byInk : {false, true}) {
                             for (int deep = 0; 2 * deep <= int(paired.size()) && !clear; ++deep) {
-                                if (force && byInk && deep != 0 && deep + 1 < int(paired.size()) / 2)
+                                // (By ink, as above: one row, or two with all or
+                                // all but one of every second column in the
+                                // second.)
+                                if (byInk && deep != 0 && deep + 1 < int(paired.size()) / 2)
                                     continue;
                                 auto p = PackHouse(s, w, paired, in, o, deep, scales.back(), force, &pairedProbes, byInk);
                                 if (!p)
