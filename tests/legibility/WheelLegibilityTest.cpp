@@ -716,8 +716,10 @@ TEST_P(WheelLegibility, EveryDrawingAtEverySizeReads)
     // for its columns (HousesBeyondTheirRoom) may give way: its columns
     // stay in their house, written
     // tight at the floor, and what they touch is counted apart
-    // (gave_way_<chart>.txt, each such house with its figures), never a
-    // wrong house. Columns that touch anywhere else fail the case.
+    // (gave_way_<chart>.txt, each such house with its figures; a house
+    // written with paired digits says so, and its findings are counted apart
+    // again), never a wrong house. Columns that touch anywhere else fail
+    // the case.
     // Each case's findings are also counted in overlaps_<chart>.txt beside
     // the pictures; a case that fails writes its picture whatever its size.
     QList<Outcome> failed;
