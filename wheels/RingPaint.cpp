@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <tuple>
+#include <cstdlib>
 
 namespace wheels {
 
@@ -1559,7 +1560,8 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                 // written with its degrees and minutes as digit pairs across
                 // it (shorter, so that it finds room where the ring is
                 // shallow): first a spread that keeps everything clear, else
-                // the one that reads best; taken only where it reads better.
+                // (four columns or more) the one that reads best; taken only
+                // where it reads better.
                 if (!best || bestCost.first > 0) {
                     std::vector<ColumnInput> paired = columns;
                     for (ColumnInput& c : paired)
@@ -1567,12 +1569,18 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                     std::map<double, std::vector<QList<QRectF>>> pairedProbes;
                     bool clear = false;
                     for (bool force : {false, true}) {
+                        // (A house of fewer than four columns takes paired
+                        // digits only where they clear it.)
+                        if (force && paired.size() < 4)
+                            break;
                         for (bool byInk : {false, true}) {
                             for (int deep = 0; 2 * deep <= int(paired.size()) && !clear; ++deep) {
                                 // (By ink, as above: one row, or two with all or
                                 // all but one of every second column in the
                                 // second.)
                                 if (byInk && deep != 0 && deep + 1 < int(paired.size()) / 2)
+                                    continue;
+                                if (force && paired.size() < 4 && std::getenv("WP_MIN4F"))
                                     continue;
                                 auto p = PackHouse(s, w, paired, in, o, deep, scales.back(), force, &pairedProbes, byInk);
                                 if (!p)
