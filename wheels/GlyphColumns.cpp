@@ -172,6 +172,8 @@ ColumnPlan Column(platform::Surface& s, WheelState& w, const ColumnInput& in, co
                   const OptionValues& o, WheelTarget target, bool tight)
 {
     const bool printer = target == WheelTarget::FullPage;
+    const bool paired = in.pairedDigits;
+    tight = tight || paired;
     ColumnPlan plan;
     plan.reserve(8);   // the glyph, six symbols and the retrograde mark at most
     auto put = [&](const QString& text) {
@@ -226,6 +228,18 @@ ColumnPlan Column(platform::Surface& s, WheelState& w, const ColumnInput& in, co
         lastBold = bold;
         lastSize = s.FontSize();
     };
+    // Both digits of NumberToPrint as one text, its middle where a single
+    // digit's would be.
+    auto pair = [&](bool bold) {
+        const QString c = QString(TensDigitChar(w.NumberToPrint)) + UnitsDigitChar(w.NumberToPrint);
+        s.SetFontBold(bold);
+        const double shift = (s.TextWidth(c) - s.TextWidth(CharText(c.at(0).unicode()))) / 2;
+        plan.push_back({s.CurrentX() - shift, s.CurrentY(), c, s.FontSize(), bold, s.ForeColor()});
+        s.SetFontBold(false);
+        lastText = c;
+        lastBold = bold;
+        lastSize = s.FontSize();
+    };
     auto sign = [&](int code) {
         put(CharText(static_cast<char16_t>(code)));
         lastText = CharText(static_cast<char16_t>(code));
@@ -269,9 +283,13 @@ ColumnPlan Column(platform::Surface& s, WheelState& w, const ColumnInput& in, co
         measureZero();
         colour(k.degreeColour);
         w.NumberToPrint = split.SplitDegrees;
-        tens(true);
-        stepDigit();
-        units(true);
+        if (paired) {
+            pair(true);
+        } else {
+            tens(true);
+            stepDigit();
+            units(true);
+        }
         stepDigit();
 
         size(k.signSize);
@@ -285,9 +303,13 @@ ColumnPlan Column(platform::Surface& s, WheelState& w, const ColumnInput& in, co
         colour(k.minuteColour);
         measureZero();
         w.NumberToPrint = split.SplitMinutes;
-        tens(false);
-        stepDigit();
-        units(false);
+        if (paired) {
+            pair(false);
+        } else {
+            tens(false);
+            stepDigit();
+            units(false);
+        }
         stepDigit();
     } else {
         colour(k.minuteColour);
@@ -299,9 +321,13 @@ ColumnPlan Column(platform::Surface& s, WheelState& w, const ColumnInput& in, co
         measureZero();
         tighten();
         w.NumberToPrint = split.SplitMinutes;
-        units(false);
-        stepDigit();
-        tens(false);
+        if (paired) {
+            pair(false);
+        } else {
+            units(false);
+            stepDigit();
+            tens(false);
+        }
         stepDigit();
 
         if (!tight) {
@@ -318,9 +344,13 @@ ColumnPlan Column(platform::Surface& s, WheelState& w, const ColumnInput& in, co
         measureZero();
         stepDigit();
         w.NumberToPrint = split.SplitDegrees;
-        units(true);
-        stepDigit();
-        tens(true);
+        if (paired) {
+            pair(true);
+        } else {
+            units(true);
+            stepDigit();
+            tens(true);
+        }
         stepDigit();
     }
 

@@ -102,6 +102,11 @@ struct ColumnInput {
     // (never below the floor), with steps measured on the smaller sizes;
     // for a house too crowded for its columns at their full sizes.
     double textScale = 1;
+    // The degrees and the minutes each written as one two-digit text, its
+    // digits side by side across the column ("18" rather than "1" above
+    // "8"): a column about four texts long instead of six, for a house
+    // that has no room for its columns otherwise. Written tight.
+    bool pairedDigits = false;
 };
 
 struct ColumnWheel {
@@ -128,6 +133,7 @@ using ColumnPlan = std::vector<ColumnText>;
 // surface's font and position change as the drawing would change them).
 // A tight column steps each symbol only as far as its ink needs and leaves
 // out the gap before the sign: for a ring too narrow for the full steps.
+// A column with paired digits (ColumnInput::pairedDigits) is always tight.
 ColumnPlan PlanColumn(platform::Surface& s, WheelState& w, const ColumnInput& in, const ColumnWheel& wheel,
                       const OptionValues& o, WheelTarget target, bool tight = false);
 void DrawColumnPlan(platform::Surface& s, const ColumnPlan& plan, WheelTarget target);

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <tuple>
+#include <cstdlib>
 
 namespace wheels {
 
@@ -655,7 +656,29 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
     std::vector<int> rowOf(static_cast<size_t>(n), 0);
     for (int k = 1; k < n; k += 2)
         rowOf[size_t(k)] = k / 2 < deep ? 1 : 0;
-    auto plan = [&](const ColumnInput& c) { return PlanInk(s, board, PlanColumn(s, w, c, in.wheel, o, in.target, true)); };
+    // Each spot's plan and ink, worked out once: a column settling on its
+    // spot is looked at there again and again. (Only the spot tells the
+    // plans of one call apart: its columns share their size and way of
+    // writing.)
+    struct Planned {
+        ColumnPlan plan;
+        std::optional<QList<QRectF>> ink;
+    };
+    std::map<std::tuple<double, double, double, double>, Planned> planned;
+    auto planAt = [&](const ColumnInput& c) -> Planned& {
+        const auto key = std::tuple{c.point, c.longitude, c.GlyphAngle, c.GlyphRadius};
+        auto it = planned.find(key);
+        if (it == planned.end())
+            it = planned.emplace(key, Planned{PlanColumn(s, w, c, in.wheel, o, in.target, true), std::nullopt}).first;
+        return it->second;
+    };
+    auto columnPlan = [&](const ColumnInput& c) -> const ColumnPlan& { return planAt(c).plan; };
+    auto plan = [&](const ColumnInput& c) {
+        Planned& p = planAt(c);
+        if (!p.ink)
+            p.ink = PlanInk(s, board, p.plan);
+        return *p.ink;
+    };
     // The column at a device angle, its glyph's corner at a distance in
     // pixels from the centre.
     auto atDevice = [&](const ColumnInput& base, double deviceAngle, double radius) {
@@ -756,38 +779,53 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
             nearest[size_t(k)] = -inkLength[size_t(k)];   // from its farthest ink
         }
         using Boxes = QVarLengthArray<QRectF, 12>;
-        // Column k's ink with its glyph's middle at a device angle and its
-        // farthest ink `edge` pixels from the centre.
-        auto boxesAt = [&](int k, double angle, double edge) {
-            const std::array<Shape, kLooks>& looks = shapes[size_t(k)];
-            const Shape* shape = &looks[0];
-            for (const Shape& l : looks)
-                if (std::fabs(core::NormalizeDegrees(l.angle - angle + 180) - 180) <
-                    std::fabs(core::NormalizeDegrees(shape->angle - angle + 180) - 180))
-                    shape = &l;
-            const double turn = angle - shape->angle;
-            const double c = core::CosDeg(turn), sn = core::SinDeg(turn);
-            const double ux = core::CosDeg(angle), uy = -core::SinDeg(angle);
-            // Device y runs down: a turn counter-clockwise on the screen.
+        // Column k's ink with its glyph's middle at a device angle, turned
+        // there (worked out once for every depth tried at that angle) ...
+        struct Turned {
+            const Shape* shape = nullptr;
+            double ux = 0, uy = 0, reach = 0;
             QVarLengthArray<QPointF, 12> offsets;
-            double reach = -1e9;
-            for (const Piece& p : shape->pieces) {
+        };
+        auto turnedAt = [&](int k, double angle) {
+            const std::array<Shape, kLooks>& looks = shapes[size_t(k)];
+            Turned out;
+            out.shape = &looks[0];
+            double nearestOff = std::fabs(core::NormalizeDegrees(looks[0].angle - angle + 180) - 180);
+            for (const Shape& l : looks) {
+                const double off = std::fabs(core::NormalizeDegrees(l.angle - angle + 180) - 180);
+                if (off < nearestOff) {
+                    out.shape = &l;
+                    nearestOff = off;
+                }
+            }
+            const double turn = angle - out.shape->angle;
+            const double c = core::CosDeg(turn), sn = core::SinDeg(turn);
+            out.ux = core::CosDeg(angle);
+            out.uy = -core::SinDeg(angle);
+            // Device y runs down: a turn counter-clockwise on the screen.
+            out.reach = -1e9;
+            for (const Piece& p : out.shape->pieces) {
                 const QPointF v(c * p.dx + sn * p.dy, -sn * p.dx + c * p.dy);
-                offsets.append(v);
+                out.offsets.append(v);
                 for (double sx : {-0.5, 0.5})
                     for (double sy : {-0.5, 0.5})
-                        reach = std::max(reach, (v.x() + sx * p.width) * ux + (v.y() + sy * p.height) * uy);
-            }
-            const double r = edge - reach;
-            const QPointF g(centre.x() + r * ux, centre.y() + r * uy);
-            Boxes out;
-            for (int i = 0; i < offsets.size(); ++i) {
-                const Piece& p = shape->pieces[size_t(i)];
-                out.append(QRectF(g.x() + offsets[i].x() - p.width / 2, g.y() + offsets[i].y() - p.height / 2, p.width,
-                                  p.height));
+                        out.reach = std::max(out.reach, (v.x() + sx * p.width) * out.ux + (v.y() + sy * p.height) * out.uy);
             }
             return out;
         };
+        // ... and its ink with its farthest ink `edge` pixels from the centre.
+        auto boxesOf = [&](const Turned& turned, double edge) {
+            const double r = edge - turned.reach;
+            const QPointF g(centre.x() + r * turned.ux, centre.y() + r * turned.uy);
+            Boxes out;
+            for (int i = 0; i < turned.offsets.size(); ++i) {
+                const Piece& p = turned.shape->pieces[size_t(i)];
+                out.append(QRectF(g.x() + turned.offsets[i].x() - p.width / 2, g.y() + turned.offsets[i].y() - p.height / 2,
+                                  p.width, p.height));
+            }
+            return out;
+        };
+        auto boxesAt = [&](int k, double angle, double edge) { return boxesOf(turnedAt(k, angle), edge); };
         // The drop of a deeper column's leader: from the lane above it to
         // its glyph.
         auto dropOf = [&](double angle, const QRectF& glyph) {
@@ -815,8 +853,36 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
         };
         std::vector<Boxes> standing(static_cast<size_t>(n));
         std::vector<std::optional<std::pair<QPointF, QPointF>>> drops(static_cast<size_t>(n));
+        // The box round all of a column's boxes (a hair wider), to pass
+        // over the columns that stand well away at one look.
+        struct Extent {
+            double left = 0, top = 0, right = 0, bottom = 0;
+            QRectF Grown(double by) const
+            {
+                return QRectF(QPointF(left - by - 1e-6, top - by - 1e-6), QPointF(right + by + 1e-6, bottom + by + 1e-6));
+            }
+        };
+        auto extentOf = [](const Boxes& boxes) {
+            Extent e{1e18, 1e18, -1e18, -1e18};
+            for (const QRectF& b : boxes) {
+                e.left = std::min(e.left, b.left());
+                e.top = std::min(e.top, b.top());
+                e.right = std::max(e.right, b.right());
+                e.bottom = std::max(e.bottom, b.bottom());
+            }
+            return e;
+        };
+        std::vector<Extent> standingExtent(static_cast<size_t>(n));
         auto clearAt = [&](int k, const Boxes& boxes, const std::optional<std::pair<QPointF, QPointF>>& drop) {
+            const Extent mine = extentOf(boxes);
             for (int j = 0; j < k; ++j) {
+                const Extent& theirs = standingExtent[size_t(j)];
+                const bool near = mine.left < theirs.right + apart + 1e-6 && theirs.left - apart - 1e-6 < mine.right &&
+                                  mine.top < theirs.bottom + apart + 1e-6 && theirs.top - apart - 1e-6 < mine.bottom;
+                if (!near && !(drop && platform::SegmentCrossesBox(drop->first, drop->second, theirs.Grown(passing))) &&
+                    !(drops[size_t(j)] &&
+                      platform::SegmentCrossesBox(drops[size_t(j)]->first, drops[size_t(j)]->second, mine.Grown(passing))))
+                    continue;
                 for (const QRectF& a : standing[size_t(j)]) {
                     const QRectF grown = a.adjusted(-apart, -apart, apart, apart);
                     for (const QRectF& b : boxes)
@@ -842,8 +908,9 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
         auto standAt = [&](int k, double a) {
             const int row = rowOf[size_t(k)];
             const double shift = rowEdge[size_t(row)];
+            const Turned turned = turnedAt(k, a);
             for (double deeper : {0.0, 8.0, 16.0}) {
-                const Boxes boxes = boxesAt(k, a, shift - deeper * px);
+                const Boxes boxes = boxesOf(turned, shift - deeper * px);
                 std::optional<std::pair<QPointF, QPointF>> drop;
                 if (row > 0 || deeper > 0)
                     drop = dropOf(a, boxes.first());
@@ -851,6 +918,7 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
                     place[size_t(k)] = a;
                     edgeOf[size_t(k)] = shift - deeper * px;
                     standing[size_t(k)] = boxes;
+                    standingExtent[size_t(k)] = extentOf(boxes);
                     drops[size_t(k)] = drop;
                     return true;
                 }
@@ -1097,7 +1165,7 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
                 if (deeper > 0)
                     settle(edge - deeper, angle);
                 QList<QRectF> probeInk;
-                found = PlanFits(s, board, PlanColumn(s, w, c, in.wheel, o, in.target, true), circles, gap, &*wedge, &probeInk);
+                found = PlanFits(s, board, columnPlan(c), circles, gap, &*wedge, &probeInk);
                 // Where the house narrows below the labels, a column that
                 // reaches over a spoke turns just far enough to lie between
                 // the two.
@@ -1106,7 +1174,7 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
                         const ColumnInput unturned = c;
                         const double unturnedRadius = radius, unturnedAt = at;
                         settle(edge - deeper, angle + *turn);
-                        found = PlanFits(s, board, PlanColumn(s, w, c, in.wheel, o, in.target, true), circles, gap, &*wedge, &probeInk);
+                        found = PlanFits(s, board, columnPlan(c), circles, gap, &*wedge, &probeInk);
                         if (!found) {
                             c = unturned;
                             radius = unturnedRadius;
@@ -1147,7 +1215,7 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
             }
         }
         QList<QRectF> kept;
-        bool fits = PlanFits(s, board, PlanColumn(s, w, c, in.wheel, o, in.target, true), circles, gap, &*wedge, &kept);
+        bool fits = PlanFits(s, board, columnPlan(c), circles, gap, &*wedge, &kept);
         // Two rows worked out from measured ink: where the column as written
         // misses by a hair, a small turn either way.
         if (!fits && byInk && fullApart) {
@@ -1157,7 +1225,7 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
                 radius = unturnedRadius;
                 at = unturnedAt;
                 settle(edge, angle + turn);
-                if ((fits = PlanFits(s, board, PlanColumn(s, w, c, in.wheel, o, in.target, true), circles, gap, &*wedge,
+                if ((fits = PlanFits(s, board, columnPlan(c), circles, gap, &*wedge,
                                      &kept)))
                     break;
             }
@@ -1236,6 +1304,7 @@ DrawnColumn Record(platform::Surface& s, const platform::InkBoard& board, const 
     d.leader = f.leader;
     d.leaderLine = f.leaderLine;
     d.fits = f.fits;
+    d.pairedDigits = f.column.pairedDigits;
     return d;
 }
 
@@ -1428,8 +1497,9 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                 std::pair<long, long> bestCost;
                 std::map<double, std::vector<QList<QRectF>>> probes;
                 // The spread that reads best: the fewest pairs of columns
-                // closer than a digit and of their texts on one another,
-                // then the fewest columns without room.
+                // closer than a digit, of their texts on one another and of
+                // texts a whole leader runs through, then the fewest
+                // columns without room.
                 s.SetFontSize(fullText > floorPoints ? std::max(floorPoints, fullText * scales.back()) : fullText);
                 s.SetFontBold(false);
                 const double digit = s.TextInkBox(QStringLiteral("8")).width();
@@ -1450,6 +1520,23 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                                 }
                             close += near ? 1 : 0;
                         }
+                    // (A leader broken where texts stand is not drawn
+                    // through them.)
+                    for (size_t a = 0; a < p.size(); ++a) {
+                        const QList<QPointF>& line = p[a].leaderLine;
+                        if (p[a].leaderCut || line.size() < 2)
+                            continue;
+                        for (size_t b = 0; b < ink.size(); ++b)
+                            for (const QRectF& y : ink[b]) {
+                                if (b == a || y.isEmpty())
+                                    continue;
+                                for (int i = 1; i < line.size(); ++i)
+                                    if (platform::SegmentCrossesBox(line[i - 1], line[i], y)) {
+                                        ++close;
+                                        break;
+                                    }
+                            }
+                    }
                     return close;
                 };
                 for (bool byInk : {false, true}) {
@@ -1465,6 +1552,49 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                                 bestCost = cost;
                             }
                         }
+                    }
+                }
+                // Where that still leaves texts touching or columns closer
+                // than a digit (or where the ring is too shallow for the
+                // columns to be spread at all), every column of the house
+                // written with its degrees and minutes as digit pairs across
+                // it (shorter, so that it finds room where the ring is
+                // shallow): first a spread that keeps everything clear, else
+                // (four columns or more) the one that reads best; taken only
+                // where it reads better.
+                if (!best || bestCost.first > 0) {
+                    std::vector<ColumnInput> paired = columns;
+                    for (ColumnInput& c : paired)
+                        c.pairedDigits = true;
+                    std::map<double, std::vector<QList<QRectF>>> pairedProbes;
+                    bool clear = false;
+                    for (bool force : {false, true}) {
+                        // (A house of fewer than four columns takes paired
+                        // digits only where they clear it.)
+                        if (force && paired.size() < 4)
+                            break;
+                        for (bool byInk : {false, true}) {
+                            for (int deep = 0; 2 * deep <= int(paired.size()) && !clear; ++deep) {
+                                // (By ink, as above: one row, or two with all or
+                                // all but one of every second column in the
+                                // second.)
+                                if (byInk && deep != 0 && deep + 1 < int(paired.size()) / 2)
+                                    continue;
+                                if (force && paired.size() < 4 && std::getenv("WP_MIN4F"))
+                                    continue;
+                                auto p = PackHouse(s, w, paired, in, o, deep, scales.back(), force, &pairedProbes, byInk);
+                                if (!p)
+                                    continue;
+                                const std::pair<long, long> cost{closePairs(*p), misses(p->begin(), p->end())};
+                                clear = cost.first == 0 && cost.second == 0;
+                                if (!best || cost < bestCost) {
+                                    best = std::move(p);
+                                    bestCost = cost;
+                                }
+                            }
+                        }
+                        if (clear)
+                            break;
                     }
                 }
                 if (best && !at.empty()) {

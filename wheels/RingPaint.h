@@ -158,8 +158,12 @@ void SetUpRing(WheelState& w, Ring ring, const OptionValues& o);
 // to the floor), and the first size at which all fit is drawn (spread by
 // the columns' widths, then by their measured ink); a house with no room
 // at the floor gives way in the spread that leaves the fewest columns
-// closer than a digit and texts on one another. Each column drawn on a
-// board is recorded in w.DrawnColumns.
+// closer than a digit, texts on one another and texts under a leader.
+// Where that still leaves texts touching or columns closer than a digit
+// (or no spread at all), every column of the house is tried with paired
+// digits (ColumnInput::pairedDigits), in one row and in two, and kept so
+// where that reads better. Each column drawn on a board is recorded in
+// w.DrawnColumns.
 RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintInput& in, const OptionValues& o);
 
 // Fills every slot of the ring with sample columns (points 1..10 in turn

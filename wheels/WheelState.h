@@ -31,6 +31,9 @@ struct DrawnColumn {
     // False where its house had no room for it even in the smallest text:
     // it stands in its house all the same, written tight at the floor.
     bool fits = true;
+    // Its house's columns were written with paired digits (see
+    // ColumnInput::pairedDigits): the house had no room for them otherwise.
+    bool pairedDigits = false;
 };
 
 struct WheelState {

@@ -133,6 +133,7 @@ struct TruthCounts {
     // Findings of columns whose house had no room for them even in the
     // smallest text (the paint says so): the drawing gives way there.
     int gaveWay = 0;
+    int gaveWayPaired = 0;   // of those, in houses written with paired digits
     QStringList lines, gaveWayLines;
     bool Clean() const { return wrongHouse == 0 && noLeader == 0 && digitsAcross == 0; }
 };
@@ -152,6 +153,37 @@ const char* const kPointNames[] = {"",        "Sun",     "Mercury", "Venus", "Ma
                                    "Saturn",  "Uranus",  "Neptune", "Pluto", "Moon",  "N.Node",
                                    "S.Node",  "Fortune", "Asc",     "MC",    "Chiron"};
 
+// The widest plain digit other than "1" of a text as drawn: a single digit
+// (its ink) or each of a pair written as one text (measured alone in the
+// pair's font); 0 for any other text.
+double WidestPlainDigit(MeasuringSurface& s, const TextMark& t)
+{
+    if (t.bold || t.text.isEmpty() || t.text.size() > 2 ||
+        !std::all_of(t.text.begin(), t.text.end(), [](QChar c) { return c.isDigit(); }))
+        return 0;
+    if (t.text.size() == 1)
+        return t.text[0] != QLatin1Char('1') ? t.ink.width() : 0;
+    s.SetFontName(t.fontName);
+    s.SetFontSize(t.pointSize);
+    s.SetFontBold(false);
+    double widest = 0;
+    for (QChar c : t.text)
+        if (c != QLatin1Char('1'))
+            widest = std::max(widest, s.TextInkBox(QString(c)).width());
+    return widest;
+}
+
+// The text drawn with exactly this ink.
+const TextMark* TextWithInk(const MeasuringSurface& s, const QRectF& ink)
+{
+    for (const TextMark& t : s.texts) {
+        if (std::abs(t.ink.left() - ink.left()) < 0.01 && std::abs(t.ink.top() - ink.top()) < 0.01 &&
+            std::abs(t.ink.right() - ink.right()) < 0.01 && std::abs(t.ink.bottom() - ink.bottom()) < 0.01)
+            return &t;
+    }
+    return nullptr;
+}
+
 // The houses (ring, house) too crowded for their columns to stand a digit
 // apart whatever the drawing does, worked out here from the columns as
 // drawn (written tight at the floor where they gave way): in one row along
@@ -165,7 +197,7 @@ struct CrowdedHouse {
     int house = 0;
     QString why;
 };
-QList<CrowdedHouse> HousesBeyondTheirRoom(const MeasuringSurface& s, bool printer)
+QList<CrowdedHouse> HousesBeyondTheirRoom(MeasuringSurface& s, bool printer)
 {
     const wheels::WheelState& w = wheels::Wheel();
     const bool dual = w.WheelDual != 0;
@@ -178,13 +210,14 @@ QList<CrowdedHouse> HousesBeyondTheirRoom(const MeasuringSurface& s, bool printe
     for (bool innerRing : {false, true}) {
         for (int h = 1; h <= 12; ++h) {
             int n = 0;
-            bool gaveWay = false;
+            bool gaveWay = false, paired = false;
             double across = 0, longest = 0, digit = 0;
             for (const wheels::DrawnColumn& d : w.DrawnColumns) {
                 if (d.innerRing != innerRing || d.house != h || d.ink.isEmpty())
                     continue;
                 ++n;
                 gaveWay = gaveWay || !d.fits;
+                paired = paired || d.pairedDigits;
                 const QPointF g = d.ink.first().center();
                 const double a = std::atan2(centre.y() - g.y(), g.x() - centre.x());
                 const QPointF t(-std::sin(a), -std::cos(a));   // across the radius, device y down
@@ -194,6 +227,8 @@ QList<CrowdedHouse> HousesBeyondTheirRoom(const MeasuringSurface& s, bool printe
                         continue;
                     if (b.width() <= 0.75 * b.height())   // a digit's ink is narrower than it is high
                         digit = std::max(digit, b.width());
+                    else if (const TextMark* pair = d.pairedDigits ? TextWithInk(s, b) : nullptr)
+                        digit = std::max(digit, WidestPlainDigit(s, *pair));
                     for (QPointF p : {b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight()}) {
                         const double along = (p.x() - g.x()) * t.x() + (p.y() - g.y()) * t.y();
                         lo = std::min(lo, along);
@@ -226,14 +261,15 @@ QList<CrowdedHouse> HousesBeyondTheirRoom(const MeasuringSurface& s, bool printe
                 continue;
             out.append({innerRing, h,
                         QStringLiteral("%1 house %2: %3 columns need %4 px across where one row has %5; two rows need %6 px "
-                                       "deep where the ring is %7")
+                                       "deep where the ring is %7%8")
                             .arg(innerRing ? QStringLiteral("inner") : QStringLiteral("outer"))
                             .arg(h)
                             .arg(n)
                             .arg(oneRowNeeds, 0, 'f', 0)
                             .arg(oneRowHas, 0, 'f', 0)
                             .arg(twoRowsDeep, 0, 'f', 0)
-                            .arg(outer - inner, 0, 'f', 0)});
+                            .arg(outer - inner, 0, 'f', 0)
+                            .arg(paired ? QStringLiteral("; written with paired digits") : QString())});
         }
     }
     return out;
@@ -245,7 +281,7 @@ bool InCrowdedHouse(const QList<CrowdedHouse>& crowded, const wheels::DrawnColum
                        [&](const CrowdedHouse& c) { return c.innerRing == d.innerRing && c.house == d.house; });
 }
 
-TruthCounts CheckTruth(const MeasuringSurface& s, bool printer, double tol, const QList<CrowdedHouse>& crowded)
+TruthCounts CheckTruth(MeasuringSurface& s, bool printer, double tol, const QList<CrowdedHouse>& crowded)
 {
     TruthCounts out;
     const wheels::WheelState& w = wheels::Wheel();
@@ -266,14 +302,7 @@ TruthCounts CheckTruth(const MeasuringSurface& s, bool printer, double tol, cons
         return Norm(std::atan2(factor * std::sin(a * M_PI / 180), std::cos(a * M_PI / 180)) * 180 / M_PI);
     };
     const QPointF centre = s.ToDevice(0, 0);
-    auto textOf = [&](const QRectF& ink) -> const TextMark* {
-        for (const TextMark& t : s.texts) {
-            if (std::abs(t.ink.left() - ink.left()) < 0.01 && std::abs(t.ink.top() - ink.top()) < 0.01 &&
-                std::abs(t.ink.right() - ink.right()) < 0.01 && std::abs(t.ink.bottom() - ink.bottom()) < 0.01)
-                return &t;
-        }
-        return nullptr;
-    };
+    auto textOf = [&](const QRectF& ink) { return TextWithInk(s, ink); };
     auto name = [&](const wheels::DrawnColumn& d) {
         return QStringLiteral("%1 %2").arg(d.innerRing ? QStringLiteral("inner") : QStringLiteral("outer"),
                                            QString::fromLatin1(kPointNames[std::clamp(d.point, 0, 16)]));
@@ -290,8 +319,8 @@ TruthCounts CheckTruth(const MeasuringSurface& s, bool printer, double tol, cons
                 continue;
             const TextMark* t = textOf(box);
             recorded = recorded && t;
-            if (t && !t->bold && t->text.size() == 1 && t->text[0].isDigit() && t->text[0] != QLatin1Char('1'))
-                widest = std::max(widest, box.width());
+            if (t)
+                widest = std::max(widest, WidestPlainDigit(s, *t));
         }
         digitWidth.push_back(widest);
         if (!recorded)
@@ -312,6 +341,7 @@ TruthCounts CheckTruth(const MeasuringSurface& s, bool printer, double tol, cons
         const bool middleInside = h != 0 && !d.ink.isEmpty() && Norm(AngleAt(centre, glyphMiddle) - start) <= span;
         if (!inside && !d.fits && middleInside && InCrowdedHouse(crowded, d)) {
             ++out.gaveWay;
+            out.gaveWayPaired += d.pairedDigits ? 1 : 0;
         } else if (!inside) {
             ++out.wrongHouse;
             out.lines << QStringLiteral("  %1 (%2) belongs in house %3 but is drawn across its spokes")
@@ -391,6 +421,7 @@ TruthCounts CheckTruth(const MeasuringSurface& s, bool printer, double tol, cons
         }
         if (!tied && ((!d.fits && InCrowdedHouse(crowded, d)) || crowdedOnIt)) {
             ++out.gaveWay;
+            out.gaveWayPaired += d.pairedDigits ? 1 : 0;
         } else if (!tied) {
             ++out.noLeader;
             out.lines << QStringLiteral("  %1 stands %2 px from its degree with no leader line%3")
@@ -418,6 +449,7 @@ TruthCounts CheckTruth(const MeasuringSurface& s, bool printer, double tol, cons
             auto givesWay = [&](const wheels::DrawnColumn& d) { return !d.fits && InCrowdedHouse(crowded, d); };
             if (!apart && (givesWay(w.DrawnColumns[i]) || givesWay(w.DrawnColumns[j]))) {
                 ++out.gaveWay;
+                out.gaveWayPaired += w.DrawnColumns[i].pairedDigits || w.DrawnColumns[j].pairedDigits ? 1 : 0;
                 out.gaveWayLines << QStringLiteral("  %1 and %2 stand less than a digit's width apart")
                                         .arg(name(w.DrawnColumns[i]), name(w.DrawnColumns[j]));
             } else if (!apart) {
@@ -435,6 +467,7 @@ struct Outcome {
     Report report;
     TruthCounts truth;
     int gaveWay = 0;   // findings of columns with no room in their house
+    int gaveWayPaired = 0;   // of those, in houses written with paired digits
     QString gaveWayText;   // those findings, as many as the summary shows
     QList<CrowdedHouse> crowded;   // the houses that may give way, and why
     bool Clean() const { return report.Clean() && truth.Clean(); }
@@ -446,19 +479,28 @@ struct Outcome {
 void SetAsideGivingWay(Outcome& o, const MeasuringSurface& s)
 {
     QList<QRectF> crowded;
+    QList<bool> paired;
     for (const wheels::DrawnColumn& d : wheels::Wheel().DrawnColumns)
         if (!d.fits && InCrowdedHouse(o.crowded, d))
-            crowded.append(d.ink);
-    auto inCrowded = [&](int text) {
+            for (const QRectF& b : d.ink) {
+                crowded.append(b);
+                paired.append(d.pairedDigits);
+            }
+    // The crowded column's text with that ink: -1 for none, else 1 where
+    // its house was written with paired digits.
+    auto crowdedText = [&](int text) {
         if (text < 0)
-            return false;
+            return -1;
         const QRectF& ink = s.texts[text].ink;
-        for (const QRectF& b : crowded)
+        for (int i = 0; i < crowded.size(); ++i) {
+            const QRectF& b = crowded[i];
             if (std::abs(b.left() - ink.left()) < 0.01 && std::abs(b.top() - ink.top()) < 0.01 &&
                 std::abs(b.width() - ink.width()) < 0.01 && std::abs(b.height() - ink.height()) < 0.01)
-                return true;
-        return false;
+                return paired[i] ? 1 : 0;
+        }
+        return -1;
     };
+    auto inCrowded = [&](int text) { return crowdedText(text) >= 0; };
     QList<Finding> kept;
     Report setAside;
     for (const Finding& f : o.report.findings) {
@@ -467,6 +509,7 @@ void SetAsideGivingWay(Outcome& o, const MeasuringSurface& s)
                                                            : false;
         if (mine) {
             ++o.gaveWay;
+            o.gaveWayPaired += crowdedText(f.text) == 1 || (f.kind == Finding::Overlap && crowdedText(f.other) == 1) ? 1 : 0;
             setAside.findings.append(f);
         } else {
             kept.append(f);
@@ -474,6 +517,7 @@ void SetAsideGivingWay(Outcome& o, const MeasuringSurface& s)
     }
     o.report.findings = kept;
     o.gaveWay += o.truth.gaveWay;
+    o.gaveWayPaired += o.truth.gaveWayPaired;
     if (!setAside.Clean())
         o.gaveWayText += setAside.Describe(s, 8);
     if (!o.truth.gaveWayLines.isEmpty())
@@ -672,8 +716,10 @@ TEST_P(WheelLegibility, EveryDrawingAtEverySizeReads)
     // for its columns (HousesBeyondTheirRoom) may give way: its columns
     // stay in their house, written
     // tight at the floor, and what they touch is counted apart
-    // (gave_way_<chart>.txt, each such house with its figures), never a
-    // wrong house. Columns that touch anywhere else fail the case.
+    // (gave_way_<chart>.txt, each such house with its figures; a house
+    // written with paired digits says so, and its findings are counted apart
+    // again), never a wrong house. Columns that touch anywhere else fail
+    // the case.
     // Each case's findings are also counted in overlaps_<chart>.txt beside
     // the pictures; a case that fails writes its picture whatever its size.
     QList<Outcome> failed;
@@ -681,9 +727,12 @@ TEST_P(WheelLegibility, EveryDrawingAtEverySizeReads)
     int cases = 0;
     auto judge = [&](const Outcome& o) {
         if (o.gaveWay > 0) {
-            gaveWay += QStringLiteral("%1 findings of columns with no room in their house: %2\n")
+            gaveWay += QStringLiteral("%1 findings of columns with no room in their house%3: %2\n")
                            .arg(o.gaveWay)
-                           .arg(o.name.section(QLatin1Char('\n'), 0, 0));
+                           .arg(o.name.section(QLatin1Char('\n'), 0, 0))
+                           .arg(o.gaveWayPaired > 0
+                                    ? QStringLiteral(" (%1 in houses written with paired digits)").arg(o.gaveWayPaired)
+                                    : QString());
             for (const CrowdedHouse& c : o.crowded)
                 gaveWay += QStringLiteral("  %1\n").arg(c.why);
             for (const QString& line : o.gaveWayText.split(QLatin1Char('\n'), Qt::SkipEmptyParts))

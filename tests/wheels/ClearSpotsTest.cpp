@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 using namespace wheels;
@@ -643,6 +644,100 @@ TEST_F(ClearSpots, ACrowdedHouseSpreadsBetweenItsSpokes)
         // The second, fourth and so on stand further in.
         for (int k = 1; k < 2 * t.deep; k += 2)
             EXPECT_LT(glyphRadii[size_t(k)] + 10, glyphRadii[size_t(k - 1)]);
+    }
+}
+
+// A house whose ring is too shallow for its columns written even tight is
+// written with its degrees and minutes as digit pairs across each column
+// (the glyph, "18", the sign, "07"; order B from the rim "07", the sign,
+// "18"): every column then stands clear, in its house and ring, a digit
+// from the others. A house with room for its columns as they are keeps
+// them as they are.
+TEST_F(ClearSpots, AHouseWithNoOtherRoomIsWrittenWithPairedDigits)
+{
+    // The column itself: four texts, each pair side by side across it.
+    MeasureGlyphStepsAt(s, w, o, WheelTarget::Screen);
+    for (auto [house, angle, orderA] : {std::tuple{10, 100.0, true}, std::tuple{5, 310.0, false}}) {
+        ColumnInput c = Column(angle, 200);
+        c.house = house;
+        c.longitude = 18 + 7 / 60.0;   // 18 Aries 07
+        c.pairedDigits = true;
+        const ColumnPlan plan = PlanColumn(s, w, c, wheel, o, WheelTarget::Screen);
+        ASSERT_EQ(plan.size(), 4u) << house;
+        EXPECT_EQ(plan[1].text, orderA ? QStringLiteral("18") : QStringLiteral("07")) << house;
+        EXPECT_EQ(plan[1].bold, orderA) << house;
+        EXPECT_EQ(plan[3].text, orderA ? QStringLiteral("07") : QStringLiteral("18")) << house;
+        EXPECT_EQ(plan[3].bold, !orderA) << house;
+        EXPECT_EQ(plan[2].text, QString(QChar(192)));   // Aries
+    }
+
+    struct Case {
+        const char* name;
+        int house;
+        double innerRadius;   // of the ring, units (the rim is 217)
+        bool paired;
+    };
+    const Case cases[] = {
+        {"order A at the Midheaven, a ring as deep as a paired column", 10, 190, true},
+        {"order B, a ring as deep as a paired column", 5, 185, true},
+        {"a ring deep enough for tight columns", 10, 175, false},
+    };
+    constexpr int kColumns = 6;
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.name);
+        InkBoard board(s, 1);
+        RingPaintInput in;
+        in.board = &board;
+        in.wheel = wheel;
+        in.barrierRadii = {t.innerRadius, 217};
+        in.holdToHouses = true;
+        for (int h = 1; h <= 13; ++h)
+            in.spokeAngle[size_t(h)] = core::NormalizeDegrees(180 + 30.0 * (h - 1));
+        in.cusps = ring_test::EqualCusps(0);
+        in.houseSize = ring_test::HouseSizes(in.cusps);
+        // Six points spread over the house, the others not drawn.
+        std::array<int, 17> houses{};
+        in.known.fill(false);
+        for (int p = 1; p <= kColumns; ++p) {
+            in.known[size_t(p)] = true;
+            houses[size_t(p)] = t.house;
+            in.longitude[size_t(p)] = 30.0 * (t.house - 1) + 1.5 + 27.0 * (p - 1) / (kColumns - 1) + 0.37 * p;
+        }
+        in.houseText = ring_test::HouseText(houses);
+        in.retroFlags = QString(16, QLatin1Char(' '));
+        MeasureGlyphStepsAt(s, w, o, WheelTarget::Screen);
+        w.DrawnColumns.clear();
+        PlaceRingGlyphs(s, w, in, o);
+        ASSERT_EQ(w.DrawnColumns.size(), size_t(kColumns));
+        const InkBoard::Circle centre = board.CircleAt(0, 0, 1), rim = board.CircleAt(0, 0, 217),
+                               inner = board.CircleAt(0, 0, t.innerRadius);
+        auto angleOf = [&](QPointF p) {
+            return core::NormalizeDegrees(std::atan2(centre.centre.y() - p.y(), p.x() - centre.centre.x()) * 180 / M_PI);
+        };
+        const double start = in.spokeAngle[size_t(t.house)];
+        s.SetFontSize(kScreenFloorPoints);
+        s.SetFontBold(false);
+        double digit = 0;
+        for (char d : {'0', '2', '3', '4', '5', '6', '7', '8', '9'})
+            digit = std::max(digit, s.TextInkBox(QString(QLatin1Char(d))).width());
+        for (const DrawnColumn& d : w.DrawnColumns) {
+            EXPECT_TRUE(d.fits) << "point " << d.point;
+            EXPECT_EQ(d.pairedDigits, t.paired) << "point " << d.point;
+            EXPECT_EQ(d.ink.size(), t.paired ? 4 : 6) << "point " << d.point;
+            for (const QRectF& b : d.ink) {
+                if (b.isEmpty())
+                    continue;
+                EXPECT_TRUE(platform::BoxWithinRing(b, inner, rim)) << "point " << d.point;
+                for (QPointF p : {b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight()})
+                    EXPECT_LE(core::NormalizeDegrees(angleOf(p) - start), 30) << "point " << d.point;
+            }
+            for (const DrawnColumn& e : w.DrawnColumns)
+                for (const QRectF& x : d.ink)
+                    for (const QRectF& y : e.ink)
+                        EXPECT_FALSE(&d != &e && !x.isEmpty() && !y.isEmpty() &&
+                                     x.adjusted(-digit + 0.5, -digit + 0.5, digit - 0.5, digit - 0.5).intersects(y))
+                            << "points " << d.point << " and " << e.point << " closer than a digit";
+        }
     }
 }
 
