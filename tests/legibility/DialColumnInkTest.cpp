@@ -270,14 +270,20 @@ const CrowdCase kPacked[] = {
 
 } // namespace
 
-// The widest digit (a 1 aside) an entry's column writes, as measured.
+// The widest digit (a 1 aside) an entry's column writes, as measured; a
+// column written tight counts half of each two-digit text after its symbol.
 double WidestDigit(const legibility::MeasuringSurface& s, const DialDrawnEntry& e)
 {
     double widest = 0;
-    for (const QRectF& box : e.ink)
-        for (const legibility::TextMark& t : s.texts)
-            if (t.text.size() == 1 && t.text[0].isDigit() && t.text[0] != QLatin1Char('1') && t.ink == box)
-                widest = std::max(widest, box.width());
+    for (qsizetype k = 0; k < e.ink.size(); ++k)
+        for (const legibility::TextMark& t : s.texts) {
+            if (t.ink != e.ink[k])
+                continue;
+            if (t.text.size() == 1 && t.text[0].isDigit() && t.text[0] != QLatin1Char('1'))
+                widest = std::max(widest, t.ink.width());
+            else if (k > 0 && t.text.size() == 2 && t.text[0].isDigit() && t.text[1].isDigit())
+                widest = std::max(widest, t.ink.width() / 2);
+        }
     return widest;
 }
 
