@@ -1602,9 +1602,11 @@ constexpr double kCentreKeep = 4;
 // (degrees into the house) and `inner` (units) are the first row's, as the
 // columns measured at the house's middle. False where the rows cannot
 // hold the columns, or the deepest row's ink would come within `limit`
-// units of the centre (the ring's inner circle).
+// units of the centre (the ring's inner circle). With `fill` each row's
+// columns spread evenly over the whole of its room.
 bool DeepRows(const std::vector<double>& steps, const std::vector<double>& wanted, double lo, double hi, double inner,
-              double limit, double span, double depth, int rows, std::vector<double>& at, std::vector<int>& rowOf)
+              double limit, double span, double depth, int rows, std::vector<double>& at, std::vector<int>& rowOf,
+              bool fill = false)
 {
     const int n = static_cast<int>(wanted.size());
     const double widest = *std::max_element(steps.begin(), steps.end());
@@ -1652,6 +1654,17 @@ bool DeepRows(const std::vector<double>& steps, const std::vector<double>& wante
             step.push_back(g * grow[size_t(r)]);
         }
         const double from = lo * grow[size_t(r)], to = span - (span - hi) * grow[size_t(r)];
+        // Filled: the row's columns spread evenly from one end of its room
+        // to the other, each gap as much wider than its step as the room
+        // lets, rather than crowding toward their degrees.
+        if (fill && members.size() > 1) {
+            double total = 0;
+            for (size_t j = 1; j < step.size(); ++j)
+                total += step[j];
+            if (total > 0 && total < to - from)
+                for (size_t j = 1; j < step.size(); ++j)
+                    step[j] *= (to - from) / total;
+        }
         const std::vector<double> placed = SpreadInOrder(want, step, from, to);
         if (placed.empty())
             return false;
@@ -1997,12 +2010,15 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
     const auto consider = [&](Try t, const QString& how, bool tight) {
         if (t.cut)
             return;
-        double cost = 0;
+        // A house written tight costs its reader as much as a finding: it
+        // is taken only where it leaves fewer.
+        double cost = tight ? 1e6 : 0;
         for (auto& [i, p] : t.placed) {
             if (!p.alone)
                 p.how = how;
             else if (tight)
-                p.how = QStringLiteral("written tight, ") + p.how;
+                p.how = QStringLiteral("written tight, ") +
+                        (p.how.isEmpty() ? QStringLiteral("at a place of its own in its house") : p.how);
             if (tight)
                 p.fits = false;
             cost += p.findings * 1e6 + (p.plan.empty() ? 0 : std::min(p.cost, 1e6 - 1));
@@ -2022,20 +2038,28 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
         for (int rows = 1; rows <= std::min(3, n); ++rows) {
             // Steps squeezed to the room come out the same however wide.
             bool squeezed = false;
-            for (double wider : {1.0, 1.5}) {
+            // The widest spread: the columns evenly over the whole room.
+            constexpr double kFill = -1;
+            for (double wider : {1.0, 1.5, kFill}) {
                 if (squeezed)
                     break;
                 std::vector<double> step(steps);
                 if (rows > 1)
                     std::fill(step.begin() + 1, step.end(), widest / rows);
-                double total = 0;
-                for (double& g : step) {
-                    g *= wider;
-                    total += g;
-                }
                 const double grow = inner / std::max(1.0, inner - (rows - 1) * depth);
                 const double from = lo * grow, to = span - (span - hi) * grow;
-                squeezed = total > to - from && total > 0;
+                double total = 0;
+                for (size_t j = 1; j < step.size(); ++j)
+                    total += step[j];
+                if (wider == kFill && (!(total > 0) || total * 1.5 >= to - from))
+                    continue;
+                const double by = wider == kFill ? (to - from) / total : wider;
+                total = 0;
+                for (double& g : step) {
+                    g *= by;
+                    total += g;
+                }
+                squeezed = total > (to - from) * (1 + 1e-9) && total > 0;
                 if (squeezed)
                     for (double& g : step)
                         g *= std::max(0.0, to - from) / total;
@@ -2043,10 +2067,11 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
                 if (at.empty())
                     continue;
                 consider(lay(at, RoundRobin(n, rows), rows, depth, floorFactor, tight, true, bestCost),
-                         prefix + QStringLiteral("packed with its house at the floor size in %1 row%2%3")
+                         prefix + QStringLiteral("%1 with its house at the floor size in %2 row%3%4")
+                                      .arg(QLatin1String(wider == kFill ? "spread evenly" : "packed"))
                                       .arg(rows)
                                       .arg(QLatin1String(rows > 1 ? "s" : ""))
-                                      .arg(QLatin1String(total > to - from ? ", closer than a digit's width" : "")),
+                                      .arg(QLatin1String(squeezed ? ", closer than a digit's width" : "")),
                          tight);
             }
         }
@@ -2071,6 +2096,14 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
                                           .arg(rows)
                                           .arg(QLatin1String(closer < 1 ? ", closer than a digit's width" : "")),
                              tight);
+                    // The same rows spread over the whole house.
+                    if (DeepRows(step, wanted, m.lo + pad, m.hi - pad, m.inner, limitOf(m.inner), span, deep, rows,
+                                 at, rowOf, true))
+                        consider(lay(at, rowOf, rows, deep, m.size, tight, true, bestCost),
+                                 prefix + QStringLiteral("spread over its house in %1 rows down the ring%2")
+                                              .arg(rows)
+                                              .arg(QLatin1String(closer < 1 ? ", closer than a digit's width" : "")),
+                                 tight);
                     break;
                 }
         }
