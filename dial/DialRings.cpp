@@ -2112,53 +2112,34 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
     // An arrangement that leaves nothing a reader would find wrong stands.
     if (best && bestCost < 1e6)
         return std::move(best->placed);
-    // Still none: the whole house written tight, in the same rows, where
-    // that lets every column stand clear; else the least bad of those
-    // joins the others. Each of its columns is named as giving way so: a
-    // reader meets pairs of digits where other columns write one above
-    // the other.
-    std::optional<std::vector<SizeMeasure>> tightMeasures;
-    const auto measureSizes = [&](bool tight) -> std::optional<std::vector<SizeMeasure>> {
-        std::vector<SizeMeasure> out;
-        for (double size : factors) {
-            std::optional<SizeMeasure> m = measureAt(size, tight);
-            if (!m)
-                return std::nullopt;
-            out.push_back(std::move(*m));
+    // Still none: the whole house written tight at the floor size, in the
+    // same rows, where that lets every column stand clear; else the least
+    // bad of those joins the others. Each of its columns is named as
+    // giving way so: a reader meets pairs of digits where other columns
+    // write one above the other.
+    std::optional<SizeMeasure> tightFloor;
+    if (!ks.front().symbolOnly)
+        tightFloor = measureAt(factors.back(), true);
+    if (tightFloor) {
+        bool deep = false;
+        int rows = rowsClear(*tightFloor, clear);
+        if (rows == 0) {
+            rows = deepClear({*tightFloor}, clear);
+            deep = true;
         }
-        return out;
-    };
-    const auto tightText = [](int rows, bool deep) {
-        return QStringLiteral("written tight (its degrees and its minutes each as one text) with its house in %1 "
-                              "row%2%3")
-            .arg(rows)
-            .arg(QLatin1String(rows > 1 ? "s" : ""))
-            .arg(QLatin1String(deep ? " down the ring" : ""));
-    };
-    if (!ks.front().symbolOnly) {
-        tightMeasures = measureSizes(true);
-        if (tightMeasures) {
-            int rows = 0;
-            bool deep = false;
-            for (const SizeMeasure& m : *tightMeasures)
-                if ((rows = rowsClear(m, clear)) > 0)
-                    break;
-            if (rows == 0) {
-                rows = deepClear(*tightMeasures, clear);
-                deep = true;
+        if (rows > 0) {
+            for (auto& [i, p] : *clear) {
+                p.fits = false;
+                p.how = QStringLiteral("written tight (its degrees and its minutes each as one text) with its house "
+                                       "in %1 row%2%3")
+                            .arg(rows)
+                            .arg(QLatin1String(rows > 1 ? "s" : ""))
+                            .arg(QLatin1String(deep ? " down the ring" : ""));
             }
-            if (rows > 0) {
-                for (auto& [i, p] : *clear) {
-                    p.fits = false;
-                    p.how = tightText(rows, deep);
-                }
-                return clear;
-            }
+            return clear;
         }
+        forced(*tightFloor, QStringLiteral("written tight (its degrees and its minutes each as one text), "));
     }
-    if (tightMeasures)
-        forced(tightMeasures->back(),
-               QStringLiteral("written tight (its degrees and its minutes each as one text), "));
     if (!best)
         return std::nullopt;
     return std::move(best->placed);
