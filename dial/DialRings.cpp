@@ -2010,9 +2010,9 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
     const auto consider = [&](Try t, const QString& how, bool tight) {
         if (t.cut)
             return;
-        // A house written tight costs its reader as much as a finding: it
-        // is taken only where it leaves fewer.
-        double cost = tight ? 1e6 : 0;
+        // A house written tight costs its reader as much as two findings:
+        // it is taken only where it leaves clearly fewer.
+        double cost = tight ? 2e6 : 0;
         for (auto& [i, p] : t.placed) {
             if (!p.alone)
                 p.how = how;
