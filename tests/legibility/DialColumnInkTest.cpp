@@ -393,3 +393,43 @@ TEST_F(DialColumnInk, AHouseWithNoRoomForFullColumnsIsWrittenTightAndStandsClear
         }
     }
 }
+
+namespace {
+
+// Houses whose columns, kept near their degrees, crowd within a digit of
+// one another in every arrangement of rows: spread evenly over the whole
+// house (each row from one edge to the other, the rows staggered) they
+// stand clear, full columns, without writing them tight.
+const CrowdCase kSpread[] = {
+    {"twenty-four across house 7",
+     {67.80, 68.10, 68.40, 68.70, 69.00, 69.30, 69.60, 69.90, 70.20, 70.50, 70.80, 71.10, 71.40, 71.70, 72.00,
+      72.30, 72.60, 72.90, 73.20, 73.50, 73.80, 74.10, 74.40, 74.70},
+     7},
+    {"twenty-two in two degrees of house 12",
+     {15.30, 15.40, 15.49, 15.59, 15.68, 15.78, 15.87, 15.97, 16.06, 16.16, 16.25, 16.35, 16.44, 16.54, 16.63,
+      16.73, 16.82, 16.92, 17.01, 17.11, 17.20, 17.30},
+     12},
+    {"twenty-two in four degrees of house 12",
+     {15.30, 15.49, 15.68, 15.87, 16.06, 16.25, 16.44, 16.63, 16.82, 17.01, 17.20, 17.40, 17.59, 17.78, 17.97,
+      18.16, 18.35, 18.54, 18.73, 18.92, 19.11, 19.30},
+     12},
+};
+
+} // namespace
+
+TEST_F(DialColumnInk, AHouseThatCrowdsNearItsDegreesIsSpreadOverTheWholeHouse)
+{
+    for (const CrowdCase& crowd : kSpread) {
+        SCOPED_TRACE(crowd.name);
+        QImage image(1024, 768, QImage::Format_RGB32);
+        legibility::MeasuringSurface s(image);
+        PaintRing(s, crowd);
+        ExpectPackedClear(s, crowd);
+        int spread = 0;
+        for (const DialDrawnEntry& e : DialDrawnEntries()) {
+            EXPECT_FALSE(e.gaveWay.startsWith(QStringLiteral("written tight"))) << e.gaveWay.toStdString();
+            spread += e.gaveWay.startsWith(QStringLiteral("spread"));
+        }
+        EXPECT_GT(spread, 0) << "named as spread over its house";
+    }
+}
