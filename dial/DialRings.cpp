@@ -400,6 +400,18 @@ QString UnitsDigit(double n)
     return Chr(48 + ((RoundEven(n) % 10) + 10) % 10);
 }
 
+// A number of 0 to 99 as the two digits a tight column writes as one text.
+QString TwoDigitText(int v)
+{
+    static const std::array<QString, 100> kTexts = [] {
+        std::array<QString, 100> t;
+        for (int k = 0; k < 100; ++k)
+            t[static_cast<size_t>(k)] = core::TwoDigits(k);
+        return t;
+    }();
+    return kTexts[static_cast<size_t>(std::clamp(v, 0, 99))];
+}
+
 bool IsRetrograde(const QString& flags, int entry)
 {
     return entry >= 1 && entry <= flags.size() && flags.at(entry - 1) == QLatin1Char('R');
@@ -777,7 +789,51 @@ std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput&
     const QString fullSign = Chr(191 + std::clamp(static_cast<int>(std::trunc(L)) / 30 + 1, 1, 12));
     const QString zero = Chr(48);
 
-    if (in.house < t || in.house > t + 5) {
+    // A tight column writes each pair as one text where the two digits
+    // would stand one above the other; where they already stand side by
+    // side it writes them as any column does.
+    const auto pair = [&](int v, bool bold) {
+        col.Put(TwoDigitText(v), bold);
+        col.DigitStep();
+    };
+    if (in.tight && (in.house < t || in.house > t + 5)) {
+        const double symbolStep =
+            e > 27 ? RoundEven(s.TextWidth(EntryNumber(e - 27, true)) + core::Option(o.glyphX)) : 0.0;
+        col.Step(std::max<double>(d.GlyphStepX, symbolStep), d.GlyphStepY);
+        size(o.degreeSize);
+        col.Measure(zero, o.digitX, o.digitY);
+        s.SetForeColor(Palette(o.degreeColor));
+        pair(D, true);
+        size(o.signSize);
+        s.SetForeColor(Palette(o.signColor));
+        col.Put(fullSign);
+        col.Measure(Chr(191 + sgn), o.glyphX, o.glyphY);
+        col.DigitStep();
+        size(o.minuteSize);
+        s.SetForeColor(Palette(o.minuteColor));
+        col.Measure(zero, o.digitX, o.digitY);
+        pair(M, false);
+    } else if (in.tight) {
+        s.SetForeColor(Palette(o.minuteColor));
+        col.Measure(zero, o.digitX, o.digitY);
+        col.Tighten();
+        col.DigitStep();
+        size(o.minuteSize);
+        col.Measure(zero, o.digitX, o.digitY);
+        col.Tighten();
+        pair(M, false);
+        col.Measure(zero, o.digitX, o.digitY);
+        col.DigitStep();
+        size(o.signSize);
+        col.Measure(zero, o.glyphX, o.glyphY);
+        s.SetForeColor(Palette(o.signColor));
+        col.Put(fullSign);
+        size(o.degreeSize);
+        s.SetForeColor(Palette(o.degreeColor));
+        col.Measure(zero, o.digitX, o.digitY);
+        col.DigitStep();
+        pair(D, true);
+    } else if (in.house < t || in.house > t + 5) {
         // The degrees follow the symbol to its right on this half. A
         // numbered symbol ("01" to "20") can be wider than the glyph the
         // step was measured on: the step then clears the number and a
@@ -953,6 +1009,16 @@ DrawnRecord& Drawn()
     return r;
 }
 
+// A digit's width in a tight column's two-digit text: half the pair's ink
+// (the digits stand in cells of one width); 0 for any other text, an entry's
+// number standing for its symbol among them.
+double PairDigit(const PlannedText& t)
+{
+    return !t.number && t.text.size() == 2 && t.text.at(0).isDigit() && t.text.at(1).isDigit() && !t.ink.isEmpty()
+               ? t.ink.width() / 2
+               : 0.0;
+}
+
 // The widest digit of a column (a 1 aside, being narrow); 0 for a plan
 // without one, a numbered entry's symbol alone.
 double DigitOf(const std::vector<PlannedText>& plan)
@@ -961,6 +1027,8 @@ double DigitOf(const std::vector<PlannedText>& plan)
     for (const PlannedText& t : plan)
         if (t.text.size() == 1 && t.text.at(0).isDigit() && t.text.at(0) != QLatin1Char('1') && !t.ink.isEmpty())
             widest = std::max(widest, t.ink.width());
+        else
+            widest = std::max(widest, PairDigit(t));
     return widest;
 }
 
@@ -1546,9 +1614,11 @@ constexpr double kCentreKeep = 4;
 // (degrees into the house) and `inner` (units) are the first row's, as the
 // columns measured at the house's middle. False where the rows cannot
 // hold the columns, or the deepest row's ink would come within `limit`
-// units of the centre (the ring's inner circle).
+// units of the centre (the ring's inner circle). With `fill` each row's
+// columns spread evenly over the whole of its room.
 bool DeepRows(const std::vector<double>& steps, const std::vector<double>& wanted, double lo, double hi, double inner,
-              double limit, double span, double depth, int rows, std::vector<double>& at, std::vector<int>& rowOf)
+              double limit, double span, double depth, int rows, std::vector<double>& at, std::vector<int>& rowOf,
+              bool fill = false)
 {
     const int n = static_cast<int>(wanted.size());
     const double widest = *std::max_element(steps.begin(), steps.end());
@@ -1596,6 +1666,17 @@ bool DeepRows(const std::vector<double>& steps, const std::vector<double>& wante
             step.push_back(g * grow[size_t(r)]);
         }
         const double from = lo * grow[size_t(r)], to = span - (span - hi) * grow[size_t(r)];
+        // Filled: the row's columns spread evenly from one end of its room
+        // to the other, each gap as much wider than its step as the room
+        // lets, rather than crowding toward their degrees.
+        if (fill && members.size() > 1) {
+            double total = 0;
+            for (size_t j = 1; j < step.size(); ++j)
+                total += step[j];
+            if (total > 0 && total < to - from)
+                for (size_t j = 1; j < step.size(); ++j)
+                    step[j] *= (to - from) / total;
+        }
         const std::vector<double> placed = SpreadInOrder(want, step, from, to);
         if (placed.empty())
             return false;
@@ -1643,8 +1724,9 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
 
     // A column of the house at an angle into it, moved `out` units along
     // its radius, its texts at a size factor.
-    auto planAt = [&](const ColumnBounds& k, double angle, double out, double size) {
+    auto planAt = [&](const ColumnBounds& k, double angle, double out, double size, bool tight) {
         DialColumnInput c = k.c0;
+        c.tight = tight;
         c.GlyphAngle = core::NormalizeDegrees(a0 + angle);
         c.GlyphRadius = DialRadiusAt(tables, c.GlyphAngle);
         return PlanColumn(s, c, t.printer, &b, 0, out, size);
@@ -1673,7 +1755,7 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
         bool cut = false;   // given up once worse than the bound
     };
     auto lay = [&](const std::vector<double>& at, const std::vector<int>& rowOf, int rows, double depth, double size,
-                   bool whole, double bound = 1e300) {
+                   bool tight, bool whole, double bound = 1e300) {
         double score = 0;
         Try out;
         const platform::InkBoard::Mark before = b.Marked();
@@ -1700,6 +1782,7 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
             // alone out.
             const double shift = (k.symbolOnly ? 1 : -1) * rowOf[size_t(i)] * depth;
             p.at = k.c0;
+            p.at.tight = tight;
             p.at.GlyphAngle = core::NormalizeDegrees(a0 + at[size_t(i)]);
             p.at.GlyphRadius = DialRadiusAt(tables, p.at.GlyphAngle);
             p.shift = shift;
@@ -1770,17 +1853,19 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
     // across or down.
     struct SizeMeasure {
         double size = 1;
+        bool tight = false;
         std::vector<double> steps;
         double length = 0, lo = 0, hi = 0, inner = 1e9, digit = 0;
     };
-    auto measureAt = [&](double size) -> std::optional<SizeMeasure> {
+    auto measureAt = [&](double size, bool tight) -> std::optional<SizeMeasure> {
         SizeMeasure m;
         m.size = size;
+        m.tight = tight;
         m.steps.assign(static_cast<size_t>(n), 0.0);
         m.hi = span;
         std::vector<std::vector<PlannedText>> middle(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
-            middle[size_t(i)] = planAt(ks[size_t(order[size_t(i)])], span / 2, 0, size);
+            middle[size_t(i)] = planAt(ks[size_t(order[size_t(i)])], span / 2, 0, size, tight);
             const PlanExtent x = ExtentOf(s, middle[size_t(i)], a0);
             if (x.to < x.from)
                 return std::nullopt;
@@ -1796,6 +1881,8 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
                 for (const PlannedText& p : *plan)
                     if (p.text.size() == 1 && p.text.at(0).isDigit())
                         digit = std::max(digit, p.ink.width());
+                    else if (PairDigit(p) > 0)
+                        digit = std::max(digit, PairDigit(p));
                     else if (p.number)
                         digit = std::max(digit, NumberGap(p));
             m.digit = std::max(m.digit, digit);
@@ -1835,19 +1922,31 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
         }
         return m;
     };
-    std::vector<SizeMeasure> measures;
-    std::optional<std::array<double, 5>> lastSizes;
-    for (double size : {1.0, 0.85, 0.7, 0.55, floorFactor}) {
-        // A factor that writes the texts as the one before (both at the
-        // floor) would only try the same again.
-        const std::array<double, 5> sizes = ColumnTextSizes(t.printer, size);
-        if (lastSizes && *lastSizes == sizes)
-            continue;
-        lastSizes = sizes;
-        std::optional<SizeMeasure> measured = measureAt(size);
-        if (!measured)
-            return std::nullopt;
-        const SizeMeasure& m = measures.emplace_back(std::move(*measured));
+    // The ring's inner limit: the frame's nearest circle inside its
+    // columns, or the centre.
+    const auto limitOf = [&](double inner) {
+        double limit = kCentreKeep;
+        for (const platform::InkBoard::Circle& c : b.Circles())
+            if (c.radius / ppu < inner)
+                limit = std::max(limit, c.radius / ppu + (b.Gap() + 1) / ppu);
+        return limit;
+    };
+    // The size factors that write other texts, largest first: a factor
+    // that writes the texts as the one before (both at the floor) would
+    // only try the same again. The last is the floor.
+    std::vector<double> factors;
+    {
+        std::optional<std::array<double, 5>> lastSizes;
+        for (double size : {1.0, 0.85, 0.7, 0.55, floorFactor}) {
+            const std::array<double, 5> sizes = ColumnTextSizes(t.printer, size);
+            if (!lastSizes || *lastSizes != sizes)
+                factors.push_back(size);
+            lastSizes = sizes;
+        }
+    }
+    // One to three rows at a size, the columns as near their degrees as
+    // the widest step lets; true where every column stands clear.
+    const auto rowsClear = [&](const SizeMeasure& m, std::optional<std::vector<std::pair<int, PlacedColumn>>>& kept) {
         const double depth = m.length + std::max(down, m.digit + 1) / ppu;
         const double widest = *std::max_element(m.steps.begin(), m.steps.end());
         for (int rows = 1; rows <= 3 && rows <= n; ++rows) {
@@ -1861,25 +1960,19 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
             const std::vector<double> at = SpreadInOrder(wanted, step, m.lo * grow, span - (span - m.hi) * grow);
             if (at.empty())
                 continue;
-            Try one = lay(at, RoundRobin(n, rows), rows, depth, size, false);
-            if (one.clean)
-                return std::move(one.placed);
+            Try one = lay(at, RoundRobin(n, rows), rows, depth, m.size, m.tight, false);
+            if (one.clean) {
+                kept = std::move(one.placed);
+                return rows;
+            }
         }
-    }
-    // None of those lets every column stand clear: the ring's whole depth,
-    // at the largest size that lets every column stand clear.
-    const SizeMeasure floorMeasure = measures.back();
-    // The ring's inner limit: the frame's nearest circle inside its
-    // columns, or the centre.
-    const auto limitOf = [&](double inner) {
-        double limit = kCentreKeep;
-        for (const platform::InkBoard::Circle& c : b.Circles())
-            if (c.radius / ppu < inner)
-                limit = std::max(limit, c.radius / ppu + (b.Gap() + 1) / ppu);
-        return limit;
+        return 0;
     };
-    if (!ks.front().symbolOnly) {
-        for (const SizeMeasure& m : measures)
+    // The ring's whole depth at each size; the rows used where every
+    // column stands clear, else 0.
+    const auto deepClear = [&](const std::vector<SizeMeasure>& all,
+                               std::optional<std::vector<std::pair<int, PlacedColumn>>>& kept) {
+        for (const SizeMeasure& m : all)
             for (int rows = 2; rows <= kDeepestRows && rows <= n; ++rows) {
                 std::vector<double> at;
                 std::vector<int> rowOf;
@@ -1890,13 +1983,28 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
                 if (!DeepRows(m.steps, wanted, m.lo + pad, m.hi - pad, m.inner, limitOf(m.inner), span, depth, rows,
                               at, rowOf))
                     continue;
-                Try one = lay(at, rowOf, rows, depth, m.size, false);
-                if (one.clean)
-                    return std::move(one.placed);
+                Try one = lay(at, rowOf, rows, depth, m.size, m.tight, false);
+                if (one.clean) {
+                    kept = std::move(one.placed);
+                    return rows;
+                }
             }
+        return 0;
+    };
+    std::optional<std::vector<std::pair<int, PlacedColumn>>> clear;
+    // The rows near their degrees size by size (each size measured as it
+    // comes); none of those lets every column stand clear: the ring's
+    // whole depth, at the largest size that lets every column stand clear.
+    std::vector<SizeMeasure> measures;
+    for (double size : factors) {
+        std::optional<SizeMeasure> m = measureAt(size, false);
+        if (!m)
+            return std::nullopt;
+        if (rowsClear(measures.emplace_back(std::move(*m)), clear))
+            return clear;
     }
-    const std::vector<double>& steps = floorMeasure.steps;
-    const double length = floorMeasure.length, lo = floorMeasure.lo, hi = floorMeasure.hi, inner = floorMeasure.inner;
+    if (!ks.front().symbolOnly && deepClear(measures, clear))
+        return clear;
     if (!force)
         return std::nullopt;
     // Nothing lets every column stand clear: at the floor size, the
@@ -1905,21 +2013,26 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
     // again (closer than a digit's width where the room is too small);
     // each column that meets a text there or would leave its bounds then
     // searches a place of its own.
-    const double widest = *std::max_element(steps.begin(), steps.end());
-    const double depth = length + std::max(down, floorMeasure.digit + 1) / ppu;
     std::optional<Try> best;
     double bestCost = 1e300;
     // An arrangement scored by what a reader would find wrong in it once
     // the columns that meet texts in it have taken their last places: each
     // text or line a text meets, each column a text stands within a digit
     // of; the ink met decides between equals.
-    const auto consider = [&](Try t, const QString& how) {
+    const auto consider = [&](Try t, const QString& how, bool tight) {
         if (t.cut)
             return;
-        double cost = 0;
+        // A house written tight costs its reader as much as two findings:
+        // it is taken only where it leaves clearly fewer.
+        double cost = tight ? 2e6 : 0;
         for (auto& [i, p] : t.placed) {
             if (!p.alone)
                 p.how = how;
+            else if (tight)
+                p.how = QStringLiteral("written tight, ") +
+                        (p.how.isEmpty() ? QStringLiteral("at a place of its own in its house") : p.how);
+            if (tight)
+                p.fits = false;
             cost += p.findings * 1e6 + (p.plan.empty() ? 0 : std::min(p.cost, 1e6 - 1));
         }
         if (cost < bestCost) {
@@ -1927,58 +2040,117 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
             best = std::move(t);
         }
     };
-    for (int rows = 1; rows <= std::min(3, n); ++rows) {
-        // Steps squeezed to the room come out the same however wide.
-        bool squeezed = false;
-        for (double wider : {1.0, 1.5}) {
-            if (squeezed)
-                break;
-            std::vector<double> step(steps);
-            if (rows > 1)
-                std::fill(step.begin() + 1, step.end(), widest / rows);
-            double total = 0;
-            for (double& g : step) {
-                g *= wider;
-                total += g;
-            }
-            const double grow = inner / std::max(1.0, inner - (rows - 1) * depth);
-            const double from = lo * grow, to = span - (span - hi) * grow;
-            squeezed = total > to - from && total > 0;
-            if (squeezed)
-                for (double& g : step)
-                    g *= std::max(0.0, to - from) / total;
-            const std::vector<double> at = SpreadInOrder(wanted, step, from, std::max(from, to));
-            if (at.empty())
-                continue;
-            consider(lay(at, RoundRobin(n, rows), rows, depth, floorFactor, true, bestCost),
-                     QStringLiteral("packed with its house at the floor size in %1 row%2%3")
-                         .arg(rows)
-                         .arg(QLatin1String(rows > 1 ? "s" : ""))
-                         .arg(QLatin1String(total > to - from ? ", closer than a digit's width" : "")));
-        }
-    }
-    // The ring's whole depth too, at the floor size: where the rows
-    // cannot hold the columns a digit apart, closer.
-    if (!ks.front().symbolOnly) {
-        const SizeMeasure& m = floorMeasure;
-        const double deep = m.length + std::max(down, m.digit + 1) / ppu;
-        const double pad = 2 * (ks.front().gap + 1) / ppu / std::max(1.0, m.inner) * 180 / M_PI;
-        for (int rows = 2; rows <= kDeepestRows && rows <= n; ++rows)
-            for (double closer : {1.0, 0.8, 0.6, 0.4}) {
-                std::vector<double> step(m.steps);
-                for (double& g : step)
-                    g *= closer;
-                std::vector<double> at;
-                std::vector<int> rowOf;
-                if (!DeepRows(step, wanted, m.lo + pad, m.hi - pad, m.inner, limitOf(m.inner), span, deep, rows, at,
-                              rowOf))
+    const auto forced = [&](const SizeMeasure& floorMeasure, const QString& prefix) {
+        const std::vector<double>& steps = floorMeasure.steps;
+        const double length = floorMeasure.length, lo = floorMeasure.lo, hi = floorMeasure.hi,
+                     inner = floorMeasure.inner;
+        const bool tight = floorMeasure.tight;
+        const double widest = *std::max_element(steps.begin(), steps.end());
+        const double depth = length + std::max(down, floorMeasure.digit + 1) / ppu;
+        for (int rows = 1; rows <= std::min(3, n); ++rows) {
+            // Steps squeezed to the room come out the same however wide.
+            bool squeezed = false;
+            // The widest spread: the columns evenly over the whole room.
+            constexpr double kFill = -1;
+            for (double wider : {1.0, 1.5, kFill}) {
+                if (squeezed)
+                    break;
+                std::vector<double> step(steps);
+                if (rows > 1)
+                    std::fill(step.begin() + 1, step.end(), widest / rows);
+                const double grow = inner / std::max(1.0, inner - (rows - 1) * depth);
+                const double from = lo * grow, to = span - (span - hi) * grow;
+                double total = 0;
+                for (size_t j = 1; j < step.size(); ++j)
+                    total += step[j];
+                if (wider == kFill && (!(total > 0) || total * 1.5 >= to - from))
                     continue;
-                consider(lay(at, rowOf, rows, deep, m.size, true, bestCost),
-                         QStringLiteral("packed with its house in %1 rows down the ring%2")
-                             .arg(rows)
-                             .arg(QLatin1String(closer < 1 ? ", closer than a digit's width" : "")));
-                break;
+                const double by = wider == kFill ? (to - from) / total : wider;
+                total = 0;
+                for (double& g : step) {
+                    g *= by;
+                    total += g;
+                }
+                squeezed = total > (to - from) * (1 + 1e-9) && total > 0;
+                if (squeezed)
+                    for (double& g : step)
+                        g *= std::max(0.0, to - from) / total;
+                const std::vector<double> at = SpreadInOrder(wanted, step, from, std::max(from, to));
+                if (at.empty())
+                    continue;
+                consider(lay(at, RoundRobin(n, rows), rows, depth, floorFactor, tight, true, bestCost),
+                         prefix + QStringLiteral("%1 with its house at the floor size in %2 row%3%4")
+                                      .arg(QLatin1String(wider == kFill ? "spread evenly" : "packed"))
+                                      .arg(rows)
+                                      .arg(QLatin1String(rows > 1 ? "s" : ""))
+                                      .arg(QLatin1String(squeezed ? ", closer than a digit's width" : "")),
+                         tight);
             }
+        }
+        // The ring's whole depth too, at the floor size: where the rows
+        // cannot hold the columns a digit apart, closer.
+        if (!ks.front().symbolOnly) {
+            const SizeMeasure& m = floorMeasure;
+            const double deep = m.length + std::max(down, m.digit + 1) / ppu;
+            const double pad = 2 * (ks.front().gap + 1) / ppu / std::max(1.0, m.inner) * 180 / M_PI;
+            for (int rows = 2; rows <= kDeepestRows && rows <= n; ++rows)
+                for (double closer : {1.0, 0.8, 0.6, 0.4}) {
+                    std::vector<double> step(m.steps);
+                    for (double& g : step)
+                        g *= closer;
+                    std::vector<double> at;
+                    std::vector<int> rowOf;
+                    if (!DeepRows(step, wanted, m.lo + pad, m.hi - pad, m.inner, limitOf(m.inner), span, deep, rows,
+                                  at, rowOf))
+                        continue;
+                    consider(lay(at, rowOf, rows, deep, m.size, tight, true, bestCost),
+                             prefix + QStringLiteral("packed with its house in %1 rows down the ring%2")
+                                          .arg(rows)
+                                          .arg(QLatin1String(closer < 1 ? ", closer than a digit's width" : "")),
+                             tight);
+                    // The same rows spread over the whole house.
+                    if (DeepRows(step, wanted, m.lo + pad, m.hi - pad, m.inner, limitOf(m.inner), span, deep, rows,
+                                 at, rowOf, true))
+                        consider(lay(at, rowOf, rows, deep, m.size, tight, true, bestCost),
+                                 prefix + QStringLiteral("spread over its house in %1 rows down the ring%2")
+                                              .arg(rows)
+                                              .arg(QLatin1String(closer < 1 ? ", closer than a digit's width" : "")),
+                                 tight);
+                    break;
+                }
+        }
+    };
+    forced(measures.back(), QString());
+    // An arrangement that leaves nothing a reader would find wrong stands.
+    if (best && bestCost < 1e6)
+        return std::move(best->placed);
+    // Still none: the whole house written tight at the floor size, in the
+    // same rows, where that lets every column stand clear; else the least
+    // bad of those joins the others. Each of its columns is named as
+    // giving way so: a reader meets pairs of digits where other columns
+    // write one above the other.
+    std::optional<SizeMeasure> tightFloor;
+    if (!ks.front().symbolOnly)
+        tightFloor = measureAt(factors.back(), true);
+    if (tightFloor) {
+        bool deep = false;
+        int rows = rowsClear(*tightFloor, clear);
+        if (rows == 0) {
+            rows = deepClear({*tightFloor}, clear);
+            deep = true;
+        }
+        if (rows > 0) {
+            for (auto& [i, p] : *clear) {
+                p.fits = false;
+                p.how = QStringLiteral("written tight (its degrees and its minutes each as one text) with its house "
+                                       "in %1 row%2%3")
+                            .arg(rows)
+                            .arg(QLatin1String(rows > 1 ? "s" : ""))
+                            .arg(QLatin1String(deep ? " down the ring" : ""));
+            }
+            return clear;
+        }
+        forced(*tightFloor, QStringLiteral("written tight (its degrees and its minutes each as one text), "));
     }
     if (!best)
         return std::nullopt;

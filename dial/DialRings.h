@@ -86,6 +86,10 @@ struct DialColumnInput {
     bool outer = true;        // the ring's tables: outer or inner
     QString retroFlags;       // the ring's retrograde flags, one character per entry
     bool testMode = false;    // the test layout: every full column gets the mark
+    // Written tight: its degrees and its minutes each as one two-digit
+    // text ("15" side by side rather than "1" above "5"), so that the
+    // column is shorter along its radius.
+    bool tight = false;
 };
 
 // The column of one body: symbol, degrees, sign, minutes, retrograde mark

@@ -163,6 +163,9 @@ struct CrowdCase {
     const char* name;
     std::vector<double> positions;   // dial degrees, entries 1..n
     int house;
+    // The single dial's inner circle drawn and kept clear, as the frame
+    // does: the ring is then only that deep.
+    bool innerCircle = false;
 };
 const CrowdCase kCrowds[] = {
     {"eight at the end of house 4", {52.0, 52.1, 52.2, 52.3, 52.35, 52.4, 52.45, 52.49}, 4},
@@ -201,6 +204,10 @@ void PaintRing(legibility::MeasuringSurface& s, const CrowdCase& crowd)
     s.SetFont(QStringLiteral("Kestro_90"), 14);
     DialPaintTarget t{s, false, {}, {}};
     t.ink = std::make_unique<platform::InkBoard>(s, 1.0);
+    if (crowd.innerCircle) {
+        s.Circle(0, 0, 120, Qt::black);
+        t.ink->AddCircle(t.ink->CircleAt(0, 0, 120));
+    }
     DialGlyphMetricsStep(t);
     DialForgetDrawnEntries();
     DialRing1Step(t);
@@ -270,22 +277,51 @@ const CrowdCase kPacked[] = {
 
 } // namespace
 
-// The widest digit (a 1 aside) an entry's column writes, as measured.
+// The widest digit (a 1 aside) an entry's column writes, as measured; a
+// column written tight counts half of each two-digit text after its symbol.
 double WidestDigit(const legibility::MeasuringSurface& s, const DialDrawnEntry& e)
 {
     double widest = 0;
-    for (const QRectF& box : e.ink)
-        for (const legibility::TextMark& t : s.texts)
-            if (t.text.size() == 1 && t.text[0].isDigit() && t.text[0] != QLatin1Char('1') && t.ink == box)
-                widest = std::max(widest, box.width());
+    for (qsizetype k = 0; k < e.ink.size(); ++k)
+        for (const legibility::TextMark& t : s.texts) {
+            if (t.ink != e.ink[k])
+                continue;
+            if (t.text.size() == 1 && t.text[0].isDigit() && t.text[0] != QLatin1Char('1'))
+                widest = std::max(widest, t.ink.width());
+            else if (k > 0 && t.text.size() == 2 && t.text[0].isDigit() && t.text[1].isDigit())
+                widest = std::max(widest, t.ink.width() / 2);
+        }
     return widest;
 }
 
 // A crowded house packed as a whole reads: no two of its texts touch, no
 // line or circle runs through one, two columns keep a digit's width apart
 // (across or down) so that no number reads on into the next column, and
-// every entry stands clear where it is (none gives way), in its house,
-// with its leader where it moved.
+// every entry stands in its house.
+void ExpectPackedClear(legibility::MeasuringSurface& s, const CrowdCase& crowd)
+{
+    const auto& drawn = DialDrawnEntries();
+    ASSERT_EQ(drawn.size(), crowd.positions.size()) << "every entry drawn";
+    legibility::Rules rules = legibility::RulesFor(s);
+    rules.barrierCircle = [](const legibility::CircleMark&) { return true; };
+    const legibility::Report r = legibility::Check(s, rules);
+    EXPECT_EQ(r.Count(legibility::Finding::Overlap), 0) << r.Describe(s).toStdString();
+    EXPECT_EQ(r.Count(legibility::Finding::CrossesCircle), 0) << r.Describe(s).toStdString();
+    for (size_t i = 0; i < drawn.size(); ++i)
+        for (size_t j = i + 1; j < drawn.size(); ++j) {
+            const double need = std::min(WidestDigit(s, drawn[i]), WidestDigit(s, drawn[j])) - rules.tolerance;
+            for (const QRectF& a : drawn[i].ink)
+                for (const QRectF& b : drawn[j].ink) {
+                    const QSizeF shared = legibility::Shared(a, b);
+                    EXPECT_FALSE(!a.isEmpty() && !b.isEmpty() && -shared.width() < need && -shared.height() < need)
+                        << "entries " << drawn[i].entry << " and " << drawn[j].entry
+                        << " stand closer than a digit's width";
+                }
+        }
+    for (const DialDrawnEntry& e : drawn)
+        EXPECT_EQ(e.house, crowd.house);
+}
+
 TEST_F(DialColumnInk, ACrowdedHouseIsPackedSoThatEveryTextStandsClear)
 {
     for (const CrowdCase& crowd : kPacked) {
@@ -293,30 +329,107 @@ TEST_F(DialColumnInk, ACrowdedHouseIsPackedSoThatEveryTextStandsClear)
         QImage image(1024, 768, QImage::Format_RGB32);
         legibility::MeasuringSurface s(image);
         PaintRing(s, crowd);
-        const auto& drawn = DialDrawnEntries();
-        ASSERT_EQ(drawn.size(), crowd.positions.size()) << "every entry drawn";
-        legibility::Rules rules = legibility::RulesFor(s);
-        rules.barrierCircle = [](const legibility::CircleMark&) { return true; };
-        const legibility::Report r = legibility::Check(s, rules);
-        EXPECT_EQ(r.Count(legibility::Finding::Overlap), 0) << r.Describe(s).toStdString();
-        EXPECT_EQ(r.Count(legibility::Finding::CrossesCircle), 0) << r.Describe(s).toStdString();
-        for (size_t i = 0; i < drawn.size(); ++i)
-            for (size_t j = i + 1; j < drawn.size(); ++j) {
-                const double need = std::min(WidestDigit(s, drawn[i]), WidestDigit(s, drawn[j])) - rules.tolerance;
-                for (const QRectF& a : drawn[i].ink)
-                    for (const QRectF& b : drawn[j].ink) {
-                        const QSizeF shared = legibility::Shared(a, b);
-                        EXPECT_FALSE(!a.isEmpty() && !b.isEmpty() && -shared.width() < need && -shared.height() < need)
-                            << "entries " << drawn[i].entry << " and " << drawn[j].entry
-                            << " stand closer than a digit's width";
-                    }
-            }
+        ExpectPackedClear(s, crowd);
         int moved = 0;
-        for (const DialDrawnEntry& e : drawn) {
+        for (const DialDrawnEntry& e : DialDrawnEntries()) {
             EXPECT_TRUE(e.fits) << "entry " << e.entry << " gave way";
-            EXPECT_EQ(e.house, crowd.house);
             moved += !e.leader.isEmpty();
         }
         EXPECT_GT(moved, 0) << "a crowd this size moves some entries off their degree";
+    }
+}
+
+namespace {
+
+// Houses too crowded for full columns in any rows the single dial's ring
+// holds down to its inner circle, even at the floor size and spread over
+// the whole house: written tight, each pair of digits as one text, the
+// columns are shorter, a third row fits and the house stands clear. On
+// both halves of the dial (degrees first, and minutes first).
+const CrowdCase kTight[] = {
+    {"fifteen across house 1",
+     {22.80, 23.29, 23.79, 24.28, 24.77, 25.26, 25.76, 26.25, 26.74, 27.24, 27.73, 28.22, 28.71, 29.21, 29.70},
+     1, true},
+    {"seventeen across house 12",
+     {15.30, 15.73, 16.16, 16.59, 17.03, 17.46, 17.89, 18.32, 18.75, 19.18, 19.61, 20.04, 20.48, 20.91, 21.34,
+      21.77, 22.20},
+     12, true},
+    {"eighteen in two degrees of house 12",
+     {15.30, 15.42, 15.54, 15.65, 15.77, 15.89, 16.01, 16.12, 16.24, 16.36, 16.48, 16.59, 16.71, 16.83, 16.95,
+      17.06, 17.18, 17.30},
+     12, true},
+    {"fifteen across house 5, minutes first",
+     {52.80, 53.29, 53.79, 54.28, 54.77, 55.26, 55.76, 56.25, 56.74, 57.24, 57.73, 58.22, 58.71, 59.21, 59.70},
+     5, true},
+    {"fifteen in two degrees of house 5",
+     {52.80, 52.94, 53.09, 53.23, 53.37, 53.51, 53.66, 53.80, 53.94, 54.09, 54.23, 54.37, 54.51, 54.66, 54.80},
+     5, true},
+};
+
+} // namespace
+
+TEST_F(DialColumnInk, AHouseWithNoRoomForFullColumnsIsWrittenTightAndStandsClear)
+{
+    for (const CrowdCase& crowd : kTight) {
+        SCOPED_TRACE(crowd.name);
+        QImage image(1024, 768, QImage::Format_RGB32);
+        legibility::MeasuringSurface s(image);
+        PaintRing(s, crowd);
+        ExpectPackedClear(s, crowd);
+        for (const DialDrawnEntry& e : DialDrawnEntries()) {
+            SCOPED_TRACE(e.entry);
+            // Named as giving way so, and written so: its degrees and its
+            // minutes each one two-digit text.
+            EXPECT_FALSE(e.fits);
+            EXPECT_TRUE(e.gaveWay.startsWith(QStringLiteral("written tight"))) << e.gaveWay.toStdString();
+            int pairs = 0, digits = 0;
+            for (const legibility::TextMark& t : s.texts)
+                if (e.ink.contains(t.ink) && t.ink != e.ink.front()) {
+                    pairs += t.text.size() == 2 && t.text[0].isDigit() && t.text[1].isDigit();
+                    digits += t.text.size() == 1 && t.text[0].isDigit();
+                }
+            EXPECT_EQ(pairs, 2);
+            EXPECT_EQ(digits, 0);
+        }
+    }
+}
+
+namespace {
+
+// Houses whose columns, kept near their degrees, crowd within a digit of
+// one another in every arrangement of rows: spread evenly over the whole
+// house (each row from one edge to the other, the rows staggered) they
+// stand clear, full columns, without writing them tight.
+const CrowdCase kSpread[] = {
+    {"twenty-four across house 7",
+     {67.80, 68.10, 68.40, 68.70, 69.00, 69.30, 69.60, 69.90, 70.20, 70.50, 70.80, 71.10, 71.40, 71.70, 72.00,
+      72.30, 72.60, 72.90, 73.20, 73.50, 73.80, 74.10, 74.40, 74.70},
+     7},
+    {"twenty-two in two degrees of house 12",
+     {15.30, 15.40, 15.49, 15.59, 15.68, 15.78, 15.87, 15.97, 16.06, 16.16, 16.25, 16.35, 16.44, 16.54, 16.63,
+      16.73, 16.82, 16.92, 17.01, 17.11, 17.20, 17.30},
+     12},
+    {"twenty-two in four degrees of house 12",
+     {15.30, 15.49, 15.68, 15.87, 16.06, 16.25, 16.44, 16.63, 16.82, 17.01, 17.20, 17.40, 17.59, 17.78, 17.97,
+      18.16, 18.35, 18.54, 18.73, 18.92, 19.11, 19.30},
+     12},
+};
+
+} // namespace
+
+TEST_F(DialColumnInk, AHouseThatCrowdsNearItsDegreesIsSpreadOverTheWholeHouse)
+{
+    for (const CrowdCase& crowd : kSpread) {
+        SCOPED_TRACE(crowd.name);
+        QImage image(1024, 768, QImage::Format_RGB32);
+        legibility::MeasuringSurface s(image);
+        PaintRing(s, crowd);
+        ExpectPackedClear(s, crowd);
+        int spread = 0;
+        for (const DialDrawnEntry& e : DialDrawnEntries()) {
+            EXPECT_FALSE(e.gaveWay.startsWith(QStringLiteral("written tight"))) << e.gaveWay.toStdString();
+            spread += e.gaveWay.startsWith(QStringLiteral("spread"));
+        }
+        EXPECT_GT(spread, 0) << "named as spread over its house";
     }
 }

@@ -250,16 +250,23 @@ double DeviceAngle(QPointF c, QPointF p)
     return std::fmod(a + 720.0, 360.0);
 }
 
-// The widest digit (other than a 1) among an entry's texts; 0 for an
-// entry without one (a numbered entry's symbol alone).
+// The widest digit (other than a 1) among an entry's texts, a column
+// written tight counting half of each two-digit text; 0 for an entry
+// without one (a numbered entry's symbol alone).
 double DigitWidthOf(const MeasuringSurface& s, const dial::DialDrawnEntry& e)
 {
     double widest = 0;
-    for (const QRectF& box : e.ink)
-        for (const legibility::TextMark& t : s.texts)
-            if (!box.isEmpty() && t.text.size() == 1 && t.text[0].isDigit() && t.text[0] != QLatin1Char('1') &&
-                SameBox(box, t.ink))
+    for (size_t k = 0; k < size_t(e.ink.size()); ++k) {
+        const QRectF& box = e.ink[qsizetype(k)];
+        for (const legibility::TextMark& t : s.texts) {
+            if (box.isEmpty() || !SameBox(box, t.ink))
+                continue;
+            if (t.text.size() == 1 && t.text[0].isDigit() && t.text[0] != QLatin1Char('1'))
                 widest = std::max(widest, box.width());
+            else if (k > 0 && t.text.size() == 2 && t.text[0].isDigit() && t.text[1].isDigit())
+                widest = std::max(widest, box.width() / 2);
+        }
+    }
     return widest;
 }
 
@@ -550,9 +557,11 @@ const SizeCase kSizes[] = {
 
 // Drawings with crowded houses that have no clear arrangement, and the
 // most findings their entries may leave set apart as giving way: such a
-// house takes, among its rows and the ring's whole depth, the arrangement
-// that leaves the fewest once its columns have taken their last places,
-// not the one whose texts merely meet the least ink.
+// house takes, among its rows and the ring's whole depth, near its
+// degrees or spread evenly over the whole house, in full columns or
+// written tight, the arrangement that leaves the fewest once its columns
+// have taken their last places, not the one whose texts merely meet the
+// least ink.
 struct GiveWayCap {
     const char* chart;
     const char* drawing;
@@ -561,9 +570,18 @@ struct GiveWayCap {
 };
 
 const GiveWayCap kGiveWayCaps[] = {
-    {"capricorn2020", "dual_list1", "first", 45},
-    {"capricorn2020", "dual_list1", "800x800", 45},
-    {"capricorn2020", "dual_list1", "1024x768", 50},
+    {"capricorn2020", "dual_list1", "first", 26},
+    {"capricorn2020", "dual_list1", "800x800", 26},
+    {"capricorn2020", "dual_list1", "1024x768", 33},
+    {"stellium1962", "dual_list1", "first", 15},
+    {"stellium1962", "dual_list1", "800x800", 14},
+    {"stellium1962", "dual_list1", "1024x768", 16},
+    {"stellium1962", "single_crowded", "first", 31},
+    {"stellium1962", "single_crowded", "800x800", 40},
+    {"stellium1962", "single_crowded", "1024x768", 48},
+    {"taurus2000", "dual_list1", "first", 2},
+    {"taurus2000", "dual_list1", "800x800", 2},
+    {"taurus2000", "dual_list1", "1024x768", 2},
     {"polar", "dual_list1", "478x478", 150},
     {"taurus2000", "dual_list2", "478x478", 5},
     {"taurus2000", "dual_list2_spokes", "478x478", 6},
