@@ -589,6 +589,20 @@ FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& c
 
 namespace {
 
+// Whether two boxes overlap, as QRectF::intersects tells it (an empty box
+// overlaps nothing), worked out here in line.
+inline bool Overlap(const QRectF& a, const QRectF& b)
+{
+    auto span = [](double at, double size) { return size < 0 ? std::pair{at + size, at} : std::pair{at, at + size}; };
+    const auto [l1, r1] = span(a.x(), a.width());
+    const auto [l2, r2] = span(b.x(), b.width());
+    if (l1 == r1 || l2 == r2 || l1 >= r2 || l2 >= r1)
+        return false;
+    const auto [t1, b1] = span(a.y(), a.height());
+    const auto [t2, b2] = span(b.y(), b.height());
+    return !(t1 == b1 || t2 == b2 || t1 >= b2 || t2 >= b1);
+}
+
 // The corners of a box's distance from a point: nearest and farthest.
 std::pair<double, double> RadialExtent(const QList<QRectF>& ink, QPointF centre)
 {
@@ -610,7 +624,7 @@ std::pair<double, double> RadialExtent(const QList<QRectF>& ink, QPointF centre)
 std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelState& w,
                                                    const std::vector<ColumnInput>& columns, const RingPaintInput& in,
                                                    const OptionValues& o, int deep, double textScale, bool force,
-                                                   std::map<double, std::vector<QList<QRectF>>>* probeStore, bool byInk)
+                                                   PackStore* store, bool byInk)
 {
     const int rows = deep > 0 ? 2 : 1;
     if (!in.board || columns.empty() || deep < 0 || 2 * deep > int(columns.size()) ||
@@ -656,25 +670,26 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
     std::vector<int> rowOf(static_cast<size_t>(n), 0);
     for (int k = 1; k < n; k += 2)
         rowOf[size_t(k)] = k / 2 < deep ? 1 : 0;
+    // What the tries of these columns at this size share (kept in the
+    // caller's store).
+    PackStore local;
+    PackStore::AtScale& shared = (store ? *store : local).byScale[textScale];
     // Each spot's plan and ink, worked out once: a column settling on its
-    // spot is looked at there again and again. (Only the spot tells the
-    // plans of one call apart: its columns share their size and way of
-    // writing.)
-    struct Planned {
-        ColumnPlan plan;
-        std::optional<QList<QRectF>> ink;
-    };
-    std::map<std::tuple<double, double, double, double>, Planned> planned;
-    auto planAt = [&](const ColumnInput& c) -> Planned& {
+    // spot is looked at there again and again, and the tries of a house
+    // come back to the same spots. (Only the spot tells the plans of one
+    // store apart: its columns share their size and way of writing.)
+    auto planAt = [&](const ColumnInput& c) -> PackStore::Planned& {
         const auto key = std::tuple{c.point, c.longitude, c.GlyphAngle, c.GlyphRadius};
-        auto it = planned.find(key);
-        if (it == planned.end())
-            it = planned.emplace(key, Planned{PlanColumn(s, w, c, in.wheel, o, in.target, true), std::nullopt}).first;
+        auto it = shared.planned.find(key);
+        if (it == shared.planned.end())
+            it = shared.planned
+                     .emplace(key, PackStore::Planned{PlanColumn(s, w, c, in.wheel, o, in.target, true), std::nullopt})
+                     .first;
         return it->second;
     };
     auto columnPlan = [&](const ColumnInput& c) -> const ColumnPlan& { return planAt(c).plan; };
     auto plan = [&](const ColumnInput& c) {
-        Planned& p = planAt(c);
+        PackStore::Planned& p = planAt(c);
         if (!p.ink)
             p.ink = PlanInk(s, board, p.plan);
         return *p.ink;
@@ -698,9 +713,8 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
     const double rowGap = gap / std::max(std::fabs(core::CosDeg(middle)), std::fabs(core::SinDeg(middle))) + 1;
     // Each column's ink as it stands at the house's middle, in the order
     // of their degrees.
-    // (The same for every try at this size: kept in the caller's store.)
-    std::vector<QList<QRectF>> measured;
-    std::vector<QList<QRectF>>* kept = probeStore ? &(*probeStore)[textScale] : &measured;
+    // (The same for every try at this size.)
+    std::vector<QList<QRectF>>* kept = &shared.probes;
     if (kept->size() < static_cast<size_t>(n)) {
         kept->assign(static_cast<size_t>(n), {});
         for (int k = 0; k < n; ++k)
@@ -886,7 +900,7 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
                 for (const QRectF& a : standing[size_t(j)]) {
                     const QRectF grown = a.adjusted(-apart, -apart, apart, apart);
                     for (const QRectF& b : boxes)
-                        if (grown.intersects(b))
+                        if (Overlap(grown, b))
                             return false;
                     if (drop && platform::SegmentCrossesBox(drop->first, drop->second,
                                                             a.adjusted(-passing, -passing, passing, passing)))
@@ -966,12 +980,28 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
         // Giving way, the columns as far apart as they can all stand: a
         // digit's width, or less.
         bool spreadOut = false;
+        // (A spread tried before for these columns, giving way or not,
+        // comes out as it did then: it is looked up.)
+        auto spreadOnce = [&](int phase) {
+            const auto key = std::tuple{deep, apart, phase, rows > 1 ? rowEdge[1] : 0.0};
+            if (const auto it = shared.spreads.find(key); it != shared.spreads.end()) {
+                if (it->second.found) {
+                    place = it->second.place;
+                    edgeOf = it->second.edgeOf;
+                    slack = it->second.slack;
+                }
+                return it->second.found;
+            }
+            const bool found = spread();
+            shared.spreads.emplace(key, PackStore::Spread{found, place, edgeOf, slack});
+            return found;
+        };
         const std::vector<double> closer = force ? std::vector<double>{1.0, 0.6, 0.3} : std::vector<double>{1.0};
         for (double part : closer) {
             apart = part * gap + 0.25 * px;
             fullApart = part == 1.0;
             if (rows == 1) {
-                if ((spreadOut = spread()))
+                if ((spreadOut = spreadOnce(-1)))
                     break;
                 continue;
             }
@@ -1003,7 +1033,7 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
                     if (e > rowEdge[0] - rowGap && e != below)
                         continue;
                     rowEdge[1] = e;
-                    if ((spreadOut = spread()))
+                    if ((spreadOut = spreadOnce(phase)))
                         break;
                 }
                 if (spreadOut)
@@ -1423,10 +1453,12 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
             // Still no room: the house's columns spread evenly across it,
             // written tight, in one row and then in more where the ring is
             // deep enough, each in the largest text that lets all fit.
+            // (What the house's tries below share, with its columns as
+            // they are written first.)
+            PackStore store;
             if (misses(fitted.begin() + first, fitted.begin() + last + 1) > 0) {
                 const auto [columns, at] = placedColumns(first, last);
                 bool packed = false;
-                std::map<double, std::vector<QList<QRectF>>> probes;
                 // First spread by the columns' widths; where that finds no
                 // room, by their measured ink, one row and then two (the
                 // second staggered between the first's where the ring is
@@ -1434,7 +1466,7 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                 for (bool byInk : {false, true}) {
                     for (int deep = 0; 2 * deep <= int(columns.size()) && !packed; ++deep) {
                         for (double scale : scales) {
-                            if (auto p = PackHouse(s, w, columns, in, o, deep, scale, false, &probes, byInk)) {
+                            if (auto p = PackHouse(s, w, columns, in, o, deep, scale, false, &store, byInk)) {
                                 for (size_t i = 0; i < at.size(); ++i)
                                     fitted[at[i]] = (*p)[i];
                                 packed = true;
@@ -1495,7 +1527,6 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                 const auto [columns, at] = placedColumns(first, last);
                 std::optional<std::vector<FittedColumn>> best;
                 std::pair<long, long> bestCost;
-                std::map<double, std::vector<QList<QRectF>>> probes;
                 // The spread that reads best: the fewest pairs of columns
                 // closer than a digit, of their texts on one another and of
                 // texts a whole leader runs through, then the fewest
@@ -1545,7 +1576,7 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                         // of the second, fourth and so on in the second.)
                         if (byInk && deep != 0 && deep + 1 < int(columns.size()) / 2)
                             continue;
-                        if (auto p = PackHouse(s, w, columns, in, o, deep, scales.back(), true, &probes, byInk)) {
+                        if (auto p = PackHouse(s, w, columns, in, o, deep, scales.back(), true, &store, byInk)) {
                             const std::pair<long, long> cost{closePairs(*p), misses(p->begin(), p->end())};
                             if (!best || cost < bestCost) {
                                 best = std::move(p);
@@ -1566,7 +1597,7 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                     std::vector<ColumnInput> paired = columns;
                     for (ColumnInput& c : paired)
                         c.pairedDigits = true;
-                    std::map<double, std::vector<QList<QRectF>>> pairedProbes;
+                    PackStore pairedStore;
                     bool clear = false;
                     for (bool force : {false, true}) {
                         // (A house of fewer than four columns takes paired
@@ -1582,7 +1613,7 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                                     continue;
                                 if (force && paired.size() < 4 && std::getenv("WP_MIN4F"))
                                     continue;
-                                auto p = PackHouse(s, w, paired, in, o, deep, scales.back(), force, &pairedProbes, byInk);
+                                auto p = PackHouse(s, w, paired, in, o, deep, scales.back(), force, &pairedStore, byInk);
                                 if (!p)
                                     continue;
                                 const std::pair<long, long> cost{closePairs(*p), misses(p->begin(), p->end())};
