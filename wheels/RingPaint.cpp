@@ -939,6 +939,7 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
             }
             return false;
         };
+        int stuck = -1;   // the column a spread found no spot for
         auto spread = [&] {
             for (int k = 0; k < n; ++k) {
                 // In steps of a pixel and a half where the column ends
@@ -958,8 +959,10 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
                             break;
                         }
                 }
-                if (!found)
+                if (!found) {
+                    stuck = k;
                     return false;
+                }
             }
             // The room the last column leaves before the house's end.
             const int last = n - 1;
@@ -981,19 +984,38 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
         // digit's width, or less.
         bool spreadOut = false;
         // (A spread tried before for these columns, giving way or not,
-        // comes out as it did then: it is looked up.)
-        auto spreadOnce = [&](int phase) {
-            const auto key = std::tuple{deep, apart, phase, rows > 1 ? rowEdge[1] : 0.0};
-            if (const auto it = shared.spreads.find(key); it != shared.spreads.end()) {
-                if (it->second.found) {
-                    place = it->second.place;
-                    edgeOf = it->second.edgeOf;
-                    slack = it->second.slack;
+        // comes out as it did then: it is looked up. Each column's spot
+        // depends only on the columns before it, so a spread that found no
+        // spot for a column fails as well for every other with the same
+        // rows up to that column.)
+        auto spreadOnce = [&]() {
+            const double deeperEdge = rows > 1 ? rowEdge[1] : 0.0;
+            for (const PackStore::Spread& tried : shared.spreads) {
+                if (tried.apart != apart || tried.rows.size() > rowOf.size() ||
+                    (tried.found && tried.rows.size() != rowOf.size()) ||
+                    !std::equal(tried.rows.begin(), tried.rows.end(), rowOf.begin()))
+                    continue;
+                const bool deeper = std::find(tried.rows.begin(), tried.rows.end(), 1) != tried.rows.end();
+                if (deeper && tried.deeperEdge != deeperEdge)
+                    continue;
+                if (tried.found) {
+                    place = tried.place;
+                    edgeOf = tried.edgeOf;
+                    slack = tried.slack;
                 }
-                return it->second.found;
+                return tried.found;
             }
+            stuck = -1;
             const bool found = spread();
-            shared.spreads.emplace(key, PackStore::Spread{found, place, edgeOf, slack});
+            PackStore::Spread tried{apart, deeperEdge, rowOf, found, {}, {}, 0};
+            if (found) {
+                tried.place = place;
+                tried.edgeOf = edgeOf;
+                tried.slack = slack;
+            } else {
+                tried.rows.resize(static_cast<size_t>(stuck + 1));
+            }
+            shared.spreads.push_back(std::move(tried));
             return found;
         };
         const std::vector<double> closer = force ? std::vector<double>{1.0, 0.6, 0.3} : std::vector<double>{1.0};
@@ -1001,7 +1023,7 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
             apart = part * gap + 0.25 * px;
             fullApart = part == 1.0;
             if (rows == 1) {
-                if ((spreadOut = spreadOnce(-1)))
+                if ((spreadOut = spreadOnce()))
                     break;
                 continue;
             }
@@ -1033,7 +1055,7 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
                     if (e > rowEdge[0] - rowGap && e != below)
                         continue;
                     rowEdge[1] = e;
-                    if ((spreadOut = spreadOnce(phase)))
+                    if ((spreadOut = spreadOnce()))
                         break;
                 }
                 if (spreadOut)

@@ -116,7 +116,13 @@ struct PackStore {
         ColumnPlan plan;
         std::optional<QList<QRectF>> ink;
     };
+    // A spread by ink: how far apart its columns stand, the second row's
+    // edge, each column's row (up to the one it found no spot for, where
+    // it failed) and, where it served, the columns' angles and edges and
+    // the room left after the last.
     struct Spread {
+        double apart = 0, deeperEdge = 0;
+        std::vector<int> rows;
         bool found = false;
         std::vector<double> place, edgeOf;
         double slack = 0;
@@ -126,9 +132,7 @@ struct PackStore {
         // By the column's point and longitude and its glyph's angle and
         // radius.
         std::map<std::tuple<double, double, double, double>, Planned> planned;
-        // By the second row's count, how far apart, which columns go
-        // deeper and the second row's edge.
-        std::map<std::tuple<int, double, int, double>, Spread> spreads;
+        std::vector<Spread> spreads;
     };
     std::map<double, AtScale> byScale;
 };
