@@ -841,10 +841,9 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
         };
         auto boxesAt = [&](int k, double angle, double edge) { return boxesOf(turnedAt(k, angle), edge); };
         // The drop of a deeper column's leader: from the lane above it to
-        // its glyph.
-        auto dropOf = [&](double angle, const QRectF& glyph) {
-            const QPointF from(centre.x() + (outer - 1.5) * core::CosDeg(angle),
-                               centre.y() - (outer - 1.5) * core::SinDeg(angle));
+        // its glyph (at the angle the column was turned to).
+        auto dropOf = [&](const Turned& turned, const QRectF& glyph) {
+            const QPointF from(centre.x() + (outer - 1.5) * turned.ux, centre.y() + (outer - 1.5) * turned.uy);
             return std::pair{from, QPointF(std::clamp(from.x(), glyph.left(), glyph.right()),
                                            std::clamp(from.y(), glyph.top(), glyph.bottom()))};
         };
@@ -927,7 +926,7 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
                 const Boxes boxes = boxesOf(turned, shift - deeper * px);
                 std::optional<std::pair<QPointF, QPointF>> drop;
                 if (row > 0 || deeper > 0)
-                    drop = dropOf(a, boxes.first());
+                    drop = dropOf(turned, boxes.first());
                 if (clearAt(k, boxes, drop)) {
                     place[size_t(k)] = a;
                     edgeOf[size_t(k)] = shift - deeper * px;
@@ -940,8 +939,9 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
             return false;
         };
         int stuck = -1;   // the column a spread found no spot for
-        auto spread = [&] {
-            for (int k = 0; k < n; ++k) {
+        // (From column `start` on: those before it already stand.)
+        auto spread = [&](int start) {
+            for (int k = start; k < n; ++k) {
                 // In steps of a pixel and a half where the column ends
                 // toward the centre, then back in steps of a third of a
                 // pixel to the nearest spot that serves.
@@ -985,35 +985,61 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
         bool spreadOut = false;
         // (A spread tried before for these columns, giving way or not,
         // comes out as it did then: it is looked up. Each column's spot
-        // depends only on the columns before it, so a spread that found no
-        // spot for a column fails as well for every other with the same
-        // rows up to that column.)
+        // depends only on the columns before it and on its own row: the
+        // first column's on nothing else, every other's also on how far
+        // apart they stand, and those of the columns up to the first in
+        // the second row also on that row's edge. So a spread that found
+        // no spot for a column fails as well for every other that shares
+        // all that up to that column, and another that shares it up to
+        // some column goes on from there.)
         auto spreadOnce = [&]() {
             const double deeperEdge = rows > 1 ? rowEdge[1] : 0.0;
+            // How many of the first columns stand as in the spread tried.
+            auto alike = [&](const PackStore::Spread& tried, int upTo) {
+                bool deeper = false;
+                int k = 0;
+                for (; k < upTo; ++k) {
+                    deeper = deeper || rowOf[size_t(k)] == 1;
+                    if (tried.rows[size_t(k)] != rowOf[size_t(k)] || (k > 0 && tried.apart != apart) ||
+                        (deeper && tried.deeperEdge != deeperEdge))
+                        break;
+                }
+                return k;
+            };
+            const PackStore::Spread* from = nullptr;
+            int start = 0;
             for (const PackStore::Spread& tried : shared.spreads) {
-                if (tried.apart != apart || tried.rows.size() > rowOf.size() ||
-                    (tried.found && tried.rows.size() != rowOf.size()) ||
-                    !std::equal(tried.rows.begin(), tried.rows.end(), rowOf.begin()))
+                if (tried.rows.size() != rowOf.size())
                     continue;
-                const bool deeper = std::find(tried.rows.begin(), tried.rows.end(), 1) != tried.rows.end();
-                if (deeper && tried.deeperEdge != deeperEdge)
-                    continue;
-                if (tried.found) {
+                if (!tried.found && alike(tried, tried.settled + 1) == tried.settled + 1)
+                    return false;
+                const int same = alike(tried, tried.settled);
+                if (tried.found && same == n) {
                     place = tried.place;
                     edgeOf = tried.edgeOf;
                     slack = tried.slack;
+                    return true;
                 }
-                return tried.found;
+                if (same > start) {
+                    from = &tried;
+                    start = same;
+                }
+            }
+            for (int k = 0; k < start; ++k) {
+                place[size_t(k)] = from->place[size_t(k)];
+                edgeOf[size_t(k)] = from->edgeOf[size_t(k)];
+                standing[size_t(k)].clear();
+                for (const QRectF& b : from->standing[size_t(k)])
+                    standing[size_t(k)].append(b);
+                standingExtent[size_t(k)] = extentOf(standing[size_t(k)]);
+                drops[size_t(k)] = from->drops[size_t(k)];
             }
             stuck = -1;
-            const bool found = spread();
-            PackStore::Spread tried{apart, deeperEdge, rowOf, found, {}, {}, 0};
-            if (found) {
-                tried.place = place;
-                tried.edgeOf = edgeOf;
-                tried.slack = slack;
-            } else {
-                tried.rows.resize(static_cast<size_t>(stuck + 1));
+            const bool found = spread(start);
+            PackStore::Spread tried{apart, deeperEdge, rowOf, found, found ? n : stuck, place, edgeOf, slack, {}, {}};
+            for (int k = 0; k < tried.settled; ++k) {
+                tried.standing.push_back(QList<QRectF>(standing[size_t(k)].begin(), standing[size_t(k)].end()));
+                tried.drops.push_back(drops[size_t(k)]);
             }
             shared.spreads.push_back(std::move(tried));
             return found;

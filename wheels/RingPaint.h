@@ -117,15 +117,19 @@ struct PackStore {
         std::optional<QList<QRectF>> ink;
     };
     // A spread by ink: how far apart its columns stand, the second row's
-    // edge, each column's row (up to the one it found no spot for, where
-    // it failed) and, where it served, the columns' angles and edges and
-    // the room left after the last.
+    // edge, each column's row, whether it served, how many of its first
+    // columns found their spots (all, or up to the one that found none),
+    // their angles, edges, ink and leaders' drops, and where it served the
+    // room left after the last.
     struct Spread {
         double apart = 0, deeperEdge = 0;
         std::vector<int> rows;
         bool found = false;
+        int settled = 0;
         std::vector<double> place, edgeOf;
         double slack = 0;
+        std::vector<QList<QRectF>> standing;
+        std::vector<std::optional<std::pair<QPointF, QPointF>>> drops;
     };
     struct AtScale {
         std::vector<QList<QRectF>> probes;
