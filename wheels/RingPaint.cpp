@@ -682,8 +682,7 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
         const auto key = std::tuple{c.point, c.longitude, c.GlyphAngle, c.GlyphRadius};
         auto it = shared.planned.find(key);
         if (it == shared.planned.end())
-            it = shared.planned
-                     .emplace(key, PackStore::Planned{PlanColumn(s, w, c, in.wheel, o, in.target, true), std::nullopt})
+            it = shared.planned.emplace(key, PackStore::Planned{PlanColumn(s, w, c, in.wheel, o, in.target, true), {}, {}})
                      .first;
         return it->second;
     };
@@ -1209,11 +1208,18 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
         ColumnInput c = atDevice(columns[size_t(i)], at, radius);
         auto settle = [&](double rowEdge, double aim) {
             for (int look = 0; look < 3; ++look) {
-                const QList<QRectF> ink = plan(c);
-                const double far = RadialExtent(ink, centre).second;
-                const double turn = ink.isEmpty() || ink.first().isEmpty()
-                                        ? 0
-                                        : core::NormalizeDegrees(aim - DeviceAngle(centre, ink.first().center()) + 180) - 180;
+                // (Where the spot's ink reaches and where its glyph stands,
+                // worked out once a spot.)
+                PackStore::Planned& spot = planAt(c);
+                if (!spot.reach) {
+                    const QList<QRectF> ink = plan(c);
+                    spot.reach = std::pair{RadialExtent(ink, centre).second,
+                                           ink.isEmpty() || ink.first().isEmpty() ? std::optional<double>{}
+                                                                                  : DeviceAngle(centre, ink.first().center())};
+                }
+                const double far = spot.reach->first;
+                const double turn =
+                    !spot.reach->second ? 0 : core::NormalizeDegrees(aim - *spot.reach->second + 180) - 180;
                 if (std::fabs(far - rowEdge) < 0.25 && std::fabs(turn) < 0.05)
                     break;
                 radius -= far - rowEdge;

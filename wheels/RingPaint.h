@@ -115,6 +115,9 @@ struct PackStore {
     struct Planned {
         ColumnPlan plan;
         std::optional<QList<QRectF>> ink;
+        // How far its ink reaches from the centre, and the device angle of
+        // its glyph's middle (none where the glyph has no ink).
+        std::optional<std::pair<double, std::optional<double>>> reach;
     };
     // A spread by ink: how far apart its columns stand, the second row's
     // edge, each column's row, whether it served, how many of its first
