@@ -991,7 +991,12 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
         // no spot for a column fails as well for every other that shares
         // all that up to that column, and another that shares it up to
         // some column goes on from there.)
+        // (Without the caller's store every spread is worked out afresh.)
         auto spreadOnce = [&]() {
+            if (!store) {
+                stuck = -1;
+                return spread(0);
+            }
             const double deeperEdge = rows > 1 ? rowEdge[1] : 0.0;
             // How many of the first columns stand as in the spread tried.
             auto alike = [&](const PackStore::Spread& tried, int upTo) {

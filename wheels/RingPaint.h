@@ -164,7 +164,8 @@ struct PackStore {
 // shallow for two rows, the second row stands as deep as the ring lets it,
 // staggered between the first row's columns (its leaders unbroken). Tries
 // of one house's columns may share a store (PackStore) of what does not
-// change between them.
+// change between them; without one, each spread by ink is worked out
+// afresh.
 // By ink (byInk), the columns are spread not by their widths but by their
 // ink as measured across the house: each turned as near the one before as
 // keeps every text a digit's width from those of the columns before it
