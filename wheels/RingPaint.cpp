@@ -11,7 +11,6 @@
 #include <map>
 #include <optional>
 #include <tuple>
-#include <cstdlib>
 
 namespace wheels {
 
@@ -1669,8 +1668,6 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                                 // all but one of every second column in the
                                 // second.)
                                 if (byInk && deep != 0 && deep + 1 < int(paired.size()) / 2)
-                                    continue;
-                                if (force && paired.size() < 4 && std::getenv("WP_MIN4F"))
                                     continue;
                                 auto p = PackHouse(s, w, paired, in, o, deep, scales.back(), force, &pairedStore, byInk);
                                 if (!p)
