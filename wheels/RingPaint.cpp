@@ -11,7 +11,6 @@
 #include <map>
 #include <optional>
 #include <tuple>
-#include <cstdlib>
 
 namespace wheels {
 
@@ -589,6 +588,20 @@ FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& c
 
 namespace {
 
+// Whether two boxes overlap, as QRectF::intersects tells it (an empty box
+// overlaps nothing), worked out here in line.
+inline bool Overlap(const QRectF& a, const QRectF& b)
+{
+    auto span = [](double at, double size) { return size < 0 ? std::pair{at + size, at} : std::pair{at, at + size}; };
+    const auto [l1, r1] = span(a.x(), a.width());
+    const auto [l2, r2] = span(b.x(), b.width());
+    if (l1 == r1 || l2 == r2 || l1 >= r2 || l2 >= r1)
+        return false;
+    const auto [t1, b1] = span(a.y(), a.height());
+    const auto [t2, b2] = span(b.y(), b.height());
+    return !(t1 == b1 || t2 == b2 || t1 >= b2 || t2 >= b1);
+}
+
 // The corners of a box's distance from a point: nearest and farthest.
 std::pair<double, double> RadialExtent(const QList<QRectF>& ink, QPointF centre)
 {
@@ -610,7 +623,7 @@ std::pair<double, double> RadialExtent(const QList<QRectF>& ink, QPointF centre)
 std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelState& w,
                                                    const std::vector<ColumnInput>& columns, const RingPaintInput& in,
                                                    const OptionValues& o, int deep, double textScale, bool force,
-                                                   std::map<double, std::vector<QList<QRectF>>>* probeStore, bool byInk)
+                                                   PackStore* store, bool byInk)
 {
     const int rows = deep > 0 ? 2 : 1;
     if (!in.board || columns.empty() || deep < 0 || 2 * deep > int(columns.size()) ||
@@ -656,25 +669,25 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
     std::vector<int> rowOf(static_cast<size_t>(n), 0);
     for (int k = 1; k < n; k += 2)
         rowOf[size_t(k)] = k / 2 < deep ? 1 : 0;
+    // What the tries of these columns at this size share (kept in the
+    // caller's store).
+    PackStore local;
+    PackStore::AtScale& shared = (store ? *store : local).byScale[textScale];
     // Each spot's plan and ink, worked out once: a column settling on its
-    // spot is looked at there again and again. (Only the spot tells the
-    // plans of one call apart: its columns share their size and way of
-    // writing.)
-    struct Planned {
-        ColumnPlan plan;
-        std::optional<QList<QRectF>> ink;
-    };
-    std::map<std::tuple<double, double, double, double>, Planned> planned;
-    auto planAt = [&](const ColumnInput& c) -> Planned& {
+    // spot is looked at there again and again, and the tries of a house
+    // come back to the same spots. (Only the spot tells the plans of one
+    // store apart: its columns share their size and way of writing.)
+    auto planAt = [&](const ColumnInput& c) -> PackStore::Planned& {
         const auto key = std::tuple{c.point, c.longitude, c.GlyphAngle, c.GlyphRadius};
-        auto it = planned.find(key);
-        if (it == planned.end())
-            it = planned.emplace(key, Planned{PlanColumn(s, w, c, in.wheel, o, in.target, true), std::nullopt}).first;
+        auto it = shared.planned.find(key);
+        if (it == shared.planned.end())
+            it = shared.planned.emplace(key, PackStore::Planned{PlanColumn(s, w, c, in.wheel, o, in.target, true), {}, {}})
+                     .first;
         return it->second;
     };
     auto columnPlan = [&](const ColumnInput& c) -> const ColumnPlan& { return planAt(c).plan; };
     auto plan = [&](const ColumnInput& c) {
-        Planned& p = planAt(c);
+        PackStore::Planned& p = planAt(c);
         if (!p.ink)
             p.ink = PlanInk(s, board, p.plan);
         return *p.ink;
@@ -698,9 +711,8 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
     const double rowGap = gap / std::max(std::fabs(core::CosDeg(middle)), std::fabs(core::SinDeg(middle))) + 1;
     // Each column's ink as it stands at the house's middle, in the order
     // of their degrees.
-    // (The same for every try at this size: kept in the caller's store.)
-    std::vector<QList<QRectF>> measured;
-    std::vector<QList<QRectF>>* kept = probeStore ? &(*probeStore)[textScale] : &measured;
+    // (The same for every try at this size.)
+    std::vector<QList<QRectF>>* kept = &shared.probes;
     if (kept->size() < static_cast<size_t>(n)) {
         kept->assign(static_cast<size_t>(n), {});
         for (int k = 0; k < n; ++k)
@@ -827,10 +839,9 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
         };
         auto boxesAt = [&](int k, double angle, double edge) { return boxesOf(turnedAt(k, angle), edge); };
         // The drop of a deeper column's leader: from the lane above it to
-        // its glyph.
-        auto dropOf = [&](double angle, const QRectF& glyph) {
-            const QPointF from(centre.x() + (outer - 1.5) * core::CosDeg(angle),
-                               centre.y() - (outer - 1.5) * core::SinDeg(angle));
+        // its glyph (at the angle the column was turned to).
+        auto dropOf = [&](const Turned& turned, const QRectF& glyph) {
+            const QPointF from(centre.x() + (outer - 1.5) * turned.ux, centre.y() + (outer - 1.5) * turned.uy);
             return std::pair{from, QPointF(std::clamp(from.x(), glyph.left(), glyph.right()),
                                            std::clamp(from.y(), glyph.top(), glyph.bottom()))};
         };
@@ -886,7 +897,7 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
                 for (const QRectF& a : standing[size_t(j)]) {
                     const QRectF grown = a.adjusted(-apart, -apart, apart, apart);
                     for (const QRectF& b : boxes)
-                        if (grown.intersects(b))
+                        if (Overlap(grown, b))
                             return false;
                     if (drop && platform::SegmentCrossesBox(drop->first, drop->second,
                                                             a.adjusted(-passing, -passing, passing, passing)))
@@ -913,7 +924,7 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
                 const Boxes boxes = boxesOf(turned, shift - deeper * px);
                 std::optional<std::pair<QPointF, QPointF>> drop;
                 if (row > 0 || deeper > 0)
-                    drop = dropOf(a, boxes.first());
+                    drop = dropOf(turned, boxes.first());
                 if (clearAt(k, boxes, drop)) {
                     place[size_t(k)] = a;
                     edgeOf[size_t(k)] = shift - deeper * px;
@@ -925,8 +936,10 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
             }
             return false;
         };
-        auto spread = [&] {
-            for (int k = 0; k < n; ++k) {
+        int stuck = -1;   // the column a spread found no spot for
+        // (From column `start` on: those before it already stand.)
+        auto spread = [&](int start) {
+            for (int k = start; k < n; ++k) {
                 // In steps of a pixel and a half where the column ends
                 // toward the centre, then back in steps of a third of a
                 // pixel to the nearest spot that serves.
@@ -944,8 +957,10 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
                             break;
                         }
                 }
-                if (!found)
+                if (!found) {
+                    stuck = k;
                     return false;
+                }
             }
             // The room the last column leaves before the house's end.
             const int last = n - 1;
@@ -966,12 +981,78 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
         // Giving way, the columns as far apart as they can all stand: a
         // digit's width, or less.
         bool spreadOut = false;
+        // (A spread tried before for these columns, giving way or not,
+        // comes out as it did then: it is looked up. Each column's spot
+        // depends only on the columns before it and on its own row: the
+        // first column's on nothing else, every other's also on how far
+        // apart they stand, and those of the columns up to the first in
+        // the second row also on that row's edge. So a spread that found
+        // no spot for a column fails as well for every other that shares
+        // all that up to that column, and another that shares it up to
+        // some column goes on from there.)
+        // (Without the caller's store every spread is worked out afresh.)
+        auto spreadOnce = [&]() {
+            if (!store) {
+                stuck = -1;
+                return spread(0);
+            }
+            const double deeperEdge = rows > 1 ? rowEdge[1] : 0.0;
+            // How many of the first columns stand as in the spread tried.
+            auto alike = [&](const PackStore::Spread& tried, int upTo) {
+                bool deeper = false;
+                int k = 0;
+                for (; k < upTo; ++k) {
+                    deeper = deeper || rowOf[size_t(k)] == 1;
+                    if (tried.rows[size_t(k)] != rowOf[size_t(k)] || (k > 0 && tried.apart != apart) ||
+                        (deeper && tried.deeperEdge != deeperEdge))
+                        break;
+                }
+                return k;
+            };
+            const PackStore::Spread* from = nullptr;
+            int start = 0;
+            for (const PackStore::Spread& tried : shared.spreads) {
+                if (tried.rows.size() != rowOf.size())
+                    continue;
+                if (!tried.found && alike(tried, tried.settled + 1) == tried.settled + 1)
+                    return false;
+                const int same = alike(tried, tried.settled);
+                if (tried.found && same == n) {
+                    place = tried.place;
+                    edgeOf = tried.edgeOf;
+                    slack = tried.slack;
+                    return true;
+                }
+                if (same > start) {
+                    from = &tried;
+                    start = same;
+                }
+            }
+            for (int k = 0; k < start; ++k) {
+                place[size_t(k)] = from->place[size_t(k)];
+                edgeOf[size_t(k)] = from->edgeOf[size_t(k)];
+                standing[size_t(k)].clear();
+                for (const QRectF& b : from->standing[size_t(k)])
+                    standing[size_t(k)].append(b);
+                standingExtent[size_t(k)] = extentOf(standing[size_t(k)]);
+                drops[size_t(k)] = from->drops[size_t(k)];
+            }
+            stuck = -1;
+            const bool found = spread(start);
+            PackStore::Spread tried{apart, deeperEdge, rowOf, found, found ? n : stuck, place, edgeOf, slack, {}, {}};
+            for (int k = 0; k < tried.settled; ++k) {
+                tried.standing.push_back(QList<QRectF>(standing[size_t(k)].begin(), standing[size_t(k)].end()));
+                tried.drops.push_back(drops[size_t(k)]);
+            }
+            shared.spreads.push_back(std::move(tried));
+            return found;
+        };
         const std::vector<double> closer = force ? std::vector<double>{1.0, 0.6, 0.3} : std::vector<double>{1.0};
         for (double part : closer) {
             apart = part * gap + 0.25 * px;
             fullApart = part == 1.0;
             if (rows == 1) {
-                if ((spreadOut = spread()))
+                if ((spreadOut = spreadOnce()))
                     break;
                 continue;
             }
@@ -1003,7 +1084,7 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
                     if (e > rowEdge[0] - rowGap && e != below)
                         continue;
                     rowEdge[1] = e;
-                    if ((spreadOut = spread()))
+                    if ((spreadOut = spreadOnce()))
                         break;
                 }
                 if (spreadOut)
@@ -1131,11 +1212,18 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
         ColumnInput c = atDevice(columns[size_t(i)], at, radius);
         auto settle = [&](double rowEdge, double aim) {
             for (int look = 0; look < 3; ++look) {
-                const QList<QRectF> ink = plan(c);
-                const double far = RadialExtent(ink, centre).second;
-                const double turn = ink.isEmpty() || ink.first().isEmpty()
-                                        ? 0
-                                        : core::NormalizeDegrees(aim - DeviceAngle(centre, ink.first().center()) + 180) - 180;
+                // (Where the spot's ink reaches and where its glyph stands,
+                // worked out once a spot.)
+                PackStore::Planned& spot = planAt(c);
+                if (!spot.reach) {
+                    const QList<QRectF> ink = plan(c);
+                    spot.reach = std::pair{RadialExtent(ink, centre).second,
+                                           ink.isEmpty() || ink.first().isEmpty() ? std::optional<double>{}
+                                                                                  : DeviceAngle(centre, ink.first().center())};
+                }
+                const double far = spot.reach->first;
+                const double turn =
+                    !spot.reach->second ? 0 : core::NormalizeDegrees(aim - *spot.reach->second + 180) - 180;
                 if (std::fabs(far - rowEdge) < 0.25 && std::fabs(turn) < 0.05)
                     break;
                 radius -= far - rowEdge;
@@ -1423,10 +1511,12 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
             // Still no room: the house's columns spread evenly across it,
             // written tight, in one row and then in more where the ring is
             // deep enough, each in the largest text that lets all fit.
+            // (What the house's tries below share, with its columns as
+            // they are written first.)
+            PackStore store;
             if (misses(fitted.begin() + first, fitted.begin() + last + 1) > 0) {
                 const auto [columns, at] = placedColumns(first, last);
                 bool packed = false;
-                std::map<double, std::vector<QList<QRectF>>> probes;
                 // First spread by the columns' widths; where that finds no
                 // room, by their measured ink, one row and then two (the
                 // second staggered between the first's where the ring is
@@ -1434,7 +1524,7 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                 for (bool byInk : {false, true}) {
                     for (int deep = 0; 2 * deep <= int(columns.size()) && !packed; ++deep) {
                         for (double scale : scales) {
-                            if (auto p = PackHouse(s, w, columns, in, o, deep, scale, false, &probes, byInk)) {
+                            if (auto p = PackHouse(s, w, columns, in, o, deep, scale, false, &store, byInk)) {
                                 for (size_t i = 0; i < at.size(); ++i)
                                     fitted[at[i]] = (*p)[i];
                                 packed = true;
@@ -1495,7 +1585,6 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                 const auto [columns, at] = placedColumns(first, last);
                 std::optional<std::vector<FittedColumn>> best;
                 std::pair<long, long> bestCost;
-                std::map<double, std::vector<QList<QRectF>>> probes;
                 // The spread that reads best: the fewest pairs of columns
                 // closer than a digit, of their texts on one another and of
                 // texts a whole leader runs through, then the fewest
@@ -1545,7 +1634,7 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                         // of the second, fourth and so on in the second.)
                         if (byInk && deep != 0 && deep + 1 < int(columns.size()) / 2)
                             continue;
-                        if (auto p = PackHouse(s, w, columns, in, o, deep, scales.back(), true, &probes, byInk)) {
+                        if (auto p = PackHouse(s, w, columns, in, o, deep, scales.back(), true, &store, byInk)) {
                             const std::pair<long, long> cost{closePairs(*p), misses(p->begin(), p->end())};
                             if (!best || cost < bestCost) {
                                 best = std::move(p);
@@ -1566,7 +1655,7 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                     std::vector<ColumnInput> paired = columns;
                     for (ColumnInput& c : paired)
                         c.pairedDigits = true;
-                    std::map<double, std::vector<QList<QRectF>>> pairedProbes;
+                    PackStore pairedStore;
                     bool clear = false;
                     for (bool force : {false, true}) {
                         // (A house of fewer than four columns takes paired
@@ -1580,9 +1669,7 @@ RingLayout PlaceRingGlyphs(platform::Surface& s, WheelState& w, const RingPaintI
                                 // second.)
                                 if (byInk && deep != 0 && deep + 1 < int(paired.size()) / 2)
                                     continue;
-                                if (force && paired.size() < 4 && std::getenv("WP_MIN4F"))
-                                    continue;
-                                auto p = PackHouse(s, w, paired, in, o, deep, scales.back(), force, &pairedProbes, byInk);
+                                auto p = PackHouse(s, w, paired, in, o, deep, scales.back(), force, &pairedStore, byInk);
                                 if (!p)
                                     continue;
                                 const std::pair<long, long> cost{closePairs(*p), misses(p->begin(), p->end())};

@@ -10,6 +10,7 @@
 #include <QList>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace platform {
@@ -106,6 +107,43 @@ double OwnAngle(const ColumnInput& column, const RingPaintInput& in);
 FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& column, const RingPaintInput& in,
                        const OptionValues& o, double depth = 0);
 
+// What the tries of one house's columns (the same columns, written the same
+// way, on the same board) work out alike, by text scale: each column's ink
+// where it is measured, each spot's plan and ink, and each spread by ink
+// already tried (which does not depend on giving way).
+struct PackStore {
+    struct Planned {
+        ColumnPlan plan;
+        std::optional<QList<QRectF>> ink;
+        // How far its ink reaches from the centre, and the device angle of
+        // its glyph's middle (none where the glyph has no ink).
+        std::optional<std::pair<double, std::optional<double>>> reach;
+    };
+    // A spread by ink: how far apart its columns stand, the second row's
+    // edge, each column's row, whether it served, how many of its first
+    // columns found their spots (all, or up to the one that found none),
+    // their angles, edges, ink and leaders' drops, and where it served the
+    // room left after the last.
+    struct Spread {
+        double apart = 0, deeperEdge = 0;
+        std::vector<int> rows;
+        bool found = false;
+        int settled = 0;
+        std::vector<double> place, edgeOf;
+        double slack = 0;
+        std::vector<QList<QRectF>> standing;
+        std::vector<std::optional<std::pair<QPointF, QPointF>>> drops;
+    };
+    struct AtScale {
+        std::vector<QList<QRectF>> probes;
+        // By the column's point and longitude and its glyph's angle and
+        // radius.
+        std::map<std::tuple<double, double, double, double>, Planned> planned;
+        std::vector<Spread> spreads;
+    };
+    std::map<double, AtScale> byScale;
+};
+
 // A crowded house's columns (all of one house) spread evenly between its
 // spokes, in the order of their own degrees, along the ring's rim; with
 // `deep` above 0 that many of them (the second, fourth and so on) in a
@@ -125,7 +163,9 @@ FittedColumn FitColumn(platform::Surface& s, WheelState& w, const ColumnInput& c
 // their leaders broken where a text stands on them; where the ring is too
 // shallow for two rows, the second row stands as deep as the ring lets it,
 // staggered between the first row's columns (its leaders unbroken). Tries
-// of one house may share a store of the columns' measures by text scale.
+// of one house's columns may share a store (PackStore) of what does not
+// change between them; without one, each spread by ink is worked out
+// afresh.
 // By ink (byInk), the columns are spread not by their widths but by their
 // ink as measured across the house: each turned as near the one before as
 // keeps every text a digit's width from those of the columns before it
@@ -140,8 +180,7 @@ std::optional<std::vector<FittedColumn>> PackHouse(platform::Surface& s, WheelSt
                                                    const std::vector<ColumnInput>& columns, const RingPaintInput& in,
                                                    const OptionValues& o, int deep, double textScale,
                                                    bool force = false,
-                                                   std::map<double, std::vector<QList<QRectF>>>* probeStore = nullptr,
-                                                   bool byInk = false);
+                                                   PackStore* store = nullptr, bool byInk = false);
 
 // Option 167 (outer) or 168 (inner) as slots per house.
 int SlotsPerHouseFromOptions(Ring ring, const OptionValues& o);

@@ -356,6 +356,46 @@ protected:
         return out;
     }
 
+    // A ring from innerRadius to 217 units held to its houses, house 10
+    // from 90 degrees `span` degrees on, the other houses sharing the rest
+    // of the wheel.
+    RingPaintInput HouseTen(InkBoard& board, double span, double innerRadius) const
+    {
+        RingPaintInput in;
+        in.board = &board;
+        in.barrierRadii = {innerRadius, 217};
+        in.holdToHouses = true;
+        in.spokeAngle[10] = 90;
+        in.spokeAngle[11] = 90 + span;
+        for (int k = 1; k <= 11; ++k) {
+            const int h = (10 + k - 1) % 12 + 1;
+            in.spokeAngle[size_t(h)] = 90 + span + (360 - span) * (k - 1) / 11;
+        }
+        in.spokeAngle[10] = 90;
+        in.spokeAngle[13] = in.spokeAngle[1];
+        for (int e = 1; e <= 12; ++e) {
+            in.cusps[size_t(e)] = 30.0 * (e - 1);
+            in.houseSize[size_t(e)] = 30;
+        }
+        return in;
+    }
+
+    // `count` columns of points 1, 2 and so on spread evenly over house
+    // 10's degrees, each at the house's middle.
+    std::vector<ColumnInput> HouseTenColumns(const RingPaintInput& in, double span, int count) const
+    {
+        const int e10 = CuspElementOfHouse(10);
+        std::vector<ColumnInput> columns;
+        for (int k = 0; k < count; ++k) {
+            ColumnInput c = Column(90 + span / 2, RingRadiusAt(OuterRingTables(), 90 + span / 2));
+            c.house = 10;
+            c.point = k + 1;
+            c.longitude = in.cusps[size_t(e10)] + 30.0 * (k + 0.5) / count;
+            columns.push_back(c);
+        }
+        return columns;
+    }
+
     QImage image{800, 800, QImage::Format_RGB32};
     platform::QtSurface s{image};
     WheelState w;
@@ -528,24 +568,7 @@ TEST_F(ClearSpots, ACrowdedHouseSpreadsBetweenItsSpokes)
     for (const Case& t : cases) {
         SCOPED_TRACE(t.name);
         InkBoard board(s, 1);
-        RingPaintInput in;
-        in.board = &board;
-        in.barrierRadii = {t.innerRadius, 217};
-        in.holdToHouses = true;
-        // House 10 from 90 degrees, the others sharing the rest of the wheel.
-        in.spokeAngle[10] = 90;
-        in.spokeAngle[11] = 90 + t.span;
-        for (int k = 1; k <= 11; ++k) {
-            const int h = (10 + k - 1) % 12 + 1;
-            in.spokeAngle[size_t(h)] = 90 + t.span + (360 - t.span) * (k - 1) / 11;
-        }
-        in.spokeAngle[10] = 90;
-        in.spokeAngle[13] = in.spokeAngle[1];
-        for (int e = 1; e <= 12; ++e) {
-            in.cusps[size_t(e)] = 30.0 * (e - 1);
-            in.houseSize[size_t(e)] = 30;
-        }
-        const int e10 = CuspElementOfHouse(10);
+        const RingPaintInput in = HouseTen(board, t.span, t.innerRadius);
         MeasureGlyphStepsAt(s, w, o, WheelTarget::Screen);
         const InkBoard::Circle centre = board.CircleAt(0, 0, 1), rim = board.CircleAt(0, 0, 217);
         auto angleOf = [&](QPointF p) {
@@ -562,14 +585,7 @@ TEST_F(ClearSpots, ACrowdedHouseSpreadsBetweenItsSpokes)
             label = corners.boundingRect();
             board.Reserve(label);
         }
-        std::vector<ColumnInput> columns;
-        for (int k = 0; k < t.columns; ++k) {
-            ColumnInput c = Column(90 + t.span / 2, RingRadiusAt(OuterRingTables(), 90 + t.span / 2));
-            c.house = 10;
-            c.point = k + 1;
-            c.longitude = in.cusps[size_t(e10)] + 30.0 * (k + 0.5) / t.columns;
-            columns.push_back(c);
-        }
+        const std::vector<ColumnInput> columns = HouseTenColumns(in, t.span, t.columns);
         // The largest size that fits; giving way, the floor.
         std::optional<std::vector<FittedColumn>> packed;
         for (double scale : {1.0, 0.8, 0.6, 0.5})
@@ -644,6 +660,59 @@ TEST_F(ClearSpots, ACrowdedHouseSpreadsBetweenItsSpokes)
         // The second, fourth and so on stand further in.
         for (int k = 1; k < 2 * t.deep; k += 2)
             EXPECT_LT(glyphRadii[size_t(k)] + 10, glyphRadii[size_t(k - 1)]);
+    }
+}
+
+// The tries of one crowded house share what they work out (the columns'
+// ink, each spot's plan, the spreads by ink tried before): every try comes
+// out as it does worked out on its own, in the order the house tries them
+// (one row and two, by width and by ink, then giving way), with its digits
+// single and paired.
+TEST_F(ClearSpots, TriesOfAHouseSharingTheirMeasuresComeOutAsOnTheirOwn)
+{
+    struct Case {
+        const char* name;
+        double span, innerRadius;
+        int columns;
+    };
+    const Case cases[] = {
+        {"eight columns in a shallow house", 12, 175, 8},
+        {"five columns in a deep narrow house", 8, 150, 5},
+        {"six columns in a deep house", 14, 120, 6},
+    };
+    for (const Case& t : cases) {
+        for (bool paired : {false, true}) {
+            SCOPED_TRACE(std::string(t.name) + (paired ? ", paired digits" : ""));
+            InkBoard board(s, 1);
+            const RingPaintInput in = HouseTen(board, t.span, t.innerRadius);
+            MeasureGlyphStepsAt(s, w, o, WheelTarget::Screen);
+            std::vector<ColumnInput> columns = HouseTenColumns(in, t.span, t.columns);
+            for (ColumnInput& c : columns)
+                c.pairedDigits = paired;
+            PackStore store;
+            int spread = 0;
+            for (bool force : {false, true})
+                for (bool byInk : {false, true})
+                    for (int deep = 0; 2 * deep <= t.columns; ++deep) {
+                        SCOPED_TRACE(testing::Message() << "force " << force << ", by ink " << byInk << ", deep " << deep);
+                        const auto shared = PackHouse(s, w, columns, in, o, deep, 0.5, force, &store, byInk);
+                        const auto alone = PackHouse(s, w, columns, in, o, deep, 0.5, force, nullptr, byInk);
+                        ASSERT_EQ(shared.has_value(), alone.has_value());
+                        if (!alone)
+                            continue;
+                        ++spread;
+                        ASSERT_EQ(shared->size(), alone->size());
+                        for (size_t k = 0; k < alone->size(); ++k) {
+                            const FittedColumn &a = (*shared)[k], &b = (*alone)[k];
+                            EXPECT_EQ(a.column.GlyphAngle, b.column.GlyphAngle) << "column " << k;
+                            EXPECT_EQ(a.column.GlyphRadius, b.column.GlyphRadius) << "column " << k;
+                            EXPECT_EQ(a.fits, b.fits) << "column " << k;
+                            EXPECT_EQ(a.leaderCut, b.leaderCut) << "column " << k;
+                            EXPECT_EQ(a.leaderLine, b.leaderLine) << "column " << k;
+                        }
+                    }
+            EXPECT_GT(spread, 2) << "too few tries spread the house to compare";
+        }
     }
 }
 
