@@ -988,6 +988,29 @@ const std::vector<ColumnShift>& ColumnShifts(bool symbolOnly)
     return symbolOnly ? single : full;
 }
 
+// A column that meets texts wherever its house's packing and the nearest
+// places leave it may use the whole of its reach: turned anywhere across
+// its house and moved along its radius as far as its symbol stays within
+// reach of its degree, in the smaller sizes down to the floor. A full
+// column moves in (out it would stand off the rim), a numbered entry's
+// symbol either way.
+const std::vector<ColumnShift>& WideShifts(bool symbolOnly)
+{
+    const auto make = [](int outFrom, int outTo) {
+        std::vector<double> turns, outs;
+        for (int i = 0; i <= 48; ++i) {
+            turns.push_back(i * 0.25);
+            if (i > 0)
+                turns.push_back(-i * 0.25);
+        }
+        for (int i = outFrom; i >= outTo; --i)
+            outs.push_back(3.0 * i);
+        return SortedShifts(turns, outs, {0.7, 0.55, 0.0});
+    };
+    static const std::vector<ColumnShift> full = make(2, -40), single = make(16, -40);
+    return symbolOnly ? single : full;
+}
+
 // A full column written so far in this paint: its texts' ink and the
 // width of its widest digit.
 struct WrittenColumn {
@@ -1349,7 +1372,7 @@ void DrawPlaced(DialPaintTarget& t, const ColumnBounds& k, const PlacedColumn& p
 // house or beyond reach gives way to the entry's own degree as the place
 // the search starts from.
 PlacedColumn SearchColumn(DialPaintTarget& t, const ColumnBounds& k, double slotWidth,
-                          const DialColumnInput* from = nullptr)
+                          const DialColumnInput* from = nullptr, bool wide = false)
 {
     platform::Surface& s = t.surface;
     platform::InkBoard& b = *t.ink;
@@ -1382,9 +1405,9 @@ PlacedColumn SearchColumn(DialPaintTarget& t, const ColumnBounds& k, double slot
                                  ? 0
                                  : std::max(first.front().ink.width(), first.front().ink.height()) / ppu;
         const double a0 = DialHouseStartAngle(c0.house), span = DialHouseSpanAngle(c0.house);
-        constexpr int kTries = 32, kProbes = 360;
+        const int kTries = wide ? 64 : 32, kProbes = wide ? 6000 : 360;
         int tried = 0, probed = 0;
-        for (const ColumnShift& sh : ColumnShifts(k.symbolOnly)) {
+        for (const ColumnShift& sh : wide ? WideShifts(k.symbolOnly) : ColumnShifts(k.symbolOnly)) {
             if (k.knowsInk) {
                 const double a = c.GlyphAngle + sh.turn * slotWidth;
                 const double r = baseRadius + sh.out;
@@ -1407,7 +1430,9 @@ PlacedColumn SearchColumn(DialPaintTarget& t, const ColumnBounds& k, double slot
                 if (!k.Allowed(probe))
                     continue;
                 ++probed;
-                if (PlanCost(b, probe, cost, -1) >= cost)
+                // The whole reach is searched for a clear place only.
+                const double bar = wide ? std::min(cost, 1e-9) : cost;
+                if (PlanCost(b, probe, bar, -1) >= bar)
                     continue;
             }
             ++tried;
@@ -1431,10 +1456,35 @@ PlacedColumn SearchColumn(DialPaintTarget& t, const ColumnBounds& k, double slot
     return best;
 }
 
+// A column that still meets texts where it stands (its packing's place or
+// the best of the nearest places): the whole of its reach searched for a
+// clear place, taken where there is one.
+void UseTheWholeReach(DialPaintTarget& t, const ColumnBounds& k, double slotWidth, PlacedColumn& p)
+{
+    if (!k.knowsInk)
+        return;
+    const double now = p.plan.empty() ? 1e300 : ColumnCost(*t.ink, p.plan, 1e300, -1);
+    if (now <= 0)
+        return;
+    DialColumnInput from = k.c0;
+    from.tight = p.at.tight && !k.symbolOnly;
+    PlacedColumn w = SearchColumn(t, k, slotWidth, &from, true);
+    if (w.plan.empty() || !w.fits)
+        return;
+    p.plan = std::move(w.plan);
+    p.cost = w.cost;
+    // Named as giving way all the same: it may stand far along its leader.
+    p.fits = false;
+    p.how = (from.tight ? QStringLiteral("written tight, ") : QString()) +
+            QStringLiteral("alone, at a clear place in the whole of its reach");
+}
+
 void PlaceColumn(DialPaintTarget& t, const DialColumnInput& c0, double slotWidth)
 {
     const ColumnBounds k = BoundsOf(t, c0);
     PlacedColumn p = SearchColumn(t, k, slotWidth);
+    if (!p.fits)
+        UseTheWholeReach(t, k, slotWidth, p);
     LayOnBoard(t.surface, *t.ink, k, p);
     DrawPlaced(t, k, p);
 }
@@ -2240,8 +2290,37 @@ void PlaceHouse(DialPaintTarget& t, const std::vector<DialColumnInput>& columns,
     // A packing in which every column stood clear stands on the board as
     // it was measured there; any other as its columns took their last
     // places while it was scored.
-    for (auto& [i, p] : chosen) {
+    // A column that meets texts there searches the whole of its reach
+    // for a clear place, with the columns still to come standing where
+    // they will.
+    std::vector<bool> meets(chosen.size(), false);
+    if (!cheap) {
+        const platform::InkBoard::Mark before = b.Marked();
+        for (size_t j = 0; j < chosen.size(); ++j) {
+            auto& [i, p] = chosen[j];
+            if (p.laid)
+                continue;
+            meets[j] = p.plan.empty() || ColumnCost(b, p.plan, 1e300, -1) > 0;
+            PlacedColumn copy = p;
+            LayOnBoard(s, b, ks[size_t(i)], copy);
+        }
+        b.Rollback(before);
+    }
+    for (size_t j = 0; j < chosen.size(); ++j) {
+        auto& [i, p] = chosen[j];
         const ColumnBounds& k = ks[size_t(i)];
+        if (meets[j]) {
+            const platform::InkBoard::Mark before = b.Marked();
+            const size_t keptColumns = Drawn().columns.size();
+            for (size_t l = j + 1; l < chosen.size(); ++l) {
+                PlacedColumn later = chosen[l].second;
+                LayOnBoard(s, b, ks[size_t(chosen[l].first)], later);
+                KeepColumn(later.plan);
+            }
+            UseTheWholeReach(t, k, slotWidth, p);
+            Drawn().columns.resize(keptColumns);
+            b.Rollback(before);
+        }
         if (!p.laid)
             LayOnBoard(s, b, k, p);
         DrawPlaced(t, k, p);

@@ -166,6 +166,9 @@ struct CrowdCase {
     // The single dial's inner circle drawn and kept clear, as the frame
     // does: the ring is then only that deep.
     bool innerCircle = false;
+    // Other texts take the house's band from outside its columns down to
+    // this radius (units), all across the house.
+    double takenDownTo = 0;
 };
 const CrowdCase kCrowds[] = {
     {"eight at the end of house 4", {52.0, 52.1, 52.2, 52.3, 52.35, 52.4, 52.45, 52.49}, 4},
@@ -207,6 +210,14 @@ void PaintRing(legibility::MeasuringSurface& s, const CrowdCase& crowd)
     if (crowd.innerCircle) {
         s.Circle(0, 0, 120, Qt::black);
         t.ink->AddCircle(t.ink->CircleAt(0, 0, 120));
+    }
+    if (crowd.takenDownTo > 0) {
+        const double a0 = DialHouseStartAngle(crowd.house), span = DialHouseSpanAngle(crowd.house);
+        for (double r = crowd.takenDownTo; r <= kDialRadius + 8; r += 3)
+            for (double a = a0 - 1; a <= a0 + span + 1; a += 0.5) {
+                const QPointF p = s.ToDevice(r * std::cos(a * M_PI / 180), r * std::sin(a * M_PI / 180));
+                t.ink->Reserve(QRectF(p.x() - 3, p.y() - 3, 6, 6));
+            }
     }
     DialGlyphMetricsStep(t);
     DialForgetDrawnEntries();
@@ -431,5 +442,57 @@ TEST_F(DialColumnInk, AHouseThatCrowdsNearItsDegreesIsSpreadOverTheWholeHouse)
             spread += e.gaveWay.startsWith(QStringLiteral("spread"));
         }
         EXPECT_GT(spread, 0) << "named as spread over its house";
+    }
+}
+
+
+namespace {
+
+// Houses whose band near the rim other texts have taken, down to some 60
+// units below where their columns begin: no place among the nearest
+// clears, but the whole of an entry's reach, deeper toward the centre,
+// does.
+const CrowdCase kTakenNear[] = {
+    {"one in the middle of house 1", {26.2}, 1, false, 150},
+    {"three across house 7", {68.0, 70.5, 73.0}, 7, false, 150},
+    {"two near the start of house 4", {46.0, 46.4}, 4, false, 145},
+};
+
+} // namespace
+
+TEST_F(DialColumnInk, AnEntryWithNoClearPlaceNearItsDegreeTakesOneInTheWholeOfItsReach)
+{
+    for (const CrowdCase& crowd : kTakenNear) {
+        SCOPED_TRACE(crowd.name);
+        QImage image(1024, 768, QImage::Format_RGB32);
+        legibility::MeasuringSurface s(image);
+        PaintRing(s, crowd);
+        const auto& drawn = DialDrawnEntries();
+        ASSERT_EQ(drawn.size(), crowd.positions.size()) << "every entry drawn";
+        const QPointF c = s.ToDevice(0, 0);
+        const double ppu = s.PixelsPerUnitX();
+        const legibility::Report r = legibility::Check(s, legibility::RulesFor(s));
+        EXPECT_EQ(r.Count(legibility::Finding::Overlap), 0) << r.Describe(s).toStdString();
+        int wide = 0;
+        for (const DialDrawnEntry& e : drawn) {
+            SCOPED_TRACE(e.entry);
+            EXPECT_EQ(e.house, crowd.house);
+            const double start = DialHouseStartAngle(crowd.house);
+            for (const QRectF& box : e.ink)
+                for (QPointF p : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+                    EXPECT_LE(std::fmod(AngleAbout(c, p) - start + 720.0, 360.0), DialHouseSpanAngle(crowd.house) + 0.5)
+                        << "outside its house";
+                    EXPECT_LT(std::hypot(p.x() - c.x(), p.y() - c.y()), crowd.takenDownTo * ppu - 3)
+                        << "on the texts that took the band";
+                }
+            const double own = DialOwnAngle(e.house, e.position);
+            const QPointF g = e.ink.front().center();
+            const QPointF ownPoint(c.x() + e.startRadius * ppu * std::cos(own * M_PI / 180),
+                                   c.y() - e.startRadius * ppu * std::sin(own * M_PI / 180));
+            EXPECT_LE(std::hypot(g.x() - ownPoint.x(), g.y() - ownPoint.y()), kDialEntryReach * ppu + 0.5);
+            EXPECT_FALSE(e.fits) << "named as giving way";
+            wide += e.gaveWay.contains(QStringLiteral("whole of its reach"));
+        }
+        EXPECT_GT(wide, 0) << "named as standing in the whole of its reach";
     }
 }

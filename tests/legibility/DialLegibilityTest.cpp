@@ -570,22 +570,25 @@ struct GiveWayCap {
 };
 
 const GiveWayCap kGiveWayCaps[] = {
-    {"capricorn2020", "dual_list1", "first", 26},
-    {"capricorn2020", "dual_list1", "800x800", 26},
-    {"capricorn2020", "dual_list1", "1024x768", 33},
-    {"stellium1962", "dual_list1", "first", 15},
-    {"stellium1962", "dual_list1", "800x800", 14},
-    {"stellium1962", "dual_list1", "1024x768", 16},
-    {"stellium1962", "single_crowded", "first", 31},
+    {"capricorn2020", "dual_list1", "first", 25},
+    {"capricorn2020", "dual_list1", "800x800", 25},
+    {"capricorn2020", "dual_list1", "1024x768", 22},
+    {"capricorn2020", "dual_list1", "first_1366x768", 40},
+    {"stellium1962", "dual_list1", "first", 10},
+    {"stellium1962", "dual_list1", "800x800", 9},
+    {"stellium1962", "dual_list1", "1024x768", 11},
+    {"stellium1962", "dual_list1", "first_1366x768", 28},
+    {"stellium1962", "single_crowded", "first", 26},
     {"stellium1962", "single_crowded", "800x800", 40},
     {"stellium1962", "single_crowded", "1024x768", 48},
     {"taurus2000", "dual_list1", "first", 2},
     {"taurus2000", "dual_list1", "800x800", 2},
     {"taurus2000", "dual_list1", "1024x768", 2},
-    {"polar", "dual_list1", "478x478", 150},
-    {"taurus2000", "dual_list2", "478x478", 5},
-    {"taurus2000", "dual_list2_spokes", "478x478", 6},
-    {"example", "dual_list2_spokes", "478x478", 5},
+    {"taurus2000", "single_crowded", "first_1366x768", 32},
+    {"polar", "dual_list1", "478x478", 115},
+    {"taurus2000", "dual_list2", "478x478", 3},
+    {"taurus2000", "dual_list2_spokes", "478x478", 5},
+    {"example", "dual_list2_spokes", "478x478", 3},
 };
 
 void Press(QWidget* window, QWidget* target, QKeyCombination key)
