@@ -789,51 +789,20 @@ std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput&
     const QString fullSign = Chr(191 + std::clamp(static_cast<int>(std::trunc(L)) / 30 + 1, 1, 12));
     const QString zero = Chr(48);
 
-    // A tight column writes each pair as one text where the two digits
-    // would stand one above the other; where they already stand side by
-    // side it writes them as any column does.
-    const auto pair = [&](int v, bool bold) {
-        col.Put(TwoDigitText(v), bold);
+    // A number's two digits, each with its step, in the order they stand
+    // along the column; a tight column writes them as one text.
+    const auto number = [&](int v, bool bold, bool unitsFirst) {
+        if (in.tight) {
+            col.Put(TwoDigitText(v), bold);
+            col.DigitStep();
+            return;
+        }
+        col.Put(unitsFirst ? UnitsDigit(v) : TensDigit(v), bold);
+        col.DigitStep();
+        col.Put(unitsFirst ? TensDigit(v) : UnitsDigit(v), bold);
         col.DigitStep();
     };
-    if (in.tight && (in.house < t || in.house > t + 5)) {
-        const double symbolStep =
-            e > 27 ? RoundEven(s.TextWidth(EntryNumber(e - 27, true)) + core::Option(o.glyphX)) : 0.0;
-        col.Step(std::max<double>(d.GlyphStepX, symbolStep), d.GlyphStepY);
-        size(o.degreeSize);
-        col.Measure(zero, o.digitX, o.digitY);
-        s.SetForeColor(Palette(o.degreeColor));
-        pair(D, true);
-        size(o.signSize);
-        s.SetForeColor(Palette(o.signColor));
-        col.Put(fullSign);
-        col.Measure(Chr(191 + sgn), o.glyphX, o.glyphY);
-        col.DigitStep();
-        size(o.minuteSize);
-        s.SetForeColor(Palette(o.minuteColor));
-        col.Measure(zero, o.digitX, o.digitY);
-        pair(M, false);
-    } else if (in.tight) {
-        s.SetForeColor(Palette(o.minuteColor));
-        col.Measure(zero, o.digitX, o.digitY);
-        col.Tighten();
-        col.DigitStep();
-        size(o.minuteSize);
-        col.Measure(zero, o.digitX, o.digitY);
-        col.Tighten();
-        pair(M, false);
-        col.Measure(zero, o.digitX, o.digitY);
-        col.DigitStep();
-        size(o.signSize);
-        col.Measure(zero, o.glyphX, o.glyphY);
-        s.SetForeColor(Palette(o.signColor));
-        col.Put(fullSign);
-        size(o.degreeSize);
-        s.SetForeColor(Palette(o.degreeColor));
-        col.Measure(zero, o.digitX, o.digitY);
-        col.DigitStep();
-        pair(D, true);
-    } else if (in.house < t || in.house > t + 5) {
+    if (in.house < t || in.house > t + 5) {
         // The degrees follow the symbol to its right on this half. A
         // numbered symbol ("01" to "20") can be wider than the glyph the
         // step was measured on: the step then clears the number and a
@@ -844,10 +813,7 @@ std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput&
         size(o.degreeSize);
         col.Measure(zero, o.digitX, o.digitY);
         s.SetForeColor(Palette(o.degreeColor));
-        col.Put(TensDigit(D), true);
-        col.DigitStep();
-        col.Put(UnitsDigit(D), true);
-        col.DigitStep();
+        number(D, true, false);
         size(o.signSize);
         s.SetForeColor(Palette(o.signColor));
         col.Put(fullSign);
@@ -856,10 +822,7 @@ std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput&
         size(o.minuteSize);
         s.SetForeColor(Palette(o.minuteColor));
         col.Measure(zero, o.digitX, o.digitY);
-        col.Put(TensDigit(M));
-        col.DigitStep();
-        col.Put(UnitsDigit(M));
-        col.DigitStep();
+        number(M, false, false);
     } else {
         s.SetForeColor(Palette(o.minuteColor));
         col.Measure(zero, o.digitX, o.digitY);
@@ -868,10 +831,7 @@ std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput&
         size(o.minuteSize);
         col.Measure(zero, o.digitX, o.digitY);
         col.Tighten();
-        col.Put(UnitsDigit(M));
-        col.DigitStep();
-        col.Put(TensDigit(M));
-        col.DigitStep();
+        number(M, false, true);
         col.Measure(zero, o.digitX, o.digitY);
         col.DigitStep();
         size(o.signSize);
@@ -882,10 +842,7 @@ std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput&
         s.SetForeColor(Palette(o.degreeColor));
         col.Measure(zero, o.digitX, o.digitY);
         col.DigitStep();
-        col.Put(UnitsDigit(D), true);
-        col.DigitStep();
-        col.Put(TensDigit(D), true);
-        col.DigitStep();
+        number(D, true, true);
     }
 
     const bool retro = printer ? (e <= 10 && IsRetrograde(in.retroFlags, e))

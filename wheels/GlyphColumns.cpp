@@ -240,6 +240,17 @@ ColumnPlan Column(platform::Surface& s, WheelState& w, const ColumnInput& in, co
         lastBold = bold;
         lastSize = s.FontSize();
     };
+    // NumberToPrint's two digits in the order they stand along the column,
+    // or as one text where the column is written with paired digits.
+    auto number = [&](bool bold, bool unitsFirst) {
+        if (paired) {
+            pair(bold);
+            return;
+        }
+        unitsFirst ? units(bold) : tens(bold);
+        stepDigit();
+        unitsFirst ? tens(bold) : units(bold);
+    };
     auto sign = [&](int code) {
         put(CharText(static_cast<char16_t>(code)));
         lastText = CharText(static_cast<char16_t>(code));
@@ -283,13 +294,7 @@ ColumnPlan Column(platform::Surface& s, WheelState& w, const ColumnInput& in, co
         measureZero();
         colour(k.degreeColour);
         w.NumberToPrint = split.SplitDegrees;
-        if (paired) {
-            pair(true);
-        } else {
-            tens(true);
-            stepDigit();
-            units(true);
-        }
+        number(true, false);
         stepDigit();
 
         size(k.signSize);
@@ -303,13 +308,7 @@ ColumnPlan Column(platform::Surface& s, WheelState& w, const ColumnInput& in, co
         colour(k.minuteColour);
         measureZero();
         w.NumberToPrint = split.SplitMinutes;
-        if (paired) {
-            pair(false);
-        } else {
-            tens(false);
-            stepDigit();
-            units(false);
-        }
+        number(false, false);
         stepDigit();
     } else {
         colour(k.minuteColour);
@@ -321,13 +320,7 @@ ColumnPlan Column(platform::Surface& s, WheelState& w, const ColumnInput& in, co
         measureZero();
         tighten();
         w.NumberToPrint = split.SplitMinutes;
-        if (paired) {
-            pair(false);
-        } else {
-            units(false);
-            stepDigit();
-            tens(false);
-        }
+        number(false, true);
         stepDigit();
 
         if (!tight) {
@@ -344,13 +337,7 @@ ColumnPlan Column(platform::Surface& s, WheelState& w, const ColumnInput& in, co
         measureZero();
         stepDigit();
         w.NumberToPrint = split.SplitDegrees;
-        if (paired) {
-            pair(true);
-        } else {
-            units(true);
-            stepDigit();
-            tens(true);
-        }
+        number(true, true);
         stepDigit();
     }
 
