@@ -775,6 +775,13 @@ std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput&
         radius *= 0.97625;
     radius += radiusShift;
     col.MoveTo(radius * col.cosA, radius * col.sinA);
+    // Written across, the column steps along the screen's width toward
+    // the dial's middle, in the order the column has on that side.
+    const bool leftSide = in.across ? col.cosA < 0 : (in.house < t || in.house > t + 5);
+    if (in.across) {
+        col.cosA = leftSide ? -1 : 1;
+        col.sinA = 0;
+    }
     s.SetForeColor(Palette(o.symbolColor));
     col.Put(symbol);
     col.plan.back().number = e > 27;
@@ -802,7 +809,7 @@ std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput&
         col.Put(unitsFirst ? TensDigit(v) : UnitsDigit(v), bold);
         col.DigitStep();
     };
-    if (in.house < t || in.house > t + 5) {
+    if (leftSide) {
         // The degrees follow the symbol to its right on this half. A
         // numbered symbol ("01" to "20") can be wider than the glyph the
         // step was measured on: the step then clears the number and a
@@ -1267,11 +1274,17 @@ struct PlacedColumn {
 // The column's texts go on the board, each number with its air, and then
 // its leader, broken where it would run through a text, so that it
 // crosses none and every text stays whole. Nothing is drawn yet: a packing
-// tries several arrangements on the board first.
-void LayOnBoard(platform::Surface& s, platform::InkBoard& b, const ColumnBounds& k, PlacedColumn& p)
+// tries several arrangements on the board first. (Texts and leader can go
+// on apart: the leaders of a house written across go on after all its
+// texts, and so break round every one of them.)
+void LayTexts(platform::InkBoard& b, const PlacedColumn& p)
 {
     for (const PlannedText& x : p.plan)
         b.Reserve(x.ink, NumberGap(x));
+}
+
+void LayLeader(platform::Surface& s, platform::InkBoard& b, const ColumnBounds& k, PlacedColumn& p)
+{
     p.leader.clear();
     p.pieces.clear();
     if (!k.knowsInk || p.plan.empty())
@@ -1282,6 +1295,12 @@ void LayOnBoard(platform::Surface& s, platform::InkBoard& b, const ColumnBounds&
             b.AddLine(from, to);
             p.pieces.append({from, to});
         }
+}
+
+void LayOnBoard(platform::Surface& s, platform::InkBoard& b, const ColumnBounds& k, PlacedColumn& p)
+{
+    LayTexts(b, p);
+    LayLeader(s, b, k, p);
 }
 
 // Draws a column laid on the board, with its leader, and records it.
@@ -1364,12 +1383,28 @@ PlacedColumn SearchColumn(DialPaintTarget& t, const ColumnBounds& k, double slot
         const double a0 = DialHouseStartAngle(c0.house), span = DialHouseSpanAngle(c0.house);
         const int kTries = wide ? 64 : 32, kProbes = wide ? 6000 : 360;
         int tried = 0, probed = 0;
+        // (The shifts turn by a twentieth of a slot width at the finest:
+        // each turn's direction is worked out once.)
+        constexpr int kTurnSteps = 20, kTurnsEitherWay = 12 * kTurnSteps;
+        std::array<std::optional<std::pair<double, double>>, 2 * kTurnsEitherWay + 1> directions{};
+        const double ownX = k.startRadius * core::CosDeg(k.own), ownY = k.startRadius * core::SinDeg(k.own);
+        const double reachSquared = (kDialEntryReach + slack) * (kDialEntryReach + slack);
         for (const ColumnShift& sh : wide ? WideShifts(k.symbolOnly) : ColumnShifts(k.symbolOnly)) {
             if (k.knowsInk) {
                 const double a = c.GlyphAngle + sh.turn * slotWidth;
                 const double r = baseRadius + sh.out;
-                if (std::hypot(r * core::CosDeg(a) - k.startRadius * core::CosDeg(k.own),
-                               r * core::SinDeg(a) - k.startRadius * core::SinDeg(k.own)) > kDialEntryReach + slack)
+                const long step = std::lround(sh.turn * kTurnSteps);
+                std::pair<double, double> cs;
+                if (std::fabs(sh.turn * kTurnSteps - step) < 1e-9 && std::labs(step) <= kTurnsEitherWay) {
+                    auto& kept = directions[size_t(step + kTurnsEitherWay)];
+                    if (!kept)
+                        kept = std::pair{core::CosDeg(a), core::SinDeg(a)};
+                    cs = *kept;
+                } else {
+                    cs = {core::CosDeg(a), core::SinDeg(a)};
+                }
+                const double dx = r * cs.first - ownX, dy = r * cs.second - ownY;
+                if (dx * dx + dy * dy > reachSquared)
                     continue;
                 const double into = core::NormalizeDegrees(a - a0);
                 const double pad = slack / std::max(1.0, r) * 180 / M_PI;
@@ -1392,10 +1427,13 @@ PlacedColumn SearchColumn(DialPaintTarget& t, const ColumnBounds& k, double slot
                 if (PlanCost(b, probe, bar, -1) >= bar)
                     continue;
             }
-            ++tried;
+            // (A line written across leaves its house at many of the
+            // places its symbol clears: only those it stays in count.)
+            tried += c.across ? 0 : 1;
             std::vector<PlannedText> p = PlanColumn(s, c, t.printer, &b, sh.turn * slotWidth, sh.out, sh.size);
             if (!k.Allowed(p))
                 continue;
+            tried += c.across ? 1 : 0;
             const double pc = ColumnCost(b, p, cost, -1);
             if (pc < cost) {
                 best.plan = std::move(p);
@@ -1425,6 +1463,7 @@ void UseTheWholeReach(DialPaintTarget& t, const ColumnBounds& k, double slotWidt
         return;
     DialColumnInput from = k.c0;
     from.tight = p.at.tight && !k.symbolOnly;
+    from.across = p.at.across && !k.symbolOnly;
     PlacedColumn w = SearchColumn(t, k, slotWidth, &from, true);
     if (w.plan.empty() || !w.fits)
         return;
@@ -2188,6 +2227,270 @@ void TowardItsDegree(DialPaintTarget& t, const ColumnBounds& k, PlacedColumn& p)
         }
 }
 
+// How a crowded house's columns stand once placed: each with what it
+// meets where it stands, as the columns before it leave the board.
+struct HouseArrangement {
+    std::vector<std::pair<int, PlacedColumn>> placed;
+    int findings = 0;     // texts, lines and columns its columns meet
+    int clear = 0;        // columns that stand clear where it puts them
+    bool clean = false;   // every column stands clear, in its house and reach
+};
+
+// The texts, lines and columns a column meets where it stands: the
+// columns it stands within a digit's width of, and each text or line a
+// text of it meets (a column with no place at all, a thousand).
+int FindingsOf(const platform::InkBoard& b, const PlacedColumn& p)
+{
+    if (p.plan.empty())
+        return 1000;
+    int findings = ColumnsCrowded(p.plan);
+    for (const PlannedText& x : p.plan)
+        if (!x.ink.isEmpty())
+            findings += static_cast<int>(b.Cost(x.ink, NumberGap(x), 1e300, -1) / 1000);
+    return findings;
+}
+
+// The house's columns written across (DialColumnInput::across), as lines
+// of text one below another down its part of the ring: places for lines
+// as long as the longest of them, level by level from the side of the
+// house away from the centre, a digit's width apart across and down,
+// wholly in the house and its ring and clear of what stands; the places
+// nearest the ring's outer circle, taken round the house in turn by the
+// entries in the order of their degrees, each within reach of its own.
+// An entry whose place does not let it stand clear (or that has none)
+// takes a place left over, the nearest its degree first; else, settled,
+// the nearest place of its own that stands clear, else a clear one in the
+// whole of its reach, else the one that meets the fewest texts. Not
+// settled, the arrangement says only how many stand clear, and is whole
+// only where all do. Every column is named as giving way so. The board is
+// left as it was.
+HouseArrangement AcrossLines(DialPaintTarget& t, const std::vector<ColumnBounds>& ks, double slotWidth, double size,
+                             bool tight, bool settle)
+{
+    HouseArrangement out;
+    platform::Surface& s = t.surface;
+    platform::InkBoard& b = *t.ink;
+    const int n = static_cast<int>(ks.size());
+    if (n == 0 || !ks.front().knowsInk || ks.front().symbolOnly)
+        return out;
+    const double ppu = s.PixelsPerUnitX();
+    const ColumnBounds& k0 = ks.front();
+    const QPointF centre = k0.sector.centre;
+    // The entries in the order of their degrees across the house.
+    std::vector<int> order(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        order[size_t(i)] = i;
+    const double a0 = DialHouseStartAngle(k0.c0.house), span = DialHouseSpanAngle(k0.c0.house);
+    std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
+        return std::min(core::NormalizeDegrees(ks[size_t(x)].own - a0), span) <
+               std::min(core::NormalizeDegrees(ks[size_t(y)].own - a0), span);
+    });
+    // How far each entry's line reaches about its symbol's origin, on the
+    // dial's left half (where a line runs on to the right of its symbol)
+    // and on its right: a line stands the same wherever it is moved.
+    struct Reach {
+        double left = 0, up = 0, right = 0, down = 0;   // device pixels
+    };
+    std::array<Reach, 2> widest{};
+    double digit = 0;
+    for (int i = 0; i < n; ++i)
+        for (int side = 0; side < 2; ++side) {
+            DialColumnInput c = ks[size_t(i)].c0;
+            c.tight = tight;
+            c.across = true;
+            c.GlyphAngle = side == 0 ? 180 : 0;
+            c.GlyphRadius = 100;
+            const std::vector<PlannedText> plan = PlanColumn(s, c, t.printer, &b, 0, 0, size);
+            if (plan.empty() || plan.front().ink.isEmpty())
+                return out;
+            const QPointF o = s.ToDevice(plan.front().x, plan.front().y);
+            QRectF all;
+            for (const PlannedText& x : plan)
+                if (!x.ink.isEmpty())
+                    all |= x.ink;
+            Reach& w = widest[size_t(side)];
+            w.left = std::max(w.left, o.x() - all.left());
+            w.right = std::max(w.right, all.right() - o.x());
+            w.up = std::max(w.up, o.y() - all.top());
+            w.down = std::max(w.down, all.bottom() - o.y());
+            digit = std::max(digit, DigitOf(plan));
+        }
+    const double apart = std::max(digit, b.Gap()) + 1;
+    const auto boxAt = [&](QPointF o) {
+        const Reach& w = widest[o.x() < centre.x() ? 0 : 1];
+        return QRectF(o.x() - w.left, o.y() - w.up, w.left + w.right, w.up + w.down);
+    };
+    // The ring's part of the house: between its circles (device pixels
+    // from the centre) and the house's spokes.
+    const double rOut = std::min(k0.bandOut, k0.rim * ppu) - 1;
+    const double rIn = std::max(k0.bandIn, kCentreKeep * ppu);
+    const auto inRing = [&](const QRectF& box) {
+        const double fx = std::max(std::fabs(box.left() - centre.x()), std::fabs(box.right() - centre.x()));
+        const double fy = std::max(std::fabs(box.top() - centre.y()), std::fabs(box.bottom() - centre.y()));
+        const double nx = std::clamp(centre.x(), box.left(), box.right()) - centre.x();
+        const double ny = std::clamp(centre.y(), box.top(), box.bottom()) - centre.y();
+        return fx * fx + fy * fy <= rOut * rOut && nx * nx + ny * ny >= rIn * rIn && k0.sector.Holds(box, k0.gap) &&
+               k0.InBand(box);
+    };
+    QRectF region;
+    for (int j = 0; j <= 16; ++j) {
+        const double a = k0.sector.start + k0.sector.span * j / 16;
+        for (double r : {rIn, rOut})
+            region |= QRectF(centre.x() + r * core::CosDeg(a), centre.y() - r * core::SinDeg(a), 0.01, 0.01);
+    }
+    const double height = std::max(widest[0].up + widest[0].down, widest[1].up + widest[1].down);
+    const double middle = k0.sector.start + k0.sector.span / 2;
+    const bool upper = core::SinDeg(middle) > 0, leftHalf = core::CosDeg(middle) < 0;
+    struct Place {
+        QPointF origin;
+        double fromRim = 0, turn = 0;
+    };
+    std::vector<Place> places;
+    const double pitch = height + apart;
+    for (double y = upper ? region.top() : region.bottom() - height;
+         upper ? y + height <= region.bottom() : y >= region.top(); y += upper ? pitch : -pitch) {
+        double x = leftHalf ? region.left() : region.right();
+        while (leftHalf ? x < region.right() : x > region.left()) {
+            // The origin that puts the line's outer edge at x.
+            const QPointF o(leftHalf ? x + widest[0].left : x - widest[1].right,
+                            y + widest[leftHalf ? 0 : 1].up);
+            const QRectF box = boxAt(o);
+            if (!inRing(box) || b.Cost(box, 0, 1e300, apart) > 0) {
+                x += leftHalf ? 1 : -1;
+                continue;
+            }
+            const double far =
+                std::hypot(std::max(std::fabs(box.left() - centre.x()), std::fabs(box.right() - centre.x())),
+                           std::max(std::fabs(box.top() - centre.y()), std::fabs(box.bottom() - centre.y())));
+            const double angle = std::atan2(centre.y() - o.y(), o.x() - centre.x()) * 180 / M_PI;
+            places.push_back({o, rOut - far, core::NormalizeDegrees(angle - k0.sector.start)});
+            x = leftHalf ? box.right() + apart : box.left() - apart;
+        }
+    }
+    // The places nearest the ring's outer circle, round the house.
+    // (The others are spare.)
+    std::stable_sort(places.begin(), places.end(),
+                     [](const Place& x, const Place& y) { return x.fromRim < y.fromRim; });
+    std::vector<Place> spare;
+    if (static_cast<int>(places.size()) > n) {
+        spare.assign(places.begin() + n, places.end());
+        places.resize(static_cast<size_t>(n));
+    }
+    std::stable_sort(places.begin(), places.end(), [](const Place& x, const Place& y) { return x.turn < y.turn; });
+    // Nearest the rim first: a deeper line's leader then breaks where it
+    // passes the lines before it; those without a place last.
+    std::vector<int> visit(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        visit[size_t(i)] = i;
+    std::stable_sort(visit.begin(), visit.end(), [&](int x, int y) {
+        const double fx = size_t(x) < places.size() ? places[size_t(x)].fromRim : 1e18;
+        const double fy = size_t(y) < places.size() ? places[size_t(y)].fromRim : 1e18;
+        return fx < fy;
+    });
+    const platform::InkBoard::Mark before = b.Marked();
+    const size_t keptColumns = Drawn().columns.size();
+    const auto placedAs = [&](int i) {
+        PlacedColumn p;
+        p.at = ks[size_t(order[size_t(i)])].c0;
+        p.at.tight = tight;
+        p.at.across = true;
+        p.size = size;
+        p.fits = false;
+        return p;
+    };
+    // The lines that stand clear at their places first, their texts only;
+    // then the others at the places left over, then each at a place of its
+    // own with those standing; then every leader, broken round all the
+    // house's texts.
+    std::vector<std::optional<PlacedColumn>> standing(static_cast<size_t>(n));
+    // Entry i's line at a place, where it stands clear there.
+    const auto lineAt = [&](int i, const Place& place) -> std::optional<PlacedColumn> {
+        const ColumnBounds& k = ks[size_t(order[size_t(i)])];
+        PlacedColumn p = placedAs(i);
+        const QPointF o = FromDevice(s, place.origin);
+        DialColumnInput c = p.at;
+        c.GlyphAngle = core::NormalizeDegrees(std::atan2(o.y(), o.x()) * 180 / M_PI);
+        c.GlyphRadius = std::hypot(o.x(), o.y()) / (t.printer ? 0.97625 : 1.0);
+        p.plan = PlanColumn(s, c, t.printer, &b, 0, 0, size);
+        if (!k.Allowed(p.plan) || ColumnCost(b, p.plan, 1e300, -1) > 0)
+            return std::nullopt;
+        p.how = QStringLiteral("written across, in lines down its house");
+        return p;
+    };
+    const auto stand = [&](int i, PlacedColumn p) {
+        LayTexts(b, p);
+        KeepColumn(p.plan);
+        standing[size_t(i)] = std::move(p);
+    };
+    for (int i : visit) {
+        if (size_t(i) >= places.size())
+            continue;
+        if (std::optional<PlacedColumn> p = lineAt(i, places[size_t(i)])) {
+            stand(i, std::move(*p));
+            ++out.clear;
+        } else {
+            spare.push_back(places[size_t(i)]);
+        }
+    }
+    // The others at the spare places, the nearest their degrees first.
+    for (int i : visit) {
+        if (standing[size_t(i)] || spare.empty())
+            continue;
+        const ColumnBounds& k = ks[size_t(order[size_t(i)])];
+        const double own = core::NormalizeDegrees(k.own - k0.sector.start);
+        std::vector<size_t> nearest(spare.size());
+        for (size_t j = 0; j < spare.size(); ++j)
+            nearest[j] = j;
+        std::stable_sort(nearest.begin(), nearest.end(), [&](size_t x, size_t y) {
+            return std::fabs(spare[x].turn - own) < std::fabs(spare[y].turn - own);
+        });
+        for (size_t j : nearest)
+            if (std::optional<PlacedColumn> p = lineAt(i, spare[j])) {
+                stand(i, std::move(*p));
+                ++out.clear;
+                spare.erase(spare.begin() + static_cast<std::ptrdiff_t>(j));
+                break;
+            }
+    }
+    out.clean = out.clear == n;
+    // (Not settled: only how many lines stand clear at their places, the
+    // arrangement itself where all do.)
+    if (!out.clean && !settle) {
+        Drawn().columns.resize(keptColumns);
+        b.Rollback(before);
+        return out;
+    }
+    for (int i : visit) {
+        if (standing[size_t(i)])
+            continue;
+        const ColumnBounds& k = ks[size_t(order[size_t(i)])];
+        const PlacedColumn as = placedAs(i);
+        PlacedColumn p = SearchColumn(t, k, slotWidth, &as.at);
+        p.at = as.at;
+        if (!p.fits)
+            UseTheWholeReach(t, k, slotWidth, p);
+        QString how = p.how;
+        how.remove(QStringLiteral("written tight, "));
+        p.how = QStringLiteral("written across, ") +
+                (how.isEmpty() ? QStringLiteral("alone, at a clear place near its degree") : how);
+        p.findings = FindingsOf(b, p);
+        out.findings += p.findings;
+        p.size = size;
+        p.fits = false;
+        stand(i, std::move(p));
+    }
+    for (int i : visit) {
+        PlacedColumn& p = *standing[size_t(i)];
+        if (tight)
+            p.how = QStringLiteral("written tight, ") + p.how;
+        LayLeader(s, b, ks[size_t(order[size_t(i)])], p);
+        out.placed.emplace_back(order[size_t(i)], std::move(p));
+    }
+    Drawn().columns.resize(keptColumns);
+    b.Rollback(before);
+    return out;
+}
+
 // The columns of one pseudo-house: each at its slot where all stand clear
 // there; else the house packed as a whole; where no packing lets every
 // column stand clear, the packing that meets the fewest texts, each column
@@ -2263,6 +2566,10 @@ void PlaceHouse(DialPaintTarget& t, const std::vector<DialColumnInput>& columns,
         }
         b.Rollback(before);
     }
+    // Each column's last place, and what the house's columns then meet.
+    const platform::InkBoard::Mark settled = b.Marked();
+    const size_t settledColumns = Drawn().columns.size();
+    int findings = 0, clearColumns = 0;
     for (size_t j = 0; j < chosen.size(); ++j) {
         auto& [i, p] = chosen[j];
         const ColumnBounds& k = ks[size_t(i)];
@@ -2278,6 +2585,80 @@ void PlaceHouse(DialPaintTarget& t, const std::vector<DialColumnInput>& columns,
             Drawn().columns.resize(keptColumns);
             b.Rollback(before);
         }
+        if (!p.laid) {
+            const int met = FindingsOf(b, p);
+            findings += met;
+            clearColumns += met == 0 ? 1 : 0;
+            PlacedColumn copy = p;
+            LayOnBoard(s, b, k, copy);
+            KeepColumn(copy.plan);
+        }
+    }
+    Drawn().columns.resize(settledColumns);
+    b.Rollback(settled);
+    // Where they still meet texts, the house written across where that
+    // lets every line stand clear (in the largest text that does), else
+    // where it meets fewer.
+    if (findings > 0 && !ks.front().symbolOnly) {
+        std::optional<HouseArrangement> across;
+        // The sizes that write other texts, largest first; the last is the
+        // floor.
+        std::vector<double> factors;
+        std::optional<std::array<double, 5>> lastSizes;
+        for (double size : {1.0, 0.85, 0.7, 0.55, 0.0}) {
+            const std::array<double, 5> sizes = ColumnTextSizes(t.printer, size);
+            if (!lastSizes || *lastSizes != sizes)
+                factors.push_back(size);
+            lastSizes = sizes;
+        }
+        // At each size (and at the floor, tight or not) how many lines stand
+        // clear at places for lines: the largest text where all do; else
+        // the three sizes that clear the most (the larger text among
+        // equals) settled, the one of them whose lines meet the fewest
+        // texts taken. (Where no size lets as many lines stand clear as
+        // columns stand clear now, the house stays as it is.)
+        std::vector<std::tuple<int, double, bool>> tries;   // clear, size, tight
+        for (double size : factors) {
+            const bool floor = size == factors.back();
+            for (bool tight : {false, true}) {
+                // (Tight only at the floor size.)
+                if (tight && !floor)
+                    continue;
+                HouseArrangement a = AcrossLines(t, ks, slotWidth, size, tight, false);
+                if (a.clean && a.placed.size() == chosen.size()) {
+                    across = std::move(a);
+                    break;
+                }
+                tries.emplace_back(a.clear, size, tight);
+            }
+            if (across)
+                break;
+        }
+        if (!across) {
+            std::stable_sort(tries.begin(), tries.end(),
+                             [](const auto& x, const auto& y) { return std::get<0>(x) > std::get<0>(y); });
+            for (size_t k = 0; k < tries.size() && k < 3 && std::get<0>(tries[k]) >= clearColumns; ++k) {
+                HouseArrangement a =
+                    AcrossLines(t, ks, slotWidth, std::get<1>(tries[k]), std::get<2>(tries[k]), true);
+                if (a.placed.size() == chosen.size() && (!across || a.findings < across->findings))
+                    across = std::move(a);
+                if (across && across->findings == 0)
+                    break;
+            }
+        }
+        if (across && (across->clean || across->findings < findings)) {
+            // Its texts first, then its leaders, as it was measured.
+            for (auto& [i, p] : across->placed)
+                LayTexts(b, p);
+            for (auto& [i, p] : across->placed) {
+                LayLeader(s, b, ks[size_t(i)], p);
+                p.laid = true;
+            }
+            chosen = std::move(across->placed);
+        }
+    }
+    for (auto& [i, p] : chosen) {
+        const ColumnBounds& k = ks[size_t(i)];
         if (!p.laid)
             LayOnBoard(s, b, k, p);
         DrawPlaced(t, k, p);

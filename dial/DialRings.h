@@ -90,6 +90,12 @@ struct DialColumnInput {
     // text ("15" side by side rather than "1" above "5"), so that the
     // column is shorter along its radius.
     bool tight = false;
+    // Written across: its texts side by side along the screen's width,
+    // from its symbol toward the dial's middle (as a column near the
+    // dial's left or right point stands), wherever it stands, so that it
+    // takes a line's height where a slanting column would take the width
+    // of two.
+    bool across = false;
 };
 
 // The column of one body: symbol, degrees, sign, minutes, retrograde mark

@@ -428,7 +428,10 @@ const CrowdCase kSpread[] = {
 
 } // namespace
 
-TEST_F(DialColumnInk, AHouseThatCrowdsNearItsDegreesIsSpreadOverTheWholeHouse)
+// (Spread so, two of them still stand a hair closer than a digit's
+// width by the paint's own measure: such a house is then written across,
+// and stands clear so, still in full text.)
+TEST_F(DialColumnInk, AHouseThatCrowdsNearItsDegreesStandsClearInFullText)
 {
     for (const CrowdCase& crowd : kSpread) {
         SCOPED_TRACE(crowd.name);
@@ -436,12 +439,72 @@ TEST_F(DialColumnInk, AHouseThatCrowdsNearItsDegreesIsSpreadOverTheWholeHouse)
         legibility::MeasuringSurface s(image);
         PaintRing(s, crowd);
         ExpectPackedClear(s, crowd);
-        int spread = 0;
         for (const DialDrawnEntry& e : DialDrawnEntries()) {
             EXPECT_FALSE(e.gaveWay.startsWith(QStringLiteral("written tight"))) << e.gaveWay.toStdString();
-            spread += e.gaveWay.startsWith(QStringLiteral("spread"));
+            EXPECT_TRUE(e.gaveWay.startsWith(QStringLiteral("spread")) ||
+                        e.gaveWay.startsWith(QStringLiteral("written across")))
+                << e.gaveWay.toStdString();
         }
-        EXPECT_GT(spread, 0) << "named as spread over its house";
+    }
+}
+
+namespace {
+
+// Houses too crowded for their columns along the radius in any rows, on
+// a slant and across the dial's width, on either half: each entry written
+// across, as one line of text (its symbol at the line's outer end), one
+// line below another down the house.
+const CrowdCase kAcross[] = {
+    {"twenty-four across house 7", kSpread[0].positions, 7},
+    {"twenty-two across house 11, on a slant",
+     {7.60, 7.95, 8.30, 8.64, 8.99, 9.34, 9.69, 10.03, 10.38, 10.73, 11.08, 11.42, 11.77, 12.12, 12.47, 12.81,
+      13.16, 13.51, 13.86, 14.20, 14.55, 14.90},
+     11},
+    {"twenty-two across house 2, on a slant",
+     {30.10, 30.45, 30.80, 31.14, 31.49, 31.84, 32.19, 32.53, 32.88, 33.23, 33.58, 33.92, 34.27, 34.62, 34.97,
+      35.31, 35.66, 36.01, 36.36, 36.70, 37.05, 37.40},
+     2},
+};
+
+} // namespace
+
+TEST_F(DialColumnInk, AHouseWithNoRoomAlongItsRadiusIsWrittenAcross)
+{
+    for (const CrowdCase& crowd : kAcross) {
+        SCOPED_TRACE(crowd.name);
+        QImage image(1024, 768, QImage::Format_RGB32);
+        legibility::MeasuringSurface s(image);
+        PaintRing(s, crowd);
+        ExpectPackedClear(s, crowd);
+        const QPointF c = s.ToDevice(0, 0);
+        const double ppu = s.PixelsPerUnitX();
+        for (const DialDrawnEntry& e : DialDrawnEntries()) {
+            SCOPED_TRACE(e.entry);
+            EXPECT_FALSE(e.fits) << "named as giving way";
+            EXPECT_TRUE(e.gaveWay.startsWith(QStringLiteral("written across"))) << e.gaveWay.toStdString();
+            // One line: every text meets the level of the symbol's middle,
+            // the symbol at the end away from the dial's middle.
+            const QRectF symbol = e.ink.front();
+            const bool leftHalf = symbol.center().x() < c.x();
+            for (const QRectF& box : e.ink) {
+                if (box.isEmpty())
+                    continue;
+                EXPECT_LE(box.top(), symbol.center().y());
+                EXPECT_GE(box.bottom(), symbol.center().y());
+                EXPECT_TRUE(leftHalf ? box.left() >= symbol.left() - 0.5 : box.right() <= symbol.right() + 0.5);
+            }
+            // Within reach of its degree, and tied to it where it stands off it.
+            const double own = DialOwnAngle(e.house, e.position);
+            const QPointF ownPoint(c.x() + e.startRadius * ppu * std::cos(own * M_PI / 180),
+                                   c.y() - e.startRadius * ppu * std::sin(own * M_PI / 180));
+            EXPECT_LE(std::hypot(symbol.center().x() - ownPoint.x(), symbol.center().y() - ownPoint.y()),
+                      kDialEntryReach * ppu + 0.5);
+            const double r = std::hypot(symbol.center().x() - c.x(), symbol.center().y() - c.y());
+            const QPointF along(c.x() + r * std::cos(own * M_PI / 180), c.y() - r * std::sin(own * M_PI / 180));
+            if (std::hypot(symbol.center().x() - along.x(), symbol.center().y() - along.y()) >
+                std::max(symbol.width(), symbol.height()) + 0.5)
+                EXPECT_FALSE(e.leaderPieces.isEmpty()) << "off its degree without a leader";
+        }
     }
 }
 

@@ -561,7 +561,9 @@ const SizeCase kSizes[] = {
 // degrees or spread evenly over the whole house, in full columns or
 // written tight, the arrangement that leaves the fewest once its columns
 // have taken their last places, not the one whose texts merely meet the
-// least ink.
+// least ink; and where that still meets texts, the house written across
+// where that meets fewer. A cap of 0: a first placement that reads clear
+// since its houses can be written across.
 struct GiveWayCap {
     const char* chart;
     const char* drawing;
@@ -570,21 +572,28 @@ struct GiveWayCap {
 };
 
 const GiveWayCap kGiveWayCaps[] = {
-    {"capricorn2020", "dual_list1", "first", 25},
-    {"capricorn2020", "dual_list1", "800x800", 25},
+    {"capricorn2020", "dual_list1", "first", 8},
+    {"capricorn2020", "dual_list1", "800x800", 8},
     {"capricorn2020", "dual_list1", "1024x768", 22},
-    {"capricorn2020", "dual_list1", "first_1366x768", 40},
-    {"stellium1962", "dual_list1", "first", 10},
-    {"stellium1962", "dual_list1", "800x800", 9},
+    {"capricorn2020", "dual_list1", "first_1366x768", 28},
+    {"stellium1962", "dual_list1", "first", 4},
+    {"stellium1962", "dual_list1", "800x800", 4},
     {"stellium1962", "dual_list1", "1024x768", 11},
-    {"stellium1962", "dual_list1", "first_1366x768", 28},
+    {"stellium1962", "dual_list1", "first_1366x768", 20},
     {"stellium1962", "single_crowded", "first", 26},
     {"stellium1962", "single_crowded", "800x800", 40},
-    {"stellium1962", "single_crowded", "1024x768", 48},
+    {"stellium1962", "single_crowded", "1024x768", 50},
     {"taurus2000", "dual_list1", "first", 2},
     {"taurus2000", "dual_list1", "800x800", 2},
     {"taurus2000", "dual_list1", "1024x768", 2},
-    {"taurus2000", "single_crowded", "first_1366x768", 32},
+    {"taurus2000", "single_crowded", "first", 0},
+    {"taurus2000", "single_crowded", "first_1920x1080", 0},
+    {"taurus2000", "single_crowded", "first_1366x768", 30},
+    {"taurus2000", "single_crowded", "800x800", 2},
+    {"example", "dual_list1", "first", 0},
+    {"example", "dual_list1", "first_1366x768", 10},
+    {"example", "single_crowded", "first", 0},
+    {"polar", "dual_list1", "first_1366x768", 0},
     {"polar", "dual_list1", "478x478", 115},
     {"taurus2000", "dual_list2", "478x478", 3},
     {"taurus2000", "dual_list2_spokes", "478x478", 5},
