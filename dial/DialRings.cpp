@@ -1389,6 +1389,23 @@ PlacedColumn SearchColumn(DialPaintTarget& t, const ColumnBounds& k, double slot
         std::array<std::optional<std::pair<double, double>>, 2 * kTurnsEitherWay + 1> directions{};
         const double ownX = k.startRadius * core::CosDeg(k.own), ownY = k.startRadius * core::SinDeg(k.own);
         const double reachSquared = (kDialEntryReach + slack) * (kDialEntryReach + slack);
+        // A line written across stands the same wherever it is moved: its
+        // texts' ink from its symbol's, as first laid out on each half of
+        // the dial in each size, tells from the symbol's place alone where
+        // the line would leave its house.
+        struct LineShape {
+            bool leftSide = false;
+            double size = 0;
+            QPointF symbol;
+            std::vector<QRectF> ink;
+        };
+        std::vector<LineShape> shapes;
+        const auto shapeOf = [&](bool leftSide, double size) -> LineShape* {
+            for (LineShape& l : shapes)
+                if (l.leftSide == leftSide && l.size == size)
+                    return &l;
+            return nullptr;
+        };
         for (const ColumnShift& sh : wide ? WideShifts(k.symbolOnly) : ColumnShifts(k.symbolOnly)) {
             if (k.knowsInk) {
                 const double a = c.GlyphAngle + sh.turn * slotWidth;
@@ -1415,6 +1432,7 @@ PlacedColumn SearchColumn(DialPaintTarget& t, const ColumnBounds& k, double slot
             // gives way at the best of them.
             if ((tried >= kTries || probed >= kProbes) && bestAllowed)
                 break;
+            bool leftSide = false;
             if (k.knowsInk && !k.symbolOnly) {
                 // The symbol alone first: most places fail on it.
                 const std::vector<PlannedText> probe =
@@ -1426,11 +1444,33 @@ PlacedColumn SearchColumn(DialPaintTarget& t, const ColumnBounds& k, double slot
                 const double bar = wide ? std::min(cost, 1e-9) : cost;
                 if (PlanCost(b, probe, bar, -1) >= bar)
                     continue;
+                if (c.across && !probe.empty() && !probe.front().ink.isEmpty()) {
+                    leftSide = core::CosDeg(core::NormalizeDegrees(c.GlyphAngle + sh.turn * slotWidth)) < 0;
+                    if (const LineShape* l = shapeOf(leftSide, sh.size)) {
+                        // (Each text a hair smaller: what is left out is
+                        // surely out.)
+                        const QPointF d = probe.front().ink.topLeft() - l->symbol;
+                        bool leaves = false;
+                        for (size_t j = 1; j < l->ink.size() && !leaves; ++j) {
+                            const QRectF box = l->ink[j].translated(d).adjusted(0.01, 0.01, -0.01, -0.01);
+                            leaves = !l->ink[j].isEmpty() && (!k.sector.Holds(box, k.gap) || !k.InBand(box));
+                        }
+                        if (leaves)
+                            continue;
+                    }
+                }
             }
             // (A line written across leaves its house at many of the
             // places its symbol clears: only those it stays in count.)
             tried += c.across ? 0 : 1;
             std::vector<PlannedText> p = PlanColumn(s, c, t.printer, &b, sh.turn * slotWidth, sh.out, sh.size);
+            if (c.across && k.knowsInk && !k.symbolOnly && !p.empty() && !p.front().ink.isEmpty() &&
+                !shapeOf(leftSide, sh.size)) {
+                LineShape l{leftSide, sh.size, p.front().ink.topLeft(), {}};
+                for (const PlannedText& x : p)
+                    l.ink.push_back(x.ink);
+                shapes.push_back(std::move(l));
+            }
             if (!k.Allowed(p))
                 continue;
             tried += c.across ? 1 : 0;
@@ -2262,10 +2302,11 @@ int FindingsOf(const platform::InkBoard& b, const PlacedColumn& p)
 // the nearest place of its own that stands clear, else a clear one in the
 // whole of its reach, else the one that meets the fewest texts. Not
 // settled, the arrangement says only how many stand clear, and is whole
-// only where all do. Every column is named as giving way so. The board is
-// left as it was.
+// only where all do; settled, it is given up (left with no columns) as
+// soon as its lines meet limit texts or more. Every column is named as
+// giving way so. The board is left as it was.
 HouseArrangement AcrossLines(DialPaintTarget& t, const std::vector<ColumnBounds>& ks, double slotWidth, double size,
-                             bool tight, bool settle)
+                             bool tight, bool settle, int limit)
 {
     HouseArrangement out;
     platform::Surface& s = t.surface;
@@ -2475,6 +2516,13 @@ HouseArrangement AcrossLines(DialPaintTarget& t, const std::vector<ColumnBounds>
                 (how.isEmpty() ? QStringLiteral("alone, at a clear place near its degree") : how);
         p.findings = FindingsOf(b, p);
         out.findings += p.findings;
+        if (out.findings >= limit) {
+            // (It cannot be taken: the rest is not worth settling.)
+            out.placed.clear();
+            Drawn().columns.resize(keptColumns);
+            b.Rollback(before);
+            return out;
+        }
         p.size = size;
         p.fits = false;
         stand(i, std::move(p));
@@ -2624,7 +2672,7 @@ void PlaceHouse(DialPaintTarget& t, const std::vector<DialColumnInput>& columns,
                 // (Tight only at the floor size.)
                 if (tight && !floor)
                     continue;
-                HouseArrangement a = AcrossLines(t, ks, slotWidth, size, tight, false);
+                HouseArrangement a = AcrossLines(t, ks, slotWidth, size, tight, false, 0);
                 if (a.clean && a.placed.size() == chosen.size()) {
                     across = std::move(a);
                     break;
@@ -2638,8 +2686,8 @@ void PlaceHouse(DialPaintTarget& t, const std::vector<DialColumnInput>& columns,
             std::stable_sort(tries.begin(), tries.end(),
                              [](const auto& x, const auto& y) { return std::get<0>(x) > std::get<0>(y); });
             for (size_t k = 0; k < tries.size() && k < 3 && std::get<0>(tries[k]) >= clearColumns; ++k) {
-                HouseArrangement a =
-                    AcrossLines(t, ks, slotWidth, std::get<1>(tries[k]), std::get<2>(tries[k]), true);
+                HouseArrangement a = AcrossLines(t, ks, slotWidth, std::get<1>(tries[k]), std::get<2>(tries[k]),
+                                                 true, across ? std::min(findings, across->findings) : findings);
                 if (a.placed.size() == chosen.size() && (!across || a.findings < across->findings))
                     across = std::move(a);
                 if (across && across->findings == 0)

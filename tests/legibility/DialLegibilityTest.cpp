@@ -735,9 +735,10 @@ TEST_P(DialLegibility, EveryDrawingAtEverySizeOnScreen)
                                    << file.toStdString();
             for (const GiveWayCap& cap : kGiveWayCaps)
                 if (std::string(cap.chart) == chart.name && std::string(cap.drawing) == drawing.name &&
-                    std::string(cap.size) == size.name)
+                    std::string(cap.size) == size.name) {
                     EXPECT_LE(m.gaveWay, cap.most) << what << ": findings set apart as giving way\n  picture: "
                                                    << file.toStdString();
+                }
         }
         platform::UnloadAll();
         kestrune_test::FlushDeletes();
