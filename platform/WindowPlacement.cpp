@@ -482,15 +482,25 @@ QRect FirstWideDrawingPlacement(const QRect& available, const QRect& dataWindow,
     // The widest client of the shape that the height allows.
     const int tallest = static_cast<int>((height - extraHeight) / shape);
     int width = 0, left = 0;
+    bool asTallAsTheScreen = false;
     if (beside >= area.width()) {
         width = std::min(beside, tallest);
         left = besideLeft;
+    } else if (beside >= height - extraHeight) {
+        // Narrower than the shape, yet no narrower than the client can be
+        // tall: the drawing, which its height sizes, is hardly smaller
+        // beside the Data window than over it (only its labels at the
+        // sides want a little more width), and covers none of it.
+        width = std::min(beside, tallest);
+        left = besideLeft;
+        asTallAsTheScreen = width < tallest;
     } else {
         width = std::min({area.width(), available.width(), tallest});
         left = available.right() + 1 - width;
     }
     width = std::max(width, minSide);
-    const int h = std::max(minSide, static_cast<int>(std::lround(width * shape)) + extraHeight);
+    const int h = asTallAsTheScreen ? height
+                                    : std::max(minSide, static_cast<int>(std::lround(width * shape)) + extraHeight);
     return KeepRectOnScreen(QRect(left, top, width, h), available);
 }
 

@@ -563,7 +563,10 @@ const SizeCase kSizes[] = {
 // have taken their last places, not the one whose texts merely meet the
 // least ink; and where that still meets texts, the house written across
 // where that meets fewer. A cap of 0: a first placement that reads clear
-// since its houses can be written across.
+// since its houses can be written across. (On the 1366 x 768 screen the
+// dial opens beside the Data window, 701 pixels wide: the rim numerals at
+// its sides need that width, so the dial is a little smaller there than
+// the height alone would let it be, and its crowded houses meet more.)
 struct GiveWayCap {
     const char* chart;
     const char* drawing;
@@ -575,11 +578,11 @@ const GiveWayCap kGiveWayCaps[] = {
     {"capricorn2020", "dual_list1", "first", 8},
     {"capricorn2020", "dual_list1", "800x800", 8},
     {"capricorn2020", "dual_list1", "1024x768", 22},
-    {"capricorn2020", "dual_list1", "first_1366x768", 28},
+    {"capricorn2020", "dual_list1", "first_1366x768", 38},
     {"stellium1962", "dual_list1", "first", 4},
     {"stellium1962", "dual_list1", "800x800", 4},
     {"stellium1962", "dual_list1", "1024x768", 11},
-    {"stellium1962", "dual_list1", "first_1366x768", 20},
+    {"stellium1962", "dual_list1", "first_1366x768", 22},
     {"stellium1962", "single_crowded", "first", 26},
     {"stellium1962", "single_crowded", "800x800", 40},
     {"stellium1962", "single_crowded", "1024x768", 50},
@@ -588,10 +591,10 @@ const GiveWayCap kGiveWayCaps[] = {
     {"taurus2000", "dual_list1", "1024x768", 2},
     {"taurus2000", "single_crowded", "first", 0},
     {"taurus2000", "single_crowded", "first_1920x1080", 0},
-    {"taurus2000", "single_crowded", "first_1366x768", 30},
+    {"taurus2000", "single_crowded", "first_1366x768", 40},
     {"taurus2000", "single_crowded", "800x800", 2},
     {"example", "dual_list1", "first", 0},
-    {"example", "dual_list1", "first_1366x768", 10},
+    {"example", "dual_list1", "first_1366x768", 17},
     {"example", "single_crowded", "first", 0},
     {"polar", "dual_list1", "first_1366x768", 0},
     {"polar", "dual_list1", "478x478", 115},

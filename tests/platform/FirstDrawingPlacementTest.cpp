@@ -51,9 +51,10 @@ TEST(FirstDrawingPlacement, LargestSquareBesideTheDataWindow)
 
 // The dial's drawing is laid out for a wide area (its header blocks stand
 // beside the circle): it opens with the 1024 x 768 client its options were
-// tuned for, beside the Data window where that fits, else against the
-// screen's right edge over part of the Data window, smaller only on a
-// screen that has no room for it.
+// tuned for, beside the Data window where that fits, or where the room
+// there is at least as wide as the client can be tall (its height sizes the
+// dial, which is hardly smaller there), else against the screen's right edge over part
+// of the Data window, smaller only on a screen that has no room for it.
 TEST(FirstDrawingPlacement, WideDrawingAtItsTunedSize)
 {
     const struct {
@@ -63,6 +64,11 @@ TEST(FirstDrawingPlacement, WideDrawingAtItsTunedSize)
     } cases[] = {
         {"1280x1024: over the Data window's right part", QRect(0, 0, 1280, 1024), QRect(256, 45, 1024, 793)},
         {"1920x1040: beside the Data window, as wide as the room", QRect(0, 0, 1920, 1040), QRect(640, 45, 1280, 985)},
+        {"1366x768: beside the Data window, as tall as the screen allows", QRect(0, 0, 1366, 768),
+         QRect(640, 45, 726, 723)},
+        {"1366x768 with a panel: beside it, as tall as the rest allows", QRect(0, 0, 1366, 744),
+         QRect(640, 45, 726, 699)},
+        {"1280x768: too narrow beside it, over the Data window", QRect(0, 0, 1280, 768), QRect(350, 45, 930, 723)},
         {"1024x768: as tall as the screen allows", QRect(0, 0, 1024, 768), QRect(94, 45, 930, 723)},
         {"800x600", QRect(0, 0, 800, 600), QRect(94, 45, 706, 555)},
     };
