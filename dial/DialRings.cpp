@@ -2274,6 +2274,7 @@ struct HouseArrangement {
     int findings = 0;     // texts, lines and columns its columns meet
     int clear = 0;        // columns that stand clear where it puts them
     bool clean = false;   // every column stands clear, in its house and reach
+    int places = 0;       // the places for lines it found
 };
 
 // The texts, lines and columns a column meets where it stands: the
@@ -2292,8 +2293,9 @@ int FindingsOf(const platform::InkBoard& b, const PlacedColumn& p)
 
 // The house's columns written across (DialColumnInput::across), as lines
 // of text one below another down its part of the ring: places for lines
-// as long as the longest of them, level by level from the side of the
-// house away from the centre, a digit's width apart across and down,
+// as long as the longest of them (shortLines: the shortest, so that short
+// lines may stand more to a level, each where it stands clear), level by
+// level from the side of the house away from the centre, a digit's width apart across and down,
 // wholly in the house and its ring and clear of what stands; the places
 // nearest the ring's outer circle, taken round the house in turn by the
 // entries in the order of their degrees, each within reach of its own.
@@ -2306,7 +2308,7 @@ int FindingsOf(const platform::InkBoard& b, const PlacedColumn& p)
 // soon as its lines meet limit texts or more. Every column is named as
 // giving way so. The board is left as it was.
 HouseArrangement AcrossLines(DialPaintTarget& t, const std::vector<ColumnBounds>& ks, double slotWidth, double size,
-                             bool tight, bool settle, int limit)
+                             bool tight, bool shortLines, bool settle, int limit)
 {
     HouseArrangement out;
     platform::Surface& s = t.surface;
@@ -2333,6 +2335,8 @@ HouseArrangement AcrossLines(DialPaintTarget& t, const std::vector<ColumnBounds>
         double left = 0, up = 0, right = 0, down = 0;   // device pixels
     };
     std::array<Reach, 2> widest{};
+    // (The shortest line's length, where the places are cut for it.)
+    std::array<double, 2> shortest{1e300, 1e300};
     double digit = 0;
     for (int i = 0; i < n; ++i)
         for (int side = 0; side < 2; ++side) {
@@ -2354,8 +2358,14 @@ HouseArrangement AcrossLines(DialPaintTarget& t, const std::vector<ColumnBounds>
             w.right = std::max(w.right, all.right() - o.x());
             w.up = std::max(w.up, o.y() - all.top());
             w.down = std::max(w.down, all.bottom() - o.y());
+            const double length = side == 0 ? all.right() - o.x() : o.x() - all.left();
+            shortest[size_t(side)] = std::min(shortest[size_t(side)], length);
             digit = std::max(digit, DigitOf(plan));
         }
+    if (shortLines) {
+        widest[0].right = shortest[0];
+        widest[1].left = shortest[1];
+    }
     const double apart = std::max(digit, b.Gap()) + 1;
     const auto boxAt = [&](QPointF o) {
         const Reach& w = widest[o.x() < centre.x() ? 0 : 1];
@@ -2412,6 +2422,7 @@ HouseArrangement AcrossLines(DialPaintTarget& t, const std::vector<ColumnBounds>
     // (The others are spare.)
     std::stable_sort(places.begin(), places.end(),
                      [](const Place& x, const Place& y) { return x.fromRim < y.fromRim; });
+    out.places = static_cast<int>(places.size());
     std::vector<Place> spare;
     if (static_cast<int>(places.size()) > n) {
         spare.assign(places.begin() + n, places.end());
@@ -2660,24 +2671,36 @@ void PlaceHouse(DialPaintTarget& t, const std::vector<DialColumnInput>& columns,
             lastSizes = sizes;
         }
         // At each size (and at the floor, tight or not) how many lines stand
-        // clear at places for lines: the largest text where all do; else
-        // the three sizes that clear the most (the larger text among
-        // equals) settled, the one of them whose lines meet the fewest
-        // texts taken. (Where no size lets as many lines stand clear as
-        // columns stand clear now, the house stays as it is.)
-        std::vector<std::tuple<int, double, bool>> tries;   // clear, size, tight
+        // clear at places for lines (cut for the longest line, and where
+        // those are fewer than the lines, for the shortest too): the
+        // largest text where all do; else the three sizes that clear the
+        // most (the larger text among equals) settled, and the places cut
+        // for short lines that clear more than any of those, the one whose
+        // lines meet the fewest texts taken. (Where none lets as many lines
+        // stand clear as columns stand clear now, the house stays as it is.)
+        std::vector<std::tuple<int, double, bool, bool>> tries;   // clear, size, tight, short
         for (double size : factors) {
             const bool floor = size == factors.back();
             for (bool tight : {false, true}) {
                 // (Tight only at the floor size.)
                 if (tight && !floor)
                     continue;
-                HouseArrangement a = AcrossLines(t, ks, slotWidth, size, tight, false, 0);
-                if (a.clean && a.placed.size() == chosen.size()) {
-                    across = std::move(a);
-                    break;
+                bool enoughPlaces = false;
+                for (bool shortLines : {false, true}) {
+                    // (Places cut for the shortest line too, where those
+                    // for the longest are fewer than the lines.)
+                    if (shortLines && enoughPlaces)
+                        continue;
+                    HouseArrangement a = AcrossLines(t, ks, slotWidth, size, tight, shortLines, false, 0);
+                    enoughPlaces = a.places >= static_cast<int>(ks.size());
+                    if (a.clean && a.placed.size() == chosen.size()) {
+                        across = std::move(a);
+                        break;
+                    }
+                    tries.emplace_back(a.clear, size, tight, shortLines);
                 }
-                tries.emplace_back(a.clear, size, tight);
+                if (across)
+                    break;
             }
             if (across)
                 break;
@@ -2685,9 +2708,21 @@ void PlaceHouse(DialPaintTarget& t, const std::vector<DialColumnInput>& columns,
         if (!across) {
             std::stable_sort(tries.begin(), tries.end(),
                              [](const auto& x, const auto& y) { return std::get<0>(x) > std::get<0>(y); });
-            for (size_t k = 0; k < tries.size() && k < 3 && std::get<0>(tries[k]) >= clearColumns; ++k) {
-                HouseArrangement a = AcrossLines(t, ks, slotWidth, std::get<1>(tries[k]), std::get<2>(tries[k]),
-                                                 true, across ? std::min(findings, across->findings) : findings);
+            int settledLong = 0, mostLong = -1;
+            bool settledShort = false;
+            for (const auto& x : tries)
+                if (!std::get<3>(x))
+                    mostLong = std::max(mostLong, std::get<0>(x));
+            for (size_t k = 0; k < tries.size() && std::get<0>(tries[k]) >= clearColumns; ++k) {
+                if (std::get<3>(tries[k]) ? settledShort || std::get<0>(tries[k]) <= mostLong : settledLong >= 3)
+                    continue;
+                if (std::get<3>(tries[k]))
+                    settledShort = true;
+                else
+                    ++settledLong;
+                HouseArrangement a =
+                    AcrossLines(t, ks, slotWidth, std::get<1>(tries[k]), std::get<2>(tries[k]), std::get<3>(tries[k]),
+                                true, across ? std::min(findings, across->findings) : findings);
                 if (a.placed.size() == chosen.size() && (!across || a.findings < across->findings))
                     across = std::move(a);
                 if (across && across->findings == 0)

@@ -577,7 +577,7 @@ struct GiveWayCap {
 const GiveWayCap kGiveWayCaps[] = {
     {"capricorn2020", "dual_list1", "first", 8},
     {"capricorn2020", "dual_list1", "800x800", 8},
-    {"capricorn2020", "dual_list1", "1024x768", 22},
+    {"capricorn2020", "dual_list1", "1024x768", 14},
     {"capricorn2020", "dual_list1", "first_1366x768", 38},
     {"stellium1962", "dual_list1", "first", 4},
     {"stellium1962", "dual_list1", "800x800", 4},
@@ -594,7 +594,7 @@ const GiveWayCap kGiveWayCaps[] = {
     {"taurus2000", "single_crowded", "first_1366x768", 40},
     {"taurus2000", "single_crowded", "800x800", 2},
     {"example", "dual_list1", "first", 0},
-    {"example", "dual_list1", "first_1366x768", 17},
+    {"example", "dual_list1", "first_1366x768", 11},
     {"example", "single_crowded", "first", 0},
     {"polar", "dual_list1", "first_1366x768", 0},
     {"polar", "dual_list1", "478x478", 115},
