@@ -2295,18 +2295,18 @@ int FindingsOf(const platform::InkBoard& b, const PlacedColumn& p)
 // of text one below another down its part of the ring: places for lines
 // as long as the longest of them (shortLines: the shortest, so that short
 // lines may stand more to a level, each where it stands clear), level by
-// level from the side of the house away from the centre, a digit's width apart across and down,
-// wholly in the house and its ring and clear of what stands; the places
-// nearest the ring's outer circle, taken round the house in turn by the
-// entries in the order of their degrees, each within reach of its own.
-// An entry whose place does not let it stand clear (or that has none)
-// takes a place left over, the nearest its degree first; else, settled,
-// the nearest place of its own that stands clear, else a clear one in the
-// whole of its reach, else the one that meets the fewest texts. Not
-// settled, the arrangement says only how many stand clear, and is whole
-// only where all do; settled, it is given up (left with no columns) as
-// soon as its lines meet limit texts or more. Every column is named as
-// giving way so. The board is left as it was.
+// level from the side of the house away from the centre, a digit's width
+// apart across and down, wholly in the house and its ring and clear of
+// what stands; the places nearest the ring's outer circle, taken round
+// the house in turn by the entries in the order of their degrees, each
+// within reach of its own. An entry whose place does not let it stand
+// clear (or that has none) takes a place left over, the nearest its
+// degree first; else, settled, the nearest place of its own that stands
+// clear, else a clear one in the whole of its reach, else the one that
+// meets the fewest texts. Not settled, the arrangement says only how many
+// stand clear, and is whole only where all do; settled, it is given up
+// (left with no columns) as soon as its lines meet limit texts or more.
+// Every column is named as giving way so. The board is left as it was.
 HouseArrangement AcrossLines(DialPaintTarget& t, const std::vector<ColumnBounds>& ks, double slotWidth, double size,
                              bool tight, bool shortLines, bool settle, int limit)
 {
