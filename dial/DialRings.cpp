@@ -2303,7 +2303,8 @@ int FindingsOf(const platform::InkBoard& b, const PlacedColumn& p)
 // clear (or that has none) takes a place left over, the nearest its
 // degree first; else, settled, the nearest place of its own that stands
 // clear, else a clear one in the whole of its reach, else the one that
-// meets the fewest texts. Not settled, the arrangement says only how many
+// meets the fewest texts, or a column along the radius in the room the
+// lines leave where that meets fewer. Not settled, the arrangement says only how many
 // stand clear, and is whole only where all do; settled, it is given up
 // (left with no columns) as soon as its lines meet limit texts or more.
 // Every column is named as giving way so. The board is left as it was.
@@ -2526,6 +2527,25 @@ HouseArrangement AcrossLines(DialPaintTarget& t, const std::vector<ColumnBounds>
         p.how = QStringLiteral("written across, ") +
                 (how.isEmpty() ? QStringLiteral("alone, at a clear place near its degree") : how);
         p.findings = FindingsOf(b, p);
+        if (p.findings > 0) {
+            // Where its line meets texts, the entry as a column along
+            // the radius, in what room the lines leave, where that
+            // meets fewer.
+            DialColumnInput down = as.at;
+            down.across = false;
+            PlacedColumn q = SearchColumn(t, k, slotWidth, &down);
+            q.at = down;
+            if (!q.fits)
+                UseTheWholeReach(t, k, slotWidth, q);
+            q.findings = FindingsOf(b, q);
+            if (q.findings < p.findings) {
+                QString qhow = q.how;
+                qhow.remove(QStringLiteral("written tight, "));
+                q.how = QStringLiteral("as a column among lines written across, ") +
+                        (qhow.isEmpty() ? QStringLiteral("alone, at a clear place near its degree") : qhow);
+                p = std::move(q);
+            }
+        }
         out.findings += p.findings;
         if (out.findings >= limit) {
             // (It cannot be taken: the rest is not worth settling.)

@@ -566,7 +566,10 @@ const SizeCase kSizes[] = {
 // since its houses can be written across. (On the 1366 x 768 screen the
 // dial opens beside the Data window, 701 pixels wide: the rim numerals at
 // its sides need that width, so the dial is a little smaller there than
-// the height alone would let it be, and its crowded houses meet more.)
+// the height alone would let it be, and its crowded houses meet more.
+// There taurus2000's single crowded house counts more than it did with
+// its entries in radial columns, though more of it reads: most of it in
+// lines, the rest in columns among them, touching where they meet.)
 struct GiveWayCap {
     const char* chart;
     const char* drawing;
@@ -578,26 +581,26 @@ const GiveWayCap kGiveWayCaps[] = {
     {"capricorn2020", "dual_list1", "first", 8},
     {"capricorn2020", "dual_list1", "800x800", 8},
     {"capricorn2020", "dual_list1", "1024x768", 14},
-    {"capricorn2020", "dual_list1", "first_1366x768", 38},
+    {"capricorn2020", "dual_list1", "first_1366x768", 30},
     {"stellium1962", "dual_list1", "first", 4},
     {"stellium1962", "dual_list1", "800x800", 4},
     {"stellium1962", "dual_list1", "1024x768", 11},
     {"stellium1962", "dual_list1", "first_1366x768", 22},
     {"stellium1962", "single_crowded", "first", 26},
     {"stellium1962", "single_crowded", "800x800", 40},
-    {"stellium1962", "single_crowded", "1024x768", 50},
+    {"stellium1962", "single_crowded", "1024x768", 40},
     {"taurus2000", "dual_list1", "first", 2},
     {"taurus2000", "dual_list1", "800x800", 2},
     {"taurus2000", "dual_list1", "1024x768", 2},
     {"taurus2000", "single_crowded", "first", 0},
     {"taurus2000", "single_crowded", "first_1920x1080", 0},
-    {"taurus2000", "single_crowded", "first_1366x768", 40},
+    {"taurus2000", "single_crowded", "first_1366x768", 50},
     {"taurus2000", "single_crowded", "800x800", 2},
     {"example", "dual_list1", "first", 0},
-    {"example", "dual_list1", "first_1366x768", 11},
+    {"example", "dual_list1", "first_1366x768", 6},
     {"example", "single_crowded", "first", 0},
     {"polar", "dual_list1", "first_1366x768", 0},
-    {"polar", "dual_list1", "478x478", 115},
+    {"polar", "dual_list1", "478x478", 100},
     {"taurus2000", "dual_list2", "478x478", 3},
     {"taurus2000", "dual_list2_spokes", "478x478", 5},
     {"example", "dual_list2_spokes", "478x478", 3},
