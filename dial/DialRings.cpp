@@ -2304,10 +2304,11 @@ int FindingsOf(const platform::InkBoard& b, const PlacedColumn& p)
 // degree first; else, settled, the nearest place of its own that stands
 // clear, else a clear one in the whole of its reach, else the one that
 // meets the fewest texts, or a column along the radius in the room the
-// lines leave where that meets fewer. Not settled, the arrangement says only how many
-// stand clear, and is whole only where all do; settled, it is given up
-// (left with no columns) as soon as its lines meet limit texts or more.
-// Every column is named as giving way so. The board is left as it was.
+// lines leave where that meets fewer. Not settled, the arrangement says
+// only how many stand clear, and is whole only where all do; settled, it
+// is given up (left with no columns) as soon as its lines meet limit
+// texts or more. Every column is named as giving way so. The board is
+// left as it was.
 HouseArrangement AcrossLines(DialPaintTarget& t, const std::vector<ColumnBounds>& ks, double slotWidth, double size,
                              bool tight, bool shortLines, bool settle, int limit)
 {
