@@ -1205,18 +1205,8 @@ struct ColumnBounds {
 
     bool InBand(const QRectF& box) const
     {
-        const QPointF c = sector.centre;
-        if (bandIn > 0) {
-            const double nx = std::clamp(c.x(), box.left(), box.right()) - c.x();
-            const double ny = std::clamp(c.y(), box.top(), box.bottom()) - c.y();
-            if (nx * nx + ny * ny < bandIn * bandIn)
-                return false;
-        }
-        if (bandOut >= 1e18)
-            return true;
-        const double fx = std::max(std::fabs(box.left() - c.x()), std::fabs(box.right() - c.x()));
-        const double fy = std::max(std::fabs(box.top() - c.y()), std::fabs(box.bottom() - c.y()));
-        return fx * fx + fy * fy <= bandOut * bandOut;
+        const auto [nearest, farthest] = platform::NearestAndFarthest(sector.centre, box);
+        return (bandIn <= 0 || nearest >= bandIn * bandIn) && (bandOut >= 1e18 || farthest <= bandOut * bandOut);
     }
     bool Allowed(const std::vector<PlannedText>& p) const
     {
@@ -2378,12 +2368,8 @@ HouseArrangement AcrossLines(DialPaintTarget& t, const std::vector<ColumnBounds>
     const double rOut = std::min(k0.bandOut, k0.rim * ppu) - 1;
     const double rIn = std::max(k0.bandIn, kCentreKeep * ppu);
     const auto inRing = [&](const QRectF& box) {
-        const double fx = std::max(std::fabs(box.left() - centre.x()), std::fabs(box.right() - centre.x()));
-        const double fy = std::max(std::fabs(box.top() - centre.y()), std::fabs(box.bottom() - centre.y()));
-        const double nx = std::clamp(centre.x(), box.left(), box.right()) - centre.x();
-        const double ny = std::clamp(centre.y(), box.top(), box.bottom()) - centre.y();
-        return fx * fx + fy * fy <= rOut * rOut && nx * nx + ny * ny >= rIn * rIn && k0.sector.Holds(box, k0.gap) &&
-               k0.InBand(box);
+        const auto [nearest, farthest] = platform::NearestAndFarthest(centre, box);
+        return farthest <= rOut * rOut && nearest >= rIn * rIn && k0.sector.Holds(box, k0.gap) && k0.InBand(box);
     };
     QRectF region;
     for (int j = 0; j <= 16; ++j) {
@@ -2412,9 +2398,7 @@ HouseArrangement AcrossLines(DialPaintTarget& t, const std::vector<ColumnBounds>
                 x += leftHalf ? 1 : -1;
                 continue;
             }
-            const double far =
-                std::hypot(std::max(std::fabs(box.left() - centre.x()), std::fabs(box.right() - centre.x())),
-                           std::max(std::fabs(box.top() - centre.y()), std::fabs(box.bottom() - centre.y())));
+            const double far = std::sqrt(platform::NearestAndFarthest(centre, box).second);
             const double angle = std::atan2(centre.y() - o.y(), o.x() - centre.x()) * 180 / M_PI;
             places.push_back({o, rOut - far, core::NormalizeDegrees(angle - k0.sector.start)});
             x = leftHalf ? box.right() + apart : box.left() - apart;
@@ -2514,38 +2498,34 @@ HouseArrangement AcrossLines(DialPaintTarget& t, const std::vector<ColumnBounds>
         b.Rollback(before);
         return out;
     }
+    // An entry at a place of its own, written as `at` says: near its
+    // degree, else in the whole of its reach; named so.
+    const auto ownPlace = [&](const ColumnBounds& k, const DialColumnInput& at, const QString& named) {
+        PlacedColumn p = SearchColumn(t, k, slotWidth, &at);
+        p.at = at;
+        if (!p.fits)
+            UseTheWholeReach(t, k, slotWidth, p);
+        QString how = p.how;
+        how.remove(QStringLiteral("written tight, "));
+        p.how = named + (how.isEmpty() ? QStringLiteral("alone, at a clear place near its degree") : how);
+        p.findings = FindingsOf(b, p);
+        return p;
+    };
     for (int i : visit) {
         if (standing[size_t(i)])
             continue;
         const ColumnBounds& k = ks[size_t(order[size_t(i)])];
         const PlacedColumn as = placedAs(i);
-        PlacedColumn p = SearchColumn(t, k, slotWidth, &as.at);
-        p.at = as.at;
-        if (!p.fits)
-            UseTheWholeReach(t, k, slotWidth, p);
-        QString how = p.how;
-        how.remove(QStringLiteral("written tight, "));
-        p.how = QStringLiteral("written across, ") +
-                (how.isEmpty() ? QStringLiteral("alone, at a clear place near its degree") : how);
-        p.findings = FindingsOf(b, p);
+        PlacedColumn p = ownPlace(k, as.at, QStringLiteral("written across, "));
         if (p.findings > 0) {
             // Where its line meets texts, the entry as a column along
             // the radius, in what room the lines leave, where that
             // meets fewer.
             DialColumnInput down = as.at;
             down.across = false;
-            PlacedColumn q = SearchColumn(t, k, slotWidth, &down);
-            q.at = down;
-            if (!q.fits)
-                UseTheWholeReach(t, k, slotWidth, q);
-            q.findings = FindingsOf(b, q);
-            if (q.findings < p.findings) {
-                QString qhow = q.how;
-                qhow.remove(QStringLiteral("written tight, "));
-                q.how = QStringLiteral("as a column among lines written across, ") +
-                        (qhow.isEmpty() ? QStringLiteral("alone, at a clear place near its degree") : qhow);
+            PlacedColumn q = ownPlace(k, down, QStringLiteral("as a column among lines written across, "));
+            if (q.findings < p.findings)
                 p = std::move(q);
-            }
         }
         out.findings += p.findings;
         if (out.findings >= limit) {

@@ -7,10 +7,6 @@
 
 namespace platform {
 
-namespace {
-
-// Squared distances from a centre to the nearest and the farthest point of
-// a box.
 std::pair<double, double> NearestAndFarthest(QPointF c, const QRectF& b)
 {
     const double nx = std::clamp(c.x(), b.left(), b.right()) - c.x();
@@ -19,6 +15,8 @@ std::pair<double, double> NearestAndFarthest(QPointF c, const QRectF& b)
     const double fy = std::max(std::fabs(b.top() - c.y()), std::fabs(b.bottom() - c.y()));
     return {nx * nx + ny * ny, fx * fx + fy * fy};
 }
+
+namespace {
 
 // Along one axis, whether the stretch from x of length w lies within the
 // one from `from` of length `length`, as QRectF::contains answers it for

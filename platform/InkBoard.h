@@ -259,5 +259,8 @@ bool CircleCrossesBox(const InkBoard::Circle& c, const QRectF& box);
 // True when the box lies wholly outside the inner circle and inside the
 // outer one (circles about one centre).
 bool BoxWithinRing(const QRectF& box, const InkBoard::Circle& inner, const InkBoard::Circle& outer);
+// Squared distances from a centre to the nearest and the farthest point of
+// a box.
+std::pair<double, double> NearestAndFarthest(QPointF c, const QRectF& b);
 
 } // namespace platform
