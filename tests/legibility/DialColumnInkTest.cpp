@@ -333,21 +333,31 @@ void ExpectPackedClear(legibility::MeasuringSurface& s, const CrowdCase& crowd)
         EXPECT_EQ(e.house, crowd.house);
 }
 
-TEST_F(DialColumnInk, ACrowdedHouseIsPackedSoThatEveryTextStandsClear)
+// Paints each crowd's ring alone on its own 1024 x 768 image, checks that
+// its house reads packed clear, then hands the surface on to `more`.
+template <size_t N, class More>
+void ForEachPackedClear(const CrowdCase (&crowds)[N], More more)
 {
-    for (const CrowdCase& crowd : kPacked) {
+    for (const CrowdCase& crowd : crowds) {
         SCOPED_TRACE(crowd.name);
         QImage image(1024, 768, QImage::Format_RGB32);
         legibility::MeasuringSurface s(image);
         PaintRing(s, crowd);
         ExpectPackedClear(s, crowd);
+        more(s);
+    }
+}
+
+TEST_F(DialColumnInk, ACrowdedHouseIsPackedSoThatEveryTextStandsClear)
+{
+    ForEachPackedClear(kPacked, [](legibility::MeasuringSurface&) {
         int moved = 0;
         for (const DialDrawnEntry& e : DialDrawnEntries()) {
             EXPECT_TRUE(e.fits) << "entry " << e.entry << " gave way";
             moved += !e.leader.isEmpty();
         }
         EXPECT_GT(moved, 0) << "a crowd this size moves some entries off their degree";
-    }
+    });
 }
 
 namespace {
@@ -381,12 +391,7 @@ const CrowdCase kTight[] = {
 
 TEST_F(DialColumnInk, AHouseWithNoRoomForFullColumnsIsWrittenTightAndStandsClear)
 {
-    for (const CrowdCase& crowd : kTight) {
-        SCOPED_TRACE(crowd.name);
-        QImage image(1024, 768, QImage::Format_RGB32);
-        legibility::MeasuringSurface s(image);
-        PaintRing(s, crowd);
-        ExpectPackedClear(s, crowd);
+    ForEachPackedClear(kTight, [](legibility::MeasuringSurface& s) {
         for (const DialDrawnEntry& e : DialDrawnEntries()) {
             SCOPED_TRACE(e.entry);
             // Named as giving way so, and written so: its degrees and its
@@ -402,7 +407,7 @@ TEST_F(DialColumnInk, AHouseWithNoRoomForFullColumnsIsWrittenTightAndStandsClear
             EXPECT_EQ(pairs, 2);
             EXPECT_EQ(digits, 0);
         }
-    }
+    });
 }
 
 namespace {
@@ -433,19 +438,14 @@ const CrowdCase kSpread[] = {
 // and stands clear so, still in full text.)
 TEST_F(DialColumnInk, AHouseThatCrowdsNearItsDegreesStandsClearInFullText)
 {
-    for (const CrowdCase& crowd : kSpread) {
-        SCOPED_TRACE(crowd.name);
-        QImage image(1024, 768, QImage::Format_RGB32);
-        legibility::MeasuringSurface s(image);
-        PaintRing(s, crowd);
-        ExpectPackedClear(s, crowd);
+    ForEachPackedClear(kSpread, [](legibility::MeasuringSurface&) {
         for (const DialDrawnEntry& e : DialDrawnEntries()) {
             EXPECT_FALSE(e.gaveWay.startsWith(QStringLiteral("written tight"))) << e.gaveWay.toStdString();
             EXPECT_TRUE(e.gaveWay.startsWith(QStringLiteral("spread")) ||
                         e.gaveWay.startsWith(QStringLiteral("written across")))
                 << e.gaveWay.toStdString();
         }
-    }
+    });
 }
 
 namespace {
@@ -470,12 +470,7 @@ const CrowdCase kAcross[] = {
 
 TEST_F(DialColumnInk, AHouseWithNoRoomAlongItsRadiusIsWrittenAcross)
 {
-    for (const CrowdCase& crowd : kAcross) {
-        SCOPED_TRACE(crowd.name);
-        QImage image(1024, 768, QImage::Format_RGB32);
-        legibility::MeasuringSurface s(image);
-        PaintRing(s, crowd);
-        ExpectPackedClear(s, crowd);
+    ForEachPackedClear(kAcross, [](legibility::MeasuringSurface& s) {
         const QPointF c = s.ToDevice(0, 0);
         const double ppu = s.PixelsPerUnitX();
         for (const DialDrawnEntry& e : DialDrawnEntries()) {
@@ -502,10 +497,11 @@ TEST_F(DialColumnInk, AHouseWithNoRoomAlongItsRadiusIsWrittenAcross)
             const double r = std::hypot(symbol.center().x() - c.x(), symbol.center().y() - c.y());
             const QPointF along(c.x() + r * std::cos(own * M_PI / 180), c.y() - r * std::sin(own * M_PI / 180));
             if (std::hypot(symbol.center().x() - along.x(), symbol.center().y() - along.y()) >
-                std::max(symbol.width(), symbol.height()) + 0.5)
+                std::max(symbol.width(), symbol.height()) + 0.5) {
                 EXPECT_FALSE(e.leaderPieces.isEmpty()) << "off its degree without a leader";
+            }
         }
-    }
+    });
 }
 
 
