@@ -163,16 +163,19 @@ public:
     // logical point in the surface's current size and weight.
     QRectF At(const platform::Surface& s, double x, double y, const QString& text)
     {
-        if (surface_ != &s || text.size() > 2) {
-            const QRectF ink = s.TextInkBox(text);
-            return ink.isEmpty() ? ink : ink.translated(s.ToDevice(x, y));
-        }
+        const QRectF ink = Box(s, text);
+        return ink.isEmpty() ? ink : ink.translated(s.ToDevice(x, y));
+    }
+    // The text's ink as At gives it, about the point the text is written
+    // at (device pixels from it).
+    QRectF Box(const platform::Surface& s, const QString& text)
+    {
+        if (surface_ != &s || text.size() > 2)
+            return s.TextInkBox(text);
         const uint64_t key = KeyOf(s, text);
         auto& map = s.FontBold() ? bold_ : boxes_;
         const QRectF* kept = map.Find(key);
-        if (!kept)
-            kept = &map.Add(key, s.TextInkBox(text));
-        return kept->isEmpty() ? *kept : kept->translated(s.ToDevice(x, y));
+        return kept ? *kept : map.Add(key, s.TextInkBox(text));
     }
     // The text's width and height (units) in the surface's current size
     // and weight, as Surface::TextWidth and TextHeight give them.
@@ -726,6 +729,16 @@ std::array<double, 5> ColumnTextSizes(bool printer, double sizeFactor)
             ColumnTextSize(printer, o.retroSize, sizeFactor)};
 }
 
+// The distance from the centre (units) a full column's symbol stands at,
+// moved out by radiusShift.
+double SymbolRadius(const DialColumnInput& in, bool printer, double radiusShift)
+{
+    double radius = in.GlyphRadius;
+    if (printer)
+        radius *= 0.97625;
+    return radius + radiusShift;
+}
+
 // The texts of one column, laid out from its slot: the angle turned by
 // angleShift screen degrees and the start moved radiusShift units out,
 // text sizes times sizeFactor (never under the floor).
@@ -771,9 +784,7 @@ std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput&
         col.plan.back().number = true;
         return std::move(col.plan);
     }
-    if (printer)
-        radius *= 0.97625;
-    radius += radiusShift;
+    radius = SymbolRadius(in, printer, radiusShift);
     col.MoveTo(radius * col.cosA, radius * col.sinA);
     // Written across, the column steps along the screen's width toward
     // the dial's middle, in the order the column has on that side.
@@ -1213,7 +1224,8 @@ struct ColumnBounds {
         if (!knowsInk || p.empty())
             return true;
         const QPointF g = p.front().ink.center();
-        if (std::hypot(g.x() - ownPoint.x(), g.y() - ownPoint.y()) > reach)
+        const double dx = g.x() - ownPoint.x(), dy = g.y() - ownPoint.y();
+        if (dx * dx + dy * dy > reach * reach)
             return false;
         for (const PlannedText& x : p)
             if (!x.ink.isEmpty() && (!sector.Holds(x.ink, gap) || !InBand(x.ink)))
@@ -1390,6 +1402,62 @@ PlacedColumn SearchColumn(DialPaintTarget& t, const ColumnBounds& k, double slot
             std::vector<QRectF> ink;
         };
         std::vector<LineShape> shapes;
+        // The symbol alone at a shift, as PlanColumn writes it: laid out
+        // once in each size, then its ink (the memo's box for it) moved to
+        // each place, the surface left as the layout leaves it.
+        struct SymbolInSize {
+            double size = 0;
+            PlannedText text;
+            QRectF box;
+        };
+        std::vector<SymbolInSize> symbols;
+        std::vector<PlannedText> probe;
+        double probeSize = -1;
+        // (Each turn's direction worked out once, as PlanColumn works it out.)
+        std::array<std::optional<std::pair<double, double>>, 2 * kTurnsEitherWay + 1> symbolDirections{};
+        const auto symbolDirection = [&](double turn) {
+            const auto of = [&] {
+                const double angle = core::NormalizeDegrees(c.GlyphAngle + turn * slotWidth);
+                return std::pair{core::CosDeg(angle), core::SinDeg(angle)};
+            };
+            const long step = std::lround(turn * kTurnSteps);
+            if (std::fabs(turn * kTurnSteps - step) >= 1e-9 || std::labs(step) > kTurnsEitherWay)
+                return of();
+            auto& kept = symbolDirections[size_t(step + kTurnsEitherWay)];
+            if (!kept)
+                kept = of();
+            return *kept;
+        };
+        const auto symbolAt = [&](const ColumnShift& sh) -> const std::vector<PlannedText>& {
+            const SymbolInSize* kept = nullptr;
+            for (const SymbolInSize& x : symbols)
+                if (x.size == sh.size)
+                    kept = &x;
+            if (!kept) {
+                probe = PlanColumn(s, c, t.printer, &b, sh.turn * slotWidth, sh.out, sh.size, true);
+                probeSize = -1;
+                if (probe.size() == 1) {
+                    symbols.push_back({sh.size, probe.front(), ColumnInk().Box(s, probe.front().text)});
+                    probeSize = sh.size;
+                }
+                return probe;
+            }
+            if (probeSize != sh.size) {
+                probe.assign(1, kept->text);
+                probeSize = sh.size;
+            }
+            PlannedText& p = probe.front();
+            const auto [cosA, sinA] = symbolDirection(sh.turn);
+            const double radius = SymbolRadius(c, t.printer, sh.out);
+            p.x = radius * cosA;
+            p.y = radius * sinA;
+            p.ink = kept->box.isEmpty() ? kept->box : kept->box.translated(s.ToDevice(p.x, p.y));
+            s.SetFontSize(p.size);
+            s.SetFontBold(false);
+            s.SetForeColor(p.color);
+            s.MoveTo(p.x, p.y);
+            return probe;
+        };
         const auto shapeOf = [&](bool leftSide, double size) -> LineShape* {
             for (LineShape& l : shapes)
                 if (l.leftSide == leftSide && l.size == size)
@@ -1425,8 +1493,7 @@ PlacedColumn SearchColumn(DialPaintTarget& t, const ColumnBounds& k, double slot
             bool leftSide = false;
             if (k.knowsInk && !k.symbolOnly) {
                 // The symbol alone first: most places fail on it.
-                const std::vector<PlannedText> probe =
-                    PlanColumn(s, c, t.printer, &b, sh.turn * slotWidth, sh.out, sh.size, true);
+                const std::vector<PlannedText>& probe = symbolAt(sh);
                 if (!k.Allowed(probe))
                     continue;
                 ++probed;
