@@ -3,8 +3,10 @@
 // area: one pointer step (Left, as the window runs it, until the drawing
 // area has shown it: the key, then the repaint of what the key changed,
 // delivered as the event loop delivers it) and one full paint of the same
-// dial into the window's image, in one run. Goals: a full paint takes at
-// most 5 ms and a step at most 1 ms. The program prints the figures and
+// dial into the window's image, in one run; then a full paint of the dual
+// dial of the longest list the dial takes, for a chart that crowds it.
+// Goals: a full paint takes at most 5 ms, a step at most 1 ms, and the
+// longest list's paint at most 300 ms. The program prints the figures and
 // whether each goal holds, and ends with status 1 when one does not.
 // The "whole area" pair repaints the whole drawing area after the call
 // (the kept image and the pointer on the widget), as an uncovered window
@@ -48,6 +50,81 @@ wheels_90* g_window = nullptr;
 // has shown it.
 testing_support::PaintCounter g_paints;
 
+// The dial's list: planet list 1 as the program folder has it, or as
+// long a list as the dial takes (the twelve bodies, their midpoints, then
+// the Sun again, named as a user would name them).
+void UseList(bool longList)
+{
+    QStringList list(1, QString());
+    if (longList) {
+        static const char* names[] = {"Sun",     "Moon",    "Mercury", "Venus", "Mars", "Jupiter",
+                                      "Saturn",  "Uranus",  "Neptune", "Pluto", "Node", "Chiron"};
+        for (int i = 0; i < 12; ++i)
+            list << QStringLiteral("%1%2").arg(i, -6).arg(QLatin1String(names[i]));
+        for (int i = 0; i < 12 && list.size() <= core::kDialMaxPoints; ++i)
+            for (int j = i + 1; j < 12 && list.size() <= core::kDialMaxPoints; ++j)
+                list << QStringLiteral("%1%2/%3").arg(i, -6).arg(QLatin1String(names[i]), QLatin1String(names[j]));
+        while (list.size() <= core::kDialMaxPoints)
+            list << QStringLiteral("%1Sun again %2").arg(0, -6).arg(list.size());
+    } else {
+        const auto lines = platform::ReadTextLines(core::State().AppPath + QStringLiteral("/planet_list1.txt"));
+        for (const QString& l : lines.value_or(QStringList()))
+            if (!l.isEmpty())
+                list << l;
+    }
+    core::Config().DialPointList = list;
+    core::Config().DialPointCount = static_cast<int>(list.size()) - 1;
+    dial::ComputeDialPositions();
+    dial::ShowDualDial();   // no window hooks: the data only
+}
+
+// The charts the dial is drawn for, as the input windows leave them: the
+// example birth against a moment of 2024, or five bodies in Aquarius
+// within a few degrees (4 February 1962, noon at 0w10 51n30) against the
+// next day.
+void UseCharts(bool stellium)
+{
+    core::CoreState& s = core::State();
+    core::InputSnapshot in;
+    if (!stellium) {
+        s.NatalName = QStringLiteral("Ann Example");
+        s.NatalDay = 12, s.NatalMonth = 5, s.NatalYear = 1959, s.NatalZone = 6, s.NatalTime = 10.43f;
+        s.NatalAmPmCopy = QStringLiteral("A.M.");
+        s.NatalDateText = QStringLiteral("05/12/1959");
+        s.NatalPlaceLongitude = 87.39f, s.NatalLongDir = QStringLiteral("West");
+        s.NatalPlaceLatitude = 41.51f, s.NatalLatDir = QStringLiteral("North");
+        s.DiurnalDay = 7, s.DiurnalMonth = 3, s.DiurnalYear = 2024, s.DiurnalZone = -1, s.DiurnalTime = 12.3f;
+        s.DiurnalAmPm = QStringLiteral("P.M.");
+        s.DiurnalDateText = QStringLiteral("03/07/2024");
+        in.natal.txtBirthHour = QStringLiteral("10");
+        in.natal.txtBirthMinute = QStringLiteral("43");
+        in.diurnal.txtDiurnalHour = QStringLiteral("12");
+        in.diurnal.txtDiurnalMinute = QStringLiteral("30");
+        in.diurnal.optDiurnalAM = false;
+        s.DiurnalPlaceLongitude = 0, s.DiurnalLongDir.clear();
+        s.DiurnalPlaceLatitude = 0, s.DiurnalLatDir.clear();
+    } else {
+        s.NatalName = QStringLiteral("Stellium 1962");
+        s.NatalDay = 4, s.NatalMonth = 2, s.NatalYear = 1962, s.NatalZone = 0, s.NatalTime = 12.0f;
+        s.NatalAmPmCopy = QStringLiteral("P.M.");
+        s.NatalDateText = QStringLiteral("02/04/1962");
+        s.NatalPlaceLongitude = 0.10f, s.NatalLongDir = QStringLiteral("West");
+        s.NatalPlaceLatitude = 51.30f, s.NatalLatDir = QStringLiteral("North");
+        s.DiurnalDay = 5, s.DiurnalMonth = 2, s.DiurnalYear = 1962, s.DiurnalZone = 0, s.DiurnalTime = 12.0f;
+        s.DiurnalAmPm = QStringLiteral("P.M.");
+        s.DiurnalDateText = QStringLiteral("02/05/1962");
+        s.DiurnalPlaceLongitude = 0.10f, s.DiurnalLongDir = QStringLiteral("West");
+        s.DiurnalPlaceLatitude = 51.30f, s.DiurnalLatDir = QStringLiteral("North");
+        in.natal.txtBirthHour = QStringLiteral("12");
+        in.natal.txtBirthMinute = QStringLiteral("00");
+        in.natal.optAM = false, in.natal.optPM = true;
+        in.diurnal.txtDiurnalHour = QStringLiteral("12");
+        in.diurnal.txtDiurnalMinute = QStringLiteral("00");
+        in.diurnal.optDiurnalAM = false, in.diurnal.optDiurnalPM = true;
+    }
+    core::SetInputSnapshotProvider([in] { return in; });
+}
+
 void PrepareDualDial()
 {
     core::ResetState();
@@ -57,32 +134,9 @@ void PrepareDualDial()
     s.AppPath = QStringLiteral(KESTRUNE_PROGRAM_DIR);
     core::FillNameTables(s, 0);
     core::LoadOptions();
-    s.NatalName = QStringLiteral("Ann Example");
-    s.NatalDay = 12, s.NatalMonth = 5, s.NatalYear = 1959, s.NatalZone = 6, s.NatalTime = 10.43f;
-    s.NatalAmPmCopy = QStringLiteral("A.M.");
-    s.NatalDateText = QStringLiteral("05/12/1959");
-    s.NatalPlaceLongitude = 87.39f, s.NatalLongDir = QStringLiteral("West");
-    s.NatalPlaceLatitude = 41.51f, s.NatalLatDir = QStringLiteral("North");
-    s.DiurnalDay = 7, s.DiurnalMonth = 3, s.DiurnalYear = 2024, s.DiurnalZone = -1, s.DiurnalTime = 12.3f;
-    s.DiurnalAmPm = QStringLiteral("P.M.");
-    s.DiurnalDateText = QStringLiteral("03/07/2024");
-    core::InputSnapshot in;
-    in.natal.txtBirthHour = QStringLiteral("10");
-    in.natal.txtBirthMinute = QStringLiteral("43");
-    in.diurnal.txtDiurnalHour = QStringLiteral("12");
-    in.diurnal.txtDiurnalMinute = QStringLiteral("30");
-    in.diurnal.optDiurnalAM = false;
-    core::SetInputSnapshotProvider([in] { return in; });
+    UseCharts(false);
 
-    const auto lines = platform::ReadTextLines(s.AppPath + QStringLiteral("/planet_list1.txt"));
-    QStringList list(1, QString());
-    for (const QString& l : lines.value_or(QStringList()))
-        if (!l.isEmpty())
-            list << l;
-    core::Config().DialPointList = list;
-    core::Config().DialPointCount = static_cast<int>(list.size()) - 1;
-    dial::ComputeDialPositions();
-    dial::ShowDualDial();   // no window hooks: the data only
+    UseList(false);
 
     platform::Unload(QStringLiteral("wheels_90"));
     g_window = platform::Form<wheels_90>();
@@ -99,6 +153,8 @@ void PrepareDualDial()
 
 constexpr double kStepGoalMs = 1.0;
 constexpr double kPaintGoalMs = 5.0;
+constexpr double kLongPaintGoalMs = 300.0;
+
 
 void BM_DialPointerStep(benchmark::State& state)
 {
@@ -149,6 +205,30 @@ void BM_DialFullPaintShown(benchmark::State& state)
 }
 BENCHMARK(BM_DialFullPaintShown)->Unit(benchmark::kMillisecond);
 
+// The dual dial of the longest list (126 entries a ring) for the Aquarius
+// stellium, whose crowded houses cost the most to lay out: a new moment or
+// a resize lays out every entry again. The example and planet list 1 are
+// back when it ends.
+void BM_DialFullPaintLongList(benchmark::State& state)
+{
+    UseCharts(true);
+    UseList(true);
+    g_window->Form_Paint();
+    const int entries = dial::Dial().DialSetupCount;
+    for (auto _ : state) {
+        g_window->Form_Paint();
+        benchmark::DoNotOptimize(g_window->DialImage().constBits());
+    }
+    UseCharts(false);
+    UseList(false);
+    g_window->Form_Paint();
+    QCoreApplication::sendPostedEvents();
+    if (entries != core::kDialMaxPoints)
+        state.SkipWithError("the longest list was not set up");
+    state.counters["entries"] = entries;
+}
+BENCHMARK(BM_DialFullPaintLongList)->Unit(benchmark::kMillisecond);
+
 // Prints the figures and the goals; false when a goal is missed or a
 // figure is missing.
 bool ReportGoals(const bench_goals::GoalReporter& r)
@@ -163,12 +243,14 @@ bool ReportGoals(const bench_goals::GoalReporter& r)
         std::printf("  measurement %zu: pointer step %.3f ms, full paint %.3f ms\n", i + 1, steps[i], paints[i]);
     const bool fast = bench_goals::CheckGoal("  pointer step", step, kStepGoalMs, " ms");
     const bool full = bench_goals::CheckGoal("  full paint", paint, kPaintGoalMs, " ms");
+    const double longPaint = r.Median("BM_DialFullPaintLongList", "time_ms");
+    const bool longFull = bench_goals::CheckGoal("  full paint of the longest list", longPaint, kLongPaintGoalMs, " ms");
     const double shownStep = r.Median("BM_DialPointerStepShown", "time_ms");
     const double shownPaint = r.Median("BM_DialFullPaintShown", "time_ms");
     if (shownStep >= 0 && shownPaint >= 0)
         std::printf("  with the whole drawing area repainted (information): step %.3f ms, full paint %.3f ms\n", shownStep,
                     shownPaint);
-    return fast && full;
+    return fast && full && longFull;
 }
 
 } // namespace
