@@ -483,19 +483,22 @@ QRect FirstWideDrawingPlacement(const QRect& available, const QRect& dataWindow,
     const int tallest = static_cast<int>((height - extraHeight) / shape);
     int width = 0, left = 0;
     bool asTallAsTheScreen = false;
+    // Over the Data window: the client of the shape, against the right edge.
+    const int overWidth = std::min({area.width(), available.width(), tallest});
+    const int overSide = std::min(overWidth, static_cast<int>(std::lround(overWidth * shape)));
     if (beside >= area.width()) {
         width = std::min(beside, tallest);
         left = besideLeft;
-    } else if (beside >= height - extraHeight) {
-        // Narrower than the shape, yet no narrower than the client can be
-        // tall: the drawing, which its height sizes, is hardly smaller
-        // beside the Data window than over it (only its labels at the
-        // sides want a little more width), and covers none of it.
+    } else if (std::min(beside, height - extraHeight) >= overSide) {
+        // Narrower than the shape, yet its client's smaller side (which
+        // sizes the drawing, but for a little more width its labels at the
+        // sides want) no shorter than over the Data window: as tall as the
+        // screen allows beside it, covering none of it.
         width = std::min(beside, tallest);
         left = besideLeft;
         asTallAsTheScreen = width < tallest;
     } else {
-        width = std::min({area.width(), available.width(), tallest});
+        width = overWidth;
         left = available.right() + 1 - width;
     }
     width = std::max(width, minSide);

@@ -122,10 +122,11 @@ QRect FirstDrawingPlacement(const QRect& available, const QRect& dataWindow, int
 // The same for a drawing laid out for a wide area (the dial: its header
 // blocks stand beside the circle): a window whose client area below a bar
 // of extraHeight pixels has the shape of `area`. Beside the Data window
-// when the room there is at least area's width, or at least as wide as
-// the client can be tall below the Data window's top (then as tall as the
-// screen allows, squarer than area: the drawing, which its height sizes,
-// is hardly smaller there); otherwise at area's size (less, on a smaller screen)
+// when the room there is at least area's width, or where a client as tall
+// as the screen allows below the Data window's top has a smaller side
+// there no shorter than the client over the Data window would have (then
+// squarer than area: the drawing, which the smaller side sizes, is hardly
+// smaller there); otherwise at area's size (less, on a smaller screen)
 // against the screen's right edge, covering part of the Data window.
 // Never below minSide either way.
 QRect FirstWideDrawingPlacement(const QRect& available, const QRect& dataWindow, const QSize& area, int extraHeight,

@@ -547,6 +547,7 @@ const SizeCase kSizes[] = {
     {"first_1920x1080", QSize(), true, QRect(0, 24, 1920, 1080 - 24)},
     {"first_1366x768", QSize(), true, QRect(0, 24, 1366, 768 - 24)},
     {"first_2560x1440", QSize(), false, QRect(0, 24, 2560, 1440 - 24)},
+    {"first_1440x900", QSize(), false, QRect(0, 24, 1440, 900 - 24)},
     {"478x478", QSize(478, 478), true},
     {"800x800", QSize(800, 800), true},
     {"1024x768", QSize(1024, 768), false},
@@ -566,7 +567,9 @@ const SizeCase kSizes[] = {
 // since its houses can be written across. (On the 1366 x 768 screen the
 // dial opens beside the Data window, 701 pixels wide: the rim numerals at
 // its sides need that width, so the dial is a little smaller there than
-// the height alone would let it be, and its crowded houses meet more.
+// the height alone would let it be, and its crowded houses meet more; so
+// too on a 1440 x 900 screen, where it opens 800 pixels wide beside the
+// Data window rather than at 1024 x 768 over it.
 // There taurus2000's single crowded house counts more than it did with
 // its entries in radial columns, though more of it reads: most of it in
 // lines, the rest in columns among them, touching where they meet.)
@@ -601,6 +604,14 @@ const GiveWayCap kGiveWayCaps[] = {
     {"example", "single_crowded", "first", 0},
     {"polar", "dual_list1", "first_1366x768", 0},
     {"polar", "dual_list1", "478x478", 100},
+    {"capricorn2020", "dual_list1", "first_1440x900", 19},
+    {"stellium1962", "dual_list1", "first_1440x900", 14},
+    {"stellium1962", "single_crowded", "first_1440x900", 49},
+    {"taurus2000", "dual_list1", "first_1440x900", 4},
+    {"taurus2000", "single_crowded", "first_1440x900", 9},
+    {"example", "dual_list1", "first_1440x900", 4},
+    {"example", "single_crowded", "first_1440x900", 0},
+    {"polar", "dual_list1", "first_1440x900", 0},
     {"taurus2000", "dual_list2", "478x478", 3},
     {"taurus2000", "dual_list2_spokes", "478x478", 5},
     {"example", "dual_list2_spokes", "478x478", 3},

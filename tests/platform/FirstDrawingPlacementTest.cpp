@@ -51,10 +51,10 @@ TEST(FirstDrawingPlacement, LargestSquareBesideTheDataWindow)
 
 // The dial's drawing is laid out for a wide area (its header blocks stand
 // beside the circle): it opens with the 1024 x 768 client its options were
-// tuned for, beside the Data window where that fits, or where the room
-// there is at least as wide as the client can be tall (its height sizes the
-// dial, which is hardly smaller there), else against the screen's right edge over part
-// of the Data window, smaller only on a screen that has no room for it.
+// tuned for, beside the Data window where that fits, or where the client's
+// smaller side there (which sizes the dial) is no shorter than over the
+// Data window, else against the screen's right edge over part of the Data
+// window, smaller only on a screen that has no room for it.
 TEST(FirstDrawingPlacement, WideDrawingAtItsTunedSize)
 {
     const struct {
@@ -69,6 +69,11 @@ TEST(FirstDrawingPlacement, WideDrawingAtItsTunedSize)
         {"1366x768 with a panel: beside it, as tall as the rest allows", QRect(0, 0, 1366, 744),
          QRect(640, 45, 726, 699)},
         {"1280x768: too narrow beside it, over the Data window", QRect(0, 0, 1280, 768), QRect(350, 45, 930, 723)},
+        {"1440x900: narrower beside it than the client over it is tall, but no smaller a side: beside it",
+         QRect(0, 0, 1440, 900), QRect(640, 45, 800, 855)},
+        {"1440x900 with a panel: likewise", QRect(0, 0, 1440, 876), QRect(640, 45, 800, 831)},
+        {"1400x1050: a side 8 pixels shorter beside it, over the Data window", QRect(0, 0, 1400, 1050),
+         QRect(376, 45, 1024, 793)},
         {"1024x768: as tall as the screen allows", QRect(0, 0, 1024, 768), QRect(94, 45, 930, 723)},
         {"800x600", QRect(0, 0, 800, 600), QRect(94, 45, 706, 555)},
     };
