@@ -51,8 +51,10 @@ wheels_90* g_window = nullptr;
 testing_support::PaintCounter g_paints;
 
 // The dial's list: planet list 1 as the program folder has it, or as
-// long a list as the dial takes (the twelve bodies, their midpoints, then
-// the Sun again, named as a user would name them).
+// long a list as the dial takes: the twelve bodies, then each of them
+// again under the names of its midpoints with the later ones (a list's
+// number is its point; the name only labels it), then the Sun again, so
+// that some houses hold dozens of entries.
 void UseList(bool longList)
 {
     QStringList list(1, QString());

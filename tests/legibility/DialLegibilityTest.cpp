@@ -495,8 +495,9 @@ QByteArray CrowdedList()
     return list;
 }
 
-// 160 entries: the twelve bodies and then their midpoints, named as a user
-// would name them.
+// 160 entries: the twelve bodies, then each again under the names of its
+// midpoints with the later ones (a list's number is its point; the name
+// only labels it), then the Sun again: some houses hold dozens of entries.
 QByteArray LongList()
 {
     static const char* names[] = {"Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus",
