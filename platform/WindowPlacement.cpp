@@ -483,7 +483,8 @@ QRect FirstWideDrawingPlacement(const QRect& available, const QRect& dataWindow,
     const int tallest = static_cast<int>((height - extraHeight) / shape);
     int width = 0, left = 0;
     bool asTallAsTheScreen = false;
-    // Over the Data window: the client of the shape, against the right edge.
+    // Over the Data window: the client of the shape, against the right edge
+    // (the yardstick for the room beside it).
     const int overWidth = std::min({area.width(), available.width(), tallest});
     const int overSide = std::min(overWidth, static_cast<int>(std::lround(overWidth * shape)));
     if (beside >= area.width()) {
@@ -492,14 +493,17 @@ QRect FirstWideDrawingPlacement(const QRect& available, const QRect& dataWindow,
     } else if (std::min(beside, height - extraHeight) >= overSide) {
         // Narrower than the shape, yet its client's smaller side (which
         // sizes the drawing, but for a little more width its labels at the
-        // sides want) no shorter than over the Data window: as tall as the
-        // screen allows beside it, covering none of it.
+        // sides want) no shorter than that client's: as tall as the screen
+        // allows beside it, covering none of it.
         width = std::min(beside, tallest);
         left = besideLeft;
         asTallAsTheScreen = width < tallest;
     } else {
+        // Over the Data window, as tall as the screen allows: the drawing
+        // is larger there, and covers the Data window no wider.
         width = overWidth;
         left = available.right() + 1 - width;
+        asTallAsTheScreen = true;
     }
     width = std::max(width, minSide);
     const int h = asTallAsTheScreen ? height

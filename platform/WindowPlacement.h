@@ -124,11 +124,11 @@ QRect FirstDrawingPlacement(const QRect& available, const QRect& dataWindow, int
 // of extraHeight pixels has the shape of `area`. Beside the Data window
 // when the room there is at least area's width, or where a client as tall
 // as the screen allows below the Data window's top has a smaller side
-// there no shorter than the client over the Data window would have (then
+// there no shorter than a client of area's shape over it would have (then
 // squarer than area: the drawing, which the smaller side sizes, is hardly
-// smaller there); otherwise at area's size (less, on a smaller screen)
-// against the screen's right edge, covering part of the Data window.
-// Never below minSide either way.
+// smaller there); otherwise at area's width (less, on a smaller screen)
+// against the screen's right edge, covering part of the Data window, and
+// as tall as the screen allows. Never below minSide either way.
 QRect FirstWideDrawingPlacement(const QRect& available, const QRect& dataWindow, const QSize& area, int extraHeight,
                                 int minSide);
 // The placement the settings file holds when no drawing window has been

@@ -564,16 +564,16 @@ const SizeCase kSizes[] = {
 // written tight, the arrangement that leaves the fewest once its columns
 // have taken their last places, not the one whose texts merely meet the
 // least ink; and where that still meets texts, the house written across
-// where that meets fewer. A cap of 0: a first placement that reads clear
-// since its houses can be written across. (On the 1366 x 768 screen the
-// dial opens beside the Data window, 701 pixels wide: the rim numerals at
-// its sides need that width, so the dial is a little smaller there than
-// the height alone would let it be, and its crowded houses meet more; so
-// too on a 1440 x 900 screen, where it opens 800 pixels wide beside the
-// Data window rather than at 1024 x 768 over it.
-// There taurus2000's single crowded house counts more than it did with
-// its entries in radial columns, though more of it reads: most of it in
-// lines, the rest in columns among them, touching where they meet.)
+// where that meets fewer. A cap of 0: a first placement that reads clear.
+// On the 1280 x 1024 screen the dial opens over the Data window's right
+// part, as tall as the screen allows: large enough there for every house
+// to stand clear. On the 1366 x 768 and 1440 x 900 screens it opens beside
+// the Data window (701 and 775 pixels wide): the rim numerals at its sides
+// need that width, so the dial is a little smaller there than the height
+// alone would let it be, and its crowded houses meet more. On 1366 x 768
+// taurus2000's single crowded house counts more than it did with its
+// entries in radial columns, though more of it reads: most of it in lines,
+// the rest in columns among them, touching where they meet.
 struct GiveWayCap {
     const char* chart;
     const char* drawing;
@@ -582,18 +582,18 @@ struct GiveWayCap {
 };
 
 const GiveWayCap kGiveWayCaps[] = {
-    {"capricorn2020", "dual_list1", "first", 8},
+    {"capricorn2020", "dual_list1", "first", 0},
     {"capricorn2020", "dual_list1", "800x800", 8},
     {"capricorn2020", "dual_list1", "1024x768", 14},
     {"capricorn2020", "dual_list1", "first_1366x768", 30},
-    {"stellium1962", "dual_list1", "first", 4},
+    {"stellium1962", "dual_list1", "first", 0},
     {"stellium1962", "dual_list1", "800x800", 4},
     {"stellium1962", "dual_list1", "1024x768", 11},
     {"stellium1962", "dual_list1", "first_1366x768", 22},
-    {"stellium1962", "single_crowded", "first", 26},
+    {"stellium1962", "single_crowded", "first", 0},
     {"stellium1962", "single_crowded", "800x800", 40},
     {"stellium1962", "single_crowded", "1024x768", 40},
-    {"taurus2000", "dual_list1", "first", 2},
+    {"taurus2000", "dual_list1", "first", 0},
     {"taurus2000", "dual_list1", "800x800", 2},
     {"taurus2000", "dual_list1", "1024x768", 2},
     {"taurus2000", "single_crowded", "first", 0},

@@ -52,9 +52,10 @@ TEST(FirstDrawingPlacement, LargestSquareBesideTheDataWindow)
 // The dial's drawing is laid out for a wide area (its header blocks stand
 // beside the circle): it opens with the 1024 x 768 client its options were
 // tuned for, beside the Data window where that fits, or where the client's
-// smaller side there (which sizes the dial) is no shorter than over the
-// Data window, else against the screen's right edge over part of the Data
-// window, smaller only on a screen that has no room for it.
+// smaller side there (which sizes the dial) is no shorter than that one's,
+// else as wide against the screen's right edge over part of the Data
+// window and as tall as the screen allows, narrower only on a screen that
+// has no room for it.
 TEST(FirstDrawingPlacement, WideDrawingAtItsTunedSize)
 {
     const struct {
@@ -62,7 +63,8 @@ TEST(FirstDrawingPlacement, WideDrawingAtItsTunedSize)
         QRect available;
         QRect expected;
     } cases[] = {
-        {"1280x1024: over the Data window's right part", QRect(0, 0, 1280, 1024), QRect(256, 45, 1024, 793)},
+        {"1280x1024: over the Data window's right part, as tall as the screen allows", QRect(0, 0, 1280, 1024),
+         QRect(256, 45, 1024, 979)},
         {"1920x1040: beside the Data window, as wide as the room", QRect(0, 0, 1920, 1040), QRect(640, 45, 1280, 985)},
         {"1366x768: beside the Data window, as tall as the screen allows", QRect(0, 0, 1366, 768),
          QRect(640, 45, 726, 723)},
@@ -73,7 +75,7 @@ TEST(FirstDrawingPlacement, WideDrawingAtItsTunedSize)
          QRect(0, 0, 1440, 900), QRect(640, 45, 800, 855)},
         {"1440x900 with a panel: likewise", QRect(0, 0, 1440, 876), QRect(640, 45, 800, 831)},
         {"1400x1050: a side 8 pixels shorter beside it, over the Data window", QRect(0, 0, 1400, 1050),
-         QRect(376, 45, 1024, 793)},
+         QRect(376, 45, 1024, 1005)},
         {"1024x768: as tall as the screen allows", QRect(0, 0, 1024, 768), QRect(94, 45, 930, 723)},
         {"800x600", QRect(0, 0, 800, 600), QRect(94, 45, 706, 555)},
     };
