@@ -80,50 +80,57 @@ void UseList(bool longList)
     dial::ShowDualDial();   // no window hooks: the data only
 }
 
-// The charts the dial is drawn for, as the input windows leave them: the
-// example birth against a moment of 2024, or five bodies in Aquarius
-// within a few degrees (4 February 1962, noon at 0w10 51n30) against the
-// next day.
+// A moment and its place as the input windows leave them (the hour, the
+// minute and A.M. or P.M. as typed; the rest as the program keeps it).
+struct Moment {
+    int day, month, year;
+    float zone, time;
+    bool am, pm;
+    const char *amPm, *date, *hour, *minute;
+    float longitude;
+    const char* longDir;
+    float latitude;
+    const char* latDir;
+};
+
+// The charts the dial is drawn for: the example birth against a moment of
+// 2024 (its place left unset), or five bodies in Aquarius within a few
+// degrees (4 February 1962, noon at 0w10 51n30) against the next day.
 void UseCharts(bool stellium)
 {
+    static const struct {
+        const char* name;
+        Moment natal, diurnal;
+    } kCharts[] = {
+        {"Ann Example",
+         {12, 5, 1959, 6, 10.43f, true, false, "A.M.", "05/12/1959", "10", "43", 87.39f, "West", 41.51f, "North"},
+         {7, 3, 2024, -1, 12.3f, false, false, "P.M.", "03/07/2024", "12", "30", 0, "", 0, ""}},
+        {"Stellium 1962",
+         {4, 2, 1962, 0, 12.0f, false, true, "P.M.", "02/04/1962", "12", "00", 0.10f, "West", 51.30f, "North"},
+         {5, 2, 1962, 0, 12.0f, false, true, "P.M.", "02/05/1962", "12", "00", 0.10f, "West", 51.30f, "North"}},
+    };
+    const auto& c = kCharts[stellium ? 1 : 0];
+    const Moment &n = c.natal, &d = c.diurnal;
     core::CoreState& s = core::State();
+    s.NatalName = QString::fromLatin1(c.name);
+    s.NatalDay = n.day, s.NatalMonth = n.month, s.NatalYear = n.year, s.NatalZone = n.zone, s.NatalTime = n.time;
+    s.NatalAmPmCopy = QString::fromLatin1(n.amPm);
+    s.NatalDateText = QString::fromLatin1(n.date);
+    s.NatalPlaceLongitude = n.longitude, s.NatalLongDir = QString::fromLatin1(n.longDir);
+    s.NatalPlaceLatitude = n.latitude, s.NatalLatDir = QString::fromLatin1(n.latDir);
+    s.DiurnalDay = d.day, s.DiurnalMonth = d.month, s.DiurnalYear = d.year, s.DiurnalZone = d.zone;
+    s.DiurnalTime = d.time;
+    s.DiurnalAmPm = QString::fromLatin1(d.amPm);
+    s.DiurnalDateText = QString::fromLatin1(d.date);
+    s.DiurnalPlaceLongitude = d.longitude, s.DiurnalLongDir = QString::fromLatin1(d.longDir);
+    s.DiurnalPlaceLatitude = d.latitude, s.DiurnalLatDir = QString::fromLatin1(d.latDir);
     core::InputSnapshot in;
-    if (!stellium) {
-        s.NatalName = QStringLiteral("Ann Example");
-        s.NatalDay = 12, s.NatalMonth = 5, s.NatalYear = 1959, s.NatalZone = 6, s.NatalTime = 10.43f;
-        s.NatalAmPmCopy = QStringLiteral("A.M.");
-        s.NatalDateText = QStringLiteral("05/12/1959");
-        s.NatalPlaceLongitude = 87.39f, s.NatalLongDir = QStringLiteral("West");
-        s.NatalPlaceLatitude = 41.51f, s.NatalLatDir = QStringLiteral("North");
-        s.DiurnalDay = 7, s.DiurnalMonth = 3, s.DiurnalYear = 2024, s.DiurnalZone = -1, s.DiurnalTime = 12.3f;
-        s.DiurnalAmPm = QStringLiteral("P.M.");
-        s.DiurnalDateText = QStringLiteral("03/07/2024");
-        in.natal.txtBirthHour = QStringLiteral("10");
-        in.natal.txtBirthMinute = QStringLiteral("43");
-        in.diurnal.txtDiurnalHour = QStringLiteral("12");
-        in.diurnal.txtDiurnalMinute = QStringLiteral("30");
-        in.diurnal.optDiurnalAM = false;
-        s.DiurnalPlaceLongitude = 0, s.DiurnalLongDir.clear();
-        s.DiurnalPlaceLatitude = 0, s.DiurnalLatDir.clear();
-    } else {
-        s.NatalName = QStringLiteral("Stellium 1962");
-        s.NatalDay = 4, s.NatalMonth = 2, s.NatalYear = 1962, s.NatalZone = 0, s.NatalTime = 12.0f;
-        s.NatalAmPmCopy = QStringLiteral("P.M.");
-        s.NatalDateText = QStringLiteral("02/04/1962");
-        s.NatalPlaceLongitude = 0.10f, s.NatalLongDir = QStringLiteral("West");
-        s.NatalPlaceLatitude = 51.30f, s.NatalLatDir = QStringLiteral("North");
-        s.DiurnalDay = 5, s.DiurnalMonth = 2, s.DiurnalYear = 1962, s.DiurnalZone = 0, s.DiurnalTime = 12.0f;
-        s.DiurnalAmPm = QStringLiteral("P.M.");
-        s.DiurnalDateText = QStringLiteral("02/05/1962");
-        s.DiurnalPlaceLongitude = 0.10f, s.DiurnalLongDir = QStringLiteral("West");
-        s.DiurnalPlaceLatitude = 51.30f, s.DiurnalLatDir = QStringLiteral("North");
-        in.natal.txtBirthHour = QStringLiteral("12");
-        in.natal.txtBirthMinute = QStringLiteral("00");
-        in.natal.optAM = false, in.natal.optPM = true;
-        in.diurnal.txtDiurnalHour = QStringLiteral("12");
-        in.diurnal.txtDiurnalMinute = QStringLiteral("00");
-        in.diurnal.optDiurnalAM = false, in.diurnal.optDiurnalPM = true;
-    }
+    in.natal.txtBirthHour = QString::fromLatin1(n.hour);
+    in.natal.txtBirthMinute = QString::fromLatin1(n.minute);
+    in.natal.optAM = n.am, in.natal.optPM = n.pm;
+    in.diurnal.txtDiurnalHour = QString::fromLatin1(d.hour);
+    in.diurnal.txtDiurnalMinute = QString::fromLatin1(d.minute);
+    in.diurnal.optDiurnalAM = d.am, in.diurnal.optDiurnalPM = d.pm;
     core::SetInputSnapshotProvider([in] { return in; });
 }
 
