@@ -1348,7 +1348,9 @@ void DrawPlaced(DialPaintTarget& t, const ColumnBounds& k, const PlacedColumn& p
 // may take lies wholly in its pseudo-house and keeps its symbol within
 // reach of its own degree; a slot the ring's layout pushed out of the
 // house or beyond reach gives way to the entry's own degree as the place
-// the search starts from.
+// the search starts from. Searching wide (the whole of its reach), it
+// looks for a clear place only: what it answers where none is clear is
+// only that.
 PlacedColumn SearchColumn(DialPaintTarget& t, const ColumnBounds& k, double slotWidth,
                           const DialColumnInput* from = nullptr, bool wide = false)
 {
@@ -1531,7 +1533,10 @@ PlacedColumn SearchColumn(DialPaintTarget& t, const ColumnBounds& k, double slot
             if (!k.Allowed(p))
                 continue;
             tried += c.across ? 1 : 0;
-            const double pc = ColumnCost(b, p, cost, -1);
+            // (The whole reach is taken only at a clear place: once some
+            // place is allowed, a place there only needs to be found clear
+            // or not.)
+            const double pc = ColumnCost(b, p, wide && bestAllowed ? 1e-9 : cost, -1);
             if (pc < cost) {
                 best.plan = std::move(p);
                 cost = pc;
