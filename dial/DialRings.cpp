@@ -1404,9 +1404,9 @@ PlacedColumn SearchColumn(DialPaintTarget& t, const ColumnBounds& k, double slot
             std::vector<QRectF> ink;
         };
         std::vector<LineShape> shapes;
-        // The symbol alone at a shift, as PlanColumn writes it: laid out
-        // once in each size, then its ink (the memo's box for it) moved to
-        // each place, the surface left as the layout leaves it.
+        // A full column's symbol alone at a shift, as PlanColumn writes it:
+        // laid out once in each size, then its ink (the memo's box for it)
+        // moved to each place, the surface left as the layout leaves it.
         struct SymbolInSize {
             double size = 0;
             PlannedText text;

@@ -71,7 +71,8 @@ TEST(FirstDrawingPlacement, WideDrawingAtItsTunedSize)
         {"1366x768 with a panel: beside it, as tall as the rest allows", QRect(0, 0, 1366, 744),
          QRect(640, 45, 726, 699)},
         {"1280x768: too narrow beside it, over the Data window", QRect(0, 0, 1280, 768), QRect(350, 45, 930, 723)},
-        {"1440x900: narrower beside it than the client over it is tall, but no smaller a side: beside it",
+        {"1440x900: the room beside it narrower than the client can be tall, but no shorter than the tuned "
+         "client's smaller side: beside it",
          QRect(0, 0, 1440, 900), QRect(640, 45, 800, 855)},
         {"1440x900 with a panel: likewise", QRect(0, 0, 1440, 876), QRect(640, 45, 800, 831)},
         {"1400x1050: a side 8 pixels shorter beside it, over the Data window", QRect(0, 0, 1400, 1050),
