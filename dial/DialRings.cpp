@@ -1413,7 +1413,7 @@ PlacedColumn SearchColumn(DialPaintTarget& t, const ColumnBounds& k, double slot
             QRectF box;
         };
         std::vector<SymbolInSize> symbols;
-        std::vector<PlannedText> probe;
+        std::vector<PlannedText> symbolPlan;
         double probeSize = -1;
         // (Each turn's direction worked out once, as PlanColumn works it out.)
         std::array<std::optional<std::pair<double, double>>, 2 * kTurnsEitherWay + 1> symbolDirections{};
@@ -1436,19 +1436,19 @@ PlacedColumn SearchColumn(DialPaintTarget& t, const ColumnBounds& k, double slot
                 if (x.size == sh.size)
                     kept = &x;
             if (!kept) {
-                probe = PlanColumn(s, c, t.printer, &b, sh.turn * slotWidth, sh.out, sh.size, true);
+                symbolPlan = PlanColumn(s, c, t.printer, &b, sh.turn * slotWidth, sh.out, sh.size, true);
                 probeSize = -1;
-                if (probe.size() == 1) {
-                    symbols.push_back({sh.size, probe.front(), ColumnInk().Box(s, probe.front().text)});
+                if (symbolPlan.size() == 1) {
+                    symbols.push_back({sh.size, symbolPlan.front(), ColumnInk().Box(s, symbolPlan.front().text)});
                     probeSize = sh.size;
                 }
-                return probe;
+                return symbolPlan;
             }
             if (probeSize != sh.size) {
-                probe.assign(1, kept->text);
+                symbolPlan.assign(1, kept->text);
                 probeSize = sh.size;
             }
-            PlannedText& p = probe.front();
+            PlannedText& p = symbolPlan.front();
             const auto [cosA, sinA] = symbolDirection(sh.turn);
             const double radius = SymbolRadius(c, t.printer, sh.out);
             p.x = radius * cosA;
@@ -1458,7 +1458,7 @@ PlacedColumn SearchColumn(DialPaintTarget& t, const ColumnBounds& k, double slot
             s.SetFontBold(false);
             s.SetForeColor(p.color);
             s.MoveTo(p.x, p.y);
-            return probe;
+            return symbolPlan;
         };
         const auto shapeOf = [&](bool leftSide, double size) -> LineShape* {
             for (LineShape& l : shapes)
