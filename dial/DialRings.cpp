@@ -1387,10 +1387,24 @@ PlacedColumn SearchColumn(DialPaintTarget& t, const ColumnBounds& k, double slot
         const double a0 = DialHouseStartAngle(c0.house), span = DialHouseSpanAngle(c0.house);
         const int kTries = wide ? 64 : 32, kProbes = wide ? 6000 : 360;
         int tried = 0, probed = 0;
-        // (The shifts turn by a twentieth of a slot width at the finest:
-        // each turn's direction is worked out once.)
+        // The direction of a turn's place from the centre, as PlanColumn
+        // works it out. (The shifts turn by a twentieth of a slot width at
+        // the finest: each turn's is worked out once.)
         constexpr int kTurnSteps = 20, kTurnsEitherWay = 12 * kTurnSteps;
         std::array<std::optional<std::pair<double, double>>, 2 * kTurnsEitherWay + 1> directions{};
+        const auto direction = [&](double turn) {
+            const auto of = [&] {
+                const double angle = core::NormalizeDegrees(c.GlyphAngle + turn * slotWidth);
+                return std::pair{core::CosDeg(angle), core::SinDeg(angle)};
+            };
+            const long step = std::lround(turn * kTurnSteps);
+            if (std::fabs(turn * kTurnSteps - step) >= 1e-9 || std::labs(step) > kTurnsEitherWay)
+                return of();
+            auto& kept = directions[size_t(step + kTurnsEitherWay)];
+            if (!kept)
+                kept = of();
+            return *kept;
+        };
         const double ownX = k.startRadius * core::CosDeg(k.own), ownY = k.startRadius * core::SinDeg(k.own);
         const double reachSquared = (kDialEntryReach + slack) * (kDialEntryReach + slack);
         // A line written across stands the same wherever it is moved: its
@@ -1415,21 +1429,6 @@ PlacedColumn SearchColumn(DialPaintTarget& t, const ColumnBounds& k, double slot
         std::vector<SymbolInSize> symbols;
         std::vector<PlannedText> symbolPlan;
         double probeSize = -1;
-        // (Each turn's direction worked out once, as PlanColumn works it out.)
-        std::array<std::optional<std::pair<double, double>>, 2 * kTurnsEitherWay + 1> symbolDirections{};
-        const auto symbolDirection = [&](double turn) {
-            const auto of = [&] {
-                const double angle = core::NormalizeDegrees(c.GlyphAngle + turn * slotWidth);
-                return std::pair{core::CosDeg(angle), core::SinDeg(angle)};
-            };
-            const long step = std::lround(turn * kTurnSteps);
-            if (std::fabs(turn * kTurnSteps - step) >= 1e-9 || std::labs(step) > kTurnsEitherWay)
-                return of();
-            auto& kept = symbolDirections[size_t(step + kTurnsEitherWay)];
-            if (!kept)
-                kept = of();
-            return *kept;
-        };
         const auto symbolAt = [&](const ColumnShift& sh) -> const std::vector<PlannedText>& {
             const SymbolInSize* kept = nullptr;
             for (const SymbolInSize& x : symbols)
@@ -1449,7 +1448,7 @@ PlacedColumn SearchColumn(DialPaintTarget& t, const ColumnBounds& k, double slot
                 probeSize = sh.size;
             }
             PlannedText& p = symbolPlan.front();
-            const auto [cosA, sinA] = symbolDirection(sh.turn);
+            const auto [cosA, sinA] = direction(sh.turn);
             const double radius = SymbolRadius(c, t.printer, sh.out);
             p.x = radius * cosA;
             p.y = radius * sinA;
@@ -1470,17 +1469,8 @@ PlacedColumn SearchColumn(DialPaintTarget& t, const ColumnBounds& k, double slot
             if (k.knowsInk) {
                 const double a = c.GlyphAngle + sh.turn * slotWidth;
                 const double r = baseRadius + sh.out;
-                const long step = std::lround(sh.turn * kTurnSteps);
-                std::pair<double, double> cs;
-                if (std::fabs(sh.turn * kTurnSteps - step) < 1e-9 && std::labs(step) <= kTurnsEitherWay) {
-                    auto& kept = directions[size_t(step + kTurnsEitherWay)];
-                    if (!kept)
-                        kept = std::pair{core::CosDeg(a), core::SinDeg(a)};
-                    cs = *kept;
-                } else {
-                    cs = {core::CosDeg(a), core::SinDeg(a)};
-                }
-                const double dx = r * cs.first - ownX, dy = r * cs.second - ownY;
+                const auto [cosA, sinA] = direction(sh.turn);
+                const double dx = r * cosA - ownX, dy = r * sinA - ownY;
                 if (dx * dx + dy * dy > reachSquared)
                     continue;
                 const double into = core::NormalizeDegrees(a - a0);
@@ -1504,7 +1494,7 @@ PlacedColumn SearchColumn(DialPaintTarget& t, const ColumnBounds& k, double slot
                 if (PlanCost(b, probe, bar, -1) >= bar)
                     continue;
                 if (c.across && !probe.empty() && !probe.front().ink.isEmpty()) {
-                    leftSide = core::CosDeg(core::NormalizeDegrees(c.GlyphAngle + sh.turn * slotWidth)) < 0;
+                    leftSide = direction(sh.turn).first < 0;
                     if (const LineShape* l = shapeOf(leftSide, sh.size)) {
                         // (Each text a hair smaller: what is left out is
                         // surely out.)
