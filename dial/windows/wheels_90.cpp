@@ -496,14 +496,15 @@ void wheels_90::PaintAreaOnWidget(QWidget& area, const QRegion& region)
         p.drawLine(arm);
 }
 
-// With no placement saved, the dial opens with a drawing area of 1024 x 768
-// pixels, the size its options were tuned for (beside the Data window
-// where there is room, else against the screen's right edge), or as large
-// as the screen allows (beside the Data window and as tall as the screen
-// allows where the room there is as wide as the area can be tall); at
-// 660 x 359 the rim numerals and columns could not be told apart. The
-// area is wider than tall so that the header blocks stand beside the
-// circle. A saved placement is kept as saved.
+// With no placement saved, the dial opens beside the Data window with a
+// drawing area of 1024 x 768 pixels, the size its options were tuned for,
+// where there is room; else beside it as tall as the screen allows where
+// the area's smaller side there is no shorter than that size's; else 1024
+// pixels wide (less on a smaller screen) against the screen's right edge,
+// as tall as the screen allows (at 660 x 359 the rim numerals and columns
+// could not be told apart). The tuned area is wider than tall so that the
+// header blocks stand beside the circle. A saved placement is kept as
+// saved.
 void wheels_90::UseFirstPlacement()
 {
     core::ConfigState& c = core::Config();
