@@ -462,6 +462,83 @@ TruthCounts CheckTruth(MeasuringSurface& s, bool printer, double tol, const QLis
     return out;
 }
 
+// The drawings whose crowded houses (HousesBeyondTheirRoom) give way, and
+// the most findings each may set apart so: what their houses meet as they
+// are laid out now, in the smallest text, tight, in paired digits, in one
+// row or two. Every other drawing of the table sets apart none. A layout
+// that crowds such a house worse than it is drawn now fails here though
+// every finding it makes is set apart; one that draws it better lowers
+// its figure here.
+struct GiveWayCap {
+    const char* chart;
+    Drawing drawing;
+    const char* size;
+    int most;
+};
+
+const GiveWayCap kGiveWayCaps[] = {
+    {"stellium1962", Drawing::American, "600x400", 6},
+    {"stellium1962", Drawing::European, "600x400", 7},
+    {"stellium1962", Drawing::Dual, "first", 12},
+    {"stellium1962", Drawing::Dual, "first_1366x768", 4},
+    {"stellium1962", Drawing::Dual, "first_800x600", 23},
+    {"stellium1962", Drawing::Dual, "478x478", 40},
+    {"stellium1962", Drawing::Dual, "620x620", 10},
+    {"stellium1962", Drawing::Dual, "706x706", 3},
+    {"stellium1962", Drawing::Dual, "tall_520x900", 40},
+    {"stellium1962", Drawing::Dual, "wide_1100x560", 21},
+    {"stellium1962", Drawing::Dual, "half_A4", 13},
+    {"stellium1962", Drawing::Dual, "half_Letter", 12},
+    {"stellium1962", Drawing::Switched, "first", 2},
+    {"stellium1962", Drawing::Switched, "first_800x600", 5},
+    {"stellium1962", Drawing::Switched, "478x478", 16},
+    {"stellium1962", Drawing::Switched, "tall_520x900", 16},
+    {"stellium1962", Drawing::Switched, "wide_1100x560", 2},
+    {"polar", Drawing::American, "600x400", 5},
+    {"polar", Drawing::European, "478x478", 1},
+    {"polar", Drawing::European, "600x400", 4},
+    {"polar", Drawing::Dual, "first", 3},
+    {"polar", Drawing::Dual, "first_800x600", 5},
+    {"polar", Drawing::Dual, "478x478", 11},
+    {"polar", Drawing::Dual, "tall_520x900", 10},
+    {"polar", Drawing::Dual, "wide_1100x560", 4},
+    {"polar", Drawing::Dual, "half_A4", 2},
+    {"polar", Drawing::Switched, "478x478", 4},
+    {"polar", Drawing::Switched, "tall_520x900", 4},
+    {"taurus2000", Drawing::American, "600x400", 5},
+    {"taurus2000", Drawing::European, "600x400", 5},
+    {"taurus2000", Drawing::Dual, "first_800x600", 4},
+    {"taurus2000", Drawing::Dual, "478x478", 7},
+    {"taurus2000", Drawing::Dual, "tall_520x900", 8},
+    {"taurus2000", Drawing::Switched, "first", 4},
+    {"taurus2000", Drawing::Switched, "first_800x600", 6},
+    {"taurus2000", Drawing::Switched, "478x478", 13},
+    {"taurus2000", Drawing::Switched, "tall_520x900", 13},
+    {"taurus2000", Drawing::Switched, "wide_1100x560", 4},
+    {"capricorn2020", Drawing::European, "600x400", 3},
+    {"capricorn2020", Drawing::Dual, "478x478", 3},
+    {"capricorn2020", Drawing::Dual, "tall_520x900", 3},
+    {"capricorn2020", Drawing::Switched, "478x478", 3},
+    {"capricorn2020", Drawing::Switched, "tall_520x900", 3},
+    {"risingcap1989", Drawing::Dual, "478x478", 3},
+    {"risingcap1989", Drawing::Dual, "tall_520x900", 3},
+    {"mccap2020", Drawing::American, "600x400", 1},
+    {"mccap2020", Drawing::European, "600x400", 2},
+    {"mccap2020", Drawing::Dual, "first_800x600", 1},
+    {"mccap2020", Drawing::Dual, "478x478", 6},
+    {"mccap2020", Drawing::Dual, "tall_520x900", 5},
+    {"mccap2020", Drawing::Switched, "478x478", 1},
+    {"mccap2020", Drawing::Switched, "tall_520x900", 1},
+};
+
+int MostGivingWay(const char* chart, Drawing d, const QString& size)
+{
+    for (const GiveWayCap& cap : kGiveWayCaps)
+        if (std::string(cap.chart) == chart && cap.drawing == d && QString::fromLatin1(cap.size) == size)
+            return cap.most;
+    return 0;
+}
+
 struct Outcome {
     QString name;
     Report report;
@@ -718,14 +795,18 @@ TEST_P(WheelLegibility, EveryDrawingAtEverySizeReads)
     // tight at the floor, and what they touch is counted apart
     // (gave_way_<chart>.txt, each such house with its figures; a house
     // written with paired digits says so, and its findings are counted apart
-    // again), never a wrong house. Columns that touch anywhere else fail
-    // the case.
+    // again), never a wrong house, and no more of it than the drawing's
+    // figure in kGiveWayCaps. Columns that touch anywhere else fail the
+    // case.
     // Each case's findings are also counted in overlaps_<chart>.txt beside
     // the pictures; a case that fails writes its picture whatever its size.
     QList<Outcome> failed;
     QString overlaps, gaveWay;
     int cases = 0;
-    auto judge = [&](const Outcome& o) {
+    auto judge = [&](const Outcome& o, Drawing d, const QString& size) {
+        EXPECT_LE(o.gaveWay, MostGivingWay(chart->key, d, size))
+            << o.name.section(QLatin1Char('\n'), 0, 0).toStdString()
+            << ": findings set apart as giving way (gave_way_" << chart->key << ".txt)";
         if (o.gaveWay > 0) {
             gaveWay += QStringLiteral("%1 findings of columns with no room in their house%3: %2\n")
                            .arg(o.gaveWay)
@@ -758,14 +839,16 @@ TEST_P(WheelLegibility, EveryDrawingAtEverySizeReads)
             if (size.singleOnly && !Single(d))
                 continue;
             ++cases;
-            judge(Screen(d, size.client, size.name, size.picture));
+            judge(Screen(d, size.client, size.name, size.picture), d, size.name);
         }
         for (auto [paper, name] : {std::pair{QPageSize::A4, "A4"}, std::pair{QPageSize::Letter, "Letter"}}) {
             ++cases;
-            judge(FullPage(d, paper, QStringLiteral("full_%1").arg(QString::fromLatin1(name))));
+            const QString full = QStringLiteral("full_%1").arg(QString::fromLatin1(name));
+            judge(FullPage(d, paper, full), d, full);
             if (d == Drawing::American || d == Drawing::Dual) {
                 ++cases;
-                judge(HalfPage(d, paper, QStringLiteral("half_%1").arg(QString::fromLatin1(name))));
+                const QString half = QStringLiteral("half_%1").arg(QString::fromLatin1(name));
+                judge(HalfPage(d, paper, half), d, half);
             }
         }
     }
