@@ -522,6 +522,9 @@ struct DrawingCase {
     Qt::Key list;           // in the dial window: F1 to F6
     float dialFace;         // option 50
     bool natal;             // the 600 x 400 size too
+    // The test layout: sample columns from a random start, so that what
+    // gives way differs from run to run; its findings are not capped.
+    bool randomSample = false;
 };
 
 const DrawingCase kDrawings[] = {
@@ -530,8 +533,8 @@ const DrawingCase kDrawings[] = {
     {"dual_list2", QKeyCombination(Qt::ControlModifier, Qt::Key_F8), Qt::Key_F2, 1, false},
     {"dual_list2_spokes", QKeyCombination(Qt::ControlModifier, Qt::Key_F8), Qt::Key_F2, 0, false},
     {"single_crowded", QKeyCombination(Qt::ControlModifier, Qt::Key_F7), Qt::Key_F5, 0, false},
-    {"test_single", QKeyCombination(Qt::ControlModifier, Qt::Key_E), Qt::Key_unknown, 1, false},
-    {"test_dual", QKeyCombination(Qt::ControlModifier, Qt::Key_Y), Qt::Key_unknown, 1, false},
+    {"test_single", QKeyCombination(Qt::ControlModifier, Qt::Key_E), Qt::Key_unknown, 1, false, true},
+    {"test_dual", QKeyCombination(Qt::ControlModifier, Qt::Key_Y), Qt::Key_unknown, 1, false, true},
 };
 
 struct SizeCase {
@@ -564,7 +567,9 @@ const SizeCase kSizes[] = {
 // written tight, the arrangement that leaves the fewest once its columns
 // have taken their last places, not the one whose texts merely meet the
 // least ink; and where that still meets texts, the house written across
-// where that meets fewer. A cap of 0: a first placement that reads clear.
+// where that meets fewer. Each figure is what the drawing meets now; every
+// drawing not named here (but the test layouts, whose sample columns
+// differ from run to run) sets apart none.
 // On the 1280 x 1024 screen the dial opens over the Data window's right
 // part, as tall as the screen allows: large enough there for every house
 // to stand clear. On the 1366 x 768 and 1440 x 900 screens it opens beside
@@ -582,40 +587,93 @@ struct GiveWayCap {
 };
 
 const GiveWayCap kGiveWayCaps[] = {
-    {"capricorn2020", "dual_list1", "first", 0},
-    {"capricorn2020", "dual_list1", "800x800", 8},
-    {"capricorn2020", "dual_list1", "1024x768", 14},
-    {"capricorn2020", "dual_list1", "first_1366x768", 30},
-    {"stellium1962", "dual_list1", "first", 0},
-    {"stellium1962", "dual_list1", "800x800", 4},
-    {"stellium1962", "dual_list1", "1024x768", 11},
-    {"stellium1962", "dual_list1", "first_1366x768", 22},
-    {"stellium1962", "single_crowded", "first", 0},
-    {"stellium1962", "single_crowded", "800x800", 40},
-    {"stellium1962", "single_crowded", "1024x768", 40},
-    {"taurus2000", "dual_list1", "first", 0},
-    {"taurus2000", "dual_list1", "800x800", 2},
-    {"taurus2000", "dual_list1", "1024x768", 2},
-    {"taurus2000", "single_crowded", "first", 0},
-    {"taurus2000", "single_crowded", "first_1920x1080", 0},
-    {"taurus2000", "single_crowded", "first_1366x768", 50},
-    {"taurus2000", "single_crowded", "800x800", 2},
-    {"example", "dual_list1", "first", 0},
-    {"example", "dual_list1", "first_1366x768", 6},
-    {"example", "single_crowded", "first", 0},
-    {"polar", "dual_list1", "first_1366x768", 0},
-    {"polar", "dual_list1", "478x478", 100},
-    {"capricorn2020", "dual_list1", "first_1440x900", 19},
-    {"stellium1962", "dual_list1", "first_1440x900", 14},
-    {"stellium1962", "single_crowded", "first_1440x900", 49},
-    {"taurus2000", "dual_list1", "first_1440x900", 4},
-    {"taurus2000", "single_crowded", "first_1440x900", 9},
+    {"example", "dual_list1", "first_1366x768", 5},
     {"example", "dual_list1", "first_1440x900", 4},
-    {"example", "single_crowded", "first_1440x900", 0},
-    {"polar", "dual_list1", "first_1440x900", 0},
-    {"taurus2000", "dual_list2", "478x478", 3},
-    {"taurus2000", "dual_list2_spokes", "478x478", 5},
-    {"example", "dual_list2_spokes", "478x478", 3},
+    {"example", "dual_list1", "478x478", 159},
+    {"example", "dual_list1", "1024x768", 5},
+    {"example", "dual_list1", "tall_520x900", 128},
+    {"example", "dual_list1", "wide_1100x560", 64},
+    {"example", "dual_list2_spokes", "478x478", 1},
+    {"example", "single_crowded", "478x478", 32},
+    {"example", "single_crowded", "tall_520x900", 25},
+    {"example", "single_crowded", "wide_1100x560", 12},
+    {"stellium1962", "natal", "600x400", 3},
+    {"stellium1962", "dual_list1", "first_1366x768", 21},
+    {"stellium1962", "dual_list1", "first_1440x900", 14},
+    {"stellium1962", "dual_list1", "478x478", 159},
+    {"stellium1962", "dual_list1", "800x800", 3},
+    {"stellium1962", "dual_list1", "1024x768", 8},
+    {"stellium1962", "dual_list1", "tall_520x900", 124},
+    {"stellium1962", "dual_list1", "wide_1100x560", 80},
+    {"stellium1962", "dual_list2", "478x478", 7},
+    {"stellium1962", "dual_list2", "tall_520x900", 5},
+    {"stellium1962", "dual_list2", "wide_1100x560", 1},
+    {"stellium1962", "dual_list2_spokes", "478x478", 6},
+    {"stellium1962", "dual_list2_spokes", "tall_520x900", 9},
+    {"stellium1962", "dual_list2_spokes", "wide_1100x560", 4},
+    {"stellium1962", "single_crowded", "first_1366x768", 50},
+    {"stellium1962", "single_crowded", "first_1440x900", 49},
+    {"stellium1962", "single_crowded", "478x478", 176},
+    {"stellium1962", "single_crowded", "800x800", 39},
+    {"stellium1962", "single_crowded", "1024x768", 39},
+    {"stellium1962", "single_crowded", "tall_520x900", 180},
+    {"stellium1962", "single_crowded", "wide_1100x560", 115},
+    {"polar", "dual_list1", "478x478", 98},
+    {"polar", "dual_list1", "tall_520x900", 82},
+    {"polar", "dual_list1", "wide_1100x560", 37},
+    {"polar", "single_crowded", "478x478", 31},
+    {"polar", "single_crowded", "tall_520x900", 21},
+    {"polar", "single_crowded", "wide_1100x560", 19},
+    {"capricorn2020", "dual_list1", "first_1366x768", 29},
+    {"capricorn2020", "dual_list1", "first_1440x900", 19},
+    {"capricorn2020", "dual_list1", "478x478", 175},
+    {"capricorn2020", "dual_list1", "800x800", 7},
+    {"capricorn2020", "dual_list1", "1024x768", 13},
+    {"capricorn2020", "dual_list1", "tall_520x900", 153},
+    {"capricorn2020", "dual_list1", "wide_1100x560", 102},
+    {"capricorn2020", "dual_list2_spokes", "478x478", 3},
+    {"capricorn2020", "dual_list2_spokes", "tall_520x900", 1},
+    {"capricorn2020", "single_crowded", "478x478", 38},
+    {"capricorn2020", "single_crowded", "tall_520x900", 31},
+    {"capricorn2020", "single_crowded", "wide_1100x560", 12},
+    {"taurus2000", "dual_list1", "first_1366x768", 5},
+    {"taurus2000", "dual_list1", "first_1440x900", 4},
+    {"taurus2000", "dual_list1", "478x478", 92},
+    {"taurus2000", "dual_list1", "tall_520x900", 103},
+    {"taurus2000", "dual_list1", "wide_1100x560", 45},
+    {"taurus2000", "dual_list2", "478x478", 1},
+    {"taurus2000", "dual_list2", "tall_520x900", 1},
+    {"taurus2000", "dual_list2_spokes", "478x478", 3},
+    {"taurus2000", "dual_list2_spokes", "tall_520x900", 2},
+    {"taurus2000", "single_crowded", "first_1366x768", 49},
+    {"taurus2000", "single_crowded", "first_1440x900", 9},
+    {"taurus2000", "single_crowded", "478x478", 164},
+    {"taurus2000", "single_crowded", "1024x768", 2},
+    {"taurus2000", "single_crowded", "tall_520x900", 121},
+    {"taurus2000", "single_crowded", "wide_1100x560", 98},
+};
+
+// The printed pages the same way, by list and paper: the pages of list 1
+// read clear; the 160-entry list's dozens of entries at a few degrees (the
+// Sun under as many names, the midpoints) give way on every chart.
+struct PrintedGiveWayCap {
+    const char* chart;
+    const char* list;
+    const char* paper;
+    int most;
+};
+
+const PrintedGiveWayCap kPrintedGiveWayCaps[] = {
+    {"example", "list160", "A4", 247},
+    {"example", "list160", "Letter", 220},
+    {"stellium1962", "list160", "A4", 867},
+    {"stellium1962", "list160", "Letter", 839},
+    {"polar", "list160", "A4", 192},
+    {"polar", "list160", "Letter", 180},
+    {"capricorn2020", "list160", "A4", 359},
+    {"capricorn2020", "list160", "Letter", 284},
+    {"taurus2000", "list160", "A4", 281},
+    {"taurus2000", "list160", "Letter", 253},
 };
 
 void Press(QWidget* window, QWidget* target, QKeyCombination key)
@@ -751,12 +809,15 @@ TEST_P(DialLegibility, EveryDrawingAtEverySizeOnScreen)
             counts.overlaps += m.report.Count(legibility::Finding::Overlap);
             EXPECT_TRUE(m.Clean()) << what << ": " << m.described.toStdString() << "\n  picture: "
                                    << file.toStdString();
-            for (const GiveWayCap& cap : kGiveWayCaps)
-                if (std::string(cap.chart) == chart.name && std::string(cap.drawing) == drawing.name &&
-                    std::string(cap.size) == size.name) {
-                    EXPECT_LE(m.gaveWay, cap.most) << what << ": findings set apart as giving way\n  picture: "
-                                                   << file.toStdString();
-                }
+            if (!drawing.randomSample) {
+                int most = 0;
+                for (const GiveWayCap& cap : kGiveWayCaps)
+                    if (std::string(cap.chart) == chart.name && std::string(cap.drawing) == drawing.name &&
+                        std::string(cap.size) == size.name)
+                        most = cap.most;
+                EXPECT_LE(m.gaveWay, most) << what << ": findings set apart as giving way\n  picture: "
+                                           << file.toStdString();
+            }
         }
         platform::UnloadAll();
         kestrune_test::FlushDeletes();
@@ -804,6 +865,7 @@ TEST_P(DialLegibility, PrintedPageWithItsLegend)
             printer.setPageSize(QPageSize(paper));
             int pages = 0;
             int legendEntries = 0;
+            int gaveWay = 0;
             {
                 const QSizeF printable = printer.pageLayout().paintRectPixels(printer.resolution()).size();
                 MeasuringSurface s(printer, QRectF(QPointF(0, 0), printable));
@@ -815,6 +877,7 @@ TEST_P(DialLegibility, PrintedPageWithItsLegend)
                     // The dial stands on the first page; the rest is legend.
                     const DialTruth truth = pages == 1 ? CheckTruth(s, r) : DialTruth{};
                     const int gave = GaveWayFindings(s, r);
+                    gaveWay += gave + truth.gaveWay;
                     if (gave + truth.gaveWay > 0)
                         std::printf("printed %s on %s, %s: %d findings of entries with no clear place\n", list.name,
                                     paperName, chart.name, gave + truth.gaveWay);
@@ -837,6 +900,13 @@ TEST_P(DialLegibility, PrintedPageWithItsLegend)
                 checkPage();
                 s.End();
             }
+            int most = 0;
+            for (const PrintedGiveWayCap& cap : kPrintedGiveWayCaps)
+                if (std::string(cap.chart) == chart.name && std::string(cap.list) == list.name &&
+                    std::string(cap.paper) == paperName)
+                    most = cap.most;
+            EXPECT_LE(gaveWay, most) << "printed " << list.name << " on " << paperName
+                                     << ": findings set apart as giving way";
             const int numbered = std::max(0, dial::Dial().DialSetupCount - 27);
             EXPECT_EQ(legendEntries, numbered) << "every numbered entry once in the legend";
             if (list.key == Qt::Key_F6) {
