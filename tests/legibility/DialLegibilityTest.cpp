@@ -654,8 +654,9 @@ const GiveWayCap kGiveWayCaps[] = {
 };
 
 // The printed pages the same way, by list and paper: the pages of list 1
-// read clear; the 160-entry list's dozens of entries at a few degrees (the
-// Sun under as many names, the midpoints) give way on every chart.
+// read clear; the 160-entry list, which holds each body again under the
+// names of its midpoints and the Sun dozens of times more, gives way on
+// every chart where those entries stand at one degree.
 struct PrintedGiveWayCap {
     const char* chart;
     const char* list;
