@@ -164,7 +164,6 @@ constexpr double kStepGoalMs = 1.0;
 constexpr double kPaintGoalMs = 5.0;
 constexpr double kLongPaintGoalMs = 300.0;
 
-
 void BM_DialPointerStep(benchmark::State& state)
 {
     const int paints = g_window->FullPaintCount();

@@ -653,18 +653,12 @@ const GiveWayCap kGiveWayCaps[] = {
     {"taurus2000", "single_crowded", "wide_1100x560", 98},
 };
 
-// The printed pages the same way, by list and paper: the pages of list 1
-// read clear; the 160-entry list, which holds each body again under the
-// names of its midpoints and the Sun dozens of times more, gives way on
-// every chart where those entries stand at one degree.
-struct PrintedGiveWayCap {
-    const char* chart;
-    const char* list;
-    const char* paper;
-    int most;
-};
-
-const PrintedGiveWayCap kPrintedGiveWayCaps[] = {
+// The printed pages the same way, their list for the drawing and their
+// paper for the size: the pages of list 1 read clear; the 160-entry list,
+// which holds each body again under the names of its midpoints and the
+// Sun dozens of times more, gives way on every chart where those entries
+// stand at one degree.
+const GiveWayCap kPrintedGiveWayCaps[] = {
     {"example", "list160", "A4", 247},
     {"example", "list160", "Letter", 220},
     {"stellium1962", "list160", "A4", 867},
@@ -676,6 +670,17 @@ const PrintedGiveWayCap kPrintedGiveWayCaps[] = {
     {"taurus2000", "list160", "A4", 281},
     {"taurus2000", "list160", "Letter", 253},
 };
+
+// The most findings a drawing of the table may set apart: its figure
+// there, else none.
+template <size_t N>
+int MostGivingWay(const GiveWayCap (&caps)[N], const char* chart, const char* drawing, const char* size)
+{
+    for (const GiveWayCap& cap : caps)
+        if (std::string(cap.chart) == chart && std::string(cap.drawing) == drawing && std::string(cap.size) == size)
+            return cap.most;
+    return 0;
+}
 
 void Press(QWidget* window, QWidget* target, QKeyCombination key)
 {
@@ -810,15 +815,9 @@ TEST_P(DialLegibility, EveryDrawingAtEverySizeOnScreen)
             counts.overlaps += m.report.Count(legibility::Finding::Overlap);
             EXPECT_TRUE(m.Clean()) << what << ": " << m.described.toStdString() << "\n  picture: "
                                    << file.toStdString();
-            if (!drawing.randomSample) {
-                int most = 0;
-                for (const GiveWayCap& cap : kGiveWayCaps)
-                    if (std::string(cap.chart) == chart.name && std::string(cap.drawing) == drawing.name &&
-                        std::string(cap.size) == size.name)
-                        most = cap.most;
-                EXPECT_LE(m.gaveWay, most) << what << ": findings set apart as giving way\n  picture: "
-                                           << file.toStdString();
-            }
+            if (!drawing.randomSample)
+                EXPECT_LE(m.gaveWay, MostGivingWay(kGiveWayCaps, chart.name, drawing.name, size.name))
+                    << what << ": findings set apart as giving way\n  picture: " << file.toStdString();
         }
         platform::UnloadAll();
         kestrune_test::FlushDeletes();
@@ -901,13 +900,8 @@ TEST_P(DialLegibility, PrintedPageWithItsLegend)
                 checkPage();
                 s.End();
             }
-            int most = 0;
-            for (const PrintedGiveWayCap& cap : kPrintedGiveWayCaps)
-                if (std::string(cap.chart) == chart.name && std::string(cap.list) == list.name &&
-                    std::string(cap.paper) == paperName)
-                    most = cap.most;
-            EXPECT_LE(gaveWay, most) << "printed " << list.name << " on " << paperName
-                                     << ": findings set apart as giving way";
+            EXPECT_LE(gaveWay, MostGivingWay(kPrintedGiveWayCaps, chart.name, list.name, paperName))
+                << "printed " << list.name << " on " << paperName << ": findings set apart as giving way";
             const int numbered = std::max(0, dial::Dial().DialSetupCount - 27);
             EXPECT_EQ(legendEntries, numbered) << "every numbered entry once in the legend";
             if (list.key == Qt::Key_F6) {
