@@ -29,13 +29,38 @@ double GregorianCorrection(double a)
     return std::floor(a / 4800.0) - std::floor(a / 1200.0) + 38.0;
 }
 
+const char* const kMonthNames[13] = {"",     "January", "February",  "March",   "April",    "May",     "June",
+                                     "July", "August",  "September", "October", "November", "December"};
+
+bool LeapYear(double year)
+{
+    // Astronomical years: -4, 0 and 4 alike are leap years.
+    const auto divides = [year](double n) { return year - n * std::floor(year / n) == 0; };
+    if (year < 1582)
+        return divides(4);
+    return divides(4) && (!divides(100) || divides(400));
+}
+
+bool WholeIn(double v, double first, double last)
+{
+    return v >= first && v <= last && v == std::floor(v);
+}
+
+// A number as typed: whole numbers without a point, however large.
+QString Typed(double v)
+{
+    return v == std::floor(v) ? QString::number(v, 'f', 0) : QString::number(v);
+}
+
 } // namespace
 
 double DateToJulianDay(double JdnYear, double JdnMonth, double JdnDay)
 {
     const double a = MonthCount(JdnYear, JdnMonth);
     double d = JulianCalendarCount(a, JdnDay);
-    if (d > 2299171.0)
+    // 15 October 1582 and later: Julian 15 October counts 2299171, and is
+    // the first date the Gregorian calendar reads.
+    if (d >= 2299171.0)
         d += GregorianCorrection(a);
     return d;
 }
@@ -44,6 +69,41 @@ double GregorianDateToJulianDay(double JdnYear, double JdnMonth, double JdnDay)
 {
     const double a = MonthCount(JdnYear, JdnMonth);
     return JulianCalendarCount(a, JdnDay) + GregorianCorrection(a);
+}
+
+int MonthLength(double year, double month)
+{
+    static constexpr int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (!WholeIn(month, 1, 12))
+        return 0;
+    const int m = static_cast<int>(month);
+    return m == 2 && LeapYear(year) ? 29 : kDays[m];
+}
+
+QString MissingDateReason(double year, double month, double day)
+{
+    if (!WholeIn(month, 1, 12))
+        return QStringLiteral("months run from 1 to 12");
+    const int length = MonthLength(year, month);
+    if (day < 1)
+        return QStringLiteral("days are counted from 1");
+    if (day > length)
+        return QStringLiteral("%1 %2 has %3 days")
+            .arg(QLatin1String(kMonthNames[static_cast<int>(month)]), Typed(year))
+            .arg(length);
+    if (day != std::floor(day))
+        return QStringLiteral("days are whole numbers");
+    if (year == 1582 && month == 10 && day > 4 && day < 15)
+        return QStringLiteral("the calendar went from 4 October to 15 October 1582");
+    return QString();
+}
+
+QString DayMonthYearText(double year, double month, double day)
+{
+    if (!WholeIn(month, 1, 12))
+        return QStringLiteral("%1 month %2 %3").arg(Typed(day), Typed(month), Typed(year));
+    return QStringLiteral("%1 %2 %3")
+        .arg(Typed(day), QLatin1String(kMonthNames[static_cast<int>(month)]).left(3), Typed(year));
 }
 
 ChartMoment ChartMomentFor(const CoreState& s, int ChartKind)

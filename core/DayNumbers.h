@@ -11,9 +11,10 @@ namespace core {
 struct CoreState;
 
 // The program's own whole day number of a calendar date: the date is read
-// in the Julian calendar up to and including 15 October 1582, and in the
-// Gregorian calendar from 16 October 1582 on (the correction is applied
-// when the Julian-calendar count is above 2299171). Month and day are not
+// in the Julian calendar up to 14 October 1582, and in the Gregorian
+// calendar from 15 October 1582 on (the correction is applied when the
+// Julian-calendar count is 2299171 or more), so that 15 October 1582
+// follows 4 October as it did. Month and day are not
 // range-checked: a month 13 or a 31st of a 30-day month gives the matching
 // day that follows. Result: the JdnResult day number.
 double DateToJulianDay(double JdnYear, double JdnMonth, double JdnDay);
@@ -21,6 +22,29 @@ double DateToJulianDay(double JdnYear, double JdnMonth, double JdnDay);
 // The same count with the Gregorian correction always applied: every date
 // read in the Gregorian calendar, as the ephemeris library does.
 double GregorianDateToJulianDay(double JdnYear, double JdnMonth, double JdnDay);
+
+// The calendar those day numbers count in, for telling a typed date that
+// is no day at all: the Julian calendar up to 4 October 1582 (a leap year
+// every fourth year), the Gregorian calendar from 15 October 1582 (no leap
+// year in a century year that 400 does not divide); the ten days between
+// were never counted. Years are astronomical: 0 is 1 BC, -1 is 2 BC.
+//
+// Whole numbers are expected; a month or a day with a fraction is none.
+//
+// The number of days of a month 1 to 12 (0 for any other month):
+// February 1700 has 28 days, February 1500 29.
+int MonthLength(double year, double month);
+
+// Why year / month / day is no day of that calendar, as the end of a
+// sentence: "February 1990 has 28 days", "the calendar went from
+// 4 October to 15 October 1582", "days are counted from 1", "months run
+// from 1 to 12". Empty for a day that exists.
+QString MissingDateReason(double year, double month, double day);
+
+// The date as the pages write it: the day, the month's English
+// abbreviation and the year ("31 Feb 1990"); a month outside 1 to 12 is
+// written as its number ("1 month 13 2023").
+QString DayMonthYearText(double year, double month, double day);
 
 // One chart moment as typed: the natal or the diurnal data set.
 struct ChartMoment {

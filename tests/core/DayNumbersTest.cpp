@@ -1,6 +1,7 @@
 #include "core/CoreState.h"
 #include "core/DayNumbers.h"
 
+#include <QCalendar>
 #include <gtest/gtest.h>
 
 using namespace core;
@@ -12,8 +13,9 @@ TEST(DayNumbers, DateToJulianDayUsesJulianCalendarUpToTheReform)
         {2000, 1, 1, 2451545},
         {2000, 1, 14, 2451558},
         {1582, 10, 4, 2299160},    // last day of the Julian calendar
-        {1582, 10, 15, 2299171},   // still read as a Julian-calendar date
-        {1582, 10, 16, 2299162},   // first date read as Gregorian
+        {1582, 10, 15, 2299161},   // first date read as Gregorian: the day after Julian 4 October
+        {1582, 10, 16, 2299162},
+        {1582, 10, 14, 2299170},   // a date the reform skipped, still counted as Julian
         {1500, 3, 1, 2268993},
         {1959, 5, 12, 2436701},
         {2000, 2, 29, 2451604},
@@ -120,5 +122,88 @@ TEST(DayNumbers, DateTextRoundTripsTheGregorianCount)
     for (double jd = 2415021; jd < 2415021 + 146097; jd += 1) {
         const CalendarDate d = JulianDayToDate(jd);
         ASSERT_EQ(GregorianDateToJulianDay(d.Year, d.Month, d.Day), jd) << d.Year << "-" << d.Month << "-" << d.Day;
+    }
+}
+
+TEST(DayNumbers, MonthLengthFollowsTheCalendarOfTheDayNumbers)
+{
+    struct Case { double year, month; int days; };
+    const Case cases[] = {
+        {1990, 2, 28}, {2000, 2, 29}, {1900, 2, 28}, {2024, 2, 29}, {2023, 2, 28},
+        {1700, 2, 28},   // Gregorian: a century year that 400 does not divide
+        {1600, 2, 29},
+        {1500, 2, 29},   // Julian: every fourth year
+        {1582, 2, 28},
+        {0, 2, 29},      // 1 BC
+        {-1, 2, 28}, {-4, 2, 29}, {-100, 2, 29},
+        {1990, 1, 31}, {1990, 4, 30}, {1990, 6, 30}, {1990, 7, 31}, {1990, 9, 30}, {1990, 11, 30}, {1990, 12, 31},
+        {1582, 10, 31},   // the month still ends on the 31st; its gap is told apart
+        {1990, 0, 0}, {1990, 13, 0}, {1990, 2.5, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MonthLength(c.year, c.month), c.days) << c.year << "-" << c.month;
+}
+
+TEST(DayNumbers, MonthLengthAgreesWithQtsJulianAndGregorianCalendars)
+{
+    // Qt's calendars count years without a year 0: year 1 onwards is the
+    // same in both numberings.
+    const QCalendar julian(QCalendar::System::Julian);
+    const QCalendar gregorian(QCalendar::System::Gregorian);
+    for (int year = 1; year <= 2400; ++year) {
+        const QCalendar& calendar = year < 1582 ? julian : gregorian;
+        for (int month = 1; month <= 12; ++month)
+            ASSERT_EQ(MonthLength(year, month), calendar.daysInMonth(month, year)) << year << "-" << month;
+    }
+}
+
+TEST(DayNumbers, MissingDateReasonTellsWhyADayIsNone)
+{
+    struct Case { double year, month, day; const char* reason; const char* date; };
+    const Case cases[] = {
+        {1990, 2, 31, "February 1990 has 28 days", "31 Feb 1990"},
+        {1900, 2, 29, "February 1900 has 28 days", "29 Feb 1900"},
+        {1700, 2, 29, "February 1700 has 28 days", "29 Feb 1700"},
+        {2023, 4, 31, "April 2023 has 30 days", "31 Apr 2023"},
+        {2023, 9, 31, "September 2023 has 30 days", "31 Sep 2023"},
+        {1582, 10, 5, "the calendar went from 4 October to 15 October 1582", "5 Oct 1582"},
+        {1582, 10, 14, "the calendar went from 4 October to 15 October 1582", "14 Oct 1582"},
+        {2023, 3, 0, "days are counted from 1", "0 Mar 2023"},
+        {2023, 13, 1, "months run from 1 to 12", "1 month 13 2023"},
+        {2023, 0, 1, "months run from 1 to 12", "1 month 0 2023"},
+        {2023, 3, 1.5, "days are whole numbers", "1.5 Mar 2023"},
+        // Days that exist.
+        {2000, 2, 29, "", "29 Feb 2000"},
+        {1500, 2, 29, "", "29 Feb 1500"},
+        {1600, 2, 29, "", "29 Feb 1600"},
+        {1582, 10, 4, "", "4 Oct 1582"},
+        {1582, 10, 15, "", "15 Oct 1582"},
+        {1582, 10, 31, "", "31 Oct 1582"},
+        {-500, 12, 31, "", "31 Dec -500"},
+        {2023, 12, 31, "", "31 Dec 2023"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date);
+        EXPECT_EQ(MissingDateReason(c.year, c.month, c.day).toStdString(), c.reason);
+        EXPECT_EQ(DayMonthYearText(c.year, c.month, c.day).toStdString(), c.date);
+    }
+}
+
+TEST(DayNumbers, EveryDayThatExistsFollowsTheOneBeforeIt)
+{
+    // Walking the calendar day by day, as MissingDateReason allows it, the
+    // day numbers go up by one each day: across month and year ends, leap
+    // days and the reform (4 October 1582, then 15 October).
+    double previous = DateToJulianDay(-101, 12, 31);
+    for (int year = -100; year <= 2400; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 1; day <= 31; ++day) {
+                if (!MissingDateReason(year, month, day).isEmpty())
+                    continue;
+                const double n = DateToJulianDay(year, month, day);
+                ASSERT_EQ(n, previous + 1) << year << "-" << month << "-" << day;
+                previous = n;
+            }
+        }
     }
 }
