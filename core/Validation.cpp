@@ -2,17 +2,20 @@
 
 #include "core/Config.h"
 #include "core/CoreState.h"
+#include "core/DayNumbers.h"
 #include "core/Ephemeris.h"
 #include "core/NumberReader.h"
 #include "platform/MessageBox.h"
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace core {
 namespace {
 
-// The boxes and buttons of one input window, natal or diurnal alike.
+// The boxes and buttons of one input window, natal or diurnal alike, and
+// the window's name in its messages ("natal", "diurnal").
 struct WindowFields {
     const QString& month;
     const QString& day;
@@ -28,37 +31,113 @@ struct WindowFields {
     bool west;
     bool east;
     bool south;
+    QString window;
 };
 
 WindowFields NatalFields(const InputSnapshot& in)
 {
     const NatalInputSnapshot& n = in.natal;
-    return {n.txtMonth, n.txtDay, n.txtYear, n.txtBirthHour, n.txtBirthMinute, n.txtTZ,
-            n.txtLongDeg, n.txtLongMin, n.txtLatDeg, n.txtLatMin, n.optAM, n.optWest, n.optEast, n.optSouth};
+    return {n.txtMonth,   n.txtDay,    n.txtYear,   n.txtBirthHour, n.txtBirthMinute, n.txtTZ,
+            n.txtLongDeg, n.txtLongMin, n.txtLatDeg, n.txtLatMin,   n.optAM,          n.optWest,
+            n.optEast,    n.optSouth,  QStringLiteral("natal")};
 }
 
 WindowFields DiurnalFields(const InputSnapshot& in)
 {
     const DiurnalInputSnapshot& d = in.diurnal;
-    return {d.txtDiurnalMonth, d.txtDiurnalDay, d.txtDiurnalYear, d.txtDiurnalHour, d.txtDiurnalMinute,
-            d.txtDiurnalTZ, d.txtDiurnalLongDeg, d.txtDiurnalLongMin, d.txtDiurnalLatDeg, d.txtDiurnalLatMin,
-            d.optDiurnalAM, d.optDiurnalWest, d.optDiurnalEast, d.optDiurnalSouth};
+    return {d.txtDiurnalMonth,   d.txtDiurnalDay,     d.txtDiurnalYear,   d.txtDiurnalHour,
+            d.txtDiurnalMinute,  d.txtDiurnalTZ,      d.txtDiurnalLongDeg, d.txtDiurnalLongMin,
+            d.txtDiurnalLatDeg,  d.txtDiurnalLatMin,  d.optDiurnalAM,     d.optDiurnalWest,
+            d.optDiurnalEast,    d.optDiurnalSouth,   QStringLiteral("diurnal")};
 }
 
-void CheckPresence(const WindowFields& f, void (*report)())
+// A box that one test refuses: what it holds, named as a reader says it
+// ("month 13", "hour box"), and why ("is outside 1 to 12").
+struct Refused {
+    QString what;
+    QString why;
+};
+using RefusedBoxes = QList<Refused>;
+
+// "month 13": the name with the box's text, or the bare name for an empty
+// box.
+QString Holding(const char* name, const QString& text)
 {
-    if (BoxValue(f.month) == 0 || BoxValue(f.day) == 0 || BoxValue(f.year) == 0)
-        report();
-    if (f.month.isEmpty() || f.day.isEmpty() || f.year.isEmpty())
-        report();
-    if (f.hour.isEmpty() || f.minute.isEmpty() || f.zone.isEmpty())
-        report();
-    if (f.longDeg.isEmpty() || f.longMin.isEmpty())
-        report();
-    if (f.latDeg.isEmpty() || f.latMin.isEmpty())
-        report();
+    const QString typed = text.trimmed();
+    return typed.isEmpty() ? QLatin1String(name) : QLatin1String(name) + QLatin1Char(' ') + typed;
+}
+
+// "12 degrees", "1 minute".
+QString Amount(const QString& text, const char* unit)
+{
+    const QString typed = text.trimmed();
+    return typed + QLatin1Char(' ') + QLatin1String(unit) + (BoxValue(typed) == 1 ? QString() : QStringLiteral("s"));
+}
+
+// One message for the boxes one test refused: "The month 13 in the natal
+// input data section is outside 1 to 12, and the day 32 is outside 1 to
+// 31. Please correct."
+QString RefusalText(const QString& window, const RefusedBoxes& boxes)
+{
+    QString text = QStringLiteral("The %1 in the %2 input data section %3").arg(boxes[0].what, window, boxes[0].why);
+    for (qsizetype i = 1; i < boxes.size(); ++i)
+        text += QStringLiteral(", and the %1 %2").arg(boxes[i].what, boxes[i].why);
+    return text + QStringLiteral(". Please correct.");
+}
+
+void Refuse(const QString& window, const RefusedBoxes& boxes)
+{
+    if (boxes.isEmpty())
+        return;
+    State().InputError = 1;
+    platform::ShowMessage(RefusalText(window, boxes), QStringLiteral("Warning!"), platform::MsgIcon::Information,
+                          platform::MsgButtons::Ok);
+}
+
+struct NamedBox {
+    const QString& text;
+    const char* name;
+};
+
+// One test of presence: the boxes it finds empty share a message.
+void RefuseEmpty(const QString& window, std::initializer_list<NamedBox> boxes)
+{
+    RefusedBoxes empty;
+    for (const NamedBox& b : boxes) {
+        if (b.text.isEmpty())
+            empty << Refused{QLatin1String(b.name) + QStringLiteral(" box"), QStringLiteral("is empty")};
+    }
+    Refuse(window, empty);
+}
+
+// A date box that reads as 0: empty, or holding no other number.
+Refused ZeroDateBox(const char* name, const QString& text, const char* why)
+{
+    if (text.trimmed().isEmpty())
+        return {QLatin1String(name), QStringLiteral("is missing")};
+    return {Holding(name, text), QLatin1String(why)};
+}
+
+void CheckPresence(const WindowFields& f)
+{
+    RefusedBoxes zero;
+    if (BoxValue(f.month) == 0)
+        zero << ZeroDateBox("month", f.month, "is outside 1 to 12");
+    if (BoxValue(f.day) == 0)
+        zero << ZeroDateBox("day", f.day, "is outside 1 to 31");
+    if (BoxValue(f.year) == 0)
+        zero << ZeroDateBox("year", f.year, "is no year the program can take");
+    Refuse(f.window, zero);
+
+    RefuseEmpty(f.window, {{f.month, "month"}, {f.day, "day"}, {f.year, "year"}});
+    RefuseEmpty(f.window, {{f.hour, "hour"}, {f.minute, "minute"}, {f.zone, "time zone"}});
+    RefuseEmpty(f.window, {{f.longDeg, "longitude degrees"}, {f.longMin, "longitude minutes"}});
+    RefuseEmpty(f.window, {{f.latDeg, "latitude degrees"}, {f.latMin, "latitude minutes"}});
+
     if (BoxValue(f.zone) < -2 && f.west)
-        report();
+        Refuse(f.window, {{Holding("time zone", f.zone),
+                           QStringLiteral("is below -2 while W is chosen: places west of Greenwich have zones "
+                                          "from -2 to 12")}});
 }
 
 // A year the ephemeris cannot compute a chart for: before the first year
@@ -71,27 +150,75 @@ bool YearOutsideTheEphemeris(double yearValue)
     return year < years.first || year > years.last;
 }
 
-void CheckRanges(const WindowFields& f, void (*report)(), const QString& window)
+int WholeNumber(double v)
 {
-    if (BoxValue(f.month) > 12 || BoxValue(f.day) > 31)
-        report();
+    return static_cast<int>(std::lround(v));
+}
+
+// The date as it is read (each box rounded to a whole number), when it is
+// no day of the calendar. A box that reads as 0 has had its message.
+RefusedBoxes MissingDate(const WindowFields& f)
+{
+    if (BoxValue(f.month) == 0 || BoxValue(f.day) == 0 || BoxValue(f.year) == 0)
+        return {};
+    const double year = WholeNumber(BoxValue(f.year));
+    const double month = WholeNumber(BoxValue(f.month));
+    const double day = WholeNumber(BoxValue(f.day));
+    const QString why = MissingDateReason(year, month, day);
+    if (why.isEmpty())
+        return {};
+    return {{QStringLiteral("date ") + DayMonthYearText(year, month, day), QStringLiteral("does not exist: ") + why}};
+}
+
+// The range tests. A pasted sign passes the keys' filter; no date, clock
+// time or place box holds a negative number.
+void CheckRanges(const WindowFields& f)
+{
+    RefusedBoxes date;
+    if (BoxValue(f.month) > 12 || BoxValue(f.month) < 0)
+        date << Refused{Holding("month", f.month), QStringLiteral("is outside 1 to 12")};
+    if (BoxValue(f.day) > 31 || BoxValue(f.day) < 0)
+        date << Refused{Holding("day", f.day), QStringLiteral("is outside 1 to 31")};
+    if (!date.isEmpty())
+        Refuse(f.window, date);
     else if (BoxValue(f.year) > 2099 || YearOutsideTheEphemeris(BoxValue(f.year)))
-        ReportYearOutOfRange(window, f.year);
-    if (BoxValue(f.hour) > 12 || BoxValue(f.minute) > 59)
-        report();
-    // A pasted sign passes the keys' filter; no date or clock time is
-    // negative.
-    if (BoxValue(f.month) < 0 || BoxValue(f.day) < 0 || BoxValue(f.hour) < 0 || BoxValue(f.minute) < 0)
-        report();
+        ReportYearOutOfRange(f.window, f.year);
+    else
+        Refuse(f.window, MissingDate(f));
+
+    RefusedBoxes clock;
+    if (BoxValue(f.hour) > 12 || BoxValue(f.hour) < 0)
+        clock << Refused{Holding("hour", f.hour), QStringLiteral("is outside 1 to 12")};
+    if (BoxValue(f.minute) > 59 || BoxValue(f.minute) < 0)
+        clock << Refused{Holding("minute", f.minute), QStringLiteral("is outside 0 to 59")};
+    Refuse(f.window, clock);
+
     if (BoxValue(f.zone) > 12 || BoxValue(f.zone) < -13)
-        report();
-    if (BoxValue(f.longDeg) > 180 || BoxValue(f.longMin) > 59)
-        report();
+        Refuse(f.window, {{Holding("time zone", f.zone), QStringLiteral("is outside -13 to 12")}});
+
+    RefusedBoxes longitude;
+    if (BoxValue(f.longDeg) > 180 || BoxValue(f.longDeg) < 0)
+        longitude << Refused{QStringLiteral("longitude of ") + Amount(f.longDeg, "degree"),
+                             QStringLiteral("is outside 0 to 180 degrees")};
+    if (BoxValue(f.longMin) > 59 || BoxValue(f.longMin) < 0)
+        longitude << Refused{Amount(f.longMin, "minute") + QStringLiteral(" of longitude"),
+                             QStringLiteral("are outside 0 to 59")};
+    Refuse(f.window, longitude);
+
     // No place lies beyond a pole.
     const double latDeg = BoxValue(f.latDeg);
     const double latMin = BoxValue(f.latMin);
-    if (latMin > 59 || latDeg > 90 || (latDeg == 90 && latMin > 0))
-        report();
+    RefusedBoxes latitude;
+    if (latDeg > 90 || latDeg < 0)
+        latitude << Refused{QStringLiteral("latitude of ") + Amount(f.latDeg, "degree"),
+                            QStringLiteral("is outside 0 to 90 degrees")};
+    if (latMin > 59 || latMin < 0)
+        latitude << Refused{Amount(f.latMin, "minute") + QStringLiteral(" of latitude"),
+                            QStringLiteral("are outside 0 to 59")};
+    else if (latDeg == 90 && latMin > 0)
+        latitude << Refused{QStringLiteral("latitude of 90 degrees ") + Amount(f.latMin, "minute"),
+                            QStringLiteral("lies beyond the pole: latitudes run to 90 degrees")};
+    Refuse(f.window, latitude);
 }
 
 bool LatitudeTooHigh(const WindowFields& f)
@@ -108,11 +235,6 @@ QString JoinDate(const WindowFields& f)
     case 1: return f.day + sep + f.month + sep + f.year;
     default: return f.month + sep + f.day + sep + f.year;
     }
-}
-
-int WholeNumber(double v)
-{
-    return static_cast<int>(std::lround(v));
 }
 
 // Degrees + minutes / 100, negated by the button; +0.0f keeps a negated
@@ -150,11 +272,10 @@ void ReportNatalInputError()
 QString YearOutOfRangeText(const QString& window, const QString& yearText)
 {
     const ComputableYearRange years = ComputableYears();
-    return QStringLiteral("The year %1 in the %2 input data section is outside the years the program computes "
-                          "charts for, %3 to %4. Please correct.")
-        .arg(yearText.trimmed(), window)
-        .arg(years.first)
-        .arg(std::min(years.last, 2099));
+    const QString why = QStringLiteral("is outside the years the program computes charts for, %1 to %2")
+                            .arg(years.first)
+                            .arg(std::min(years.last, 2099));
+    return RefusalText(window, {{Holding("year", yearText), why}});
 }
 
 void ReportYearOutOfRange(const QString& window, const QString& yearText)
@@ -173,8 +294,8 @@ void ReportDiurnalInputError()
 
 void ValidateInputPresence(const InputSnapshot& in)
 {
-    CheckPresence(NatalFields(in), &ReportNatalInputError);
-    CheckPresence(DiurnalFields(in), &ReportDiurnalInputError);
+    CheckPresence(NatalFields(in));
+    CheckPresence(DiurnalFields(in));
 }
 
 void CheckHouseSystemLatitude(const InputSnapshot& in)
@@ -207,12 +328,12 @@ bool ReportDamagedEphemeris(const InputSnapshot& in)
 
 void ValidateNatalRanges(const InputSnapshot& in)
 {
-    CheckRanges(NatalFields(in), &ReportNatalInputError, QStringLiteral("natal"));
+    CheckRanges(NatalFields(in));
 }
 
 void ValidateDiurnalRanges(const InputSnapshot& in)
 {
-    CheckRanges(DiurnalFields(in), &ReportDiurnalInputError, QStringLiteral("diurnal"));
+    CheckRanges(DiurnalFields(in));
 }
 
 void ReadNatalInput(const InputSnapshot& in)

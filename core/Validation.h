@@ -2,7 +2,11 @@
 // The checks of the birth data typed into the natal and diurnal input
 // windows, and the reading of that data into the shared Natal and Diurnal
 // scalars. Each failed check shows its message box at once and raises
-// InputError; the caller clears InputError before the checks.
+// InputError; the caller clears InputError before the checks. A message
+// names the boxes its check refused, what they hold and the range they
+// take ("The minute 60 in the diurnal input data section is outside 0 to
+// 59. Please correct."); a date must be a day of the calendar the day
+// numbers count in (no 31 February, no 10 October 1582).
 #include "core/InputSnapshot.h"
 
 namespace core {
@@ -15,6 +19,9 @@ bool ReportDamagedEphemeris(const InputSnapshot& in);
 void ValidateNatalRanges(const InputSnapshot& in);
 void ValidateDiurnalRanges(const InputSnapshot& in);
 
+// The section's message that names no box ("Error in natal input data
+// section. Please correct."), for a caller that checks the natal data in
+// its own way.
 void ReportNatalInputError();
 void ReportDiurnalInputError();
 // A year outside the years charts are computed for ("natal" or "diurnal"

@@ -306,12 +306,41 @@ TEST_F(ChartRequest, FailedChecksStopBeforeAnythingChanges)
     input.natal.txtYear.clear();
     platform::MessageCapture capture;
     core::ComputeCharts();
-    EXPECT_EQ(capture.texts(), QStringList(2, QStringLiteral("Error in natal input data section. Please correct.")));
+    EXPECT_EQ(capture.texts(),
+              (QStringList{QStringLiteral("The year in the natal input data section is missing. Please correct."),
+                           QStringLiteral("The year box in the natal input data section is empty. Please correct.")}));
     EXPECT_EQ(State().NatalLongitude[1], 0.0);
     EXPECT_TRUE(calls.isEmpty());
     EXPECT_TRUE(platform::Window(QStringLiteral("InputD"))->isVisible());
     EXPECT_TRUE(platform::Window(QStringLiteral("InputD1"))->isVisible());
     EXPECT_FALSE(Windows::Item("Kestrune", "mnuData")->isVisible());
+}
+
+// A natal 31 February would be charted as 3 March under the heading
+// "31 Feb": no chart is made of a day that does not exist.
+TEST_F(ChartRequest, ADateThatDoesNotExistMakesNoChart)
+{
+    Windows windows;
+    TypeNatal(input, kChicago1959);
+    TypeDiurnal(input, kNewYork2000);
+    input.natal.txtMonth = QStringLiteral("2");
+    input.natal.txtDay = QStringLiteral("31");
+    input.natal.txtYear = QStringLiteral("1990");
+    platform::MessageCapture capture;
+    core::ComputeCharts();
+    EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("The date 31 Feb 1990 in the natal input data section does "
+                                                          "not exist: February 1990 has 28 days. Please correct.")});
+    EXPECT_EQ(State().NatalLongitude[1], 0.0);
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_TRUE(platform::Window(QStringLiteral("InputD"))->isVisible());
+
+    // Put right, the same request makes the chart.
+    input.natal.txtDay = QStringLiteral("28");
+    capture.messages.clear();
+    core::ComputeCharts();
+    EXPECT_TRUE(capture.texts().isEmpty()) << capture.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(State().NatalDay, 28);
+    EXPECT_NE(State().NatalLongitude[1], 0.0);
 }
 
 TEST_F(ChartRequest, HighLatitudeNeedsAnotherHouseSystem)

@@ -16,8 +16,12 @@ using core::State;
 
 namespace {
 
-const QString kNatal = QStringLiteral("Error in natal input data section. Please correct.");
-const QString kDiurnal = QStringLiteral("Error in diurnal input data section. Please correct.");
+// Messages of the refusals below, as a user reads them.
+const QString kNatalMonthMissing = QStringLiteral("The month in the natal input data section is missing. Please correct.");
+const QString kNatalMonthBoxEmpty =
+    QStringLiteral("The month box in the natal input data section is empty. Please correct.");
+const QString kDiurnalMinuteBoxEmpty =
+    QStringLiteral("The minute box in the diurnal input data section is empty. Please correct.");
 const QString kLatitude =
     QStringLiteral("Your latitude is too high. Lower to 66 degrees, 00 minutes or below OR change house systems.");
 
@@ -49,23 +53,33 @@ TEST(Validation, MessageSequences)
     };
     const Case cases[] = {
         {"valid data", "P", [](InputSnapshot&) {}, {}},
-        {"empty natal month", "P", [](InputSnapshot& i) { i.natal.txtMonth.clear(); }, {kNatal, kNatal}},
-        {"empty diurnal minute", "P", [](InputSnapshot& i) { i.diurnal.txtDiurnalMinute.clear(); }, {kDiurnal}},
+        {"empty natal month", "P", [](InputSnapshot& i) { i.natal.txtMonth.clear(); },
+         {kNatalMonthMissing, kNatalMonthBoxEmpty}},
+        {"empty diurnal minute", "P", [](InputSnapshot& i) { i.diurnal.txtDiurnalMinute.clear(); },
+         {kDiurnalMinuteBoxEmpty}},
         {"both", "P",
          [](InputSnapshot& i) {
              i.natal.txtMonth.clear();
              i.diurnal.txtDiurnalMinute.clear();
          },
-         {kNatal, kNatal, kDiurnal}},
-        {"empty natal year", "P", [](InputSnapshot& i) { i.natal.txtYear.clear(); }, {kNatal, kNatal}},
-        {"day 0", "P", [](InputSnapshot& i) { i.natal.txtDay = QStringLiteral("0"); }, {kNatal}},
-        {"year '-'", "P", [](InputSnapshot& i) { i.natal.txtYear = QStringLiteral("-"); }, {kNatal}},
-        {"empty zone", "P", [](InputSnapshot& i) { i.natal.txtTZ.clear(); }, {kNatal}},
-        {"empty longitude minutes", "P", [](InputSnapshot& i) { i.natal.txtLongMin.clear(); }, {kNatal}},
+         {kNatalMonthMissing, kNatalMonthBoxEmpty, kDiurnalMinuteBoxEmpty}},
+        {"empty natal year", "P", [](InputSnapshot& i) { i.natal.txtYear.clear(); },
+         {"The year in the natal input data section is missing. Please correct.",
+          "The year box in the natal input data section is empty. Please correct."}},
+        {"day 0", "P", [](InputSnapshot& i) { i.natal.txtDay = QStringLiteral("0"); },
+         {"The day 0 in the natal input data section is outside 1 to 31. Please correct."}},
+        {"year '-'", "P", [](InputSnapshot& i) { i.natal.txtYear = QStringLiteral("-"); },
+         {"The year - in the natal input data section is no year the program can take. Please correct."}},
+        {"empty zone", "P", [](InputSnapshot& i) { i.natal.txtTZ.clear(); },
+         {"The time zone box in the natal input data section is empty. Please correct."}},
+        {"empty longitude minutes", "P", [](InputSnapshot& i) { i.natal.txtLongMin.clear(); },
+         {"The longitude minutes box in the natal input data section is empty. Please correct."}},
         {"empty diurnal latitude degrees", "P", [](InputSnapshot& i) { i.diurnal.txtDiurnalLatDeg.clear(); },
-         {kDiurnal}},
+         {"The latitude degrees box in the diurnal input data section is empty. Please correct."}},
         {"zone -2 west", "P", [](InputSnapshot& i) { i.natal.txtTZ = QStringLiteral("-2"); }, {}},
-        {"zone -2.5 west", "P", [](InputSnapshot& i) { i.natal.txtTZ = QStringLiteral("-2.5"); }, {kNatal}},
+        {"zone -2.5 west", "P", [](InputSnapshot& i) { i.natal.txtTZ = QStringLiteral("-2.5"); },
+         {"The time zone -2.5 in the natal input data section is below -2 while W is chosen: places west of "
+          "Greenwich have zones from -2 to 12. Please correct."}},
         {"zone -5 east", "P",
          [](InputSnapshot& i) {
              i.natal.txtTZ = QStringLiteral("-5");
@@ -91,35 +105,51 @@ TEST(Validation, MessageSequences)
          {kLatitude}},
         {"latitude 67 00 Porphyry", "O", [](InputSnapshot& i) { i.natal.txtLatDeg = QStringLiteral("67"); }, {}},
         {"latitude 66 01 Porphyry", "O", [](InputSnapshot& i) { i.natal.txtLatDeg = QStringLiteral("66"); i.natal.txtLatMin = QStringLiteral("01"); }, {}},
-        {"month 13", "O", [](InputSnapshot& i) { i.natal.txtMonth = QStringLiteral("13"); }, {kNatal}},
-        {"day 32", "O", [](InputSnapshot& i) { i.natal.txtDay = QStringLiteral("32"); }, {kNatal}},
+        {"month 13", "O", [](InputSnapshot& i) { i.natal.txtMonth = QStringLiteral("13"); },
+         {"The month 13 in the natal input data section is outside 1 to 12. Please correct."}},
+        {"day 32", "O", [](InputSnapshot& i) { i.natal.txtDay = QStringLiteral("32"); },
+         {"The day 32 in the natal input data section is outside 1 to 31. Please correct."}},
         {"year 2100: the year and the range are named", "O",
          [](InputSnapshot& i) { i.natal.txtYear = QStringLiteral("2100"); }, {QStringLiteral("year 2100")}},
-        {"hour 13", "O", [](InputSnapshot& i) { i.natal.txtBirthHour = QStringLiteral("13"); }, {kNatal}},
-        {"minute 60", "O", [](InputSnapshot& i) { i.diurnal.txtDiurnalMinute = QStringLiteral("60"); }, {kDiurnal}},
-        {"zone 12.5", "O", [](InputSnapshot& i) { i.natal.txtTZ = QStringLiteral("12.5"); }, {kNatal}},
+        {"hour 13", "O", [](InputSnapshot& i) { i.natal.txtBirthHour = QStringLiteral("13"); },
+         {"The hour 13 in the natal input data section is outside 1 to 12. Please correct."}},
+        {"minute 60", "O", [](InputSnapshot& i) { i.diurnal.txtDiurnalMinute = QStringLiteral("60"); },
+         {"The minute 60 in the diurnal input data section is outside 0 to 59. Please correct."}},
+        {"zone 12.5", "O", [](InputSnapshot& i) { i.natal.txtTZ = QStringLiteral("12.5"); },
+         {"The time zone 12.5 in the natal input data section is outside -13 to 12. Please correct."}},
         {"zone -13.5 east", "O",
          [](InputSnapshot& i) {
              i.diurnal.txtDiurnalTZ = QStringLiteral("-13.5");
              i.diurnal.optDiurnalWest = false;
              i.diurnal.optDiurnalEast = true;
          },
-         {kDiurnal}},
-        {"longitude 181", "O", [](InputSnapshot& i) { i.natal.txtLongDeg = QStringLiteral("181"); }, {kNatal}},
-        {"longitude minutes 60", "O", [](InputSnapshot& i) { i.natal.txtLongMin = QStringLiteral("60"); }, {kNatal}},
-        {"latitude minutes 60", "O", [](InputSnapshot& i) { i.diurnal.txtDiurnalLatMin = QStringLiteral("60"); }, {kDiurnal}},
+         {"The time zone -13.5 in the diurnal input data section is outside -13 to 12. Please correct."}},
+        {"longitude 181", "O", [](InputSnapshot& i) { i.natal.txtLongDeg = QStringLiteral("181"); },
+         {"The longitude of 181 degrees in the natal input data section is outside 0 to 180 degrees. Please "
+          "correct."}},
+        {"longitude minutes 60", "O", [](InputSnapshot& i) { i.natal.txtLongMin = QStringLiteral("60"); },
+         {"The 60 minutes of longitude in the natal input data section are outside 0 to 59. Please correct."}},
+        {"latitude minutes 60", "O", [](InputSnapshot& i) { i.diurnal.txtDiurnalLatMin = QStringLiteral("60"); },
+         {"The 60 minutes of latitude in the diurnal input data section are outside 0 to 59. Please correct."}},
         // No place lies beyond a pole: latitudes past 90 fail the range test.
         {"latitude 90 00", "O", [](InputSnapshot& i) { i.natal.txtLatDeg = QStringLiteral("90"); i.natal.txtLatMin = QStringLiteral("0"); }, {}},
-        {"latitude 90 01", "O", [](InputSnapshot& i) { i.natal.txtLatDeg = QStringLiteral("90"); i.natal.txtLatMin = QStringLiteral("1"); }, {kNatal}},
-        {"latitude 95 00", "O", [](InputSnapshot& i) { i.natal.txtLatDeg = QStringLiteral("95"); i.natal.txtLatMin = QStringLiteral("0"); }, {kNatal}},
-        {"latitude 95 00 Placidus", "P", [](InputSnapshot& i) { i.diurnal.txtDiurnalLatDeg = QStringLiteral("95"); }, {kLatitude, kDiurnal}},
+        {"latitude 90 01", "O", [](InputSnapshot& i) { i.natal.txtLatDeg = QStringLiteral("90"); i.natal.txtLatMin = QStringLiteral("1"); },
+         {"The latitude of 90 degrees 1 minute in the natal input data section lies beyond the pole: latitudes "
+          "run to 90 degrees. Please correct."}},
+        {"latitude 95 00", "O", [](InputSnapshot& i) { i.natal.txtLatDeg = QStringLiteral("95"); i.natal.txtLatMin = QStringLiteral("0"); },
+         {"The latitude of 95 degrees in the natal input data section is outside 0 to 90 degrees. Please correct."}},
+        {"latitude 95 00 Placidus", "P", [](InputSnapshot& i) { i.diurnal.txtDiurnalLatDeg = QStringLiteral("95"); },
+         {kLatitude, "The latitude of 95 degrees in the diurnal input data section is outside 0 to 90 degrees. Please "
+                     "correct."}},
         {"empty month and month 13 elsewhere", "O",
          [](InputSnapshot& i) {
              i.natal.txtMonth.clear();
              i.diurnal.txtDiurnalMonth = QStringLiteral("13");
              i.diurnal.txtDiurnalHour = QStringLiteral("13");
          },
-         {kNatal, kNatal, kDiurnal, kDiurnal}},
+         {kNatalMonthMissing, kNatalMonthBoxEmpty,
+          "The month 13 in the diurnal input data section is outside 1 to 12. Please correct.",
+          "The hour 13 in the diurnal input data section is outside 1 to 12. Please correct."}},
     };
 
     testing_support::TempProgramFolder folder(false);
@@ -142,6 +172,130 @@ TEST(Validation, MessageSequences)
         }
         EXPECT_EQ(texts, expected);
         EXPECT_EQ(State().InputError, c.expected.isEmpty() ? 0 : 1);
+    }
+}
+
+// Each refused box is named with what it holds and the range it takes;
+// the boxes one test refuses share its one message.
+TEST(Validation, RefusedBoxesAreNamedWithTheirRange)
+{
+    using Edit = std::function<void(InputSnapshot&)>;
+    struct Case {
+        const char* what;
+        Edit edit;
+        QStringList expected;
+    };
+    const auto east = [](InputSnapshot& i) {
+        i.natal.optWest = false;
+        i.natal.optEast = true;
+    };
+    const Case cases[] = {
+        {"zone 13", [](InputSnapshot& i) { i.natal.txtTZ = QStringLiteral("13"); },
+         {"The time zone 13 in the natal input data section is outside -13 to 12. Please correct."}},
+        {"zone 12", [](InputSnapshot& i) { i.natal.txtTZ = QStringLiteral("12"); }, {}},
+        {"zone -13 with W", [](InputSnapshot& i) { i.natal.txtTZ = QStringLiteral("-13"); },
+         {"The time zone -13 in the natal input data section is below -2 while W is chosen: places west of "
+          "Greenwich have zones from -2 to 12. Please correct."}},
+        {"zone -13 with E", [&](InputSnapshot& i) { i.natal.txtTZ = QStringLiteral("-13"); east(i); }, {}},
+        {"zone -14 with E", [&](InputSnapshot& i) { i.natal.txtTZ = QStringLiteral("-14"); east(i); },
+         {"The time zone -14 in the natal input data section is outside -13 to 12. Please correct."}},
+        {"minute 60", [](InputSnapshot& i) { i.natal.txtBirthMinute = QStringLiteral("60"); },
+         {"The minute 60 in the natal input data section is outside 0 to 59. Please correct."}},
+        {"minute 59", [](InputSnapshot& i) { i.natal.txtBirthMinute = QStringLiteral("59"); }, {}},
+        {"month 13 and day 32: one test, one message",
+         [](InputSnapshot& i) {
+             i.diurnal.txtDiurnalMonth = QStringLiteral("13");
+             i.diurnal.txtDiurnalDay = QStringLiteral("32");
+         },
+         {"The month 13 in the diurnal input data section is outside 1 to 12, and the day 32 is outside 1 to 31. "
+          "Please correct."}},
+        {"hour 13 and minute 75",
+         [](InputSnapshot& i) {
+             i.natal.txtBirthHour = QStringLiteral("13");
+             i.natal.txtBirthMinute = QStringLiteral("75");
+         },
+         {"The hour 13 in the natal input data section is outside 1 to 12, and the minute 75 is outside 0 to 59. "
+          "Please correct."}},
+        {"empty hour and zone",
+         [](InputSnapshot& i) {
+             i.natal.txtBirthHour.clear();
+             i.natal.txtTZ.clear();
+         },
+         {"The hour box in the natal input data section is empty, and the time zone box is empty. Please "
+          "correct."}},
+        // A pasted sign: no place box holds a negative number.
+        {"longitude -5", [](InputSnapshot& i) { i.natal.txtLongDeg = QStringLiteral("-5"); },
+         {"The longitude of -5 degrees in the natal input data section is outside 0 to 180 degrees. Please "
+          "correct."}},
+        {"latitude minutes -1", [](InputSnapshot& i) { i.diurnal.txtDiurnalLatMin = QStringLiteral("-1"); },
+         {"The -1 minutes of latitude in the diurnal input data section are outside 0 to 59. Please correct."}},
+        {"the typed text is named as typed",
+         [](InputSnapshot& i) { i.natal.txtBirthMinute = QStringLiteral(" 61.5 "); },
+         {"The minute 61.5 in the natal input data section is outside 0 to 59. Please correct."}},
+    };
+
+    testing_support::TempProgramFolder folder(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InputSnapshot in = ValidInput();
+        c.edit(in);
+        QStringList texts;
+        for (const auto& m : RunChecks(in, "O"))
+            texts << m.text;
+        EXPECT_EQ(texts, c.expected);
+        EXPECT_EQ(State().InputError, c.expected.isEmpty() ? 0 : 1);
+    }
+}
+
+// A date that is no day of the calendar (Julian before the reform of
+// October 1582, Gregorian from it) is refused in either window, by name.
+TEST(Validation, DatesThatDoNotExistAreRefusedInBothWindows)
+{
+    struct Case {
+        const char *month, *day, *year;
+        const char* date;     // as the message names it
+        const char* reason;   // empty: the date exists
+    };
+    const Case cases[] = {
+        {"2", "31", "1990", "31 Feb 1990", "February 1990 has 28 days"},
+        {"2", "29", "1900", "29 Feb 1900", "February 1900 has 28 days"},
+        {"2", "29", "2000", "", ""},
+        {"2", "28", "1900", "", ""},
+        {"4", "31", "2023", "31 Apr 2023", "April 2023 has 30 days"},
+        {"11", "31", "2023", "31 Nov 2023", "November 2023 has 30 days"},
+        {"12", "31", "2023", "", ""},
+        {"10", "5", "1582", "5 Oct 1582", "the calendar went from 4 October to 15 October 1582"},
+        {"10", "14", "1582", "14 Oct 1582", "the calendar went from 4 October to 15 October 1582"},
+        {"10", "4", "1582", "", ""},
+        {"10", "15", "1582", "", ""},
+        {"2", "29", "1500", "", ""},   // a Julian leap year
+        {"2", "29", "1700", "29 Feb 1700", "February 1700 has 28 days"},
+        {"2", "29", "1600", "", ""},
+        {"02", "029", "2001", "29 Feb 2001", "February 2001 has 28 days"},   // leading zeros are read away
+        {"2", "28.6", "2001", "29 Feb 2001", "February 2001 has 28 days"},   // the day as it is read: rounded
+    };
+
+    testing_support::TempProgramFolder folder(false);
+    for (const bool diurnal : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << (diurnal ? "diurnal " : "natal ") << c.month << "/" << c.day << "/"
+                                            << c.year);
+            InputSnapshot in = ValidInput();
+            (diurnal ? in.diurnal.txtDiurnalMonth : in.natal.txtMonth) = QLatin1String(c.month);
+            (diurnal ? in.diurnal.txtDiurnalDay : in.natal.txtDay) = QLatin1String(c.day);
+            (diurnal ? in.diurnal.txtDiurnalYear : in.natal.txtYear) = QLatin1String(c.year);
+            QStringList expected;
+            if (*c.reason)
+                expected << QStringLiteral("The date %1 in the %2 input data section does not exist: %3. Please "
+                                           "correct.")
+                                .arg(QLatin1String(c.date), QLatin1String(diurnal ? "diurnal" : "natal"),
+                                     QLatin1String(c.reason));
+            QStringList texts;
+            for (const auto& m : RunChecks(in, "O"))
+                texts << m.text;
+            EXPECT_EQ(texts, expected);
+            EXPECT_EQ(State().InputError, expected.isEmpty() ? 0 : 1);
+        }
     }
 }
 

@@ -19,9 +19,6 @@ using core::InputSnapshot;
 
 namespace {
 
-const QString kNatal = QStringLiteral("Error in natal input data section. Please correct.");
-const QString kDiurnal = QStringLiteral("Error in diurnal input data section. Please correct.");
-
 InputSnapshot ValidInput() { return testing_support::ExampleInputs(); }
 
 QStringList Checks(const InputSnapshot& in)
@@ -119,7 +116,7 @@ TEST(YearRange, YearsBeyondTheEphemerisFailTheDateTestOfTheirWindow)
              i.natal.txtYear = QStringLiteral("-99999999");
              i.natal.txtMonth = QStringLiteral("13");
          },
-         {kNatal}},
+         {QStringLiteral("The month 13 in the natal input data section is outside 1 to 12. Please correct.")}},
         {"both windows", [](InputSnapshot& i) {
              i.natal.txtYear = QStringLiteral("-5000");
              i.diurnal.txtDiurnalYear = QStringLiteral("-99999999");

@@ -97,27 +97,33 @@ void Paste(const char* window, const char* box, const char* text)
 
 } // namespace
 
-TEST(PastedNegativeValues, AreRefusedWithTheSectionsOwnMessage)
+TEST(PastedNegativeValues, AreRefusedWithTheBoxAndItsRange)
 {
-    const QString natal = QStringLiteral("Error in natal input data section. Please correct.");
-    const QString diurnal = QStringLiteral("Error in diurnal input data section. Please correct.");
     struct Case {
         const char* window;
         const char* box;
         const char* text;
-        QString expected;   // empty: the chart is made
+        const char* expected;   // empty: the chart is made
     };
     const Case cases[] = {
-        {"InputD", "txtMonth", "-3", natal},
-        {"InputD", "txtDay", "-4", natal},
-        {"InputD", "txtBirthHour", "-5", natal},
-        {"InputD", "txtBirthMinute", "-30", natal},
-        {"InputD1", "txtDiurnalMonth", "-3", diurnal},
-        {"InputD1", "txtDiurnalDay", "-4", diurnal},
-        {"InputD1", "txtDiurnalHour", "-5", diurnal},
-        {"InputD1", "txtDiurnalMinute", "-30", diurnal},
-        {"InputD", "txtBirthMinute", "30", QString()},
-        {"InputD", "txtYear", "-500", QString()},   // a year before the era is a date
+        {"InputD", "txtMonth", "-3", "The month -3 in the natal input data section is outside 1 to 12. Please correct."},
+        {"InputD", "txtDay", "-4", "The day -4 in the natal input data section is outside 1 to 31. Please correct."},
+        {"InputD", "txtBirthHour", "-5", "The hour -5 in the natal input data section is outside 1 to 12. Please correct."},
+        {"InputD", "txtBirthMinute", "-30",
+         "The minute -30 in the natal input data section is outside 0 to 59. Please correct."},
+        {"InputD", "txtLongDeg", "-5",
+         "The longitude of -5 degrees in the natal input data section is outside 0 to 180 degrees. Please correct."},
+        {"InputD1", "txtDiurnalMonth", "-3",
+         "The month -3 in the diurnal input data section is outside 1 to 12. Please correct."},
+        {"InputD1", "txtDiurnalDay", "-4", "The day -4 in the diurnal input data section is outside 1 to 31. Please correct."},
+        {"InputD1", "txtDiurnalHour", "-5",
+         "The hour -5 in the diurnal input data section is outside 1 to 12. Please correct."},
+        {"InputD1", "txtDiurnalMinute", "-30",
+         "The minute -30 in the diurnal input data section is outside 0 to 59. Please correct."},
+        {"InputD1", "txtDiurnalLatDeg", "-40",
+         "The latitude of -40 degrees in the diurnal input data section is outside 0 to 90 degrees. Please correct."},
+        {"InputD", "txtBirthMinute", "30", ""},
+        {"InputD", "txtYear", "-500", ""},   // a year before the era is a date
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.text);
@@ -132,13 +138,66 @@ TEST(PastedNegativeValues, AreRefusedWithTheSectionsOwnMessage)
         core::State().InputError = 0;
         kestrune_test::Click("InputD", "cmdOK");
         QApplication::processEvents();
-        if (c.expected.isEmpty()) {
+        if (!*c.expected) {
             EXPECT_EQ(core::State().InputError, 0);
-            EXPECT_FALSE(run.boxes.texts().contains(natal) || run.boxes.texts().contains(diurnal))
+            EXPECT_FALSE(run.boxes.texts().join(QLatin1Char('|')).contains(QStringLiteral("input data section")))
                 << run.boxes.texts().join(QLatin1Char('|')).toStdString();
         } else {
             EXPECT_EQ(core::State().InputError, 1);
-            EXPECT_EQ(run.boxes.texts(), QStringList{c.expected});
+            EXPECT_EQ(run.boxes.texts(), QStringList{QLatin1String(c.expected)});
+        }
+    }
+}
+
+// Dates typed into the two input windows as a user types them: a day that
+// does not exist is refused with the date and the reason, and no chart is
+// made of another day under its heading.
+TEST(TypedDatesThatDoNotExist, AreRefusedInBothInputWindows)
+{
+    struct Case {
+        const char* window;
+        const char* month;
+        const char* day;
+        const char* year;
+        const char* expected;   // empty: the chart is made
+    };
+    const Case cases[] = {
+        {"InputD", "2", "31", "1990",
+         "The date 31 Feb 1990 in the natal input data section does not exist: February 1990 has 28 days. Please "
+         "correct."},
+        {"InputD", "10", "10", "1582",
+         "The date 10 Oct 1582 in the natal input data section does not exist: the calendar went from 4 October to "
+         "15 October 1582. Please correct."},
+        {"InputD", "2", "29", "2000", ""},
+        {"InputD1", "2", "29", "1900",
+         "The date 29 Feb 1900 in the diurnal input data section does not exist: February 1900 has 28 days. Please "
+         "correct."},
+        {"InputD1", "10", "15", "1582", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.month + "/" + c.day + "/" + c.year);
+        MainWindowRun run;
+        app::RegisterAllWindowsAndServices();
+        run.Start();
+        kestrune_test::TypeExampleBirthData();
+        const bool natal = QLatin1String(c.window) == QLatin1String("InputD");
+        kestrune_test::Type(c.window, natal ? "txtMonth" : "txtDiurnalMonth", c.month);
+        kestrune_test::Type(c.window, natal ? "txtDay" : "txtDiurnalDay", c.day);
+        kestrune_test::Type(c.window, natal ? "txtYear" : "txtDiurnalYear", c.year);
+        run.boxes.clear();
+        core::State().InputError = 0;
+        kestrune_test::Click("InputD", "cmdOK");
+        QApplication::processEvents();
+        if (!*c.expected) {
+            EXPECT_EQ(core::State().InputError, 0) << run.boxes.texts().join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(run.Item(QStringLiteral("mnuData"))->isVisible());
+            const core::CoreState& s = core::State();
+            EXPECT_EQ(natal ? s.NatalDay : s.DiurnalDay, std::atoi(c.day));
+            EXPECT_EQ(natal ? s.NatalYear : s.DiurnalYear, std::atoi(c.year));
+        } else {
+            EXPECT_EQ(run.boxes.texts(), QStringList{QLatin1String(c.expected)});
+            EXPECT_TRUE(platform::Window(QLatin1String(c.window))->isVisible());
+            EXPECT_FALSE(run.Item(QStringLiteral("mnuData"))->isVisible());
         }
     }
 }
