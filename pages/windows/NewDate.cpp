@@ -108,7 +108,18 @@ void NewDate::cmdOK_Click()
             return;
         }
     }
-    core::State().TransitDayNumber =
-        core::DateToJulianDay(txtYear->text().toDouble(), txtMonth->text().toDouble(), txtDay->text().toDouble());
+    // A day that is not in the calendar gives no day number either: a
+    // 31 April would list 1 May under another heading.
+    const double year = txtYear->text().toDouble(), month = txtMonth->text().toDouble(),
+                 day = txtDay->text().toDouble();
+    const QString why = core::MissingDateReason(year, month, day);
+    if (!why.isEmpty()) {
+        platform::ShowMessage(QStringLiteral("%1 does not exist: %2. Please correct.")
+                                  .arg(core::DayMonthYearText(year, month, day), why),
+                              QStringLiteral("Information"), platform::MsgIcon::Exclamation);
+        (month < 1 || month > 12 ? txtMonth : txtDay)->setFocus();
+        return;
+    }
+    core::State().TransitDayNumber = core::DateToJulianDay(year, month, day);
     accept();
 }

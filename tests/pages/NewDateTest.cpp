@@ -76,14 +76,16 @@ TEST_F(NewDateTest, OpensOnTheDayAfterTheLastTransitPage)
     EXPECT_FALSE(platform::IsLoaded("NewDate"));
 }
 
-TEST_F(NewDateTest, OkListsTheDayTypedAndRollsOverOutOfRangeDays)
+TEST_F(NewDateTest, OkListsTheDayTyped)
 {
     const struct {
         const char *month, *day, *year, *lists;
     } cases[] = {
-        {"2", "29", "2023", "03/01/2023"},
-        {"13", "1", "2023", "01/01/2024"},
-        {"4", "31", "2023", "05/01/2023"},
+        {"2", "28", "2023", "02/28/2023"},
+        {"2", "29", "2024", "02/29/2024"},
+        {"12", "31", "2023", "12/31/2023"},
+        {"10", "15", "1582", "10/15/1582"},   // the first day of the Gregorian calendar
+        {"10", "4", "1582", "10/14/1582"},    // the Julian day before it, written in the Gregorian calendar
     };
     for (const auto& c : cases) {
         auto* w = ShowTransitPage(core::DateToJulianDay(2020, 6, 1));
@@ -98,6 +100,56 @@ TEST_F(NewDateTest, OkListsTheDayTypedAndRollsOverOutOfRangeDays)
         });
         w->mnuMoreNewDate_Click();
         EXPECT_EQ(listed, std::vector<QString>{c.lists}) << c.month << "/" << c.day;
+    }
+}
+
+// A day that does not exist would list another day: OK refuses it with
+// the date and the reason, and the dialog stays open on the typed date.
+TEST_F(NewDateTest, ADateThatDoesNotExistIsRefused)
+{
+    const struct {
+        const char *month, *day, *year;
+        const char* message;   // empty: accepted
+    } cases[] = {
+        {"2", "31", "1990", "31 Feb 1990 does not exist: February 1990 has 28 days. Please correct."},
+        {"2", "29", "1900", "29 Feb 1900 does not exist: February 1900 has 28 days. Please correct."},
+        {"2", "29", "2000", ""},
+        {"2", "29", "2023", "29 Feb 2023 does not exist: February 2023 has 28 days. Please correct."},
+        {"4", "31", "2023", "31 Apr 2023 does not exist: April 2023 has 30 days. Please correct."},
+        {"10", "5", "1582", "5 Oct 1582 does not exist: the calendar went from 4 October to 15 October 1582. "
+                            "Please correct."},
+        {"10", "4", "1582", ""},
+        {"10", "15", "1582", ""},
+        {"2", "29", "1500", ""},   // a Julian leap year
+        {"2", "29", "1700", "29 Feb 1700 does not exist: February 1700 has 28 days. Please correct."},
+        {"3", "0", "2023", "0 Mar 2023 does not exist: days are counted from 1. Please correct."},
+        {"13", "1", "2023", "1 month 13 2023 does not exist: months run from 1 to 12. Please correct."},
+        {"0", "1", "2023", "1 month 0 2023 does not exist: months run from 1 to 12. Please correct."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.month) + "/" + c.day + "/" + c.year);
+        const double before = core::DateToJulianDay(2023, 3, 1);
+        core::State().TransitDayNumber = before;
+        platform::Unload("NewDate");
+        auto* dlg = platform::Form<NewDate>();
+        dlg->txtMonth->setText(c.month);
+        dlg->txtDay->setText(c.day);
+        dlg->txtYear->setText(c.year);
+        platform::MessageCapture capture;
+        dlg->cmdOK_Click();
+        if (!*c.message) {
+            EXPECT_TRUE(capture.messages.empty());
+            EXPECT_EQ(dlg->result(), QDialog::Accepted);
+            EXPECT_EQ(core::State().TransitDayNumber,
+                      core::DateToJulianDay(std::atof(c.year), std::atof(c.month), std::atof(c.day)));
+            continue;
+        }
+        ASSERT_EQ(capture.messages.size(), 1u);
+        EXPECT_EQ(capture.messages[0].text.toStdString(), c.message);
+        EXPECT_EQ(capture.messages[0].title, "Information");
+        EXPECT_EQ(core::State().TransitDayNumber, before);
+        EXPECT_NE(dlg->result(), QDialog::Accepted);
+        EXPECT_EQ(dlg->txtDay->text(), c.day);   // the entry stays for correcting
     }
 }
 
