@@ -24,6 +24,8 @@
 namespace platform {
 namespace {
 std::optional<QMargins> g_testFrame;
+// The drawing windows' placement in the shipped settings.
+constexpr TwipsPlacement kUnsavedDrawingPlacement{650, 0, 5760, 5760};
 std::optional<QRect> g_availableForTests;
 const QString kWatcherName = QStringLiteral("kestrune_frame_watcher");
 // A watcher whose window is placed for a frame, staying until it settles.
@@ -513,7 +515,7 @@ QRect FirstWideDrawingPlacement(const QRect& available, const QRect& dataWindow,
 
 bool IsUnsavedDrawingPlacement(const TwipsPlacement& p)
 {
-    return p == TwipsPlacement{650, 0, 5760, 5760};
+    return p == kUnsavedDrawingPlacement;
 }
 
 void SetAvailableScreenAreaForTests(std::optional<QRect> area)
@@ -529,13 +531,24 @@ QRect AvailableScreenArea()
     return screen ? screen->availableGeometry() : QRect();
 }
 
+namespace {
+// The Data window's outer frame: where it stands when it is shown, else
+// where its kept placement (outer corner, client size) puts it.
+QRect DataWindowOuter(const TwipsPlacement& kept)
+{
+    if (const QWidget* data = LoadedWindow(QStringLiteral("OutputD1")); data && data->isVisible())
+        return IntendedOuterRect(data);
+    return KeptOuterRect(kept, g_testFrame ? *g_testFrame : g_lastFrame);
+}
+} // namespace
+
 void UseFirstDrawingPlacement(TwipsPlacement& p, const TwipsPlacement& dataWindow, int minWidthPixels)
 {
     if (!IsUnsavedDrawingPlacement(p))
         return;
     const int minSide = TwipsToPixels(5760);
     p = PixelsToPlacement(
-        FirstDrawingPlacement(AvailableScreenArea(), PlacementToPixels(dataWindow), minSide, minWidthPixels));
+        FirstDrawingPlacement(AvailableScreenArea(), DataWindowOuter(dataWindow), minSide, minWidthPixels));
 }
 
 void UseFirstWideDrawingPlacement(TwipsPlacement& p, const TwipsPlacement& dataWindow, const QSize& area,
@@ -543,7 +556,7 @@ void UseFirstWideDrawingPlacement(TwipsPlacement& p, const TwipsPlacement& dataW
 {
     if (!IsUnsavedDrawingPlacement(p))
         return;
-    p = PixelsToPlacement(FirstWideDrawingPlacement(AvailableScreenArea(), PlacementToPixels(dataWindow), area,
+    p = PixelsToPlacement(FirstWideDrawingPlacement(AvailableScreenArea(), DataWindowOuter(dataWindow), area,
                                                     extraHeight, TwipsToPixels(5760)));
 }
 
@@ -717,11 +730,20 @@ QRect ClearPlacement(const QRect& outer, int titleHeight, const PlacementScene& 
             for (const int y : ys) {
                 const QRect c = KeepRectOnScreen(QRect(x, y, w, h), a);
                 consider(c, 0, rank);
-                // Or kept at that top, shrunk to the screen's bottom.
+                // Or kept at that top, shrunk to the screen's bottom, or to
+                // end above a window below it (a main window at the
+                // screen's bottom).
+                const int least = std::max(minOuter.height(), titleHeight + 1);
                 if (y >= a.top() && y + h > a.bottom() + 1) {
                     const int room = a.bottom() + 1 - y;
-                    if (room >= std::max(minOuter.height(), titleHeight + 1))
+                    if (room >= least)
                         consider(QRect(c.left(), y, w, room), h - room, rank);
+                }
+                const int top = std::max(y, a.top());
+                for (const QRect& r : edges) {
+                    const int room = r.top() - top;
+                    if (room >= least && room < h && r.left() <= c.right() && c.left() <= r.right())
+                        consider(QRect(c.left(), top, w, room), h - room, rank);
                 }
             }
     }
@@ -767,6 +789,25 @@ bool PlaceClear(QWidget* w)
     if (clear == outer)
         return false;
     ApplyOuterPlacement(w, PixelsToPlacement(clear), minClient);
+    return true;
+}
+
+bool PlacementHoldsNow(const QWidget* w, const QRect& outer)
+{
+    return PlacementRuleFaults(outer, BestFrame(w).top(), SceneAround(w)).None();
+}
+
+QRect KeptOuterRect(const TwipsPlacement& p, const QMargins& frame)
+{
+    return QRect(TwipsToPixels(p.Left), TwipsToPixels(p.Top), TwipsToPixels(p.Width) + frame.left() + frame.right(),
+                 TwipsToPixels(p.Height) + frame.top() + frame.bottom());
+}
+
+bool ForgetPlacementBreakingTheRule(const QWidget* w, TwipsPlacement& p, const QMargins& frame)
+{
+    if (IsUnsavedDrawingPlacement(p) || PlacementHoldsNow(w, KeptOuterRect(p, frame)))
+        return false;
+    p = kUnsavedDrawingPlacement;
     return true;
 }
 

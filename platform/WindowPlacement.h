@@ -200,6 +200,21 @@ void SetPlacementRuleForTests(std::optional<bool> on);
 // placed by its frame, else once the window manager has told its frame.
 void WatchPlacementRule(QWidget* w);
 
+// Saved placements and the screens of today. A placement the settings file
+// keeps (from another screen, another monitor layout, or edited by hand)
+// is taken only where it keeps the rule on the screens there are now,
+// among the windows shown: else the window takes its first placement, as
+// on a first run there. PlacementHoldsNow judges an outer rectangle in
+// pixels; KeptOuterRect is the outer rectangle of a placement kept as its
+// outer corner with the client size (the Data and drawing windows' way).
+bool PlacementHoldsNow(const QWidget* w, const QRect& outer);
+QRect KeptOuterRect(const TwipsPlacement& cornerAndClient, const QMargins& frame);
+// A drawing window's saved placement (corner and client size) that breaks
+// the rule now becomes the unsaved default, which UseFirstDrawingPlacement
+// and UseFirstWideDrawingPlacement turn into the first placement. True
+// when it did.
+bool ForgetPlacementBreakingTheRule(const QWidget* w, TwipsPlacement& cornerAndClient, const QMargins& frame);
+
 // Whether this platform tells the program where its windows stand. Under
 // Wayland a client never learns its position (every window reads 0, 0), so
 // placements are neither written nor taken there. Tests may set the answer.

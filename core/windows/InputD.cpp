@@ -4,6 +4,7 @@
 #include "core/CoreState.h"
 #include "core/InputSnapshot.h"
 #include "core/windows/InputBoxes.h"
+#include "core/windows/InputTargets.h"
 #include "core/windows/InputD1.h"
 #include "core/StateHooks.h"
 #include "core/windows/StartRow.h"
@@ -247,26 +248,7 @@ void InputD::cmdSave_Click()
 
 void InputD::Label1_Click()
 {
-    if (!platform::IsWindowRegistered(QStringLiteral("TimeZone")))
-        return;
-    core::State().ZoneTargetForm = 0;
-    QWidget* list = platform::Window(QStringLiteral("TimeZone"));
-    if (!list)
-        return;
-    // Its right edge lines up with the diurnal window's right edge. A list
-    // not shown yet has no frame: its frame is taken as wide as the
-    // diurnal window's, then the place is corrected once it is shown.
-    InputD1* diurnal = platform::Form<InputD1>();
-    auto place = [list, diurnal] {
-        const QRect d = diurnal->frameGeometry();
-        int frameWidth = list->frameGeometry().width();
-        if (!list->isVisible())
-            frameWidth = list->width() + (d.width() - diurnal->width());
-        list->move(d.left() + d.width() - frameWidth, list->pos().y());
-    };
-    place();
-    platform::ShowRestored(list);
-    place();
+    core::ShowZoneList(false);
 }
 
 void InputD::Label2_Click()

@@ -4,6 +4,7 @@
 #include "core/CoreState.h"
 #include "core/InputSnapshot.h"
 #include "core/windows/InputBoxes.h"
+#include "core/windows/InputTargets.h"
 #include "core/windows/InputD.h"
 #include "core/windows/StartRow.h"
 #include "platform/Clock.h"
@@ -269,15 +270,7 @@ void InputD1::UpdateAvailability()
 
 void InputD1::Label1_Click()
 {
-    if (!platform::IsWindowRegistered(QStringLiteral("TimeZone")))
-        return;
-    core::State().ZoneTargetForm = -1;
-    QWidget* list = platform::Window(QStringLiteral("TimeZone"));
-    if (!list)
-        return;
-    // Its left edge lines up with the natal window's left edge.
-    list->move(platform::Form<InputD>()->frameGeometry().left(), list->pos().y());
-    platform::ShowRestored(list);
+    core::ShowZoneList(true);
 }
 
 void InputD1::Label2_Click()

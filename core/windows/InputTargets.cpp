@@ -1,13 +1,17 @@
 #include "core/windows/InputTargets.h"
 
+#include "core/CoreState.h"
 #include "core/windows/InputD.h"
 #include "core/windows/InputD1.h"
 #include "core/windows/StartRow.h"
+#include "platform/WindowManagerRules.h"
+#include "platform/WindowPlacement.h"
 #include "platform/WindowRegistry.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 
 namespace core {
@@ -73,6 +77,44 @@ void RefreshDiurnalWindow()
         diurnal->CopyNatalToDiurnalInput();
     else
         diurnal->SetDiurnalToNow();
+}
+
+QRect ZoneListOuter(const QSize& listOuter, int top, const QRect& natalOuter, const QRect& diurnalOuter,
+                    bool diurnal)
+{
+    const int left = diurnal ? natalOuter.left() : diurnalOuter.right() + 1 - listOuter.width();
+    return QRect(QPoint(left, top), listOuter);
+}
+
+void ShowZoneList(bool diurnal)
+{
+    if (!platform::IsWindowRegistered(QStringLiteral("TimeZone")))
+        return;
+    State().ZoneTargetForm = diurnal ? -1 : 0;
+    QWidget* list = platform::Window(QStringLiteral("TimeZone"));
+    if (!list)
+        return;
+    const QPointer<QWidget> natal = platform::LoadedWindow(InputWindowName(false));
+    const QPointer<QWidget> second = platform::LoadedWindow(InputWindowName(true));
+    if (natal && second) {
+        // Placed by the input windows' frames, again for a frame told late
+        // (the list's own place in the row would otherwise come back).
+        const int top = platform::IntendedOuterRect(list).top();
+        const QSize client = list->size();
+        platform::ApplyOuterPlacementFor(
+            list,
+            [natal, second, client, top, diurnal](const QMargins& frame) {
+                if (!natal || !second)
+                    return QRect(QPoint(0, top), client.grownBy(frame));
+                return ZoneListOuter(client.grownBy(frame), top, platform::IntendedOuterRectFor(natal, frame),
+                                     platform::IntendedOuterRectFor(second, frame), diurnal);
+            },
+            client);
+    }
+    platform::ShowRestored(list);
+    // Judged by the rule of placement at its new place, also when it was
+    // on the screen already.
+    platform::WatchPlacementRule(list);
 }
 
 } // namespace core

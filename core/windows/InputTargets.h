@@ -37,6 +37,19 @@ void RefreshDiurnalWindow();
 
 } // namespace core
 
+#include <QRect>
+namespace core {
+// Where a "TZ Help" link opens the time-zone list (outer frames, pixels):
+// from the natal window its right edge meets the diurnal window's right
+// edge, from the diurnal window its left edge meets the natal window's, at
+// the top it has. Either way the zone box the list writes stays in view.
+QRect ZoneListOuter(const QSize& listOuter, int top, const QRect& natalOuter, const QRect& diurnalOuter,
+                    bool diurnal);
+// Opens the list for the natal or the diurnal window (ZoneTargetForm 0 or
+// -1), placed there, and shows it without waiting.
+void ShowZoneList(bool diurnal);
+} // namespace core
+
 class QEvent;
 class QAbstractItemView;
 class QListWidget;

@@ -381,6 +381,12 @@ void Kestrune::ApplyPlacement(const core::MainWindowPlacement& p)
     t.Left = p.Left;
     t.Height = p.Height;
     t.Width = p.Width;
+    // A placement kept from other screens (or edited by hand) that breaks
+    // the rule of placement on the screens of today: the first placement.
+    if (!platform::PlacementHoldsNow(this, platform::PlacementToPixels(t))) {
+        const core::MainWindowPlacement first;
+        t = {first.Top, first.Left, first.Height, first.Width};
+    }
     // Never larger than the screen, whatever the settings file says.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize asked(platform::TwipsToPixels(t.Width), platform::TwipsToPixels(t.Height));

@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
+#include "platform/WindowPlacement.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -23,7 +24,22 @@ constexpr qint32 kTipsPromised = 19;
 namespace {
 // Just right of the diurnal window's designed right edge (6135 + 3390).
 constexpr int kTipLeftBesideRow = 9630;
+constexpr int kTipTop = 360;
+// The natal window's designed spot: the row's left end.
+constexpr int kRowLeft = 45;
+constexpr int kRowTop = 345;
 } // namespace
+
+QRect core::TipOuterBesideRow(const QRect& besideRow, int rowLeft, const QRect& available)
+{
+    if (available.isEmpty())
+        return besideRow;
+    QRect tip = besideRow;
+    // No room right of the row: left of it where there is room there.
+    if (tip.right() > available.right() && rowLeft - tip.width() >= available.left())
+        tip.moveLeft(rowLeft - tip.width());
+    return platform::KeepRectOnScreen(tip, available);
+}
 
 frmTip::frmTip()
 {
@@ -91,8 +107,23 @@ void frmTip::Form_Load()
     if (QWidget* owner = platform::LoadedWindow(QStringLiteral("Kestrune")))
         setParent(owner, windowFlags());
     setGeometry(TwipsRect(3660, 360, 5850, 5310));
-    // Beside the row of input windows rather than over the names list.
-    core::PlaceInStartRow(this, kTipLeftBesideRow, 360);
+    // Beside the row of input windows rather than over the names list or
+    // the diurnal window's boxes.
+    if (core::StartRowTopLeft(kTipLeftBesideRow, kTipTop, QMargins())) {
+        QRect last;
+        platform::ApplyOuterPlacementFor(
+            this,
+            [this, last](const QMargins& frame) mutable {
+                const std::optional<QPoint> at = core::StartRowTopLeft(kTipLeftBesideRow, kTipTop, frame);
+                const std::optional<QPoint> row = core::StartRowTopLeft(kRowLeft, kRowTop, frame);
+                if (!at || !row)
+                    return last;   // the main window gone meanwhile: where it was put
+                last = core::TipOuterBesideRow(QRect(*at, size().grownBy(frame)), row->x(),
+                                         platform::AvailableScreenArea());
+                return last;
+            },
+            size());
+    }
     const QString path = platform::ResolvePath(core::State().AppPath, QStringLiteral("TIPOFDAY.TXT"));
     if (!LoadTips(path))
         lblTipText->setText(QStringLiteral("that the ") + QStringLiteral("TIPOFDAY.TXT") +

@@ -3,7 +3,17 @@
 #include "platform/WindowRegistry.h"
 
 #include <QDialog>
+#include <QRect>
 #include <QStringList>
+
+namespace core {
+// Where the tip stands (outer frames, pixels): at besideRow, just right of
+// the row of input windows, where the screen has room for it; else left
+// of the row (whose left edge is rowLeft) where there is room there; else
+// as far right as the screen allows. Clear of the input boxes either way
+// where the screen has room for that.
+QRect TipOuterBesideRow(const QRect& besideRow, int rowLeft, const QRect& available);
+} // namespace core
 
 class QLabel;
 class QPushButton;

@@ -504,13 +504,15 @@ void wheels_90::PaintAreaOnWidget(QWidget& area, const QRegion& region)
 // as tall as the screen allows (at 660 x 359 the rim numerals and columns
 // could not be told apart). The tuned area is wider than tall so that the
 // header blocks stand beside the circle. A saved placement is kept as
-// saved.
+// saved where it keeps the rule of placement on today's screens, and gives
+// way to the first placement where it does not.
 void wheels_90::UseFirstPlacement()
 {
     core::ConfigState& c = core::Config();
     platform::TwipsPlacement p{c.DialWindowTop, c.DialWindowLeft, c.DialWindowHeight, c.DialWindowWidth};
-    const bool first = platform::IsUnsavedDrawingPlacement(p);
     const QMargins frame = platform::DrawingWindowFrame(this);
+    platform::ForgetPlacementBreakingTheRule(this, p, frame);
+    const bool first = platform::IsUnsavedDrawingPlacement(p);
     platform::UseFirstWideDrawingPlacement(p, {c.DataTop, c.DataLeft, c.DataHeight, c.DataWidth}, QSize(1024, 768),
                                            menuBar()->sizeHint().height() + frame.top() + frame.bottom());
     // The whole window, frame and title bar included, opens on the screen.

@@ -77,7 +77,8 @@ TEST_F(DrawingWindowFirstPlacement, UnsavedOpensAsTheLargestSquareBesideTheDataW
         } else {
             const QWidget* data = platform::LoadedWindow(QStringLiteral("OutputD1"));
             ASSERT_NE(data, nullptr);
-            const int right = data->x() + data->width();
+            // Right of the Data window's frame, not over its border.
+            const int right = data->frameGeometry().right() + 1;
             EXPECT_GE(right, 640);
             EXPECT_EQ(w->size(), QSize(1280 - right - frame.left() - frame.right(), 1280 - right - frame.top() - frame.bottom()));
             EXPECT_NEAR(w->x(), right, 4);   // the frame of the window manager, if any, beside

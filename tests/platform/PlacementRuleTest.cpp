@@ -33,6 +33,19 @@ platform::PlacementScene Scene(const QRect& screen, QList<QRect> others = {kData
     return s;
 }
 
+// The main window at the bottom of the screen (its frame 792 x 49 at the
+// right), the Data window at the top left.
+platform::PlacementScene BottomMainScene(const QRect& screen)
+{
+    platform::PlacementScene s;
+    s.screens = {screen};
+    s.mainOuter = QRect(574, screen.bottom() + 1 - 49, 792, 49);
+    s.mainMenuBar = QRect(575, s.mainOuter.top() + 22, 790, 22);
+    s.titleBars.append(QRect(s.mainOuter.topLeft(), QSize(s.mainOuter.width(), kTitle)));
+    s.titleBars.append(QRect(kData.topLeft(), QSize(kData.width(), kTitle)));
+    return s;
+}
+
 struct RuleCase {
     const char* name;
     QRect outer;
@@ -62,6 +75,9 @@ TEST(PlacementRule, BrokenPlacementsGoToTheNearestPlaceThatKeepsIt)
          QRect(0, 0, 1366, 700), Scene(laptop), QSize(1366, 700), QRect(0, 68, 1366, 700)},
         {"the wheel kept on a second monitor that is gone: on the screen there is, clear of the menu bar",
          QRect(1400, 49, 619, 619), Scene(QRect(0, 0, 1280, 1024)), {}, QRect(661, 49, 619, 619)},
+        {"the wheel as tall as 1366 x 768 over a main window at the screen's bottom: shrunk to end above it, below "
+         "the Data title bar",
+         QRect(335, 0, 1031, 768), BottomMainScene(laptop), QSize(400, 400), QRect(335, 71, 1031, 648)},
         {"larger than the screen: made to fit it", QRect(0, 100, 2000, 900), Scene(laptop, {}), QSize(400, 400),
          QRect(0, 49, 1366, 719)},
     };

@@ -3,7 +3,7 @@
 # area, covers no other window's title bar and not the main window's menu
 # bar, and its own title bar lies under no part of the main window.
 # Sourced by wm_test.sh (cases walk, monitors, saved_values, restarts,
-# late_frames).
+# late_frames, screen_change).
 
 # "x y w h" of each monitor's free area: the monitors RandR tells (the
 # whole root where it tells none), each cut to the window manager's work
@@ -326,4 +326,36 @@ freeze_window_manager() {
 
 case_late_frames() {
     restart_again "${WM_TRIES:-4}" ", frames told late" freeze_window_manager
+}
+
+# Settings kept on the display's screen (1920 x 1080) with the main window
+# at its bottom edge, then the program started on 1366 x 768: every window
+# takes a place that keeps the rule there, the wheel clear of the main
+# window's title and menu bars and of the Data window's title bar.
+case_screen_change() {
+    wm_set_option 42 0
+    wm_start_program || return
+    wm_first_chart || return
+    xdotool windowmove --sync "$MAIN" 500 2000 2>/dev/null
+    wm_settle
+    wm_key "$MAIN" F9
+    wm_await 'Chartwheels$' 80 >/dev/null || { wm_fail "F9 showed no wheel"; return; }
+    wm_settle
+    wm_exit_program
+    wm_say "kept: $(tr -d '\r' <"$WM_PROG/Kestrune.INI" | grep -E '^(Kestrune|Data|wheels)' | tr '\n' ' ')"
+    wm_stop_display
+    WM_SCREENS=1366x768
+    wm_start_display
+    wm_start_program || return
+    rule_check "the main window on the smaller screen" "$MAIN"
+    wm_first_chart || return
+    rule_check "the Data window on the smaller screen" "$DATA"
+    local wheel
+    wm_key "$MAIN" F9
+    wheel=$(wm_await 'Chartwheels$' 80) || { wm_fail "F9 showed no wheel"; return; }
+    frame_settles "$wheel"
+    wm_settle
+    rule_check "the wheel on the smaller screen" "$wheel"
+    wm_screenshot screen_change.png
+    wm_exit_program
 }

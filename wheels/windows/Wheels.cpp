@@ -197,7 +197,8 @@ void Wheels::BuildMenus()
 // With no placement saved, the wheel opens as the largest square beside the
 // Data window that holds the whole window, its frame included (at 384
 // pixels cusp labels and columns run together); a saved placement is kept
-// as saved.
+// as saved where it keeps the rule of placement on today's screens, and
+// gives way to the first placement where it does not.
 namespace {
 constexpr int kTrueSidePixels = 560;
 }
@@ -206,6 +207,7 @@ void Wheels::UseFirstPlacement()
 {
     core::ConfigState& c = core::Config();
     platform::TwipsPlacement p{c.WheelWindowTop, c.WheelWindowLeft, c.WheelWindowHeight, c.WheelWindowWidth};
+    platform::ForgetPlacementBreakingTheRule(this, p, platform::DrawingWindowFrame(this));
     const bool first = platform::IsUnsavedDrawingPlacement(p);
     platform::UseFirstDrawingPlacement(p, {c.DataTop, c.DataLeft, c.DataHeight, c.DataWidth});
     if (first) {

@@ -117,6 +117,33 @@ TEST_F(SmallWindows, TipsFileIsFoundWithoutRegardToCase)
     EXPECT_EQ(Shown(), "only");
 }
 
+// The tip stands beside the row of input windows, clear of their boxes:
+// right of the row where the screen has room, else left of it (a main
+// window and its row moved right, or a small screen), else as far right
+// as the screen allows. The tip's frame is 392 x 381 pixels.
+TEST(TipPlacement, BesideTheRowWhereTheScreenHasRoom)
+{
+    const QRect laptop(0, 0, 1366, 768);
+    struct Case {
+        const char* what;
+        QRect besideRow;
+        int rowLeft;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"room right of the row", QRect(720, 49, 392, 381), 0, QRect(720, 49, 392, 381)},
+        {"the row moved right: left of it", QRect(1215, 289, 392, 381), 575, QRect(183, 289, 392, 381)},
+        {"the row at the screen's bottom: left of it, on the screen", QRect(1215, 769, 392, 381), 575,
+         QRect(183, 387, 392, 381)},
+        {"no room either side: as far right as the screen allows", QRect(1100, 49, 392, 381), 200,
+         QRect(974, 49, 392, 381)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(core::TipOuterBesideRow(c.besideRow, c.rowLeft, laptop), c.expected);
+    }
+}
+
 TEST_F(SmallWindows, SplashContinueSetsTheFlagAndUnloads)
 {
     core::State().SplashDone = 0;

@@ -93,11 +93,13 @@ TEST(WindowPlacementRuns, EveryKeptWindowComesBackWhereTheUserLeftIt)
             QApplication::processEvents();
             if (start == 0) {
                 // The user drags the window elsewhere and makes it larger,
-                // as far as the screen leaves room (a window is never
-                // made larger than the screen).
+                // as far as the screen leaves room right of and below it
+                // (a window is never made larger than the screen, and one
+                // that reaches off it is not kept there).
                 w->move(w->pos() + QPoint(45, 30));
                 const QSize room = platform::ClientSizeWithinArea(
-                    QSize(10000, 10000), w->screen()->availableGeometry(), QMargins(4, 24, 4, 4));
+                    QSize(10000, 10000), QRect(w->pos(), w->screen()->availableGeometry().bottomRight()),
+                    QMargins(4, 24, 4, 4));
                 w->resize((w->size() + QSize(60, 45)).boundedTo(room));
                 QApplication::processEvents();
                 leftAt = w->geometry();
