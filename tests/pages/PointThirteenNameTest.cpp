@@ -3,7 +3,6 @@
 // the summary alike, without a restart, and by the old one again when it
 // is changed back.
 #include "common/KestruneTestSupport.h"
-#include "app/Registration.h"
 #include "core/windows/TextEditor.h"
 #include "platform/TextFile.h"
 #include "platform/WindowRegistry.h"
@@ -19,13 +18,7 @@ namespace {
 
 class PointThirteenName : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        run = std::make_unique<kestrune_test::MainWindowRun>(kestrune_test::ShippedOptions{});
-        app::RegisterAllWindowsAndServices();
-        run->Start();
-        kestrune_test::ComputeExampleChart(*run);
-    }
+    void SetUp() override { run = kestrune_test::StartWithExampleChart(); }
     void TearDown() override { run.reset(); }
 
     QStringList Page(const char* item)

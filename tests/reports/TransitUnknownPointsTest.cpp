@@ -6,7 +6,6 @@
 // no paragraph, on the Data page and in the transit report that goes on
 // from that day; the known nodes keep theirs, and one box tells the rest.
 #include "common/KestruneTestSupport.h"
-#include "app/Registration.h"
 #include "core/CoreState.h"
 #include "core/DayNumbers.h"
 #include "pages/PageState.h"
@@ -46,10 +45,7 @@ class TransitUnknownPoints : public ::testing::Test {
 protected:
     void Start(float option49)
     {
-        run = std::make_unique<kestrune_test::MainWindowRun>(kestrune_test::ShippedOptions{{{49, option49}}});
-        app::RegisterAllWindowsAndServices();
-        run->Start();
-        kestrune_test::ComputeExampleChart(*run);
+        run = kestrune_test::StartWithExampleChart({{49, option49}});
         ASSERT_TRUE(run->boxes.messages.empty()) << run->boxes.texts().join(QLatin1Char('|')).toStdString();
         run->Item(QStringLiteral("mnuDataTransitInterps"))->trigger();
         QApplication::processEvents();
