@@ -82,6 +82,7 @@ struct MainWindowPlacement {
 // OPTIONS.MST (else the built-in defaults) is read instead; on a later
 // re-read (the options editor's Save) a failure is shown and the options
 // in memory stay as they were. false when OPTIONS.OPT could not be read.
+// The names that follow the options (FillPointNames) follow the values read.
 bool LoadOptions();
 // Re-reads AppPath/OPTIONS_90.OPT into DialPointList / DialPointCount
 // (empty lines skipped). Failures as for LoadOptions, with OPTIONS_90.MST

@@ -26,8 +26,9 @@ using CuspArray = std::array<double, kCuspArraySize>;
 inline PointArray NewPointArray() { return PointArray(kPointArraySize, 0.0); }
 
 // Per chart set, element p false when the ephemeris could not give point p
-// (Chiron outside the years of its file): such a point is shown as unknown
-// and takes part in no aspect, grid cell or cosmodyne.
+// (Chiron outside the years of its file, the planets far outside the years
+// of the ephemeris): such a point is shown as unknown and takes part in no
+// aspect, grid cell, cosmodyne or transit paragraph.
 using PointKnownFlags = std::array<bool, kPointArraySize>;
 inline PointKnownFlags AllPointsKnown()
 {
@@ -141,7 +142,8 @@ struct CoreState {
     double ProgAscendant = 0;
     int InputError = 0;
 
-    // Name tables and constants (filled by FillNameTables at start-up)
+    // Name tables and constants (filled by FillNameTables at start-up; the
+    // names of point 13 again whenever the options are read)
     QString PlanetNamesText;
     QString SignAbbrevText;
     QString HouseNamesText;

@@ -291,6 +291,9 @@ QStringList ComputePlanetsAndHouses(const QString& chartName, bool tellChiron)
 
     const bool oscillatingApogee = Option(16) != 0;
     s.WorkKnown = AllPointsKnown();
+    const bool trueNodes = Option(49) != 0;   // as SetNodePoints takes them
+    bool meanNodeKnown = true;
+    bool trueNodeKnown = true;
     for (int body = SE_SUN; body <= SE_CHIRON; ++body) {
         if (body == SE_EARTH)
             continue;
@@ -305,21 +308,25 @@ QStringList ComputePlanetsAndHouses(const QString& chartName, bool tellChiron)
         const int32 rc2 = (rc1 < 0) ? rc1 : swe_calc(t, body, kFlagsEquatorial, equ, serr);
         const bool known = rc1 >= 0 && rc2 >= 0;
         if (!known) {
+            // Its point is marked unknown and its numbers stay 0. It is
+            // told when the chart shows what it stands for: the node
+            // option 49 takes, the apogee when option 15 takes it.
             ecl[0] = ecl[3] = equ[1] = 0;
-            // Chiron alone has a point of its own that nothing else is
-            // computed from: it is shown as unknown and left out of the
-            // aspects. Any other body stands at 0, as told.
-            if (body == SE_CHIRON) {
-                s.WorkKnown[static_cast<size_t>(PointOfBody(body))] = false;
-                if (tellChiron)
-                    problems << QStringLiteral("The position of Chiron in the %1 chart is not known for %2; it is "
-                                               "shown as unknown and takes part in no aspect.")
-                                    .arg(chart, date);
-            } else {
-                problems << QStringLiteral("The position of %1 in the %2 chart is not known for %3; it is shown "
-                                           "as 0.")
-                                .arg(BodyName(body), chart, date);
+            bool shown = true;
+            if (body == SE_MEAN_NODE) {
+                meanNodeKnown = false;
+                shown = !trueNodes;
+            } else if (body == SE_TRUE_NODE) {
+                trueNodeKnown = false;
+                shown = trueNodes;
+            } else if (const int p = PointOfBody(body); p > 0) {
+                s.WorkKnown[static_cast<size_t>(p)] = false;
+                shown = body == SE_CHIRON ? tellChiron : p != 13 || Option(15) != 0;
             }
+            if (shown)
+                problems << QStringLiteral("The position of %1 in the %2 chart is not known for %3; it is shown "
+                                           "as unknown and takes part in no aspect.")
+                                .arg(BodyName(body), chart, date);
         }
 
         if (body == SE_MEAN_NODE) {
@@ -362,8 +369,13 @@ QStringList ComputePlanetsAndHouses(const QString& chartName, bool tellChiron)
 
     CloseUnlessKept();
 
-    if (Option(15) == 0)
+    // The nodes are those option 49 takes, the Part of Fortune stands on
+    // the Sun and the Moon; the Ascendant and the MC always have cusps.
+    s.WorkKnown[11] = s.WorkKnown[12] = trueNodes ? trueNodeKnown : meanNodeKnown;
+    if (Option(15) == 0) {
         s.WorkLongitude[13] = NormalizeDegrees(s.WorkLongitude[10] + s.WorkCusps[4] - s.WorkLongitude[1]);
+        s.WorkKnown[13] = s.WorkKnown[1] && s.WorkKnown[10];
+    }
 
     s.WorkLongitude[14] = s.WorkCusps[4];
     s.WorkLongitude[15] = s.WorkCusps[1];

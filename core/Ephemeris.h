@@ -47,10 +47,13 @@ public:
 
 // One run from the Calc inputs (CalcYear, CalcMonth, CalcDay, CalcUtHour,
 // CalcMinute, CalcPlaceLatitude, CalcPlaceLongitude), HouseSystem,
-// ChartKind (1: the progressed run at ProgJulianDay) and options 15 and 16.
-// Returns one line for every value the library could not give for this
-// moment (the value is left at 0), naming the chart: chartName, or when it
-// is empty the name of ChartKind; empty when everything was computed.
+// ChartKind (1: the progressed run at ProgJulianDay) and options 15, 16
+// and 49. Returns one line for every value the library could not give for
+// this moment (the value is left at 0), naming the chart: chartName, or
+// when it is empty the name of ChartKind; empty when everything was
+// computed. A point that stands on a body the library could not give (its
+// own, the node option 49 takes, the Sun or the Moon of the Part of
+// Fortune) is marked unknown in WorkKnown.
 // tellChiron false: a chart whose Chiron nothing uses (the transit
 // interpretations) says nothing when Chiron is unknown.
 QStringList ComputePlanetsAndHouses(const QString& chartName = QString(), bool tellChiron = true);

@@ -2,6 +2,7 @@
 #include "core/Config.h"
 
 #include "core/CoreState.h"
+#include "core/NameTables.h"
 #include "core/NumberReader.h"
 #include "core/OptionReaders.h"
 #include "platform/MessageBox.h"
@@ -105,6 +106,7 @@ bool LoadOptions()
         QStringList told;
         ApplyOptionLines(file->text, c.OptionValue, &told);
         c.OptionsLoaded = true;
+        FillPointNames(State(), Option(15));
         TellOptionsOutOfRange(path, told);
         return true;
     }
@@ -126,6 +128,7 @@ bool LoadOptions()
         fallback = QStringLiteral("its built-in default options");
     }
     c.OptionsLoaded = true;
+    FillPointNames(State(), Option(15));
     platform::ShowMessage(
         QStringLiteral("The options file %1 could not be read (%2). The program goes on with %3.")
             .arg(path, error, fallback),

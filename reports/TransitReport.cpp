@@ -374,6 +374,8 @@ void AppendTransitDayLines(const TransitDayInput& in, TransitParagraphSource& so
     QString key;
     bool listed = false;
     for (int i = 1; i <= 15; ++i) {
+        if (!in.transitKnown[static_cast<size_t>(i)])
+            continue;
         const QString transiting = in.pointName.value(i);
         if (in.retrogradeParagraphs && i - 1 < in.retroFlags.size() && in.retroFlags.at(i - 1) == QLatin1Char('R')) {
             const QString retroKey = RetrogradeKey(transiting);
@@ -391,6 +393,8 @@ void AppendTransitDayLines(const TransitDayInput& in, TransitParagraphSource& so
         const double longitude = at(in.transitLongitude, i);
         QString position;   // "15 ARI 23", worked out at the first aspect
         for (int j = 1; j <= 15; ++j) {
+            if (!in.natalKnown[static_cast<size_t>(j)])
+                continue;
             const double separation = std::fabs(longitude - at(in.natalLongitude, j));
             const pages::AspectResult found = pages::ClassifyAspect(separation, in.orbs);
             if (found.SignOrAspect < 2 || found.SignOrAspect > 11)
@@ -499,6 +503,8 @@ void RunTransitDay(bool dataPage, TransitParagraphSource& source, QStringList& p
     in.natalName = s.NatalName;
     in.transitLongitude.assign(s.WorkLongitude.begin(), s.WorkLongitude.end());
     in.natalLongitude.assign(s.NatalLongitude.begin(), s.NatalLongitude.end());
+    in.transitKnown = s.WorkKnown;
+    in.natalKnown = s.NatalKnown;
     in.retroFlags = s.WorkRetroFlags;
     in.retrogradeParagraphs = core::Option(35) != 0;
     in.orbs = pages::Page().TransitOrb;

@@ -4,6 +4,7 @@
 // paragraph files (SUN_TR.TXT .. SN_TR.TXT, RETRO.TXT for retrograde
 // points). One day goes onto the Data page; a series of days makes the
 // transit report in the report store.
+#include "core/CoreState.h"
 #include "pages/OrbFiles.h"
 
 #include <QHash>
@@ -123,6 +124,9 @@ struct TransitDayInput {
     QString natalName;
     std::vector<double> transitLongitude;   // points 1 to 15 (element 0 unused)
     std::vector<double> natalLongitude;     // points 1 to 15
+    // A point the ephemeris could not give has no aspect and no paragraph.
+    core::PointKnownFlags transitKnown = core::AllPointsKnown();
+    core::PointKnownFlags natalKnown = core::AllPointsKnown();
     QString retroFlags;                // character p - 1: "R" when point p is retrograde
     bool retrogradeParagraphs = false; // option 35 not 0
     pages::OrbTable orbs{};            // TransitOrb

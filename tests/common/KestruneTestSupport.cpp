@@ -1,5 +1,6 @@
 #include "common/KestruneTestSupport.h"
 
+#include "app/Registration.h"
 #include "core/windows/Title.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
@@ -195,6 +196,15 @@ void ComputeExampleChart(MainWindowRun& run)
     run.boxes.clear();
     Click("InputD", "cmdOK");
     QApplication::processEvents();
+}
+
+std::unique_ptr<MainWindowRun> StartWithExampleChart(const QMap<int, float>& changes)
+{
+    auto run = std::make_unique<MainWindowRun>(ShippedOptions{changes});
+    app::RegisterAllWindowsAndServices();
+    run->Start();
+    ComputeExampleChart(*run);
+    return run;
 }
 
 } // namespace kestrune_test

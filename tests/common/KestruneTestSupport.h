@@ -103,5 +103,8 @@ void TypeExampleBirthData();
 // boxes showed, and presses OK: the charts are computed and the natal page
 // is shown; run.boxes then holds what the request itself showed.
 void ComputeExampleChart(MainWindowRun& run);
+// The whole program (every window and service registered) started on the
+// shipped options with the given ones changed, the example chart computed.
+std::unique_ptr<MainWindowRun> StartWithExampleChart(const QMap<int, float>& changes = {});
 
 } // namespace kestrune_test

@@ -168,6 +168,52 @@ TEST_F(EphemerisRun, ChironOutsideTheDataFilesIsReportedAndMarkedUnknown)
     EXPECT_EQ(capture.messages.size(), 1u);
 }
 
+// In 9000 the library gives no planet: its own ephemeris ends in 3000 and
+// the data files in 2400. The mean node and the mean apogee come from
+// formulas it works out for any date; the true node and the osculating
+// apogee need the Moon. A point standing on a body not given is unknown
+// (the Part of Fortune on the Sun and the Moon), the angles are known,
+// and each body the chart shows is told once.
+TEST_F(EphemerisRun, PointsOfBodiesNotGivenAreUnknown)
+{
+    struct Case {
+        float option15, option16, option49;
+        bool nodes, point13;
+        int told;   // the ten planets, then the node, apogee and Chiron in use that are missing
+    };
+    const Case cases[] = {
+        {0, 0, 0, true, false, 11},  {0, 0, 1, false, false, 12}, {1, 0, 0, true, true, 11},
+        {1, 1, 0, true, false, 12},  {1, 1, 1, false, false, 13}, {0, 1, 1, false, false, 12},
+    };
+    Moment m = kMoments[0];
+    m.year = 9000;
+    m.month = 1;
+    m.day = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "options 15, 16, 49: " << c.option15 << c.option16 << c.option49);
+        core::Config().OptionValue[15] = c.option15;
+        core::Config().OptionValue[16] = c.option16;
+        core::Config().OptionValue[49] = c.option49;
+        const QStringList problems = Run(m);
+        for (int p = 1; p <= 10; ++p)
+            EXPECT_FALSE(core::PointKnown(State().WorkLongitude, p)) << p;
+        EXPECT_EQ(core::PointKnown(State().WorkLongitude, 11), c.nodes);
+        EXPECT_EQ(core::PointKnown(State().WorkLongitude, 12), c.nodes);
+        EXPECT_EQ(core::PointKnown(State().WorkLongitude, 13), c.point13);
+        EXPECT_TRUE(core::PointKnown(State().WorkLongitude, 14));
+        EXPECT_TRUE(core::PointKnown(State().WorkLongitude, 15));
+        EXPECT_FALSE(core::PointKnown(State().WorkLongitude, 16));
+        EXPECT_EQ(problems.size(), c.told) << problems.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(problems.value(0), QStringLiteral("The position of the Sun in the natal chart is not known for 1 "
+                                                    "Jan 9000; it is shown as unknown and takes part in no aspect."));
+        EXPECT_EQ(problems.filter(QStringLiteral("node")).size(), c.nodes ? 0 : 1);
+    }
+    // Back in the years of the files, every point is known again.
+    Run(kMoments[0]);
+    for (int p = 1; p <= 16; ++p)
+        EXPECT_TRUE(core::PointKnown(State().WorkLongitude, p)) << p;
+}
+
 TEST_F(EphemerisRun, FindsTheProgramsOwnFolderFirst)
 {
     const QString system = QStringLiteral("/usr/share/libswe/ephe");

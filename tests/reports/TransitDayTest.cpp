@@ -222,6 +222,62 @@ TEST_F(TransitDayTest, EdgeCasesOfTheListing)
     }
 }
 
+// A point the ephemeris could not give stands at 0 with its known flag
+// off: at 0 the Sun would square a natal Moon at 90, yet neither it nor a
+// natal point without a position has an aspect or a paragraph, while the
+// known points keep theirs, on the Data page and in the report's run.
+TEST_F(TransitDayTest, PointsNotKnownHaveNoAspectAndNoParagraph)
+{
+    fixture.files.insert(QStringLiteral("MOO_TR.TXT"),
+                         {QStringLiteral("MOON trine SUN"), QStringLiteral("Moon trine Sun."), QString()});
+    const QStringList moonTrineSun = {QStringLiteral("     MOON trine SUN (0.0 degree) - MOON at 10 LEO 00"),
+                                      QStringLiteral("Moon trine Sun."), QString()};
+    const QStringList sunSquareMoon = {QStringLiteral("     SUN square MOON (0.0 degree) - SUN at 00 ARI 00"),
+                                       QStringLiteral("Sun square Moon, line one."),
+                                       QStringLiteral("Sun square Moon, line two."), QString()};
+    const QStringList mercuryRetro = {QStringLiteral("     MERCURY Retrograde"), QStringLiteral("Mercury turns back."),
+                                      QString()};
+    struct Case {
+        const char* name;
+        std::vector<int> transitUnknown, natalUnknown;
+        QStringList body;   // the lines after the day header's empty line, up to the closing one
+    };
+    const std::vector<Case> cases = {
+        {"every point known", {}, {}, sunSquareMoon + mercuryRetro + moonTrineSun},
+        {"transiting Sun not known", {1}, {}, mercuryRetro + moonTrineSun},
+        {"natal Moon not known", {}, {10}, mercuryRetro + moonTrineSun},
+        {"natal Sun not known", {}, {1}, sunSquareMoon + mercuryRetro},
+        {"retrograde Mercury not known", {2}, {}, sunSquareMoon + moonTrineSun},
+        {"no transiting planet known", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13}, {}, {kNoAspects}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TransitDayInput in = QuietDay();
+        in.transitLongitude[1] = 0.0;                   // SUN at 00 ARI 00
+        in.natalLongitude[10] = 90.0;                   // natal Moon, square to it
+        in.natalLongitude[1] = 10.0;                    // natal Sun
+        in.transitLongitude[10] = 10.0 + 120.0;         // MOON at 10 LEO 00, trine to it
+        in.retroFlags[1] = QLatin1Char('R');            // Mercury retrograde
+        in.retrogradeParagraphs = true;
+        for (int p : c.transitUnknown)
+            in.transitKnown[static_cast<size_t>(p)] = false;
+        for (int p : c.natalUnknown)
+            in.natalKnown[static_cast<size_t>(p)] = false;
+
+        CachedTransitParagraphs source(fixture.Reader());
+        const QStringList lines = TransitDayLines(in, source);
+        ASSERT_GE(lines.size(), 5);
+        EXPECT_EQ(lines.mid(5), c.body + QStringList{QString()});
+
+        // The report's days go through the memo of the run.
+        in.dataPage = false;
+        TransitAspectMemo memo;
+        QStringList block;
+        AppendTransitDayLines(in, source, block, &memo);
+        EXPECT_EQ(block, TransitDayLines(in, source));
+    }
+}
+
 TEST_F(TransitDayTest, KeysAndNames)
 {
     core::CoreState s;

@@ -5,6 +5,7 @@
 #include "common/TestSupport.h"
 #include "core/Config.h"
 #include "core/CoreState.h"
+#include "core/NameTables.h"
 #include "core/windows/AtlasFilesEditors.h"
 #include "core/windows/Geograph.h"
 #include "core/windows/LongList.h"
@@ -250,6 +251,40 @@ TEST_F(Editors, SavedOptionLineTakesEffectAtOnce)
     w->btnSave->click();
     EXPECT_FLOAT_EQ(Option(42), 0);
     EXPECT_FALSE(State().CaptionPrefix.isEmpty());
+}
+
+TEST_F(Editors, SavedOptionFifteenRenamesPointThirteenAtOnce)
+{
+    // Start-up's names, of the option 15 the program started with.
+    ASSERT_TRUE(LoadOptions());
+    ASSERT_FLOAT_EQ(Option(15), 0);
+    FillNameTables(State(), Option(15));
+    struct Case {
+        const char* line15;
+        const char* planetName;   // field 13 of PlanetNamesText
+        const char* pointName;
+        const char* pointName9;
+    };
+    const Case cases[] = {
+        {"1      #15 Point 13: 0 Part of Fortune, 1 lunar apogee (BML)", "BML       ", "BML", "BML      "},
+        {"0      #15 Point 13: 0 Part of Fortune, 1 lunar apogee (BML)", "Part F.   ", "Part F.", "PART F.  "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line15);
+        TextEditor* w = open("Options");
+        QStringList lines = w->txtContent->toPlainText().split('\n');
+        ASSERT_GT(lines.size(), 15);
+        lines[14] = QString::fromLatin1(c.line15);
+        w->txtContent->setPlainText(lines.join('\n'));
+        w->btnSave->click();
+        EXPECT_EQ(TableField(State().PlanetNamesText, 13, 10), QString::fromLatin1(c.planetName));
+        EXPECT_EQ(State().PointName.value(13), QString::fromLatin1(c.pointName));
+        EXPECT_EQ(State().PointName9.value(13), QString::fromLatin1(c.pointName9));
+        // The names of the other points stay as they are.
+        EXPECT_EQ(TableField(State().PlanetNamesText, 12, 10), QStringLiteral("S. NODE   "));
+        EXPECT_EQ(State().PointName.value(16), QStringLiteral("CHIRON "));
+        EXPECT_EQ(State().GridPointName.value(13), QStringLiteral("P_of_F"));
+    }
 }
 
 TEST_F(Editors, SavedDialListIsReadAgain)
