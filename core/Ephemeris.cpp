@@ -8,12 +8,15 @@
 #include <swephexp.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <optional>
+#include <sys/stat.h>
 
 namespace core {
 namespace {
@@ -24,18 +27,101 @@ static_assert(kFlagsLongitudeSpeed == 258 && kFlagsEquatorial == 2306);
 
 const char* const kSystemEphemerisFolder = "/usr/share/libswe/ephe";
 
-// The path list the runs last handed to the library.
-std::optional<QString> g_pathListInUse;
-// How many EphemerisFilesKept live, and how many times the first of them
-// began (one count a user action).
-int g_filesKept = 0;
-int g_actionsBegun = 0;
+// A folder as the path list was decided on it: whether it is one, and
+// what changes when an entry is added to it, taken from it or renamed.
+struct FolderStamp {
+    bool isFolder = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    timespec modified{};
 
-// Closes the library's files unless an action keeps them open.
-void CloseUnlessKept()
+    bool operator==(const FolderStamp& o) const
+    {
+        return isFolder == o.isFolder && device == o.device && inode == o.inode &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec;
+    }
+};
+
+// The program's ephems folder and the system's folder, as the path list
+// names them.
+struct PathFolders {
+    QString own;
+    QString system = QLatin1String(kSystemEphemerisFolder);
+};
+
+PathFolders FoldersOf(const QString& appPath)
 {
-    if (g_filesKept == 0)
-        swe_close();
+    return {QDir(appPath.isEmpty() ? QStringLiteral(".") : appPath).filePath(QStringLiteral("ephems"))};
+}
+
+FolderStamp StampOf(const QString& folder)
+{
+    struct stat st {};
+    FolderStamp stamp;
+    if (::stat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode))
+        stamp = {true, st.st_dev, st.st_ino, st.st_mtim};
+    return stamp;
+}
+
+// The file system keeps a folder's time in coarse steps (up to seconds):
+// a folder changed this lately may change again under the same time, so
+// its stamp is not trusted until it is older.
+bool StampSettled(const FolderStamp& stamp)
+{
+    constexpr time_t kCoarsestStepSeconds = 2;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return !stamp.isFolder || stamp.modified.tv_sec + kCoarsestStepSeconds < now.tv_sec;
+}
+
+// The state of the library's files and path as the program left them.
+struct EphemerisFiles {
+    // The path list last handed to the library; none before the first and
+    // after the files were closed.
+    std::optional<QString> listInUse;
+    // What that list was decided on: the program folder and the stamps of
+    // its ephems folder and of the system's folder, taken before they were
+    // listed; settled false while one of them changed too lately to tell.
+    QString appPath;
+    FolderStamp ownStamp;
+    FolderStamp systemStamp;
+    bool settled = false;
+    // How many EphemerisFilesKept live, how many times the first of them
+    // began (one count a user action), and the action whose path list was
+    // looked at last (-1: none).
+    int keepers = 0;
+    int actionsBegun = 0;
+    int checkedInAction = -1;
+    bool closedAtExit = false;
+};
+EphemerisFiles g_files;
+
+// Hands the list of appPath to the library, remembering what it was
+// decided on.
+QString HandPathList(const QString& appPath)
+{
+    const PathFolders folders = FoldersOf(appPath);
+    g_files.appPath = appPath;
+    g_files.ownStamp = StampOf(folders.own);
+    g_files.systemStamp = StampOf(folders.system);
+    g_files.settled = StampSettled(g_files.ownStamp) && StampSettled(g_files.systemStamp);
+    const QString list = EphemerisPathList(appPath);
+    if (g_files.listInUse != list) {
+        swe_set_ephe_path(QFile::encodeName(list).constData());
+        g_files.listInUse = list;
+    }
+    if (!g_files.closedAtExit) {
+        std::atexit(CloseEphemerisFiles);
+        g_files.closedAtExit = true;
+    }
+    return list;
+}
+
+// Whether a folder holds a file the library reads its positions from.
+bool HoldsEphemerisFile(const QString& folder)
+{
+    QDirIterator it(folder, {QStringLiteral("*.se1")}, QDir::Files | QDir::CaseSensitive);
+    return it.hasNext();
 }
 
 // The point each library body fills; 0 for the bodies that fill none.
@@ -147,61 +233,71 @@ int OutermostComputableYear(int known, int beyond, bool firstDays)
 
 QString EphemerisPathList(const QString& appPath)
 {
-    const QString system = QLatin1String(kSystemEphemerisFolder);
-    const QString own = QDir(appPath.isEmpty() ? QStringLiteral(".") : appPath).filePath(QStringLiteral("ephems"));
-    if (!QFileInfo(own).isDir())
-        return system;
-    const QString list = own + QLatin1Char(':') + system;
+    const PathFolders folders = FoldersOf(appPath);
+    QStringList named;
     // The library splits its list at ":" and ";" and keeps fewer than
     // AS_MAXCH bytes of it.
-    if (own.contains(QLatin1Char(':')) || own.contains(QLatin1Char(';')) ||
-        QFile::encodeName(list).size() >= AS_MAXCH)
-        return system;
-    return list;
+    const QString longest = folders.own + QLatin1Char(':') + folders.system;
+    const bool ownNameable = !folders.own.contains(QLatin1Char(':')) && !folders.own.contains(QLatin1Char(';')) &&
+                             QFile::encodeName(longest).size() < AS_MAXCH;
+    if (ownNameable && HoldsEphemerisFile(folders.own))
+        named << folders.own;
+    if (HoldsEphemerisFile(folders.system))
+        named << folders.system;
+    return named.isEmpty() ? folders.system : named.join(QLatin1Char(':'));
 }
 
 QString SetEphemerisPath(const QString& appPath)
 {
-    const QString list = EphemerisPathList(appPath);
-    const QByteArray bytes = QFile::encodeName(list);
-    swe_set_ephe_path(bytes.constData());
-    g_pathListInUse = list;
+    // Handed again even when unchanged: the caller asks for fresh files.
+    g_files.listInUse.reset();
+    const QString list = HandPathList(appPath);
+    g_files.checkedInAction = g_files.keepers > 0 ? g_files.actionsBegun : -1;
     return list;
+}
+
+void CloseEphemerisFiles()
+{
+    swe_close();
+    // The next run hands the list again, as to a library just started.
+    g_files.listInUse.reset();
+    g_files.checkedInAction = -1;
 }
 
 EphemerisFilesKept::EphemerisFilesKept()
 {
-    if (g_filesKept++ == 0)
-        ++g_actionsBegun;
+    if (g_files.keepers++ == 0)
+        ++g_files.actionsBegun;
 }
 
 EphemerisFilesKept::~EphemerisFilesKept()
 {
-    if (--g_filesKept == 0)
-        swe_close();
+    --g_files.keepers;
 }
 
 void EnsureEphemerisPath()
 {
-    static QString checkedAppPath;
-    static int checkedInAction = -1;
     const QString& appPath = State().AppPath;
-    if (g_filesKept > 0 && g_pathListInUse && checkedInAction == g_actionsBegun && checkedAppPath == appPath)
+    const bool sameAppPath = g_files.listInUse && g_files.appPath == appPath;
+    if (sameAppPath && g_files.keepers > 0 && g_files.checkedInAction == g_files.actionsBegun)
         return;
-    if (g_pathListInUse != EphemerisPathList(appPath))
-        SetEphemerisPath(appPath);
-    checkedAppPath = appPath;
-    checkedInAction = g_filesKept > 0 ? g_actionsBegun : -1;
+    g_files.checkedInAction = g_files.keepers > 0 ? g_files.actionsBegun : -1;
+    if (sameAppPath && g_files.settled) {
+        const PathFolders folders = FoldersOf(appPath);
+        if (StampOf(folders.own) == g_files.ownStamp && StampOf(folders.system) == g_files.systemStamp)
+            return;
+    }
+    HandPathList(appPath);
 }
 
 bool EphemerisFilesKept::Active()
 {
-    return g_filesKept > 0;
+    return g_files.keepers > 0;
 }
 
 int EphemerisFilesKept::Action()
 {
-    return g_filesKept > 0 ? g_actionsBegun : 0;
+    return g_files.keepers > 0 ? g_files.actionsBegun : 0;
 }
 
 QString ChartKindName(int chartKind)
@@ -224,7 +320,7 @@ ComputableYearRange ComputableYears()
     static std::optional<QString> pathListDone;
     static ComputableYearRange range;
     EnsureEphemerisPath();
-    const QString list = g_pathListInUse.value_or(QString());
+    const QString list = g_files.listInUse.value_or(QString());
     if (pathListDone == list)
         return range;
     DamagedFileSeen().clear();
@@ -240,13 +336,14 @@ ComputableYearRange ComputableYears()
             ? kLatestAsked
             : OutermostComputableYear(kSurelyComputable, kLatestAsked, false);
     }
-    CloseUnlessKept();
     // A damaged file is asked about again next time: the user may have
-    // replaced it meanwhile.
-    if (DamagedFileSeen().isEmpty())
+    // replaced it meanwhile, and the library is to open it afresh.
+    if (DamagedFileSeen().isEmpty()) {
         pathListDone = list;
-    else
+    } else {
         pathListDone.reset();
+        CloseEphemerisFiles();
+    }
     return range;
 }
 
@@ -359,8 +456,6 @@ QStringList ComputePlanetsAndHouses(const QString& chartName, bool tellChiron)
                         .arg(date, chart);
     }
     s.CalcObliquity = nut[0];
-
-    CloseUnlessKept();
 
     if (Option(15) == 0)
         s.WorkLongitude[13] = NormalizeDegrees(s.WorkLongitude[10] + s.WorkCusps[4] - s.WorkLongitude[1]);

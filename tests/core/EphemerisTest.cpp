@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -174,25 +175,44 @@ TEST_F(EphemerisRun, FindsTheProgramsOwnFolderFirst)
     QTemporaryDir top;
     ASSERT_TRUE(top.isValid());
     const QDir root(top.path());
-    // Program folders: with an ephems folder, without one, with one the
-    // library's list cannot name (a ":" in it, or a path too long for it).
-    const QString withFolder = root.filePath(QStringLiteral("program"));
-    const QString withoutFolder = root.filePath(QStringLiteral("bare"));
-    const QString colon = root.filePath(QStringLiteral("a:b"));
+    // Program folders, each with what its ephems folder holds (nothing
+    // listed: no ephems folder at all).
+    struct Case {
+        QString folder;
+        QStringList files;
+        bool named;   // whether the list names its ephems folder first
+    };
     const QString longPath = root.filePath(QString(100, QLatin1Char('x')) + QLatin1Char('/') +
                                            QString(100, QLatin1Char('y')) + QLatin1Char('/') +
                                            QString(100, QLatin1Char('z')));
-    for (const QString& folder : {withFolder, colon, longPath})
-        ASSERT_TRUE(QDir().mkpath(QDir(folder).filePath(QStringLiteral("ephems")))) << folder.toStdString();
-    ASSERT_TRUE(QDir().mkpath(withoutFolder));
-
-    EXPECT_EQ(core::EphemerisPathList(withFolder), withFolder + QStringLiteral("/ephems:") + system);
-    // The library would look for every file in a folder that is not there.
-    EXPECT_EQ(core::EphemerisPathList(withoutFolder), system);
+    const Case cases[] = {
+        {root.filePath(QStringLiteral("program")), {QStringLiteral("sepl_18.se1")}, true},
+        {root.filePath(QStringLiteral("asteroids")), {QStringLiteral("seas_18.se1"), QStringLiteral("notes.txt")}, true},
+        // The library would look for every file in a folder that holds
+        // none, in vain: an empty one, one of other files only, one whose
+        // names the library does not spell so.
+        {root.filePath(QStringLiteral("empty")), {}, false},
+        {root.filePath(QStringLiteral("texts")), {QStringLiteral("seleapsec.txt"), QStringLiteral("sefstars.txt")}, false},
+        {root.filePath(QStringLiteral("capitals")), {QStringLiteral("SEPL_18.SE1")}, false},
+        // A folder the library's list cannot name (a ":" in it, or a path
+        // too long for it) leaves the system folder alone.
+        {root.filePath(QStringLiteral("a:b")), {QStringLiteral("sepl_18.se1")}, false},
+        {longPath, {QStringLiteral("sepl_18.se1")}, false},
+    };
+    for (const Case& c : cases) {
+        const QDir ephems(QDir(c.folder).filePath(QStringLiteral("ephems")));
+        ASSERT_TRUE(QDir().mkpath(ephems.path())) << c.folder.toStdString();
+        for (const QString& f : c.files) {
+            QFile file(ephems.filePath(f));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << f.toStdString();
+        }
+        const QString expected = c.named ? ephems.path() + QLatin1Char(':') + system : system;
+        EXPECT_EQ(core::EphemerisPathList(c.folder), expected) << c.folder.toStdString();
+    }
+    const QString bare = root.filePath(QStringLiteral("bare"));
+    ASSERT_TRUE(QDir().mkpath(bare));
+    EXPECT_EQ(core::EphemerisPathList(bare), system);
     EXPECT_EQ(core::EphemerisPathList(root.filePath(QStringLiteral("gone"))), system);
-    // A folder the library's list cannot name leaves the system folder alone.
-    EXPECT_EQ(core::EphemerisPathList(colon), system);
-    EXPECT_EQ(core::EphemerisPathList(longPath), system);
 }
 
 TEST(SiderealTime, EveryPartIsTruncated)
