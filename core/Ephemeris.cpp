@@ -54,11 +54,11 @@ PathFolders FoldersOf(const QString& appPath)
     return {QDir(appPath.isEmpty() ? QStringLiteral(".") : appPath).filePath(QStringLiteral("ephems"))};
 }
 
-FolderStamp StampOf(const QString& folder)
+FolderStamp StampOf(const QByteArray& folder)
 {
     struct stat st {};
     FolderStamp stamp;
-    if (::stat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode))
+    if (::stat(folder.constData(), &st) == 0 && S_ISDIR(st.st_mode))
         stamp = {true, st.st_dev, st.st_ino, st.st_mtim};
     return stamp;
 }
@@ -83,6 +83,8 @@ struct EphemerisFiles {
     // its ephems folder and of the system's folder, taken before they were
     // listed; settled false while one of them changed too lately to tell.
     QString appPath;
+    QByteArray ownFolder;
+    QByteArray systemFolder;
     FolderStamp ownStamp;
     FolderStamp systemStamp;
     bool settled = false;
@@ -102,8 +104,10 @@ QString HandPathList(const QString& appPath)
 {
     const PathFolders folders = FoldersOf(appPath);
     g_files.appPath = appPath;
-    g_files.ownStamp = StampOf(folders.own);
-    g_files.systemStamp = StampOf(folders.system);
+    g_files.ownFolder = QFile::encodeName(folders.own);
+    g_files.systemFolder = QFile::encodeName(folders.system);
+    g_files.ownStamp = StampOf(g_files.ownFolder);
+    g_files.systemStamp = StampOf(g_files.systemFolder);
     g_files.settled = StampSettled(g_files.ownStamp) && StampSettled(g_files.systemStamp);
     const QString list = EphemerisPathList(appPath);
     if (g_files.listInUse != list) {
@@ -282,11 +286,9 @@ void EnsureEphemerisPath()
     if (sameAppPath && g_files.keepers > 0 && g_files.checkedInAction == g_files.actionsBegun)
         return;
     g_files.checkedInAction = g_files.keepers > 0 ? g_files.actionsBegun : -1;
-    if (sameAppPath && g_files.settled) {
-        const PathFolders folders = FoldersOf(appPath);
-        if (StampOf(folders.own) == g_files.ownStamp && StampOf(folders.system) == g_files.systemStamp)
-            return;
-    }
+    if (sameAppPath && g_files.settled && StampOf(g_files.ownFolder) == g_files.ownStamp &&
+        StampOf(g_files.systemFolder) == g_files.systemStamp)
+        return;
     HandPathList(appPath);
 }
 
@@ -373,7 +375,9 @@ QStringList ComputePlanetsAndHouses(const QString& chartName, bool tellChiron)
 {
     CoreState& s = State();
     EnsureEphemerisPath();
-    const QString chart = chartName.isEmpty() ? ChartKindName(s.ChartKind) : chartName;
+    // The chart's name and date, made only for a line that tells a problem.
+    const auto chart = [&] { return chartName.isEmpty() ? ChartKindName(s.ChartKind) : chartName; };
+    const auto date = [&] { return DateOfJulianDay(s.CalcJulianDay); };
     QStringList problems;
     char serr[AS_MAXCH] = {};
 
@@ -384,7 +388,6 @@ QStringList ComputePlanetsAndHouses(const QString& chartName, bool tellChiron)
         s.CalcJulianDay = s.ProgJulianDay;
         t = s.ProgJulianDay + swe_deltat(s.ProgJulianDay);
     }
-    const QString date = DateOfJulianDay(s.CalcJulianDay);
 
     const bool oscillatingApogee = Option(16) != 0;
     s.WorkKnown = AllPointsKnown();
@@ -411,11 +414,11 @@ QStringList ComputePlanetsAndHouses(const QString& chartName, bool tellChiron)
                 if (tellChiron)
                     problems << QStringLiteral("The position of Chiron in the %1 chart is not known for %2; it is "
                                                "shown as unknown and takes part in no aspect.")
-                                    .arg(chart, date);
+                                    .arg(chart(), date());
             } else {
                 problems << QStringLiteral("The position of %1 in the %2 chart is not known for %3; it is shown "
                                            "as 0.")
-                                .arg(BodyName(body), chart, date);
+                                .arg(BodyName(body), chart(), date());
             }
         }
 
@@ -439,7 +442,7 @@ QStringList ComputePlanetsAndHouses(const QString& chartName, bool tellChiron)
         // The library has put its fallback (Porphyry) cusps in place.
         problems << QStringLiteral("The house cusps of the chosen house system cannot be computed for the %2 chart "
                                    "of %1 at this latitude; the chart shows Porphyry cusps.")
-                        .arg(date, chart);
+                        .arg(date(), chart());
     }
     s.CalcArmc = ascmc[SE_ARMC];
     s.CalcSiderealTime = FormatSiderealTime(s.CalcArmc);
@@ -453,7 +456,7 @@ QStringList ComputePlanetsAndHouses(const QString& chartName, bool tellChiron)
         nut[0] = 0;
         problems << QStringLiteral("The obliquity of the ecliptic is not known for the %2 chart of %1; it is taken "
                                    "as 0.")
-                        .arg(date, chart);
+                        .arg(date(), chart());
     }
     s.CalcObliquity = nut[0];
 
