@@ -3,6 +3,7 @@
 #include "core/AngleMath.h"
 #include "core/Config.h"
 #include "core/CoreState.h"
+#include "core/EphemerisFolderWatch.h"
 #include "platform/MessageBox.h"
 
 #include <swephexp.h>
@@ -12,11 +13,10 @@
 #include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <ctime>
 #include <optional>
-#include <sys/stat.h>
 
 namespace core {
 namespace {
@@ -26,21 +26,6 @@ constexpr int32 kFlagsEquatorial = SEFLG_SWIEPH | SEFLG_SPEED | SEFLG_EQUATORIAL
 static_assert(kFlagsLongitudeSpeed == 258 && kFlagsEquatorial == 2306);
 
 const char* const kSystemEphemerisFolder = "/usr/share/libswe/ephe";
-
-// A folder as the path list was decided on it: whether it is one, and
-// what changes when an entry is added to it, taken from it or renamed.
-struct FolderStamp {
-    bool isFolder = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    timespec modified{};
-
-    bool operator==(const FolderStamp& o) const
-    {
-        return isFolder == o.isFolder && device == o.device && inode == o.inode &&
-               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec;
-    }
-};
 
 // The program's ephems folder and the system's folder, as the path list
 // names them.
@@ -54,40 +39,15 @@ PathFolders FoldersOf(const QString& appPath)
     return {QDir(appPath.isEmpty() ? QStringLiteral(".") : appPath).filePath(QStringLiteral("ephems"))};
 }
 
-FolderStamp StampOf(const QByteArray& folder)
-{
-    struct stat st {};
-    FolderStamp stamp;
-    if (::stat(folder.constData(), &st) == 0 && S_ISDIR(st.st_mode))
-        stamp = {true, st.st_dev, st.st_ino, st.st_mtim};
-    return stamp;
-}
-
-// The file system keeps a folder's time in coarse steps (up to seconds):
-// a folder changed this lately may change again under the same time, so
-// its stamp is not trusted until it is older.
-bool StampSettled(const FolderStamp& stamp)
-{
-    constexpr time_t kCoarsestStepSeconds = 2;
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    return !stamp.isFolder || stamp.modified.tv_sec + kCoarsestStepSeconds < now.tv_sec;
-}
-
 // The state of the library's files and path as the program left them.
 struct EphemerisFiles {
     // The path list last handed to the library; none before the first and
     // after the files were closed.
     std::optional<QString> listInUse;
-    // What that list was decided on: the program folder and the stamps of
-    // its ephems folder and of the system's folder, taken before they were
-    // listed; settled false while one of them changed too lately to tell.
+    // The program folder that list was decided for, and the watch on its
+    // folders since then.
     QString appPath;
-    QByteArray ownFolder;
-    QByteArray systemFolder;
-    FolderStamp ownStamp;
-    FolderStamp systemStamp;
-    bool settled = false;
+    EphemerisFolderWatch watch;
     // How many EphemerisFilesKept live, how many times the first of them
     // began (one count a user action), and the action whose path list was
     // looked at last (-1: none).
@@ -98,19 +58,18 @@ struct EphemerisFiles {
 };
 EphemerisFiles g_files;
 
-// Hands the list of appPath to the library, remembering what it was
-// decided on.
-QString HandPathList(const QString& appPath)
+// Decides the list of appPath and hands it to the library when it is not
+// the one in use, or whenever afresh (the library then closes its files
+// and opens them again as it needs them).
+QString HandPathList(const QString& appPath, bool afresh)
 {
     const PathFolders folders = FoldersOf(appPath);
     g_files.appPath = appPath;
-    g_files.ownFolder = QFile::encodeName(folders.own);
-    g_files.systemFolder = QFile::encodeName(folders.system);
-    g_files.ownStamp = StampOf(g_files.ownFolder);
-    g_files.systemStamp = StampOf(g_files.systemFolder);
-    g_files.settled = StampSettled(g_files.ownStamp) && StampSettled(g_files.systemStamp);
+    // Watched before they are listed: a change while they are is news at
+    // the next look.
+    g_files.watch.Watch({folders.own, folders.system});
     const QString list = EphemerisPathList(appPath);
-    if (g_files.listInUse != list) {
+    if (afresh || g_files.listInUse != list) {
         swe_set_ephe_path(QFile::encodeName(list).constData());
         g_files.listInUse = list;
     }
@@ -254,8 +213,7 @@ QString EphemerisPathList(const QString& appPath)
 QString SetEphemerisPath(const QString& appPath)
 {
     // Handed again even when unchanged: the caller asks for fresh files.
-    g_files.listInUse.reset();
-    const QString list = HandPathList(appPath);
+    const QString list = HandPathList(appPath, true);
     g_files.checkedInAction = g_files.keepers > 0 ? g_files.actionsBegun : -1;
     return list;
 }
@@ -286,10 +244,21 @@ void EnsureEphemerisPath()
     if (sameAppPath && g_files.keepers > 0 && g_files.checkedInAction == g_files.actionsBegun)
         return;
     g_files.checkedInAction = g_files.keepers > 0 ? g_files.actionsBegun : -1;
-    if (sameAppPath && g_files.settled && StampOf(g_files.ownFolder) == g_files.ownStamp &&
-        StampOf(g_files.systemFolder) == g_files.systemStamp)
+    if (!sameAppPath) {
+        HandPathList(appPath, false);
         return;
-    HandPathList(appPath);
+    }
+    switch (g_files.watch.Look()) {
+    case EphemerisFolderWatch::News::None:
+        return;
+    case EphemerisFolderWatch::News::EphemerisFiles:
+        // Files added, removed or replaced: the library reads them afresh.
+        HandPathList(appPath, true);
+        return;
+    case EphemerisFolderWatch::News::Unknown:
+        HandPathList(appPath, false);
+        return;
+    }
 }
 
 bool EphemerisFilesKept::Active()
@@ -476,6 +445,21 @@ QStringList ComputePlanetsAndHouses(const QString& chartName, bool tellChiron)
     return problems;
 }
 
+namespace {
+
+// v with at least two digits, as QString::number(v).rightJustified(2, '0').
+void AppendTwoDigits(QString& text, long long v)
+{
+    if (v >= 0 && v < 100) {
+        text += QChar(static_cast<char16_t>(u'0' + v / 10));
+        text += QChar(static_cast<char16_t>(u'0' + v % 10));
+    } else {
+        text += QString::number(v);   // two characters or more already
+    }
+}
+
+} // namespace
+
 QString FormatSiderealTime(double armc)
 {
     const double hours = armc / 15.0;
@@ -483,9 +467,15 @@ QString FormatSiderealTime(double armc)
     const double minutes = 60.0 * (hours - wholeHours);
     const double wholeMinutes = std::floor(minutes);
     const double seconds = std::floor(60.0 * (minutes - wholeMinutes));
-    auto two = [](double v) { return QString::number(static_cast<long long>(v)).rightJustified(2, QLatin1Char('0')); };
-    return two(wholeHours) + QStringLiteral("h ") + two(wholeMinutes) + QStringLiteral("m ") + two(seconds) +
-           QStringLiteral("s");
+    QString text;
+    text.reserve(11);
+    AppendTwoDigits(text, static_cast<long long>(wholeHours));
+    text += QLatin1String("h ");
+    AppendTwoDigits(text, static_cast<long long>(wholeMinutes));
+    text += QLatin1String("m ");
+    AppendTwoDigits(text, static_cast<long long>(seconds));
+    text += QLatin1Char('s');
+    return text;
 }
 
 void AssignPlanetHouses()
@@ -496,14 +486,20 @@ void AssignPlanetHouses()
     if (s.WorkHouseText.size() < needed)
         s.WorkHouseText = s.WorkHouseText.leftJustified(needed, QLatin1Char(' '));
 
+    static constexpr char16_t kHouse[] = u" HOUSE";
+    const QString& names = s.HouseNamesText;
+    QChar* text = s.WorkHouseText.data();
     for (int j = 1; j <= count; ++j) {
-        const qsizetype field = static_cast<qsizetype>(j - 1) * 10;
-        s.WorkHouseText.replace(field + 4, 6, QStringLiteral(" HOUSE"));
+        QChar* field = text + static_cast<qsizetype>(j - 1) * 10;
+        std::copy(kHouse, kHouse + 6, field + 4);
 
         const int k = CuspElementHolding(s.WorkLongitude[static_cast<size_t>(j)], s.WorkCusps);
         if (k != 0) {
-            const QString ordinal = TableField(s.HouseNamesText, k, 4).leftJustified(4, QLatin1Char(' '), true);
-            s.WorkHouseText.replace(field, 4, ordinal);
+            // Field k of the house names, blanks where the table ends.
+            for (qsizetype c = 0; c < 4; ++c) {
+                const qsizetype at = static_cast<qsizetype>(k - 1) * 4 + c;
+                field[c] = at < names.size() ? names.at(at) : QChar(u' ');
+            }
         }
     }
 }

@@ -22,12 +22,12 @@ QString EphemerisPathList(const QString& appPath);
 // Hands that list to the library (which closes its open files) and returns
 // it. Start-up calls it.
 QString SetEphemerisPath(const QString& appPath);
-// Makes sure the list of the current AppPath is in use, handing it to the
-// library only when it changed: the program folder changed, or a folder
-// gained or lost its ephemeris files. The folders are looked at once in a
-// user action (while an EphemerisFilesKept lives), and at every call
-// outside one; a folder that did not change since it was last looked at
-// is not listed again.
+// Makes sure the list of the current AppPath is in use: handed to the
+// library when the program folder changed, and when an ephemeris file was
+// added to a folder of the path, taken from it or replaced (the library
+// then reads the files afresh). The folders are watched, so an unchanged
+// one is not listed again; the watch is looked at once in a user action
+// (while an EphemerisFilesKept lives), and at every call outside one.
 void EnsureEphemerisPath();
 // Closes the library's open files; the next run opens them again. The
 // program's exit calls it (SetEphemerisPath arranges that).

@@ -21,9 +21,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <fcntl.h>
+#include <cstdio>
 #include <sys/inotify.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <map>
@@ -130,17 +129,6 @@ protected:
         }
     }
 
-    // Sets a folder's time an hour back, as that of a folder left alone
-    // since long before the run.
-    static void AgeFolder(const QString& path)
-    {
-        timespec times[2] = {};
-        clock_gettime(CLOCK_REALTIME, &times[0]);
-        times[0].tv_sec -= 3600;
-        times[1] = times[0];
-        ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
-    }
-
     // One chart request; the natal, transit and progressed longitudes it
     // gave, one after the other.
     static std::vector<double> Request()
@@ -173,15 +161,36 @@ TEST_F(EphemerisFiles, TheSecondRequestOpensNoEphemerisFile)
         EXPECT_EQ(Request(), first) << "request " << request;
         EXPECT_EQ(opens.Take(), QStringList()) << "request " << request;
     }
-    // A run outside a request (a test's, a listing's) finds them open too.
+    // A run outside a request (a test's, a listing's) finds them open too,
+    // and a file that is no ephemeris file changes nothing.
+    folder.write(QStringLiteral("ephems/notes.txt"), "read me");
     core::ComputePlanetsAndHouses();
     EXPECT_EQ(opens.Take(), QStringList());
 }
 
+TEST_F(EphemerisFiles, AReplacedFileIsReadAtTheNextRequest)
+{
+    CopyIntoOwnFolder();
+    const std::vector<double> first = Request();
+    EphemerisOpens opens({own, kSystemFolder});
+    ASSERT_TRUE(opens.Watching(2));
+
+    // A new copy put in place of the planets' file, as a copy tool does it.
+    const QString planets = own + QStringLiteral("/sepl_18.se1");
+    const QString fresh = own + QStringLiteral("/fresh.tmp");
+    ASSERT_TRUE(QFile::copy(kSystemFolder + QStringLiteral("/sepl_18.se1"), fresh));
+    ASSERT_EQ(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(planets).constData()), 0);
+    opens.Take();   // the copy's own reading
+
+    EXPECT_EQ(Request(), first);
+    EXPECT_TRUE(opens.Take().contains(planets));
+    for (const QString& held : EphemerisFilesHeldOpen())
+        EXPECT_FALSE(held.endsWith(QLatin1String("(deleted)"))) << held.toStdString();
+}
+
 TEST_F(EphemerisFiles, FilesAddedToTheProgramsFolderAreReadAtTheNextRequest)
 {
-    // The ephems folder, empty and left alone for long, is not on the path.
-    AgeFolder(own);
+    // The empty ephems folder is not on the path.
     EphemerisOpens opens({own, kSystemFolder});
     ASSERT_TRUE(opens.Watching(2));
     const std::vector<double> fromSystem = Request();
