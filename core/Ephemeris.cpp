@@ -511,15 +511,16 @@ int CuspElementHolding(double longitude, const CuspArray& cusps)
     if (x >= 360.0)
         x -= 360.0;
 
-    int found = 0;
-    for (int k = 1; k <= 12; ++k) {
+    // Where arcs overlap the last element that holds it wins: the elements
+    // are tried from the last.
+    for (int k = 12; k >= 1; --k) {
         const double c = cusps[static_cast<size_t>(k)];
         const double n = cusps[static_cast<size_t>(k < 12 ? k + 1 : 1)];
         const bool inside = (c > n) ? ((c <= x && x < 360.0) || (0.0 <= x && x < n)) : (c <= x && x < n);
         if (inside)
-            found = k;
+            return k;
     }
-    return found;
+    return 0;
 }
 
 int HouseHolding(double longitude, const CuspArray& cusps)

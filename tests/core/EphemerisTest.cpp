@@ -282,6 +282,42 @@ TEST_F(PlanetHouses, EachPointGetsTheHouseItsCuspBegins)
     EXPECT_EQ(State().WorkHouseText.size(), 160);
 }
 
+TEST_F(PlanetHouses, WhereArcsOverlapTheLastElementWins)
+{
+    // Cusps out of order, as a hand-edited chart may give them: element 5
+    // runs from 290 over 0 Aries to 100, element 6 from 100 over 0 Aries
+    // to 50, element 7 from 50 to 120.
+    const double cusps[13] = {0, 170, 200, 230, 260, 290, 100, 50, 120, 140, 150, 160, 165};
+    for (int k = 0; k < 13; ++k)
+        State().WorkCusps[k] = cusps[k];
+    struct Case { double longitude; const char* field; };
+    const Case cases[] = {
+        {60.0, " 4TH HOUSE"},    // elements 5 and 7: the 7th element's house
+        {300.0, " 3RD HOUSE"},   // elements 5 and 6
+        {20.0, " 3RD HOUSE"},    // elements 5 and 6
+        {110.0, " 4TH HOUSE"},   // elements 6 and 7
+        {180.0, " 3RD HOUSE"},   // elements 1 and 6
+    };
+    for (const Case& c : cases) {
+        State().WorkLongitude.assign(17, 100.0);
+        State().WorkLongitude[3] = c.longitude;
+        core::AssignPlanetHouses();
+        EXPECT_EQ(HouseOf(3).toStdString(), c.field) << c.longitude;
+    }
+}
+
+TEST_F(PlanetHouses, ANamesTableCutShortGivesBlanksWhereItEnds)
+{
+    State().HouseNamesText = QString::fromLatin1(kHouseNames).left(14);
+    State().WorkLongitude.assign(17, 180.0);   // element 1
+    State().WorkLongitude[2] = 265.0;          // element 4, whose field the table cuts
+    State().WorkLongitude[3] = 300.0;          // element 5, beyond the table
+    core::AssignPlanetHouses();
+    EXPECT_EQ(HouseOf(1), QStringLiteral("10TH HOUSE"));
+    EXPECT_EQ(HouseOf(2), QStringLiteral(" 1   HOUSE"));
+    EXPECT_EQ(HouseOf(3), QStringLiteral("     HOUSE"));
+}
+
 TEST_F(EphemerisRun, HouseSystemWithoutCuspsAtThatLatitudeIsReported)
 {
     Moment m = kMoments[7];   // above 66 degrees north; the reference cusps are Porphyry's
