@@ -1,7 +1,7 @@
 // The ephemeris files stay open from one chart request to the next: the
 // library opens them at the first request, and again only when the path
 // list changes (the program folder's ephems folder gains or loses its
-// files) or after they were closed. The kernel tells every open of a file
+// files), when one of its files is replaced, or after they were closed. The kernel tells every open of a file
 // in a watched folder (inotify), whoever opens it; /proc/self/fd tells
 // which files the process holds open.
 #include "core/Ephemeris.h"
@@ -207,6 +207,19 @@ TEST_F(EphemerisFiles, FilesAddedToTheProgramsFolderAreReadAtTheNextRequest)
     EXPECT_TRUE(opened.contains(own + QStringLiteral("/sepl_18.se1"))) << opened.join(' ').toStdString();
     EXPECT_FALSE(opened.contains(kSystemFolder + QStringLiteral("/sepl_18.se1"))) << opened.join(' ').toStdString();
     EXPECT_EQ(fromOwn, fromSystem);   // the same files, copied
+}
+
+TEST_F(EphemerisFiles, AnEphemsFolderMadeLaterIsRead)
+{
+    ASSERT_TRUE(QDir(own).removeRecursively());
+    const std::vector<double> fromSystem = Request();
+
+    ASSERT_TRUE(QDir().mkpath(own));
+    CopyIntoOwnFolder();
+    EphemerisOpens opens({own});
+    ASSERT_TRUE(opens.Watching(1));
+    EXPECT_EQ(Request(), fromSystem);
+    EXPECT_TRUE(opens.Take().contains(own + QStringLiteral("/sepl_18.se1")));
 }
 
 TEST_F(EphemerisFiles, FilesTakenFromThePathAreClosedAndTheOthersRead)
