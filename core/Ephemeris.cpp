@@ -12,7 +12,6 @@
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>

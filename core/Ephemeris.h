@@ -29,12 +29,13 @@ QString SetEphemerisPath(const QString& appPath);
 // one is not listed again; the watch is looked at once in a user action
 // (while an EphemerisFilesKept lives), and at every call outside one.
 void EnsureEphemerisPath();
-// Closes the library's open files; the next run opens them again. The
-// program's exit calls it (SetEphemerisPath arranges that).
+// Closes the library's open files; the next run opens them again. It runs
+// at the program's exit (arranged when the first path list is handed).
 void CloseEphemerisFiles();
 
 // The library's data files stay open from the first run to the program's
-// exit, and are closed when the path list changes. One of these marks a
+// exit, and are closed when the path list changes or one of its files is
+// replaced (EnsureEphemerisPath). One of these marks a
 // user action (a chart request, a report's days, a dial's positions):
 // while one lives, the path list is looked at once and stays as it is, so
 // that every run of the action reads the same open files.
