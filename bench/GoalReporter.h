@@ -103,6 +103,35 @@ inline bool CheckGoal(const char* what, double measured, double goal, const char
     return met;
 }
 
+// One goal: the median of a benchmark's figure at most a bound.
+struct Goal {
+    const char* what;
+    const char* benchmark;
+    const char* figure;   // a counter, or "time_ms"
+    double atMost;
+    const char* unit;
+};
+
+// Whether every goal held, and whether every figure was measured.
+struct Verdict {
+    bool met = true;
+    bool measured = true;
+};
+
+// Prints each goal's line under a heading and gives the verdict.
+inline Verdict CheckGoals(const GoalReporter& reporter, const std::vector<Goal>& goals)
+{
+    std::printf("\nGoals (medians):\n");
+    Verdict verdict;
+    for (const Goal& g : goals) {
+        const double measured = reporter.Median(g.benchmark, g.figure);
+        verdict.measured = verdict.measured && measured >= 0;
+        const std::string line = std::string("  ") + g.what;
+        verdict.met = CheckGoal(line.c_str(), measured, g.atMost, g.unit) && verdict.met;
+    }
+    return verdict;
+}
+
 // The program's exit status: scripts/test runs every benchmark briefly on
 // a machine that may be busy (KESTRUNE_BENCHMARK_GOALS=tell); there a
 // missed goal is told and only a figure that was not measured fails.
@@ -110,6 +139,11 @@ inline int ExitStatus(bool allMet, bool allMeasured)
 {
     const bool told = qgetenv("KESTRUNE_BENCHMARK_GOALS") == "tell";
     return allMet || (told && allMeasured) ? 0 : 1;
+}
+
+inline int ExitStatus(const Verdict& verdict)
+{
+    return ExitStatus(verdict.met, verdict.measured);
 }
 
 } // namespace bench_goals

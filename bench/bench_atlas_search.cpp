@@ -2,10 +2,15 @@
 // three-letter prefix over every place (the geonames library's and the
 // user's own), then the same search with the list window filled. The goal
 // is at most 20 ms. The library's own search is timed beside it for
-// comparison; it is not used while typing.
+// comparison; it is not used while typing. The program prints whether the
+// goal holds for both searches (their medians) and ends with status 1 when
+// it does not. Without benchmark flags of its own it measures three times,
+// the repetitions interleaved.
 #include "platform/AtlasSearch.h"
 #include "platform/AtlasStandIn.h"
 #include "platform/GeonamesPlaces.h"
+
+#include "GoalReporter.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -15,6 +20,7 @@
 namespace {
 
 const char* const kPrefixes[] = {"spr", "bor", "san", "tro", "new", "mar"};
+constexpr double kSearchGoalMs = 20;
 
 void BM_AtlasSearchThreeLetters(benchmark::State& state)
 {
@@ -61,4 +67,17 @@ BENCHMARK(BM_LibrarysOwnQuery)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    std::vector<char*> args = bench_goals::ArgumentsWithRepetitions(argc, argv);
+    int count = static_cast<int>(args.size()) - 1;
+    benchmark::Initialize(&count, args.data());
+    bench_goals::GoalReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const bench_goals::Verdict verdict = bench_goals::CheckGoals(
+        reporter, {{"three-letter search over every place", "BM_AtlasSearchThreeLetters", "time_ms", kSearchGoalMs, " ms"},
+                   {"three-letter search with the list filled", "BM_AtlasListFilledWhileTyping", "time_ms",
+                    kSearchGoalMs, " ms"}});
+    return bench_goals::ExitStatus(verdict);
+}

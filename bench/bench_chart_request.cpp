@@ -1,9 +1,10 @@
 // A whole chart request (checks, reading, natal, diurnal and progressed runs,
-// no windows and no page services) beside the bare Swiss Ephemeris calls
-// those three runs make, with the library's files kept open as a program
-// built for speed would keep them. BM_ChartRequestBesideBare runs the two
-// in turn in every iteration, so that both meet the same machine, and the
-// program ends by printing their ratio against its goal (at most 1.2).
+// no windows, the page services doing nothing) beside the bare Swiss
+// Ephemeris calls those three runs make; the library's files stay open
+// between requests, as they do in the program. BM_ChartRequestBesideBare
+// runs the two in turn in every iteration, so that both meet the same
+// machine, and the program ends by printing their ratio against its goal
+// (at most 1.05); it ends with status 1 when the goal is missed.
 #include "app/Registration.h"
 #include "common/ExampleBirthData.h"
 #include "core/ChartRequest.h"
@@ -12,6 +13,7 @@
 #include "core/Ephemeris.h"
 #include "core/InputSnapshot.h"
 #include "platform/MessageBox.h"
+#include "platform/Services.h"
 
 #include "GoalReporter.h"
 
@@ -66,7 +68,7 @@ void BM_ChartRequest(benchmark::State& state)
 }
 BENCHMARK(BM_ChartRequest)->Unit(benchmark::kMicrosecond);
 
-constexpr double kRatioGoal = 1.2;
+constexpr double kRatioGoal = 1.05;
 
 // One run's library calls: the day, delta T, bodies 0 to 15 but 13 and 14
 // (mean apogee) with the two flag sets, the houses, the obliquity; the
@@ -112,7 +114,7 @@ void BM_BareLibraryCalls(benchmark::State& state)
     Prepare();
     for (auto _ : state)
         benchmark::DoNotOptimize(BareRequest());
-    swe_close();
+    core::CloseEphemerisFiles();
     core::SetInputSnapshotProvider(nullptr);
 }
 BENCHMARK(BM_BareLibraryCalls)->Unit(benchmark::kMicrosecond);
@@ -122,25 +124,19 @@ void BM_ChartRequestBesideBare(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
     Prepare();
-    BareRequest();   // the files open once, as they stay for the bare side
+    BareRequest();   // the files open once, and stay open for both sides
     Clock::duration request{}, bare{};
     for (auto _ : state) {
         const auto t0 = Clock::now();
         core::ComputeCharts();
         benchmark::DoNotOptimize(core::State().ProgLongitude[14]);
         const auto t1 = Clock::now();
-        // The request closed the files as it ended; the bare side finds
-        // them open, as it would in a program that never closes them.
-        state.PauseTiming();
         benchmark::DoNotOptimize(BareRequest());
-        state.ResumeTiming();
         const auto t2 = Clock::now();
-        benchmark::DoNotOptimize(BareRequest());
-        const auto t3 = Clock::now();
         request += t1 - t0;
-        bare += t3 - t2;
+        bare += t2 - t1;
     }
-    swe_close();
+    core::CloseEphemerisFiles();
     const double n = static_cast<double>(state.iterations());
     const double requestMs = std::chrono::duration<double, std::milli>(request).count() / n;
     const double bareMs = std::chrono::duration<double, std::milli>(bare).count() / n;
@@ -159,8 +155,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     app::RegisterStateHooks();   // the chart request clears the wheel's state as in the program
-    // No page or window is registered here: the chart request tells of each
-    // one it misses, and nothing may wait for a click.
+    // The first page's services do nothing here, so that the request is
+    // timed without its page (and without telling of a page it misses); no
+    // window is registered, and nothing may wait for a click.
+    for (const char* page : {"BeginNatalDataPage", "ListNatalPositions", "ListNatalAspectGrid", "ShowDataPage"})
+        platform::RegisterService(QLatin1String(page), [] {});
     platform::MessageCapture boxes;
     benchmark::Initialize(&argc, argv);
     bench_goals::GoalReporter reporter;

@@ -2,10 +2,11 @@
 // 366 days on the shipped transit texts, the Report window at its first
 // page), with the progress window's updates and without them, beside the
 // bare library calls of the 367 charts it stands on (the natal chart and
-// 366 days), made with the files kept open as a program built for speed
-// would keep them. BM_TransitReportBesideBare runs the report and the bare
+// 366 days); the library's files stay open between the runs, as they do in
+// the program. BM_TransitReportBesideBare runs the report and the bare
 // calls in turn in every iteration, so both meet the same machine; the
-// program ends by printing the ratio against its goal (at most 2).
+// program ends by printing the ratio against its goal (at most 1.4), and
+// with status 1 when the goal is missed.
 #include "common/ExampleBirthData.h"
 #include "core/ChartRequest.h"
 #include "core/Config.h"
@@ -131,7 +132,7 @@ void BM_ProgressWindowOf366Days(benchmark::State& state)
 }
 BENCHMARK(BM_ProgressWindowOf366Days)->Unit(benchmark::kMillisecond);
 
-constexpr double kRatioGoal = 2.0;
+constexpr double kRatioGoal = 1.4;
 
 // One chart's library calls, as bench_chart_request's bare run makes them;
 // the files stay open.
@@ -169,7 +170,7 @@ void BM_Bare367Charts(benchmark::State& state)
     Prepare();
     for (auto _ : state)
         benchmark::DoNotOptimize(Bare367Charts());
-    swe_close();
+    core::CloseEphemerisFiles();
     core::SetInputSnapshotProvider(nullptr);
 }
 BENCHMARK(BM_Bare367Charts)->Unit(benchmark::kMillisecond);
@@ -190,18 +191,12 @@ void BM_TransitReportBesideBare(benchmark::State& state)
         benchmark::DoNotOptimize(reports::Reports().ReportLineCount);
         DeleteUnloadedWindows();
         const auto t1 = Clock::now();
-        // The report closed the files as it ended; the bare side finds
-        // them open, as it would in a program that never closes them.
-        state.PauseTiming();
-        benchmark::DoNotOptimize(BareRun(2000, 3, 1, 4 + 50 / 60.0, 40.716667, -74.0));
-        state.ResumeTiming();
-        const auto t2 = Clock::now();
         benchmark::DoNotOptimize(Bare367Charts());
-        const auto t3 = Clock::now();
+        const auto t2 = Clock::now();
         report += t1 - t0;
-        bare += t3 - t2;
+        bare += t2 - t1;
     }
-    swe_close();
+    core::CloseEphemerisFiles();
     const double n = static_cast<double>(state.iterations());
     const double reportMs = std::chrono::duration<double, std::milli>(report).count() / n;
     const double bareMs = std::chrono::duration<double, std::milli>(bare).count() / n;

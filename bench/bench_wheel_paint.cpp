@@ -8,7 +8,10 @@
 // on the recording surface and into an image of the window's first
 // placement (384 x 360, where most of its columns look for a clear spot;
 // there the goal is 15 ms), and the ring layout alone, both rings, is timed
-// on its own.
+// on its own. The goals are checked on the paints' medians ("paint_ms");
+// the program prints whether each holds and ends with status 1 when one
+// does not. Without benchmark flags of its own it measures three times,
+// the repetitions interleaved.
 #include "app/Registration.h"
 #include "core/ChartRequest.h"
 #include "core/Config.h"
@@ -25,6 +28,8 @@
 #include "wheels/WheelSetup.h"
 #include "wheels/WheelState.h"
 
+#include "GoalReporter.h"
+
 #include <QApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
@@ -35,6 +40,9 @@
 namespace {
 
 constexpr QSize kClient(1000, 1000);
+constexpr double kRecordingGoalMs = 10;
+constexpr double kImageGoalMs = 25;
+constexpr double kFirstPlacementGoalMs = 15;
 
 struct Birth {
     const char* month;
@@ -162,8 +170,6 @@ void Report(benchmark::State& state, double paintMs, double linesMs, double goal
     state.counters["bare_1000_lines_ms"] = linesMs;
     state.counters["ratio_to_lines"] = linesMs > 0 ? paintMs / linesMs : 0;
     state.counters["goal_ms"] = goalMs;
-    if (paintMs > goalMs)
-        state.SetLabel("OVER GOAL");
 }
 
 void BM_WheelPaintRecording(benchmark::State& state)
@@ -181,7 +187,7 @@ void BM_WheelPaintRecording(benchmark::State& state)
     };
     for (auto _ : state)
         paint();
-    Report(state, MeanMs(paint), MeanMs(lines), 10);
+    Report(state, MeanMs(paint), MeanMs(lines), kRecordingGoalMs);
     state.counters["columns"] = ColumnsOfOnePaint();
 }
 BENCHMARK(BM_WheelPaintRecording)->Unit(benchmark::kMillisecond);
@@ -201,7 +207,7 @@ void BM_CrowdedDualWheelPaintRecording(benchmark::State& state)
     };
     for (auto _ : state)
         paint();
-    Report(state, MeanMs(paint), MeanMs(lines), 10);
+    Report(state, MeanMs(paint), MeanMs(lines), kRecordingGoalMs);
     state.counters["columns"] = ColumnsOfOnePaint();
 }
 BENCHMARK(BM_CrowdedDualWheelPaintRecording)->Unit(benchmark::kMillisecond);
@@ -240,7 +246,7 @@ void BM_RingLayoutBothRings(benchmark::State& state)
 BENCHMARK(BM_RingLayoutBothRings)->Unit(benchmark::kMicrosecond);
 
 // A screen paint into an image of the client's size, beside the bare lines.
-void PaintIntoImage(benchmark::State& state, QSize client, double goalMs = 25)
+void PaintIntoImage(benchmark::State& state, QSize client, double goalMs = kImageGoalMs)
 {
     core::Config().WheelScaleHalf = wheels::WheelScaleFor(client.width(), client.height());
     QImage image(client, QImage::Format_RGB32);
@@ -270,7 +276,7 @@ BENCHMARK(BM_WheelPaintImage)->Unit(benchmark::kMillisecond);
 void BM_CrowdedDualWheelPaintImageFirstPlacement(benchmark::State& state)
 {
     PrepareCrowdedDualWheel();
-    PaintIntoImage(state, QSize(384, 360), 15);
+    PaintIntoImage(state, QSize(384, 360), kFirstPlacementGoalMs);
 }
 BENCHMARK(BM_CrowdedDualWheelPaintImageFirstPlacement)->Unit(benchmark::kMillisecond);
 
@@ -280,15 +286,26 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::vector<char*> args = bench_goals::ArgumentsWithRepetitions(argc, argv);
+    int count = static_cast<int>(args.size()) - 1;
     QApplication app(argc, argv);
     app::RegisterStateHooks();   // the chart request clears the wheel's state as in the program
     // No page or window is registered here: the chart request tells of each
     // one it misses, and nothing may wait for a click.
     platform::MessageCapture boxes;
     platform::RegisterProgramFonts(QStringLiteral(KESTRUNE_PROGRAM_DIR));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Initialize(&count, args.data());
+    bench_goals::GoalReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     platform::RemoveProgramFonts();
-    return 0;
+    const bench_goals::Verdict verdict = bench_goals::CheckGoals(
+        reporter,
+        {{"example dual wheel, recording surface", "BM_WheelPaintRecording", "paint_ms", kRecordingGoalMs, " ms"},
+         {"crowded dual wheel, recording surface", "BM_CrowdedDualWheelPaintRecording", "paint_ms", kRecordingGoalMs,
+          " ms"},
+         {"example dual wheel into a 1000 x 1000 image", "BM_WheelPaintImage", "paint_ms", kImageGoalMs, " ms"},
+         {"crowded dual wheel into a 384 x 360 image", "BM_CrowdedDualWheelPaintImageFirstPlacement", "paint_ms",
+          kFirstPlacementGoalMs, " ms"}});
+    return bench_goals::ExitStatus(verdict);
 }

@@ -3,14 +3,16 @@
 #include "core/AngleMath.h"
 #include "core/Config.h"
 #include "core/CoreState.h"
+#include "core/EphemerisFolderWatch.h"
 #include "platform/MessageBox.h"
 
 #include <swephexp.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QRegularExpression>
 #include <QFile>
-#include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -24,18 +26,64 @@ static_assert(kFlagsLongitudeSpeed == 258 && kFlagsEquatorial == 2306);
 
 const char* const kSystemEphemerisFolder = "/usr/share/libswe/ephe";
 
-// The path list the runs last handed to the library.
-std::optional<QString> g_pathListInUse;
-// How many EphemerisFilesKept live, and how many times the first of them
-// began (one count a user action).
-int g_filesKept = 0;
-int g_actionsBegun = 0;
+// The program's ephems folder and the system's folder, as the path list
+// names them.
+struct PathFolders {
+    QString own;
+    QString system = QLatin1String(kSystemEphemerisFolder);
+};
 
-// Closes the library's files unless an action keeps them open.
-void CloseUnlessKept()
+PathFolders FoldersOf(const QString& appPath)
 {
-    if (g_filesKept == 0)
-        swe_close();
+    return {QDir(appPath.isEmpty() ? QStringLiteral(".") : appPath).filePath(QStringLiteral("ephems"))};
+}
+
+// The state of the library's files and path as the program left them.
+struct EphemerisFiles {
+    // The path list last handed to the library; none before the first and
+    // after the files were closed.
+    std::optional<QString> listInUse;
+    // The program folder that list was decided for, and the watch on its
+    // folders since then.
+    QString appPath;
+    EphemerisFolderWatch watch;
+    // How many EphemerisFilesKept live, how many times the first of them
+    // began (one count a user action), and the action whose path list was
+    // looked at last (-1: none).
+    int keepers = 0;
+    int actionsBegun = 0;
+    int checkedInAction = -1;
+    bool closedAtExit = false;
+};
+EphemerisFiles g_files;
+
+// Decides the list of appPath and hands it to the library when it is not
+// the one in use, or whenever afresh (the library then closes its files
+// and opens them again as it needs them).
+QString HandPathList(const QString& appPath, bool afresh)
+{
+    const PathFolders folders = FoldersOf(appPath);
+    g_files.appPath = appPath;
+    // Watched before they are listed: a change while they are is news at
+    // the next look.
+    g_files.watch.Watch({folders.own, folders.system});
+    const QString list = EphemerisPathList(appPath);
+    if (afresh || g_files.listInUse != list) {
+        swe_set_ephe_path(QFile::encodeName(list).constData());
+        g_files.listInUse = list;
+    }
+    if (!g_files.closedAtExit) {
+        std::atexit(CloseEphemerisFiles);
+        g_files.closedAtExit = true;
+    }
+    return list;
+}
+
+// Whether a folder holds a file the library reads its positions from.
+bool HoldsEphemerisFile(const QString& folder)
+{
+    QDirIterator it(folder, {QStringLiteral("*.se1")}, QDir::Files | QDir::CaseSensitive);
+    return it.hasNext();
 }
 
 // The point each library body fills; 0 for the bodies that fill none.
@@ -147,61 +195,79 @@ int OutermostComputableYear(int known, int beyond, bool firstDays)
 
 QString EphemerisPathList(const QString& appPath)
 {
-    const QString system = QLatin1String(kSystemEphemerisFolder);
-    const QString own = QDir(appPath.isEmpty() ? QStringLiteral(".") : appPath).filePath(QStringLiteral("ephems"));
-    if (!QFileInfo(own).isDir())
-        return system;
-    const QString list = own + QLatin1Char(':') + system;
+    const PathFolders folders = FoldersOf(appPath);
+    QStringList named;
     // The library splits its list at ":" and ";" and keeps fewer than
     // AS_MAXCH bytes of it.
-    if (own.contains(QLatin1Char(':')) || own.contains(QLatin1Char(';')) ||
-        QFile::encodeName(list).size() >= AS_MAXCH)
-        return system;
-    return list;
+    const QString longest = folders.own + QLatin1Char(':') + folders.system;
+    const bool ownNameable = !folders.own.contains(QLatin1Char(':')) && !folders.own.contains(QLatin1Char(';')) &&
+                             QFile::encodeName(longest).size() < AS_MAXCH;
+    if (ownNameable && HoldsEphemerisFile(folders.own))
+        named << folders.own;
+    if (HoldsEphemerisFile(folders.system))
+        named << folders.system;
+    return named.isEmpty() ? folders.system : named.join(QLatin1Char(':'));
 }
 
 QString SetEphemerisPath(const QString& appPath)
 {
-    const QString list = EphemerisPathList(appPath);
-    const QByteArray bytes = QFile::encodeName(list);
-    swe_set_ephe_path(bytes.constData());
-    g_pathListInUse = list;
+    // Handed again even when unchanged: the caller asks for fresh files.
+    const QString list = HandPathList(appPath, true);
+    g_files.checkedInAction = g_files.keepers > 0 ? g_files.actionsBegun : -1;
     return list;
+}
+
+void CloseEphemerisFiles()
+{
+    swe_close();
+    // The next run hands the list again, as to a library just started.
+    g_files.listInUse.reset();
+    g_files.checkedInAction = -1;
 }
 
 EphemerisFilesKept::EphemerisFilesKept()
 {
-    if (g_filesKept++ == 0)
-        ++g_actionsBegun;
+    if (g_files.keepers++ == 0)
+        ++g_files.actionsBegun;
 }
 
 EphemerisFilesKept::~EphemerisFilesKept()
 {
-    if (--g_filesKept == 0)
-        swe_close();
+    --g_files.keepers;
 }
 
 void EnsureEphemerisPath()
 {
-    static QString checkedAppPath;
-    static int checkedInAction = -1;
     const QString& appPath = State().AppPath;
-    if (g_filesKept > 0 && g_pathListInUse && checkedInAction == g_actionsBegun && checkedAppPath == appPath)
+    const bool sameAppPath = g_files.listInUse && g_files.appPath == appPath;
+    if (sameAppPath && g_files.keepers > 0 && g_files.checkedInAction == g_files.actionsBegun)
         return;
-    if (g_pathListInUse != EphemerisPathList(appPath))
-        SetEphemerisPath(appPath);
-    checkedAppPath = appPath;
-    checkedInAction = g_filesKept > 0 ? g_actionsBegun : -1;
+    g_files.checkedInAction = g_files.keepers > 0 ? g_files.actionsBegun : -1;
+    if (!sameAppPath) {
+        HandPathList(appPath, false);
+        return;
+    }
+    switch (g_files.watch.Look()) {
+    case EphemerisFolderWatch::News::None:
+        return;
+    case EphemerisFolderWatch::News::EphemerisFiles:
+        // Files added, removed or replaced: the library reads them afresh.
+        HandPathList(appPath, true);
+        return;
+    case EphemerisFolderWatch::News::Unknown:
+        HandPathList(appPath, false);
+        return;
+    }
 }
 
 bool EphemerisFilesKept::Active()
 {
-    return g_filesKept > 0;
+    return g_files.keepers > 0;
 }
 
 int EphemerisFilesKept::Action()
 {
-    return g_filesKept > 0 ? g_actionsBegun : 0;
+    return g_files.keepers > 0 ? g_files.actionsBegun : 0;
 }
 
 QString ChartKindName(int chartKind)
@@ -224,7 +290,7 @@ ComputableYearRange ComputableYears()
     static std::optional<QString> pathListDone;
     static ComputableYearRange range;
     EnsureEphemerisPath();
-    const QString list = g_pathListInUse.value_or(QString());
+    const QString list = g_files.listInUse.value_or(QString());
     if (pathListDone == list)
         return range;
     DamagedFileSeen().clear();
@@ -240,13 +306,14 @@ ComputableYearRange ComputableYears()
             ? kLatestAsked
             : OutermostComputableYear(kSurelyComputable, kLatestAsked, false);
     }
-    CloseUnlessKept();
     // A damaged file is asked about again next time: the user may have
-    // replaced it meanwhile.
-    if (DamagedFileSeen().isEmpty())
+    // replaced it meanwhile, and the library is to open it afresh.
+    if (DamagedFileSeen().isEmpty()) {
         pathListDone = list;
-    else
+    } else {
         pathListDone.reset();
+        CloseEphemerisFiles();
+    }
     return range;
 }
 
@@ -276,7 +343,9 @@ QStringList ComputePlanetsAndHouses(const QString& chartName, bool tellChiron)
 {
     CoreState& s = State();
     EnsureEphemerisPath();
-    const QString chart = chartName.isEmpty() ? ChartKindName(s.ChartKind) : chartName;
+    // The chart's name and date, made only for a line that tells a problem.
+    const auto chart = [&] { return chartName.isEmpty() ? ChartKindName(s.ChartKind) : chartName; };
+    const auto date = [&] { return DateOfJulianDay(s.CalcJulianDay); };
     QStringList problems;
     char serr[AS_MAXCH] = {};
 
@@ -287,7 +356,6 @@ QStringList ComputePlanetsAndHouses(const QString& chartName, bool tellChiron)
         s.CalcJulianDay = s.ProgJulianDay;
         t = s.ProgJulianDay + swe_deltat(s.ProgJulianDay);
     }
-    const QString date = DateOfJulianDay(s.CalcJulianDay);
 
     const bool oscillatingApogee = Option(16) != 0;
     s.WorkKnown = AllPointsKnown();
@@ -326,7 +394,7 @@ QStringList ComputePlanetsAndHouses(const QString& chartName, bool tellChiron)
             if (shown)
                 problems << QStringLiteral("The position of %1 in the %2 chart is not known for %3; it is shown "
                                            "as unknown and takes part in no aspect.")
-                                .arg(BodyName(body), chart, date);
+                                .arg(BodyName(body), chart(), date());
         }
 
         if (body == SE_MEAN_NODE) {
@@ -349,7 +417,7 @@ QStringList ComputePlanetsAndHouses(const QString& chartName, bool tellChiron)
         // The library has put its fallback (Porphyry) cusps in place.
         problems << QStringLiteral("The house cusps of the chosen house system cannot be computed for the %2 chart "
                                    "of %1 at this latitude; the chart shows Porphyry cusps.")
-                        .arg(date, chart);
+                        .arg(date(), chart());
     }
     s.CalcArmc = ascmc[SE_ARMC];
     s.CalcSiderealTime = FormatSiderealTime(s.CalcArmc);
@@ -363,11 +431,9 @@ QStringList ComputePlanetsAndHouses(const QString& chartName, bool tellChiron)
         nut[0] = 0;
         problems << QStringLiteral("The obliquity of the ecliptic is not known for the %2 chart of %1; it is taken "
                                    "as 0.")
-                        .arg(date, chart);
+                        .arg(date(), chart());
     }
     s.CalcObliquity = nut[0];
-
-    CloseUnlessKept();
 
     // The nodes are those option 49 takes, the Part of Fortune stands on
     // the Sun and the Moon; the Ascendant and the MC always have cusps.
@@ -390,6 +456,21 @@ QStringList ComputePlanetsAndHouses(const QString& chartName, bool tellChiron)
     return problems;
 }
 
+namespace {
+
+// v with at least two digits, as QString::number(v).rightJustified(2, '0').
+void AppendTwoDigits(QString& text, long long v)
+{
+    if (v >= 0 && v < 100) {
+        text += QChar(static_cast<char16_t>(u'0' + v / 10));
+        text += QChar(static_cast<char16_t>(u'0' + v % 10));
+    } else {
+        text += QString::number(v);   // two characters or more already
+    }
+}
+
+} // namespace
+
 QString FormatSiderealTime(double armc)
 {
     const double hours = armc / 15.0;
@@ -397,9 +478,15 @@ QString FormatSiderealTime(double armc)
     const double minutes = 60.0 * (hours - wholeHours);
     const double wholeMinutes = std::floor(minutes);
     const double seconds = std::floor(60.0 * (minutes - wholeMinutes));
-    auto two = [](double v) { return QString::number(static_cast<long long>(v)).rightJustified(2, QLatin1Char('0')); };
-    return two(wholeHours) + QStringLiteral("h ") + two(wholeMinutes) + QStringLiteral("m ") + two(seconds) +
-           QStringLiteral("s");
+    QString text;
+    text.reserve(11);
+    AppendTwoDigits(text, static_cast<long long>(wholeHours));
+    text += QLatin1String("h ");
+    AppendTwoDigits(text, static_cast<long long>(wholeMinutes));
+    text += QLatin1String("m ");
+    AppendTwoDigits(text, static_cast<long long>(seconds));
+    text += QLatin1Char('s');
+    return text;
 }
 
 void AssignPlanetHouses()
@@ -410,14 +497,20 @@ void AssignPlanetHouses()
     if (s.WorkHouseText.size() < needed)
         s.WorkHouseText = s.WorkHouseText.leftJustified(needed, QLatin1Char(' '));
 
+    static constexpr char16_t kHouse[] = u" HOUSE";
+    const QString& names = s.HouseNamesText;
+    QChar* text = s.WorkHouseText.data();
     for (int j = 1; j <= count; ++j) {
-        const qsizetype field = static_cast<qsizetype>(j - 1) * 10;
-        s.WorkHouseText.replace(field + 4, 6, QStringLiteral(" HOUSE"));
+        QChar* field = text + static_cast<qsizetype>(j - 1) * 10;
+        std::copy(kHouse, kHouse + 6, field + 4);
 
         const int k = CuspElementHolding(s.WorkLongitude[static_cast<size_t>(j)], s.WorkCusps);
         if (k != 0) {
-            const QString ordinal = TableField(s.HouseNamesText, k, 4).leftJustified(4, QLatin1Char(' '), true);
-            s.WorkHouseText.replace(field, 4, ordinal);
+            // Field k of the house names, blanks where the table ends.
+            for (qsizetype c = 0; c < 4; ++c) {
+                const qsizetype at = static_cast<qsizetype>(k - 1) * 4 + c;
+                field[c] = at < names.size() ? names.at(at) : QChar(u' ');
+            }
         }
     }
 }
@@ -429,15 +522,16 @@ int CuspElementHolding(double longitude, const CuspArray& cusps)
     if (x >= 360.0)
         x -= 360.0;
 
-    int found = 0;
-    for (int k = 1; k <= 12; ++k) {
+    // Where arcs overlap the last element that holds it wins: the elements
+    // are tried from the last.
+    for (int k = 12; k >= 1; --k) {
         const double c = cusps[static_cast<size_t>(k)];
         const double n = cusps[static_cast<size_t>(k < 12 ? k + 1 : 1)];
         const bool inside = (c > n) ? ((c <= x && x < 360.0) || (0.0 <= x && x < n)) : (c <= x && x < n);
         if (inside)
-            found = k;
+            return k;
     }
-    return found;
+    return 0;
 }
 
 int HouseHolding(double longitude, const CuspArray& cusps)

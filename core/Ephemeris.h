@@ -12,25 +12,33 @@
 namespace core {
 
 // The folders the ephemeris reads its data files from, as the library's
-// path list: the program's "ephems" folder first, then the system's data
-// folder (that one alone when the program folder cannot be named in the
-// list, or when it has no ephems folder: the library would look for every
-// file there first, in vain).
+// path list: the program's "ephems" folder, then the system's data folder,
+// each only when it holds an ephemeris file (a "*.se1" file): the library
+// would look for every file in an empty folder first, in vain. The program
+// folder is left out too when the list cannot name it (a ":" or ";" in it,
+// or a list too long for the library); when no folder is left, the list is
+// the system's folder, where the swe-basic-data package puts the files.
 QString EphemerisPathList(const QString& appPath);
-// Hands that list to the library and returns it. Start-up calls it, and
-// every run makes sure the list of the current AppPath is in use.
+// Hands that list to the library (which closes its open files) and returns
+// it. Start-up calls it.
 QString SetEphemerisPath(const QString& appPath);
-// Makes sure the list of the current AppPath is in use, handing it to the
-// library (which closes its open files) only when it is not: the folders
-// are looked at once in a user action (while an EphemerisFilesKept
-// lives), and at every call outside one.
+// Makes sure the list of the current AppPath is in use: handed to the
+// library when the program folder changed, and when an ephemeris file was
+// added to a folder of the path, taken from it or replaced (the library
+// then reads the files afresh). The folders are watched, so an unchanged
+// one is not listed again; the watch is looked at once in a user action
+// (while an EphemerisFilesKept lives), and at every call outside one.
 void EnsureEphemerisPath();
+// Closes the library's open files; the next run opens them again. It runs
+// at the program's exit (arranged when the first path list is handed).
+void CloseEphemerisFiles();
 
-// While one lives, the ephemeris runs keep the library's data files open
-// between them: a user action (a chart request, a report's days, a dial's
-// positions) holds one, and when the last one ends the files are closed.
-// A run made while none lives closes the files itself when it is done, so
-// that the program never keeps them open between two actions.
+// The library's data files stay open from the first run to the program's
+// exit, and are closed when the path list changes or one of its files is
+// replaced (EnsureEphemerisPath). One of these marks a
+// user action (a chart request, a report's days, a dial's positions):
+// while one lives, the path list is looked at once and stays as it is, so
+// that every run of the action reads the same open files.
 class EphemerisFilesKept {
 public:
     EphemerisFilesKept();
@@ -39,9 +47,9 @@ public:
     EphemerisFilesKept& operator=(const EphemerisFilesKept&) = delete;
     // Whether one lives now.
     static bool Active();
-    // The number of the user action that keeps the files open now, a new
-    // one each time the first keeper begins; 0 while none lives. Answers of
-    // the library kept under one number stay good while it is current.
+    // The number of the user action that lives now, a new one each time
+    // the first keeper begins; 0 while none lives. Answers of the library
+    // kept under one number stay good while it is current.
     static int Action();
 };
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -220,25 +221,44 @@ TEST_F(EphemerisRun, FindsTheProgramsOwnFolderFirst)
     QTemporaryDir top;
     ASSERT_TRUE(top.isValid());
     const QDir root(top.path());
-    // Program folders: with an ephems folder, without one, with one the
-    // library's list cannot name (a ":" in it, or a path too long for it).
-    const QString withFolder = root.filePath(QStringLiteral("program"));
-    const QString withoutFolder = root.filePath(QStringLiteral("bare"));
-    const QString colon = root.filePath(QStringLiteral("a:b"));
+    // Program folders, each with what its ephems folder holds (nothing
+    // listed: no ephems folder at all).
+    struct Case {
+        QString folder;
+        QStringList files;
+        bool named;   // whether the list names its ephems folder first
+    };
     const QString longPath = root.filePath(QString(100, QLatin1Char('x')) + QLatin1Char('/') +
                                            QString(100, QLatin1Char('y')) + QLatin1Char('/') +
                                            QString(100, QLatin1Char('z')));
-    for (const QString& folder : {withFolder, colon, longPath})
-        ASSERT_TRUE(QDir().mkpath(QDir(folder).filePath(QStringLiteral("ephems")))) << folder.toStdString();
-    ASSERT_TRUE(QDir().mkpath(withoutFolder));
-
-    EXPECT_EQ(core::EphemerisPathList(withFolder), withFolder + QStringLiteral("/ephems:") + system);
-    // The library would look for every file in a folder that is not there.
-    EXPECT_EQ(core::EphemerisPathList(withoutFolder), system);
+    const Case cases[] = {
+        {root.filePath(QStringLiteral("program")), {QStringLiteral("sepl_18.se1")}, true},
+        {root.filePath(QStringLiteral("asteroids")), {QStringLiteral("seas_18.se1"), QStringLiteral("notes.txt")}, true},
+        // The library would look for every file in a folder that holds
+        // none, in vain: an empty one, one of other files only, one whose
+        // names the library does not spell so.
+        {root.filePath(QStringLiteral("empty")), {}, false},
+        {root.filePath(QStringLiteral("texts")), {QStringLiteral("seleapsec.txt"), QStringLiteral("sefstars.txt")}, false},
+        {root.filePath(QStringLiteral("capitals")), {QStringLiteral("SEPL_18.SE1")}, false},
+        // A folder the library's list cannot name (a ":" in it, or a path
+        // too long for it) leaves the system folder alone.
+        {root.filePath(QStringLiteral("a:b")), {QStringLiteral("sepl_18.se1")}, false},
+        {longPath, {QStringLiteral("sepl_18.se1")}, false},
+    };
+    for (const Case& c : cases) {
+        const QDir ephems(QDir(c.folder).filePath(QStringLiteral("ephems")));
+        ASSERT_TRUE(QDir().mkpath(ephems.path())) << c.folder.toStdString();
+        for (const QString& f : c.files) {
+            QFile file(ephems.filePath(f));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << f.toStdString();
+        }
+        const QString expected = c.named ? ephems.path() + QLatin1Char(':') + system : system;
+        EXPECT_EQ(core::EphemerisPathList(c.folder), expected) << c.folder.toStdString();
+    }
+    const QString bare = root.filePath(QStringLiteral("bare"));
+    ASSERT_TRUE(QDir().mkpath(bare));
+    EXPECT_EQ(core::EphemerisPathList(bare), system);
     EXPECT_EQ(core::EphemerisPathList(root.filePath(QStringLiteral("gone"))), system);
-    // A folder the library's list cannot name leaves the system folder alone.
-    EXPECT_EQ(core::EphemerisPathList(colon), system);
-    EXPECT_EQ(core::EphemerisPathList(longPath), system);
 }
 
 TEST(SiderealTime, EveryPartIsTruncated)
@@ -306,6 +326,42 @@ TEST_F(PlanetHouses, EachPointGetsTheHouseItsCuspBegins)
     }
     EXPECT_EQ(HouseOf(16), QStringLiteral(" 9TH HOUSE"));
     EXPECT_EQ(State().WorkHouseText.size(), 160);
+}
+
+TEST_F(PlanetHouses, WhereArcsOverlapTheLastElementWins)
+{
+    // Cusps out of order, as a hand-edited chart may give them: element 5
+    // runs from 290 over 0 Aries to 100, element 6 from 100 over 0 Aries
+    // to 50, element 7 from 50 to 120.
+    const double cusps[13] = {0, 170, 200, 230, 260, 290, 100, 50, 120, 140, 150, 160, 165};
+    for (int k = 0; k < 13; ++k)
+        State().WorkCusps[k] = cusps[k];
+    struct Case { double longitude; const char* field; };
+    const Case cases[] = {
+        {60.0, " 4TH HOUSE"},    // elements 5 and 7: the 7th element's house
+        {300.0, " 3RD HOUSE"},   // elements 5 and 6
+        {20.0, " 3RD HOUSE"},    // elements 5 and 6
+        {110.0, " 4TH HOUSE"},   // elements 6 and 7
+        {180.0, " 3RD HOUSE"},   // elements 1 and 6
+    };
+    for (const Case& c : cases) {
+        State().WorkLongitude.assign(17, 100.0);
+        State().WorkLongitude[3] = c.longitude;
+        core::AssignPlanetHouses();
+        EXPECT_EQ(HouseOf(3).toStdString(), c.field) << c.longitude;
+    }
+}
+
+TEST_F(PlanetHouses, ANamesTableCutShortGivesBlanksWhereItEnds)
+{
+    State().HouseNamesText = QString::fromLatin1(kHouseNames).left(14);
+    State().WorkLongitude.assign(17, 180.0);   // element 1
+    State().WorkLongitude[2] = 265.0;          // element 4, whose field the table cuts
+    State().WorkLongitude[3] = 300.0;          // element 5, beyond the table
+    core::AssignPlanetHouses();
+    EXPECT_EQ(HouseOf(1), QStringLiteral("10TH HOUSE"));
+    EXPECT_EQ(HouseOf(2), QStringLiteral(" 1   HOUSE"));
+    EXPECT_EQ(HouseOf(3), QStringLiteral("     HOUSE"));
 }
 
 TEST_F(EphemerisRun, HouseSystemWithoutCuspsAtThatLatitudeIsReported)

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -99,14 +100,17 @@ TEST(KestruneStartup, ScreenClasses)
 
 TEST(KestruneStartup, EphemerisPathListsTheProgramFolderFirst)
 {
-    // The start-up makes the program's ephems folder, which the path list
-    // then names before the system's.
+    // The start-up makes the program's ephems folder; the path list names
+    // it before the system's once it holds an ephemeris file, and leaves it
+    // out while it is empty.
     MainWindowRun run;
     run.Start();
     const QString appPath = core::State().AppPath;
-    ASSERT_TRUE(QFileInfo(QDir(appPath).filePath(QStringLiteral("ephems"))).isDir());
-    EXPECT_EQ(core::EphemerisPathList(appPath),
-              QDir(appPath).filePath(QStringLiteral("ephems")) + QStringLiteral(":/usr/share/libswe/ephe"));
+    const QDir ephems(QDir(appPath).filePath(QStringLiteral("ephems")));
+    ASSERT_TRUE(QFileInfo(ephems.path()).isDir());
+    EXPECT_EQ(core::EphemerisPathList(appPath), QStringLiteral("/usr/share/libswe/ephe"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/usr/share/libswe/ephe/seas_18.se1"), ephems.filePath("seas_18.se1")));
+    EXPECT_EQ(core::EphemerisPathList(appPath), ephems.path() + QStringLiteral(":/usr/share/libswe/ephe"));
 }
 
 TEST(KestruneWindow, ClockCaption)
