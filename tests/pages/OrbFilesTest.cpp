@@ -306,6 +306,7 @@ TEST_F(OrbFilesTest, EachFileFallsBackToTheOrbsShippedInIt)
     s.OrbFilePath = folder->write("MINE.ORB", "");
     LoadWheelOrbs();
     EXPECT_EQ(Page().WheelOrb, natal);
+    ASSERT_FALSE(capture.messages.empty());
     EXPECT_TRUE(capture.messages.back().text.contains(QStringLiteral("ships in NATAL.ORB")));
 }
 
