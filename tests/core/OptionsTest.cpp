@@ -714,18 +714,7 @@ TEST(OptionsFile, ValuesThatAreNotNumbersAreToldAndTheShippedDefaultIsUsed)
     // 10 MB of random text without a digit: no option holds a number, every
     // one gets its shipped default (none of them 0 by accident: a black
     // wheel, Topocentric houses), told in one box of 12 lines and a count.
-    QByteArray random;
-    random.reserve(10 * 1024 * 1024);
-    quint32 x = 987654321;
-    while (random.size() < 10 * 1024 * 1024) {
-        x = x * 1664525u + 1013904223u;
-        const char c = static_cast<char>(x >> 24);
-        if ((c >= '0' && c <= '9') || c == '\r' || c == '\n' || c == '\0')
-            continue;
-        random += c;
-        if ((x >> 8) % 60 == 0)
-            random += "\r\n";
-    }
+    const QByteArray random = testing_support::RandomTextWithoutDigits(10 * 1024 * 1024, 987654321);
     testing_support::TempProgramFolder randomFolder(false);
     boxes.clear();
     Config().OptionValue.fill(0);

@@ -179,24 +179,6 @@ QByteArray SixteenLines(const QByteArray& line)
     return bytes;
 }
 
-// 10 MB of random text without a digit, in lines of some tens of bytes.
-QByteArray RandomTextWithoutDigits()
-{
-    QByteArray random;
-    random.reserve(10 * 1024 * 1024);
-    quint32 x = 24680;
-    while (random.size() < 10 * 1024 * 1024) {
-        x = x * 1664525u + 1013904223u;
-        const char c = static_cast<char>(x >> 24);
-        if ((c >= '0' && c <= '9') || c == '\r' || c == '\n')
-            continue;
-        random += c;
-        if ((x >> 8) % 50 == 0)
-            random += "\r\n";
-    }
-    return random;
-}
-
 TEST_F(OrbFilesTest, LinesThatCannotBeOrbsGetTheShippedOrbAndAreToldOncePerFile)
 {
     const OrbTable shipped = ShippedFileOrbs(folder->file("NATAL.ORB"));
@@ -226,7 +208,7 @@ TEST_F(OrbFilesTest, LinesThatCannotBeOrbsGetTheShippedOrbAndAreToldOncePerFile)
          {"holds no orb the program can use: it has no line before its first empty line."}},
         {"an empty first line", "\r\n8\r\n6\r\n", {}, true,
          {"holds no orb the program can use: it has no line before its first empty line."}},
-        {"10 MB of random text", RandomTextWithoutDigits(), {}, true,
+        {"10 MB of random text", testing_support::RandomTextWithoutDigits(10 * 1024 * 1024, 24680), {}, true,
          {"Line 16 (septile): "}},
     };
     for (const Case& c : cases) {
