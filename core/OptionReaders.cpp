@@ -1,6 +1,7 @@
 #include "core/OptionReaders.h"
 
 #include "core/NumberReader.h"
+#include "platform/MessageBox.h"
 #include "platform/TextFile.h"
 
 #include <QLocale>
@@ -607,13 +608,16 @@ QStringList DialPointListFromText(const QString& text, int* leftOut, bool* hasEn
     return list;
 }
 
-QString ToldLines(const QStringList& told)
+void TellUnusableLines(const QString& opening, const QStringList& told)
 {
+    if (told.isEmpty())
+        return;
     constexpr int kShown = 12;
     QStringList shown = told.mid(0, kShown);
     if (told.size() > kShown)
         shown << QStringLiteral("... and %1 more like these.").arg(told.size() - kShown);
-    return shown.join(QLatin1Char('\n'));
+    platform::ShowMessage(opening + QStringLiteral("\n\n") + shown.join(QLatin1Char('\n')), QStringLiteral("Warning!"),
+                          platform::MsgIcon::Exclamation);
 }
 
 QStringList DialEntriesWithoutBody(const QString& text)

@@ -115,9 +115,10 @@ QString OptionNotANumberText(int k, QStringView field);
 // control characters shown as "?"; "blank" where it holds nothing but
 // blanks.
 QString QuotedFileText(QStringView text);
-// The lines of a message box that tells what a file holds that cannot be
-// used: at most 12 of them, then how many more.
-QString ToldLines(const QStringList& told);
+// What a file holds that cannot be used, told in one "Warning!" box (none
+// when told is empty): the opening, then the lines, at most 12 of them and
+// how many more.
+void TellUnusableLines(const QString& opening, const QStringList& told);
 
 // The dial's basic point list (Sun to Pluto and the true node), as shipped
 // in OPTIONS_90.OPT, OPTIONS_90.MST and planet_list2.txt; the start-up

@@ -48,24 +48,18 @@ void ApplyOptionLines(const QString& text, std::array<float, kOptionCount>& valu
 
 void TellOptionsOutOfRange(const QString& path, const QStringList& told)
 {
-    if (told.isEmpty())
-        return;
-    platform::ShowMessage(QStringLiteral("Some values in the options file %1 are outside what the program can "
-                                         "use. The shipped default is used for each of them until the file is "
-                                         "corrected:\n\n%2")
-                              .arg(path, ToldLines(told)),
-                          kWarningTitle, platform::MsgIcon::Exclamation);
+    TellUnusableLines(QStringLiteral("Some values in the options file %1 are outside what the program can use. "
+                                     "The shipped default is used for each of them until the file is corrected:")
+                          .arg(path),
+                      told);
 }
 
 void TellDialEntriesWithoutBody(const QString& path, const QStringList& told)
 {
-    if (told.isEmpty())
-        return;
-    platform::ShowMessage(QStringLiteral("Some entries of the dial point list %1 do not begin with a body number "
-                                         "and a blank. Each line is to hold the body number, a blank and the "
-                                         "name:\n\n%2")
-                              .arg(path, ToldLines(told)),
-                          kWarningTitle, platform::MsgIcon::Exclamation);
+    TellUnusableLines(QStringLiteral("Some entries of the dial point list %1 do not begin with a body number and "
+                                     "a blank. Each line is to hold the body number, a blank and the name:")
+                          .arg(path),
+                      told);
 }
 
 void TellDialListLeftOut(const QString& path, int leftOut, bool truncated)

@@ -236,16 +236,6 @@ QString FormatText(QString text)
     return text;
 }
 
-void TellUnusableSettings(const QString& path, const QStringList& told)
-{
-    if (told.isEmpty())
-        return;
-    platform::ShowMessage(QStringLiteral("Some values in the settings file %1 cannot be used. Each of these "
-                                         "settings keeps the value given, and the file is written with it at "
-                                         "exit:\n\n%2")
-                              .arg(path, ToldLines(told)),
-                          QStringLiteral("Warning!"), platform::MsgIcon::Exclamation);
-}
 
 } // namespace
 
@@ -316,7 +306,10 @@ MainWindowPlacement LoadSettings()
             ApplyLine(value, key, c, m);
         }
     }
-    TellUnusableSettings(path, told);
+    TellUnusableLines(QStringLiteral("Some values in the settings file %1 cannot be used. Each of these settings "
+                                     "keeps the value given, and the file is written with it at exit:")
+                          .arg(path),
+                      told);
     return m;
 }
 
