@@ -2,8 +2,10 @@
 #include "platform/Clock.h"
 
 #include "core/Formatting.h"
+#include "core/Config.h"
 #include "core/CoreState.h"
 #include "core/NumberReader.h"
+#include "platform/Paths.h"
 #include "platform/TextFile.h"
 
 #include <QFileInfo>
@@ -189,6 +191,35 @@ QString NamesFileErrorText()
         "You have an error in the current names file. You need to check and see if you have entered the data "
         "correctly and in the proper amount. Please correct the data by clicking on the Edit this List command "
         "button in the Names window and edit the incorrect data.");
+}
+
+namespace {
+// The file is the one the Names window lists (and Edit this List edits).
+bool IsCurrentNamesFile(const QString& path)
+{
+    const QString current = Config().NamesFilePath;
+    if (current.isEmpty())
+        return false;
+    const QFileInfo a(path), b(platform::ResolvePath(current));
+    const QString canonical = a.canonicalFilePath();
+    return canonical.isEmpty() ? a.absoluteFilePath() == b.absoluteFilePath() : canonical == b.canonicalFilePath();
+}
+} // namespace
+
+QString NamesFileSaveRefusedText(const QString& path, bool emptyLineInside)
+{
+    const QString fault = emptyLineInside
+                              ? QStringLiteral("holds an empty line (or a record without a name) before its last "
+                                               "records")
+                              : QStringLiteral("ends inside a record: its last record has fewer than eight fields");
+    const QString correct =
+        IsCurrentNamesFile(path)
+            ? QStringLiteral("Please correct it by clicking on the Edit this List command button in the Names window.")
+            : QStringLiteral("It is not the names file the Names window lists: to correct it, choose it with the "
+                             "Change List command button in the Names window, then click on Edit this List.");
+    return QStringLiteral("The names file %1 %2, so the record was not saved: saving would lose the records the "
+                          "program cannot read. The file was not changed.\n\n%3")
+        .arg(path, fault, correct);
 }
 
 QString NameRecordFormatErrorText()
@@ -438,7 +469,7 @@ NamesSaveResult SaveRecordToNamesFile(const QString& path, const BirthRecord& re
         latin1 = file->encoding == platform::TextEncoding::Latin1;
         const RecordReadResult r = TakeNameRecords(file->text, &old);
         if (!r.clean()) {
-            result.message = NamesFileErrorText();
+            result.message = NamesFileSaveRefusedText(path, r.dataAfterEnd);
             return result;
         }
     }

@@ -50,6 +50,11 @@ QString NamesFileUnreadableText(const QString& path, const QString& why);
 
 // The message texts of the names files.
 QString NamesFileErrorText();          // a bad file
+// Save to disk refused because the chosen names file at path cannot be read
+// whole (an empty line inside it, else a last record cut short): names the
+// file, and sends the user to Edit this List only by way of Change List when
+// the Names window lists another file.
+QString NamesFileSaveRefusedText(const QString& path, bool emptyLineInside);
 QString NameRecordFormatErrorText();   // a record that cannot be copied
 QString NameCommaText();
 

@@ -9,6 +9,11 @@ namespace core {
 
 double ReadNumber(QStringView text, NumberRule rule)
 {
+    return ReadNumberIfAny(text, rule).value_or(0.0);
+}
+
+std::optional<double> ReadNumberIfAny(QStringView text, NumberRule rule)
+{
     const bool skipBlanks = rule == NumberRule::SkipInnerBlanks;
     auto isBlank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
     qsizetype i = 0;
@@ -41,7 +46,7 @@ double ReadNumber(QStringView text, NumberRule rule)
         }
     }
     if (!seenDigit)
-        return 0.0;
+        return std::nullopt;
     if (digits.back() == '.')
         digits.pop_back();
     const bool negative = !digits.empty() && digits.front() == '-';

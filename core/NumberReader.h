@@ -4,6 +4,7 @@
 // the locale; reading stops at the first character that cannot continue
 // the number, and a text without a number reads as 0.
 #include <QString>
+#include <optional>
 
 namespace core {
 
@@ -13,5 +14,9 @@ enum class NumberRule {
 };
 
 double ReadNumber(QStringView text, NumberRule rule = NumberRule::Leading);
+// The same number, or nothing when the text holds none (no digit after the
+// blanks and the sign): for the readers that tell a value that is not a
+// number apart from a 0.
+std::optional<double> ReadNumberIfAny(QStringView text, NumberRule rule = NumberRule::Leading);
 
 } // namespace core

@@ -1,6 +1,7 @@
 #include "core/OptionReaders.h"
 
 #include "core/NumberReader.h"
+#include "platform/MessageBox.h"
 #include "platform/TextFile.h"
 
 #include <QLocale>
@@ -510,6 +511,11 @@ qsizetype ExponentFormLength(QStringView field, qsizetype from)
 // a pattern match and its copies of the field.
 double OptionFieldValue(QStringView line)
 {
+    return OptionFieldNumber(line).value_or(0.0);
+}
+
+std::optional<double> OptionFieldNumber(QStringView line)
+{
     const QStringView field = line.left(7).trimmed();
     qsizetype sign = 0;
     if (!field.isEmpty() && (field[0] == QLatin1Char('+') || field[0] == QLatin1Char('-')))
@@ -532,7 +538,34 @@ double OptionFieldValue(QStringView line)
         return text.startsWith(QLatin1Char('-')) ? -std::numeric_limits<double>::infinity()
                                                  : std::numeric_limits<double>::infinity();
     }
-    return ReadNumber(line.left(7), NumberRule::SkipInnerBlanks);
+    return ReadNumberIfAny(line.left(7), NumberRule::SkipInnerBlanks);
+}
+
+QString OptionNotANumberText(int k, QStringView field)
+{
+    const double shipped = k >= 1 && k <= kLastOption ? OptionTable()[static_cast<size_t>(k)].Shipped : 0.0;
+    return QStringLiteral("Option %1 is %2, not a number; %3 is used instead.")
+        .arg(k)
+        .arg(QuotedFileText(field), OptionNumberText(shipped));
+}
+
+QString QuotedFileText(QStringView text)
+{
+    constexpr qsizetype kShown = 40;
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isSpace())
+        --end;
+    if (text.left(end).trimmed().isEmpty())
+        return QStringLiteral("blank");
+    text = text.left(end);
+    QString shown = text.left(kShown).toString();
+    for (QChar& c : shown) {
+        if (c.category() == QChar::Other_Control || c == QChar::ReplacementCharacter)
+            c = QLatin1Char('?');
+    }
+    if (text.size() > kShown)
+        shown += QStringLiteral("...");
+    return QLatin1Char('"') + shown + QLatin1Char('"');
 }
 
 QStringList BasicDialPointList()
@@ -573,6 +606,41 @@ QStringList DialPointListFromText(const QString& text, int* leftOut, bool* hasEn
     if (hasEntries)
         *hasEntries = entries;
     return list;
+}
+
+void TellUnusableLines(const QString& opening, const QStringList& told)
+{
+    if (told.isEmpty())
+        return;
+    constexpr int kShown = 12;
+    QStringList shown = told.mid(0, kShown);
+    if (told.size() > kShown)
+        shown << QStringLiteral("... and %1 more like these.").arg(told.size() - kShown);
+    platform::ShowMessage(opening + QStringLiteral("\n\n") + shown.join(QLatin1Char('\n')), QStringLiteral("Warning!"),
+                          platform::MsgIcon::Exclamation);
+}
+
+QStringList DialEntriesWithoutBody(const QString& text)
+{
+    QStringList told;
+    int lineNumber = 0;
+    int entries = 0;
+    platform::LineCursor lines(text);
+    QStringView line;
+    while (entries < kDialMaxPoints && lines.Next(&line)) {
+        ++lineNumber;
+        if (line.isEmpty())
+            continue;
+        ++entries;
+        const qsizetype blank = line.indexOf(QLatin1Char(' '));
+        if (blank >= 0 && ReadNumberIfAny(line.left(blank)))
+            continue;
+        told << QStringLiteral("Line %1 is %2, without a body number before its first blank; the dial takes it "
+                               "as body 0, the Sun.")
+                    .arg(lineNumber)
+                    .arg(QuotedFileText(line));
+    }
+    return told;
 }
 
 } // namespace core

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace core {
 
@@ -98,8 +99,26 @@ QStringList ReplaceOptionsOutOfRange(std::array<double, kOptionCount>& values, i
 // The number an option line's first 7 characters give: the options file's
 // number rule, except that a value written as not a number ("NaN"), as
 // infinite ("inf") or with an exponent ("1e308") is taken as written, so
-// that the range check sees it.
+// that the range check sees it. OptionFieldNumber gives nothing where the
+// characters hold no number at all (a word, blanks); OptionFieldValue
+// reads that as 0.
+std::optional<double> OptionFieldNumber(QStringView line);
 double OptionFieldValue(QStringView line);
+
+// The line telling that option k's field holds no number and that its
+// shipped default is used ("Option 27 is "word", not a number; 1 is used
+// instead."), in the shape of ReplaceOptionsOutOfRange's lines.
+QString OptionNotANumberText(int k, QStringView field);
+
+// A text read from a hand-edited file as a message quotes it: without its
+// trailing blanks, in double quotes, at most 40 characters (then "..."),
+// control characters shown as "?"; "blank" where it holds nothing but
+// blanks.
+QString QuotedFileText(QStringView text);
+// What a file holds that cannot be used, told in one "Warning!" box (none
+// when told is empty): the opening, then the lines, at most 12 of them and
+// how many more.
+void TellUnusableLines(const QString& opening, const QStringList& told);
 
 // The dial's basic point list (Sun to Pluto and the true node), as shipped
 // in OPTIONS_90.OPT, OPTIONS_90.MST and planet_list2.txt; the start-up
@@ -114,6 +133,12 @@ QStringList BasicDialPointList();
 // non-empty lines beyond; *hasEntries tells whether any line of the text
 // holds more than blanks. Only the lines kept are copied.
 QStringList DialPointListFromText(const QString& text, int* leftOut = nullptr, bool* hasEntries = nullptr);
+
+// The entries of a dial point list file's text (those the dial keeps)
+// whose text before the first blank holds no body number, each told in one
+// line by its line in the file ("Line 3 is "Sun", without a body number
+// before its first blank; the dial takes it as body 0, the Sun.").
+QStringList DialEntriesWithoutBody(const QString& text);
 
 // Option numbers by meaning.
 namespace opt {

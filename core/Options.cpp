@@ -22,42 +22,45 @@ constexpr qint64 kDialListFileLimit = 1024 * 1024;
 
 // Line k of the file's text sets option k from its first 7 characters, up
 // to the first empty line. Lines after the 244th are outside the format and
-// are not read (nor split off the text). A value outside what its option
-// allows is replaced by the shipped default; the lines telling so are added
-// to *told.
-void ApplyOptionLines(const QString& text, std::array<float, kOptionCount>& values, QStringList* told)
+// are not read (nor split off the text). A value that is not a number, or
+// outside what its option allows, is replaced by the shipped default; the
+// lines telling so are added to told, in option order.
+void ApplyOptionLines(const QString& text, std::array<float, kOptionCount>& values, QStringList& told)
 {
+    const auto& table = OptionTable();
     std::array<double, kOptionCount> read{};
     int k = 0;
     platform::LineCursor lines(text);
     QStringView line;
     while (k < kLastOption && lines.Next(&line) && !line.isEmpty()) {
         ++k;
-        read[static_cast<size_t>(k)] = OptionFieldValue(line);
+        const std::optional<double> v = OptionFieldNumber(line);
+        if (v) {
+            read[static_cast<size_t>(k)] = *v;
+            told << ReplaceOptionsOutOfRange(read, k, k);
+        } else {
+            read[static_cast<size_t>(k)] = table[static_cast<size_t>(k)].Shipped;
+            told << OptionNotANumberText(k, line.left(7));
+        }
     }
-    const QStringList replaced = ReplaceOptionsOutOfRange(read, 1, k);
-    if (told)
-        *told << replaced;
     for (int i = 1; i <= k; ++i)
         values[static_cast<size_t>(i)] = static_cast<float>(read[static_cast<size_t>(i)]);
 }
 
-// The options outside their ranges, told in one box: at most this many by
-// line, then how many more.
-constexpr int kToldOptionLines = 12;
-
 void TellOptionsOutOfRange(const QString& path, const QStringList& told)
 {
-    if (told.isEmpty())
-        return;
-    QStringList shown = told.mid(0, kToldOptionLines);
-    if (told.size() > kToldOptionLines)
-        shown << QStringLiteral("... and %1 more like these.").arg(told.size() - kToldOptionLines);
-    platform::ShowMessage(QStringLiteral("Some values in the options file %1 are outside what the program can "
-                                         "use. The shipped default is used for each of them until the file is "
-                                         "corrected:\n\n%2")
-                              .arg(path, shown.join(QLatin1Char('\n'))),
-                          kWarningTitle, platform::MsgIcon::Exclamation);
+    TellUnusableLines(QStringLiteral("Some values in the options file %1 are outside what the program can use. "
+                                     "The shipped default is used for each of them until the file is corrected:")
+                          .arg(path),
+                      told);
+}
+
+void TellDialEntriesWithoutBody(const QString& path, const QStringList& told)
+{
+    TellUnusableLines(QStringLiteral("Some entries of the dial point list %1 do not begin with a body number and "
+                                     "a blank. Each line is to hold the body number, a blank and the name:")
+                          .arg(path),
+                      told);
 }
 
 void TellDialListLeftOut(const QString& path, int leftOut, bool truncated)
@@ -104,7 +107,7 @@ bool LoadOptions()
     QString error;
     if (const auto file = platform::ReadTextFile(path, &error, kOptionsFileLimit)) {
         QStringList told;
-        ApplyOptionLines(file->text, c.OptionValue, &told);
+        ApplyOptionLines(file->text, c.OptionValue, told);
         c.OptionsLoaded = true;
         FillPointNames(State(), Option(15));
         TellOptionsOutOfRange(path, told);
@@ -121,7 +124,7 @@ bool LoadOptions()
     QString fallback;
     QStringList told;
     if (const auto file = platform::ReadTextFile(master, nullptr, kOptionsFileLimit)) {
-        ApplyOptionLines(file->text, c.OptionValue, &told);
+        ApplyOptionLines(file->text, c.OptionValue, told);
         fallback = QStringLiteral("the default options of %1").arg(master);
     } else {
         c.OptionValue = ShippedOptionValues();
@@ -148,6 +151,7 @@ bool LoadDialPlanetList()
         SetDialList(DialPointListFromText(file->text, &leftOut));
         c.DialPointListLoaded = true;
         TellDialListLeftOut(path, leftOut, file->truncated);
+        TellDialEntriesWithoutBody(path, DialEntriesWithoutBody(file->text));
         return true;
     }
     if (!startUp) {

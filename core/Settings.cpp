@@ -5,6 +5,7 @@
 
 #include "core/CoreState.h"
 #include "core/NumberReader.h"
+#include "core/OptionReaders.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -21,6 +22,10 @@ namespace core {
 namespace {
 
 const QString kHeader = QStringLiteral("[Kestrune] - Do NOT change the order of these variables.");
+
+// Far more than a settings file holds (32 short lines, three paths): a
+// longer file is read up to here.
+constexpr qint64 kSettingsFileLimit = 4 * 1024 * 1024;
 
 // When a value read from the file is taken.
 enum class Take { Always, FontSize, AboveZero, NotEmpty };
@@ -133,13 +138,59 @@ bool ToInteger(double v, int* out)
     return true;
 }
 
-void ApplyLine(const QString& line, const Key& key, ConfigState& c, MainWindowPlacement& m)
+// The value text of a line: everything after its first "=", or the whole
+// line when it has none.
+QStringView ValueText(const QString& line)
 {
     const qsizetype eq = line.indexOf(QLatin1Char('='));
-    const QString value = eq >= 0 ? line.mid(eq + 1) : line;
+    return eq >= 0 ? QStringView(line).mid(eq + 1) : QStringView(line);
+}
+
+// No setting holds more than the longest path the system takes, in bytes
+// of UTF-8: a longer value is not taken (and so not written back).
+constexpr qsizetype kLongestValueBytes = 4096;
+
+qsizetype Utf8Length(QStringView text)
+{
+    // A character takes at least one byte for each of its UTF-16 units.
+    return text.size() > kLongestValueBytes ? text.size() : text.toUtf8().size();
+}
+
+QString FormatNumber(double v);
+QString FormatNumber(int v);
+
+// The key's value in use, as the file writes it.
+QString ValueInUse(const Key& key, const ConfigState& c, const MainWindowPlacement& m)
+{
+    if (const auto* text = std::get_if<QString ConfigState::*>(&key.target))
+        return QLatin1Char('"') + c.*(*text) + QLatin1Char('"');
+    if (const auto* d = std::get_if<double ConfigState::*>(&key.target))
+        return FormatNumber(c.*(*d)).trimmed();
+    if (const auto* i = std::get_if<int ConfigState::*>(&key.target))
+        return FormatNumber(c.*(*i)).trimmed();
+    return FormatNumber(m.*(std::get<int MainWindowPlacement::*>(key.target))).trimmed();
+}
+
+// Why the line's value cannot be used at all (too long, or not a number
+// for a numeric key), told with the value kept; empty when it can be.
+// Values that are numbers but not taken (a zero size) are left quietly.
+QString UnusableValue(QStringView value, const Key& key, const ConfigState& c, const MainWindowPlacement& m)
+{
+    QString why;
+    if (const qsizetype bytes = Utf8Length(value); bytes > kLongestValueBytes)
+        why = QStringLiteral("is %1 bytes long, longer than any setting (%2 bytes)").arg(bytes).arg(kLongestValueBytes);
+    else if (!std::holds_alternative<QString ConfigState::*>(key.target) && !ReadNumberIfAny(value))
+        why = QStringLiteral("is %1, not a number").arg(QuotedFileText(value));
+    if (why.isEmpty())
+        return why;
+    return QStringLiteral("%1 %2; %3 is used instead.").arg(QLatin1String(key.name), why, ValueInUse(key, c, m));
+}
+
+void ApplyLine(QStringView value, const Key& key, ConfigState& c, MainWindowPlacement& m)
+{
     if (const auto* text = std::get_if<QString ConfigState::*>(&key.target)) {
         if (!value.isEmpty())
-            c.*(*text) = value;
+            c.*(*text) = value.toString();
         return;
     }
     const double v = ReadNumber(value, NumberRule::Leading);
@@ -185,6 +236,7 @@ QString FormatText(QString text)
     return text;
 }
 
+
 } // namespace
 
 MainWindowPlacement LoadSettings()
@@ -224,13 +276,25 @@ MainWindowPlacement LoadSettings()
     const bool positionsKnown = platform::WindowPositionsKnown();
 
     // A missing or unreadable file leaves the defaults, without a message.
-    const auto lines = platform::ReadTextLines(SettingsPath());
+    const QString path = SettingsPath();
+    bool truncated = false;
+    const auto lines = platform::ReadTextLines(path, nullptr, kSettingsFileLimit, &truncated);
     if (!lines)
         return m;
+    QStringList told;
+    if (truncated)
+        told << QStringLiteral("The file is larger than the %1 MB a settings file may hold; only its first %1 MB "
+                               "were read.")
+                    .arg(kSettingsFileLimit / (1024 * 1024));
     for (const QString& line : *lines) {
         for (const Key& key : kKeys) {
             if (!LineBelongsTo(line, key))
                 continue;
+            const QStringView value = ValueText(line);
+            if (const QString unusable = UnusableValue(value, key, c, m); !unusable.isEmpty()) {
+                told << unusable;
+                continue;
+            }
             if (!positionsKnown && IsPositionKey(key)) {
                 // Not known here: the position stays the file's, untaken.
                 g_keptPositionLines.erase(std::remove_if(g_keptPositionLines.begin(), g_keptPositionLines.end(),
@@ -239,9 +303,13 @@ MainWindowPlacement LoadSettings()
                 g_keptPositionLines << FormatText(line);
                 continue;
             }
-            ApplyLine(line, key, c, m);
+            ApplyLine(value, key, c, m);
         }
     }
+    TellUnusableLines(QStringLiteral("Some values in the settings file %1 cannot be used. Each of these settings "
+                                     "keeps the value given, and the file is written with it at exit:")
+                          .arg(path),
+                      told);
     return m;
 }
 

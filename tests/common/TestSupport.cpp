@@ -90,4 +90,21 @@ QString ProgramDir()
     return QStringLiteral(KESTRUNE_PROGRAM_DIR);
 }
 
+QByteArray RandomTextWithoutDigits(qsizetype size, quint32 seed)
+{
+    QByteArray random;
+    random.reserve(size + 2);
+    quint32 x = seed;
+    while (random.size() < size) {
+        x = x * 1664525u + 1013904223u;
+        const char c = static_cast<char>(x >> 24);
+        if ((c >= '0' && c <= '9') || c == '\r' || c == '\n' || c == '\0')
+            continue;
+        random += c;
+        if ((x >> 8) % 50 == 0)
+            random += "\r\n";
+    }
+    return random;
+}
+
 } // namespace testing_support

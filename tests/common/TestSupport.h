@@ -1,5 +1,6 @@
 #pragma once
 // Shared test helpers: a throw-away program folder and fresh shared state.
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -41,5 +42,10 @@ QString TestOutputDir();
 // on where the tree stands (the compiler cache serves them in any clone).
 QString SourceDir();
 QString ProgramDir();
+
+// size bytes of random text without a digit, a NUL or a line end of its
+// own, cut into CR LF lines of some tens of bytes (the same text for the
+// same seed): a hand-edited file in which no line holds a number.
+QByteArray RandomTextWithoutDigits(qsizetype size, quint32 seed);
 
 } // namespace testing_support

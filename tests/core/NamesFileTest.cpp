@@ -1,4 +1,5 @@
 #include "core/NamesFile.h"
+#include "core/Config.h"
 
 #include "common/TestSupport.h"
 #include "platform/TextFile.h"
@@ -252,14 +253,21 @@ TEST_F(NamesSave, NoKeepsBothRecords)
 
 TEST_F(NamesSave, BadOldFileAbortsAndChangesNothing)
 {
-    struct Case { const char* name; QByteArray bytes; };
+    // The message names the file written to; Edit this List edits the
+    // file the Names window lists, so for another file the user is sent
+    // there by way of Change List.
+    struct Case { const char* name; QByteArray bytes; bool current; bool emptyLine; const char* fault; };
+    const QByteArray emptyLineInside = "Ann,01 Jan 1960,1.00,A,0,0.10,51.30,\r\n\r\nBob,02 Feb 1961,2.00,P,5,1,2,\r\n";
     const Case cases[] = {
-        {"short last record", "Ann,01 Jan 1960,1.00,A,0,0.10,51.30,\r\nBob,02 Feb 1961,2.00\r\n"},
-        {"empty line inside", "Ann,01 Jan 1960,1.00,A,0,0.10,51.30,\r\n\r\nBob,02 Feb 1961,2.00,P,5,1,2,\r\n"},
+        {"short last record", "Ann,01 Jan 1960,1.00,A,0,0.10,51.30,\r\nBob,02 Feb 1961,2.00\r\n", true, false,
+         "ends inside a record"},
+        {"empty line inside", emptyLineInside, true, true, "holds an empty line"},
+        {"empty line inside another file", emptyLineInside, false, true, "holds an empty line"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = folder.write("X.FIL", c.bytes);
+        core::Config().NamesFilePath = c.current ? path : folder.write("NAMES.FIL", "Al,01 Jan 1960,1,A,0,0,0,\r\n");
         QFile::remove(folder.file("X.OLD"));
         bool asked = false;
         const auto result = core::SaveRecordToNamesFile(path, Record("Ann"), [&](const BirthRecord&) {
@@ -267,7 +275,12 @@ TEST_F(NamesSave, BadOldFileAbortsAndChangesNothing)
             return true;
         });
         EXPECT_FALSE(result.saved);
-        EXPECT_EQ(result.message, core::NamesFileErrorText());
+        EXPECT_EQ(result.message, core::NamesFileSaveRefusedText(path, c.emptyLine));
+        EXPECT_TRUE(result.message.startsWith(QStringLiteral("The names file %1 %2").arg(path, c.fault)))
+            << result.message.toStdString();
+        EXPECT_FALSE(result.message.contains(QStringLiteral("current names file")));
+        EXPECT_EQ(result.message.contains(QStringLiteral("Change List")), !c.current);
+        EXPECT_TRUE(result.message.contains(QStringLiteral("The file was not changed.")));
         EXPECT_FALSE(asked);
         EXPECT_EQ(folder.read("X.FIL"), c.bytes);
         EXPECT_FALSE(QFile::exists(folder.file("X.OLD")));

@@ -62,22 +62,25 @@ TEST(OptionsFile, AnEmptyLineEndsTheFile)
 
 TEST(OptionsFile, TheValueIsTheNumberInTheFirstSevenCharacters)
 {
-    struct Case { const char* line27; float expected; };
+    // Option 27 takes any number; where its 7 characters hold none, the
+    // shipped default (1, Placidus) is used and told.
+    struct Case { const char* line27; float expected; bool told; };
     const Case cases[] = {
-        {"  2.5 a description", 2.5f},
-        {"3abc", 3.0f},
-        {"word 5", 0.0f},
-        {"- 1 2.5 blanks between the characters", -12.5f},
-        {"1234567 8", 1234567.0f},
-        {"12345678", 1234567.0f},
-        {"      9 only column 7", 9.0f},
-        {"       9 column 8 is text", 0.0f},
-        {"-4", -4.0f},
-        {"   ", 0.0f},   // blanks only: not an empty line, the file goes on
+        {"  2.5 a description", 2.5f, false},
+        {"3abc", 3.0f, false},
+        {"word 5", 1.0f, true},
+        {"- 1 2.5 blanks between the characters", -12.5f, false},
+        {"1234567 8", 1234567.0f, false},
+        {"12345678", 1234567.0f, false},
+        {"      9 only column 7", 9.0f, false},
+        {"       9 column 8 is text", 1.0f, true},
+        {"-4", -4.0f, false},
+        {"   ", 1.0f, true},   // blanks only: not an empty line, the file goes on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line27);
         testing_support::TempProgramFolder folder(false);
+        platform::MessageCapture boxes;
         QStringList lines = NumberedLines(26);
         lines << QString::fromLatin1(c.line27) << QStringLiteral("28     next");
         folder.write(QStringLiteral("OPTIONS.OPT"), CrLfLines(lines));
@@ -85,6 +88,7 @@ TEST(OptionsFile, TheValueIsTheNumberInTheFirstSevenCharacters)
         EXPECT_EQ(Option(27), c.expected);
         EXPECT_EQ(Option(26), 26.0f);
         EXPECT_EQ(Option(28), 28.0f);
+        EXPECT_EQ(boxes.messages.size(), c.told ? 1u : 0u);
     }
 }
 
@@ -231,7 +235,12 @@ TEST(DialPointList, EmptyLinesAreSkippedAndBlankLinesAreEntries)
     const QStringList expected{QString(), QStringLiteral("0     Sun"), QStringLiteral("1     Moon"),
                                QStringLiteral("   "), QStringLiteral("2     Mercury")};
     EXPECT_EQ(Config().DialPointList, expected);
-    EXPECT_TRUE(boxes.messages.empty());
+    // The entry of blanks has no body number: the dial reads it as the Sun,
+    // and the user is told which line it is.
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_TRUE(boxes.messages[0].text.contains(QStringLiteral("Line 6 is blank, without a body number")))
+        << boxes.messages[0].text.toStdString();
+    boxes.clear();
 
     // A re-read starts from an empty list.
     folder.write(QStringLiteral("OPTIONS_90.OPT"), CrLfLines({"9     Pluto"}));
@@ -674,4 +683,102 @@ TEST(DialPointList, AListLongerThanTheDialCanPlaceIsCutAndToldOnce)
             EXPECT_TRUE(boxes.messages[0].text.contains(QStringLiteral("at most %1").arg(core::kDialMaxPoints)));
         }
     }
+}
+
+// A value that is not a number is told as one outside its range is: the
+// option, what its 7 characters hold and the shipped default used.
+TEST(OptionsFile, ValuesThatAreNotNumbersAreToldAndTheShippedDefaultIsUsed)
+{
+    const auto shipped = core::ShippedOptionValues();
+    testing_support::TempProgramFolder folder(false);
+    platform::MessageCapture boxes;
+    QStringList lines = NumberedLines(core::kLastOption);
+    lines[core::opt::HouseSystem - 1] = QStringLiteral("Topo   house system");
+    lines[core::opt::ScreenBackground - 1] = QStringLiteral("       background, no value");
+    lines[core::opt::ScreenCircles - 1] = QStringLiteral("-      circles");
+    folder.write(QStringLiteral("OPTIONS.OPT"), CrLfLines(lines));
+    ASSERT_TRUE(core::LoadOptions());
+    EXPECT_EQ(Option(core::opt::HouseSystem), shipped[core::opt::HouseSystem]);
+    EXPECT_EQ(Option(core::opt::ScreenBackground), shipped[core::opt::ScreenBackground]);
+    EXPECT_EQ(Option(core::opt::ScreenCircles), shipped[core::opt::ScreenCircles]);
+    EXPECT_EQ(Option(26), 26.0f);
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    const QString text = boxes.messages[0].text;
+    EXPECT_TRUE(text.contains(folder.file(QStringLiteral("OPTIONS.OPT")))) << text.toStdString();
+    // In option order, with the range lines' wording.
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Option 27 is \"Topo\", not a number; 1 is used instead.\n"
+                                             "Option 100 is blank, not a number; 7 is used instead.\n"
+                                             "Option 101 is \"-\", not a number; 0 is used instead.")))
+        << text.toStdString();
+
+    // 10 MB of random text without a digit: no option holds a number, every
+    // one gets its shipped default (none of them 0 by accident: a black
+    // wheel, Topocentric houses), told in one box of 12 lines and a count.
+    const QByteArray random = testing_support::RandomTextWithoutDigits(10 * 1024 * 1024, 987654321);
+    testing_support::TempProgramFolder randomFolder(false);
+    boxes.clear();
+    Config().OptionValue.fill(0);
+    randomFolder.write(QStringLiteral("OPTIONS.OPT"), random);
+    ASSERT_TRUE(core::LoadOptions());
+    int notNumbers = 0;
+    for (int k = 1; k <= core::kLastOption; ++k)
+        EXPECT_EQ(Option(k), shipped[static_cast<size_t>(k)]) << "option " << k;
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    for (const QString& line : boxes.messages[0].text.split(QLatin1Char('\n')))
+        notNumbers += line.startsWith(QStringLiteral("Option ")) && line.contains(QStringLiteral("is used instead"));
+    EXPECT_EQ(notNumbers, 12);
+    EXPECT_TRUE(boxes.messages[0].text.endsWith(QStringLiteral("... and 232 more like these.")))
+        << boxes.messages[0].text.right(200).toStdString();
+}
+
+// An entry of the dial point list without a body number before its first
+// blank is drawn as body 0, the Sun: each one is told by its line.
+TEST(DialPointList, EntriesWithoutABodyNumberAreToldByTheirLine)
+{
+    struct Case {
+        const char* what;
+        QStringList lines;
+        QStringList told;   // the lines of the box after its opening
+    };
+    const Case cases[] = {
+        {"numbers, also run into letters", {"0     Sun", "11    True Node", "3abc  Venus"}, {}},
+        {"a name without its number", {"0     Sun", "", "Moon  Moon"},
+         {"Line 3 is \"Moon  Moon\", without a body number before its first blank; the dial takes it as body 0, "
+          "the Sun."}},
+        {"a number without a blank", {"0     Sun", "9"},
+         {"Line 2 is \"9\", without a body number before its first blank; the dial takes it as body 0, the Sun."}},
+        {"a blank first", {" 4    Mars", "\t"},
+         {"Line 1 is \" 4    Mars\", without a body number before its first blank; the dial takes it as body 0, "
+          "the Sun.",
+          "Line 2 is blank, without a body number before its first blank; the dial takes it as body 0, the Sun."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempProgramFolder folder(false);
+        platform::MessageCapture boxes;
+        folder.write(QStringLiteral("OPTIONS_90.OPT"), CrLfLines(c.lines));
+        ASSERT_TRUE(core::LoadDialPlanetList());
+        if (c.told.isEmpty()) {
+            EXPECT_TRUE(boxes.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(boxes.messages.size(), 1u);
+        const QString text = boxes.messages[0].text;
+        EXPECT_TRUE(text.contains(folder.file(QStringLiteral("OPTIONS_90.OPT")))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QStringLiteral("\n\n") + c.told.join(QLatin1Char('\n')))) << text.toStdString();
+    }
+
+    // Random bytes: every kept entry told, in one box.
+    QByteArray random(1024 * 1024, '\0');
+    quint32 x = 4242;
+    for (char& b : random) {
+        x = x * 1664525u + 1013904223u;
+        b = static_cast<char>(x >> 24);
+    }
+    testing_support::TempProgramFolder folder(false);
+    platform::MessageCapture boxes;
+    folder.write(QStringLiteral("OPTIONS_90.OPT"), random);
+    ASSERT_TRUE(core::LoadDialPlanetList());
+    EXPECT_LE(boxes.messages.size(), 2u);   // the count of points, and the entries
+    EXPECT_TRUE(boxes.texts().join(QLatin1Char('\n')).contains(QStringLiteral("without a body number")));
 }

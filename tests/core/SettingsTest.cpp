@@ -188,8 +188,6 @@ TEST(SettingsFile, ReadingFollowsTheRulesOfEachKey)
         {"one below the integers is not", {"wheelsLeft= 100", "wheelsLeft=-32769"}, wheelsLeft, 100},
         {"a hand-typed huge width is not", {"wheelsWidth= 2147483647"}, wheelsWidth, 5760},
         {"nor a huge dial width", {"wheels_90Width=2147483647"}, dialWidth, 5760},
-        {"no number reads as 0", {"DataLeft= 50", "DataLeft=abc"}, dataLeft, 0},
-        {"no '=' reads the whole line", {"DataHeight 9000"}, dataHeight, 8250},
         {"a number beyond 32 bits leaves its key", {"DataTop= 99999999999"}, dataTop, 675},
         {"and keeps what an earlier line gave it", {"wheelsLeft= 100", "wheelsLeft= 99999999999"}, wheelsLeft, 100},
         {"a negative number beyond 32 bits", {"wheelsLeft= 100", "wheelsLeft=-3000000000"}, wheelsLeft, 100},
@@ -206,6 +204,112 @@ TEST(SettingsFile, ReadingFollowsTheRulesOfEachKey)
         EXPECT_EQ(c.get(Config(), m), c.expected);
         EXPECT_TRUE(boxes.messages.empty());
     }
+}
+
+// A value that is not a number leaves its key as it was, and one box names
+// the file, each key, what it read and the value kept.
+TEST(SettingsFile, ValuesThatAreNotNumbersAreToldAndLeaveTheirKey)
+{
+    using Get = std::function<double(const ConfigState&, const MainWindowPlacement&)>;
+    struct Case {
+        const char* what;
+        QStringList lines;
+        Get get;
+        double expected;
+        const char* told;
+    };
+    const Get fontSize = [](const ConfigState& c, const MainWindowPlacement&) { return c.DataFontSize; };
+    const Get dataLeft = [](const ConfigState& c, const MainWindowPlacement&) { return double(c.DataLeft); };
+    const Get dataHeight = [](const ConfigState& c, const MainWindowPlacement&) { return double(c.DataHeight); };
+    const Get mainTop = [](const ConfigState&, const MainWindowPlacement& m) { return double(m.Top); };
+    const Get wheelsTop = [](const ConfigState& c, const MainWindowPlacement&) { return double(c.WheelWindowTop); };
+    const Case cases[] = {
+        {"a word", {"FontSize=large"}, fontSize, 8.5, "FontSize is \"large\", not a number; 8.5 is used instead."},
+        {"an earlier line's value stays", {"DataLeft= 50", "DataLeft=abc"}, dataLeft, 50,
+         "DataLeft is \"abc\", not a number; 50 is used instead."},
+        {"no '=': the whole line is the value", {"DataHeight 9000"}, dataHeight, 8250,
+         "DataHeight is \"DataHeight 9000\", not a number; 8250 is used instead."},
+        {"nothing after the '='", {"KestruneTop="}, mainTop, 0, "KestruneTop is blank, not a number; 0 is used instead."},
+        {"a sign without digits", {"wheelsTop=-"}, wheelsTop, 650, "wheelsTop is \"-\", not a number; 650 is used instead."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempProgramFolder folder(false);
+        platform::MessageCapture boxes;
+        folder.write(QStringLiteral("Kestrune.INI"), CrLfLines(c.lines));
+        const MainWindowPlacement m = core::LoadSettings();
+        EXPECT_EQ(c.get(Config(), m), c.expected);
+        ASSERT_EQ(boxes.messages.size(), 1u);
+        EXPECT_EQ(boxes.messages[0].title, QStringLiteral("Warning!"));
+        EXPECT_TRUE(boxes.messages[0].text.contains(folder.file(QStringLiteral("Kestrune.INI"))))
+            << boxes.messages[0].text.toStdString();
+        EXPECT_TRUE(boxes.messages[0].text.endsWith(QString::fromUtf8(c.told))) << boxes.messages[0].text.toStdString();
+    }
+    // Numbers the keys do not take (a zero height) are passed over quietly,
+    // as ever.
+    testing_support::TempProgramFolder folder(false);
+    platform::MessageCapture boxes;
+    folder.write(QStringLiteral("Kestrune.INI"), CrLfLines({"DataTop= 0", "FontSize= 3", "wheelsLeft= 12abc"}));
+    core::LoadSettings();
+    EXPECT_EQ(Config().WheelWindowLeft, 12);
+    EXPECT_TRUE(boxes.messages.empty());
+}
+
+// No setting is longer than the longest path the system takes (4096
+// bytes): a longer value is told, not taken, and so not written back.
+TEST(SettingsFile, ValuesLongerThanAnyPathAreToldAndNotWrittenBack)
+{
+    struct Case {
+        const char* what;
+        QString value;
+        bool kept;
+    };
+    const QString dir = QStringLiteral("/data/");
+    const Case cases[] = {
+        {"4000 bytes", dir + QString(3994, QLatin1Char('c')), true},
+        {"4096 bytes", dir + QString(4090, QLatin1Char('c')), true},
+        {"4097 bytes", dir + QString(4091, QLatin1Char('c')), false},
+        {"2046 two-byte letters after the folder: 4098 bytes", dir + QString(2046, QChar(0xE9)), false},
+        {"1 MB", dir + QString(1024 * 1024, QLatin1Char('c')), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempProgramFolder folder(false);
+        platform::MessageCapture boxes;
+        folder.write(QStringLiteral("Kestrune.INI"),
+                     CrLfLines({QStringLiteral("GeoDataFile=") + c.value, QStringLiteral("wheelsTop= 700")}));
+        core::LoadSettings();
+        EXPECT_EQ(Config().WheelWindowTop, 700);   // the lines after it are read
+        const QString cities = folder.path() + QStringLiteral("/GA_MA.LL");
+        EXPECT_EQ(Config().CityFilePath, c.kept ? c.value : cities);
+        ASSERT_EQ(boxes.messages.size(), c.kept ? 0u : 1u);
+        if (!c.kept) {
+            const QString text = boxes.messages[0].text;
+            EXPECT_TRUE(text.contains(QStringLiteral("GeoDataFile is %1 bytes long").arg(c.value.toUtf8().size())))
+                << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("\"%1\" is used instead.").arg(cities))) << text.toStdString();
+        }
+        ASSERT_TRUE(core::SaveSettings(MainWindowPlacement{}));
+        const QByteArray written = folder.read(QStringLiteral("Kestrune.INI"));
+        EXPECT_EQ(written.contains(c.value.toUtf8()), c.kept);
+        EXPECT_LT(written.size(), c.kept ? 8000 : 4000);
+    }
+
+    // Where the platform cannot tell positions, their lines are kept as the
+    // file held them, but not one longer than any value.
+    testing_support::TempProgramFolder folder(false);
+    platform::MessageCapture boxes;
+    folder.write(QStringLiteral("Kestrune.INI"),
+                 CrLfLines({QStringLiteral("wheelsTop= 5") + QString(5000, QLatin1Char('0')),
+                            QStringLiteral("wheelsLeft= 40")}));
+    platform::SetWindowPositionsKnownForTests(false);
+    core::LoadSettings();
+    ASSERT_TRUE(core::SaveSettings(MainWindowPlacement{}));
+    platform::SetWindowPositionsKnownForTests(std::nullopt);
+    EXPECT_EQ(boxes.messages.size(), 1u);
+    const QByteArray written = folder.read(QStringLiteral("Kestrune.INI"));
+    EXPECT_TRUE(written.contains("\r\nwheelsTop= 650\r\n")) << written.left(2000).toStdString();
+    EXPECT_TRUE(written.contains("\r\nwheelsLeft= 40\r\n"));
 }
 
 TEST(SettingsFile, TextKeysTakeEverythingAfterTheFirstEqualsSign)

@@ -380,11 +380,15 @@ TEST_F(DialDataTest, TestDialsLeaveTheUsersListAndItsFileAlone)
     const QByteArray edited = "0     Sun\r\n4     Mars\r\n   \r\n15    Chiron (my own)\r\n";
     folder.write(QStringLiteral("OPTIONS_90.OPT"), edited);
     core::Config().PlanetListNum = 4;
+    platform::MessageCapture boxes;
     ASSERT_TRUE(core::LoadDialPlanetList());
+    // The line of blanks is an entry without a body number: told once.
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_TRUE(boxes.messages[0].text.contains(QStringLiteral("Line 3 is blank"))) << boxes.texts().join('|').toStdString();
+    boxes.clear();
     const QStringList listBefore = core::Config().DialPointList;
     int reopened = 0;
     SetDialWindowHooks({[&] { ++reopened; }, {}});
-    platform::MessageCapture boxes;
     ShowSingleTestDial();
     EXPECT_EQ(Dial().DialTestMode, 1);
     EXPECT_EQ(Dial().DialHeader1[1], QStringLiteral("TEST - 90 degree wheel"));

@@ -52,6 +52,20 @@ protected:
         return qobject_cast<TextEditor*>(platform::Window(name));
     }
 
+    // The boxes shown, but the options' and the dial point list's own
+    // report on what a saved text holds (text that is not an options file
+    // is told as such when the options are read again).
+    QStringList BoxesButContentReports() const
+    {
+        QStringList other;
+        for (const platform::MessageRecord& m : capture.messages) {
+            if (!m.text.startsWith(QStringLiteral("Some values in the options file"))
+                && !m.text.startsWith(QStringLiteral("Some entries of the dial point list")))
+                other << m.text;
+        }
+        return other;
+    }
+
     testing_support::TempProgramFolder folder;
     platform::MessageCapture capture;
 };
@@ -85,7 +99,7 @@ TEST_F(Editors, UnchangedSaveKeepsEveryByte)
             EXPECT_EQ(folder.read(QString::fromLatin1(e.file)), bytes) << e.editor;
         }
     }
-    EXPECT_TRUE(capture.messages.empty());
+    EXPECT_TRUE(BoxesButContentReports().isEmpty()) << BoxesButContentReports().join(QLatin1Char('|')).toStdString();
 }
 
 // No-break spaces, line and paragraph separators inside a line, a
@@ -212,7 +226,7 @@ TEST_F(Editors, AnEditKeepsTheFilesOwnLineEnds)
             EXPECT_EQ(folder.read(QString::fromLatin1(e.file)), end + saved);
         }
     }
-    EXPECT_TRUE(capture.messages.empty());
+    EXPECT_TRUE(BoxesButContentReports().isEmpty()) << BoxesButContentReports().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(Editors, SelectAllDeleteSaveEmptiesTheFile)

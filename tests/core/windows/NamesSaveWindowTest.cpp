@@ -85,7 +85,7 @@ TEST_F(SaveToDisk, RefusalsAndFailuresChangeNoFile)
         {"comma in the e-mail", [] { SetText(D, "txtEmail", "a@example.com,b@example.com"); }, "Warning!",
          QString()},
         {"malformed file", [this] { folder->write("X.FIL", kOld + "Bob,01 Jan 1960\r\n"); }, "Error!",
-         core::NamesFileErrorText()},
+         core::NamesFileSaveRefusedText(folder->file("X.FIL"), false)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -153,6 +153,26 @@ TEST_F(SaveToDisk, TheFileSelectorChoosesTheTargetAndCancelWritesNothing)
     Save();
     EXPECT_TRUE(capture.messages.empty());
     EXPECT_EQ(folder->read("OTHER.FIL"), before);
+}
+
+// Saving into another names file that holds an empty line is refused with
+// a message about that file, never about the one the Names window lists.
+TEST_F(SaveToDisk, ARefusedSaveIntoAnotherFileNamesThatFile)
+{
+    const QByteArray broken = "Bo,01 Jan 1960,1.00,A,0,0.10,51.30,\r\n\r\nCy,02 Feb 1961,2.00,P,5,1,2,\r\n";
+    const QString other = folder->write("OTHER.FIL", broken);
+    platform::RegisterService(QStringLiteral("PickNamesFile"), [&] { core::State().SelectedFilePath = other; });
+    Save();
+    ASSERT_EQ(capture.messages.size(), 1u);
+    const QString text = capture.messages[0].text;
+    EXPECT_EQ(capture.messages[0].title, QStringLiteral("Error!"));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("The names file %1 holds an empty line").arg(other)))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("current names file")));
+    EXPECT_FALSE(text.contains(QStringLiteral("X.FIL")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Change List"))) << text.toStdString();
+    EXPECT_EQ(folder->read("OTHER.FIL"), broken);
+    EXPECT_EQ(folder->read("X.FIL"), kOld);
 }
 
 TEST_F(SaveToDisk, MakeNewWritesTheSampleLine)
