@@ -59,6 +59,11 @@ bool LoadWheelDateFromInput(const core::InputSnapshot& in)
     core::CoreState& s = core::State();
     s.InputError = 0;
     core::ValidateInputPresence(in);
+    // The steps start from the natal moment: a date that is no day (31
+    // February) or a box out of its range is refused with the chart
+    // request's own message before anything moves.
+    if (s.InputError == 0)
+        core::ValidateNatalRanges(in);
     if (s.InputError == 1)
         return false;
     const core::NatalInputSnapshot& n = in.natal;

@@ -114,22 +114,38 @@ TEST_F(WheelUpdate, AProgressedWheelIsRedrawnNatalVersusTransitWithItsOrbFile)
     EXPECT_EQ(wheels::Wheel().DualWheelSwitched, 0);
 }
 
-TEST_F(WheelUpdate, AnEmptyBoxOrAMonthOutOfRangeStepsNothing)
+TEST_F(WheelUpdate, AnEmptyBoxAMonthOutOfRangeOrADateThatIsNoDayStepsNothing)
 {
-    for (const char* box : {"txtDay", "txtMonth"}) {
-        SCOPED_TRACE(box);
+    const struct {
+        const char* name;
+        const char* month;
+        const char* day;
+        const char* told;   // a part of the refusal's text
+    } cases[] = {
+        {"an empty day", "5", "", "The day box in the natal input data section is empty"},
+        {"month 13", "13", "12", "month 13"},
+        {"31 February", "2", "31", "31 Feb 1959 in the natal input data section does not exist"},
+        {"31 April", "4", "31", "April 1959 has 30 days"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         Open("mnuWheelsSingleNatal");
         const double start = core::State().NatalJulianDay;
-        auto* edit = platform::Control<QLineEdit>(QStringLiteral("InputD"), QLatin1String(box));
-        ASSERT_NE(edit, nullptr);
-        const QString kept = edit->text();
-        edit->setText(QLatin1String(box) == QLatin1String("txtMonth") ? QStringLiteral("13") : QString());
+        auto* month = platform::Control<QLineEdit>(QStringLiteral("InputD"), QStringLiteral("txtMonth"));
+        auto* day = platform::Control<QLineEdit>(QStringLiteral("InputD"), QStringLiteral("txtDay"));
+        ASSERT_NE(month, nullptr);
+        ASSERT_NE(day, nullptr);
+        const QString keptMonth = month->text(), keptDay = day->text();
+        month->setText(QLatin1String(c.month));
+        day->setText(QLatin1String(c.day));
         run.boxes.clear();
         Step("mnuUpdateAddDay");
-        EXPECT_FALSE(run.boxes.messages.empty());
+        EXPECT_TRUE(run.boxes.texts().join(QLatin1Char('|')).contains(QLatin1String(c.told)))
+            << run.boxes.texts().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(core::State().UpdateMode, 0);
         EXPECT_EQ(core::State().NatalJulianDay, start);
-        edit->setText(kept);
+        month->setText(keptMonth);
+        day->setText(keptDay);
     }
 }
 
