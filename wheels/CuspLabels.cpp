@@ -197,6 +197,21 @@ void HomeSpots(platform::Surface& s, const CuspLabelInput& in, const OptionValue
     FitLabel(s, printer, o, split, xs, ys);
 }
 
+// Label k of the cusps as written, where it stands of itself.
+struct LabelHome {
+    core::SplitResult split;
+    double xs[6] = {};
+    double ys[6] = {};
+    double angle = -1;
+};
+LabelHome HomeOf(platform::Surface& s, const CuspLabelInput& in, const OptionValues& o, bool printer, int k)
+{
+    LabelHome h;
+    h.split = core::SplitDegreesRounded(in.DrawCusps[static_cast<size_t>(k)]);
+    HomeSpots(s, in, o, printer, k, h.split, h.xs, h.ys, h.angle);
+    return h;
+}
+
 void Labels(platform::Surface& s, WheelState& w, const CuspLabelInput& in, const OptionValues& o, bool printer)
 {
     const int degreeSize = printer ? 79 : 69, signSize = printer ? 80 : 70, minuteSize = printer ? 81 : 71;
@@ -206,15 +221,14 @@ void Labels(platform::Surface& s, WheelState& w, const CuspLabelInput& in, const
     auto colour = [&](int opt) { s.SetForeColor(platform::PaletteColor(Opt(o, opt))); };
 
     for (int k = 1; k <= 12; ++k) {
-        double xs[6] = {};
-        double ys[6] = {};
-        const core::SplitResult split = core::SplitDegreesRounded(in.DrawCusps[static_cast<size_t>(k)]);
-        double angle = -1;
-        HomeSpots(s, in, o, printer, k, split, xs, ys, angle);
-        if (angle < 0)
+        LabelHome home = HomeOf(s, in, o, printer, k);
+        double* xs = home.xs;
+        double* ys = home.ys;
+        const core::SplitResult& split = home.split;
+        if (home.angle < 0)
             LoadCuspLabelPositions(w);
         else
-            w.CuspLabelAngle = angle;
+            w.CuspLabelAngle = home.angle;
         if (in.board)
             ClearLabel(s, *in.board, printer, o, split, xs, ys);
         s.SetFontSize(WheelTextSize(s, printer, Opt(o, degreeSize)));
@@ -367,13 +381,10 @@ QList<QRectF> RimLabelCells(platform::Surface& s, const CuspLabelInput& in, Whee
     QList<QRectF> cells;
     s.SetFontName(QString::fromLatin1(kWheelSymbolFont));
     for (int k = 1; k <= 12; ++k) {
-        double xs[6] = {};
-        double ys[6] = {};
-        const core::SplitResult split = core::SplitDegreesRounded(in.DrawCusps[static_cast<size_t>(k)]);
-        double angle = -1;
-        HomeSpots(s, in, o, printer, k, split, xs, ys, angle);
-        ForEachLabelCharacter(s, printer, o, split,
-                              [&](int c, const QString& text) { cells.append(TextCell(s, xs[c], ys[c], text)); });
+        const LabelHome home = HomeOf(s, in, o, printer, k);
+        ForEachLabelCharacter(s, printer, o, home.split, [&](int c, const QString& text) {
+            cells.append(TextCell(s, home.xs[c], home.ys[c], text));
+        });
     }
     const std::array<int, 13> marked = FindInterceptedSigns(in.WheelCusps);
     s.SetFontSize(WheelTextSize(s, printer, Opt(o, printer ? 80 : 70)));
