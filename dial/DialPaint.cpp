@@ -7,7 +7,9 @@
 #include "dial/DialData.h"
 #include "dial/DialRings.h"
 #include "dial/DialState.h"
+#include "platform/InkBoard.h"
 #include "platform/Paths.h"
+#include "wheels/HeaderRoom.h"
 #include "platform/TextFile.h"
 
 #include <algorithm>
@@ -125,6 +127,7 @@ void SetUpInkBoard(DialPaintTarget& t, bool dual)
 {
     platform::Surface& s = t.surface;
     t.ink.reset();
+    t.headerBoardTexts = -1;
     t.ink = std::make_unique<platform::InkBoard>(s, t.printer ? std::max(1.0, 0.5 * s.DeviceDpiX() / 72.0) : 1.0);
     // The rim too: the entries keep off it, inside or outside.
     std::vector<double> radii{kDialRadius};
@@ -156,7 +159,7 @@ void SetUpInkBoard(DialPaintTarget& t, bool dual)
 }
 
 void HeaderBlocks(platform::Surface& s, const DialPageFrame& f, double margin, double top, double block2Lines,
-                  bool printer)
+                  bool printer, const wheels::TextRoom& room)
 {
     const DialState& d = Dial();
     const auto block = [&](const QStringList& lines, double y) {
@@ -164,7 +167,7 @@ void HeaderBlocks(platform::Surface& s, const DialPageFrame& f, double margin, d
         for (int i = 1; i <= 7; ++i) {
             if (printer)
                 s.SetTransparentText(true);
-            s.PrintLine(i < lines.size() ? lines[i] : QString());
+            s.PrintLine(wheels::FitLineToRoom(s, room, i < lines.size() ? lines[i] : QString()));
             s.SetCurrentX(f.Left + margin);
         }
     };
@@ -173,21 +176,30 @@ void HeaderBlocks(platform::Surface& s, const DialPageFrame& f, double margin, d
     block(d.DialHeader2, block2Lines * th + f.Height / 2);
 }
 
-void PersonalLines(platform::Surface& s, const DialPageFrame& f)
+// The lines of PERSONAL.NAM at the page's top right (a missing or
+// unreadable file: no lines, no message), in their font.
+QList<wheels::PlacedLine> PersonalLines(platform::Surface& s, const DialPageFrame& f, double headerTop)
+{
+    const QString font = s.FontName();
+    const double size = s.FontSize();
+    const bool bold = s.FontBold();
+    const double headerBottom = headerTop - 7 * std::abs(s.TextHeight(Dial().DialHeader1.value(1)));
+    s.SetFont(kDialFont, DialTextSize(core::Option(175)));
+    const QList<wheels::PlacedLine> lines =
+        wheels::PersonalNameLines(s, f.Width / 2 - core::Option(177), f.Top - core::Option(244),
+                                  {std::min(f.Left, f.Left + f.Width) + 30, f.Left + f.Width / 2, headerTop, headerBottom});
+    s.SetFont(font, size, bold);
+    return lines;
+}
+
+void WritePersonalLines(platform::Surface& s, const QList<wheels::PlacedLine>& lines)
 {
     s.SetFont(kDialFont, DialTextSize(core::Option(175)));
     s.SetForeColor(Palette(176));
-    s.MoveTo(s.CurrentX(), f.Top - core::Option(244));
-    const QString path = platform::ResolvePath(core::State().AppPath, QStringLiteral("PERSONAL.NAM"));
-    const auto lines = platform::ReadTextLines(path);
-    if (!lines)
-        return;   // a missing or unreadable file: no lines, no message
-    for (const QString& line : *lines) {
-        s.SetCurrentX(f.Width / 2 - core::Option(177) - s.TextWidth(line));
+    for (const wheels::PlacedLine& line : lines) {
+        s.MoveTo(line.x, line.y);
         s.SetTransparentText(true);
-        const double x = s.CurrentX();
-        s.PrintLine(line);
-        s.SetCurrentX(x);
+        s.PrintLine(line.text);
     }
 }
 
@@ -357,10 +369,10 @@ void DialPaint(DialPaintTarget& t, const std::function<bool()>& newPage)
         DialRing2Step(t);
     // 13. Headers, 14. legend (paper only)
     if (t.printer) {
-        DialPrintChartHeaders(s, t.frame);
+        DialPrintChartHeaders(s, t.frame, t.ink.get(), t.headerBoardTexts);
         DialPrintNumberedLegend(s, t.frame, newPage);
     } else {
-        DialDrawChartHeaders(s, t.frame);
+        DialDrawChartHeaders(s, t.frame, t.ink.get(), t.headerBoardTexts);
     }
 }
 
@@ -466,20 +478,41 @@ void DialMeasureHouseSizes()
     d.DrawHouseSize[12] = size(d.DrawCusps[12], d.DrawCusps[1]);
 }
 
-void DialDrawChartHeaders(platform::Surface& s, const DialPageFrame& f)
+wheels::TextRoom DialHeaderRoom(platform::Surface& s, const DialPageFrame& f, bool printer,
+                                const platform::InkBoard* board, int boardTexts)
+{
+    const double margin = printer ? 30 : 10;
+    wheels::TextRoom room = wheels::RoomOf(s, margin, kDialRadius, board ? board->Gap() : 1.0);
+    room.right = std::max(f.Left, f.Left + f.Width) - margin;
+    if (board)
+        wheels::AddBoardTexts(room, s, *board, boardTexts);
+    if (printer && core::Option(174) != 0) {
+        const double size = s.FontSize();
+        const QList<wheels::PlacedLine> personal = PersonalLines(s, f, f.Top - core::Option(243));
+        s.SetFontSize(DialTextSize(core::Option(175)));
+        room.boxes += wheels::PlacedCells(s, personal);
+        s.SetFontSize(size);
+    }
+    return room;
+}
+
+void DialDrawChartHeaders(platform::Surface& s, const DialPageFrame& f, const platform::InkBoard* board,
+                          int boardTexts)
 {
     s.SetFont(kDialFont, DialTextSize(core::Option(68)));
     s.SetForeColor(Palette(88));
-    HeaderBlocks(s, f, 10, f.Top, 8, false);
+    HeaderBlocks(s, f, 10, f.Top, 8, false, DialHeaderRoom(s, f, false, board, boardTexts));
 }
 
-void DialPrintChartHeaders(platform::Surface& s, const DialPageFrame& f)
+void DialPrintChartHeaders(platform::Surface& s, const DialPageFrame& f, const platform::InkBoard* board,
+                           int boardTexts)
 {
     s.SetFont(kDialFont, DialTextSize(core::Option(78)), false);
     s.SetForeColor(Palette(103));
-    HeaderBlocks(s, f, 30, f.Top - core::Option(243), core::Option(191), true);
+    HeaderBlocks(s, f, 30, f.Top - core::Option(243), core::Option(191), true,
+                 DialHeaderRoom(s, f, true, board, boardTexts));
     if (core::Option(174) != 0)
-        PersonalLines(s, f);
+        WritePersonalLines(s, PersonalLines(s, f, f.Top - core::Option(243)));
 }
 
 void DialPrintNumberedLegend(platform::Surface& s, const DialPageFrame& f, const std::function<bool()>& newPage)

@@ -5,6 +5,7 @@
 // turning and its three orb sectors.
 #include "platform/InkBoard.h"
 #include "platform/Surface.h"
+#include "wheels/HeaderRoom.h"
 
 #include <QRectF>
 #include <QString>
@@ -40,6 +41,9 @@ struct DialPaintTarget {
     DialPageFrame frame;
     // Set up by the pipeline after its scale step.
     std::unique_ptr<platform::InkBoard> ink{};
+    // How many texts stood on the board when the header lines were put on
+    // it (-1: not yet): the header lines' room is measured on these.
+    int headerBoardTexts = -1;
 };
 
 // Screen text sizes follow the drawing's scale: an option's size holds from
@@ -85,9 +89,17 @@ void DialDrawHouseNumbers(platform::Surface& s);
 void DialPrintHouseNumbers(platform::Surface& s);
 void DialMeasureHouseSizes();
 
-// Header blocks and the printed legend.
-void DialDrawChartHeaders(platform::Surface& s, const DialPageFrame& f);
-void DialPrintChartHeaders(platform::Surface& s, const DialPageFrame& f);
+// Header blocks and the printed legend. Each header line (and on paper
+// each line of PERSONAL.NAM) is cut to its room: it ends short of the
+// dial's rim, of the frame's right edge and of the first boardTexts texts
+// of the board (the scale labels round the rim, written before the header
+// lines are put on the board; all of them for -1).
+wheels::TextRoom DialHeaderRoom(platform::Surface& s, const DialPageFrame& f, bool printer,
+                                const platform::InkBoard* board, int boardTexts = -1);
+void DialDrawChartHeaders(platform::Surface& s, const DialPageFrame& f, const platform::InkBoard* board = nullptr,
+                          int boardTexts = -1);
+void DialPrintChartHeaders(platform::Surface& s, const DialPageFrame& f, const platform::InkBoard* board = nullptr,
+                           int boardTexts = -1);
 // The legend keeps its written columns while they fit across the page;
 // the columns that do not continue below them, and on the next page
 // (newPage) when the page is full, so that no entry is dropped.

@@ -2943,9 +2943,14 @@ void ReserveHeaderBlocks(DialPaintTarget& t)
     const double margin = t.printer ? 30 : 10;
     const double top = t.printer ? t.frame.Top - core::Option(243) : t.frame.Top;
     const double lines2 = t.printer ? core::Option(191) : 8;
+    // Each line as it will be written, cut to its room among what stands
+    // on the board now.
+    t.headerBoardTexts = static_cast<int>(t.ink->Texts().size());
+    const wheels::TextRoom room = DialHeaderRoom(s, t.frame, t.printer, t.ink.get(), t.headerBoardTexts);
     const auto block = [&](const QStringList& lines, double y) {
         for (int i = 1; i <= 7; ++i) {
-            const QString line = i < lines.size() ? lines[i] : QString();
+            const QString line =
+                wheels::FitLineAt(s, room, t.frame.Left + margin, y, i < lines.size() ? lines[i] : QString());
             t.ink->Reserve(t.ink->InkAt(t.frame.Left + margin, y, line));
             const double h = s.TextHeight(line);
             y += s.YUp() ? -h : h;

@@ -1,5 +1,6 @@
 #include "platform/WindowPlacement.h"
 
+#include "platform/DrawingFrame.h"
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
 
@@ -356,7 +357,14 @@ QSize ClientSizeOnScreen(const QWidget* w, const QSize& client)
     // The primary screen's area is the one the first placements take (and
     // tests may set).
     const QRect area = screen == QGuiApplication::primaryScreen() ? AvailableScreenArea() : screen->availableGeometry();
-    return ClientSizeWithinArea(client, area, WindowFrame(w));
+    // Where the platform cannot tell where windows stand (Wayland), no
+    // frame may have been told yet, and none is told before the window is
+    // on the screen: the client leaves room for the decorations the
+    // common desktops draw, so that the whole window fits the output.
+    QMargins frame = WindowFrame(w);
+    if (frame.isNull() && !WindowPositionsKnown())
+        frame = kDefaultWindowFrame;
+    return ClientSizeWithinArea(client, area, frame);
 }
 
 void WaitForWindowFrame(QWidget* w, int mostMs)

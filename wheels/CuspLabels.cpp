@@ -4,6 +4,7 @@
 #include "core/Formatting.h"
 #include "platform/InkBoard.h"
 #include "platform/Surface.h"
+#include "wheels/HeaderRoom.h"
 #include "wheels/WheelState.h"
 
 #include <algorithm>
@@ -157,6 +158,60 @@ void ClearLabel(platform::Surface& s, const platform::InkBoard& board, bool prin
     }
 }
 
+// The spots of the five characters of label k where the label stands of
+// itself (before it moves off any text written before it); the European
+// label's screen angle in angle (-1 for a label at its fixed spots).
+void HomeSpots(platform::Surface& s, const CuspLabelInput& in, const OptionValues& o, bool printer, int k,
+               const core::SplitResult& split, double xs[6], double ys[6], double& angle)
+{
+    angle = -1;
+    const bool fixedSpots = in.WheelChartCount != 1 || in.ChartStyle == 0 || k == 4 || k == 10;
+    if (fixedSpots) {
+        for (int c = 1; c <= 5; ++c) {
+            xs[c] = kSpots[static_cast<size_t>(10 * (k - 1) + 2 * (c - 1))];
+            ys[c] = kSpots[static_cast<size_t>(10 * (k - 1) + 2 * (c - 1) + 1)];
+        }
+    } else {
+        double A = in.WheelCusps[static_cast<size_t>(k)] - in.WheelCusps[10];
+        if (A < 0)
+            A += 360;
+        if (A >= 360)
+            A -= 360;
+        angle = A;
+        const double x0 = RimX(A);
+        const double y = RimY(A);
+        const bool topOrBottom = (80 < A && A < 100) || (260 < A && A < 280);
+        const bool leftHalf = 100 <= A && A <= 260;
+        double base = x0;
+        if (topOrBottom)
+            base = x0 - (printer ? 21 : 23);
+        else if (leftHalf)
+            base = x0 - (printer ? 39 : 49);
+        const double screenOffsets[6] = {0, -2, 6, 16, 33, 40};
+        const double printerOffsets[6] = {0, -2, 5, 12, 26, 30};
+        for (int c = 1; c <= 5; ++c) {
+            xs[c] = base + (printer ? printerOffsets[c] : screenOffsets[c]);
+            ys[c] = y;
+        }
+    }
+    FitLabel(s, printer, o, split, xs, ys);
+}
+
+// Label k of the cusps as written, where it stands of itself.
+struct LabelHome {
+    core::SplitResult split;
+    double xs[6] = {};
+    double ys[6] = {};
+    double angle = -1;
+};
+LabelHome HomeOf(platform::Surface& s, const CuspLabelInput& in, const OptionValues& o, bool printer, int k)
+{
+    LabelHome h;
+    h.split = core::SplitDegreesRounded(in.DrawCusps[static_cast<size_t>(k)]);
+    HomeSpots(s, in, o, printer, k, h.split, h.xs, h.ys, h.angle);
+    return h;
+}
+
 void Labels(platform::Surface& s, WheelState& w, const CuspLabelInput& in, const OptionValues& o, bool printer)
 {
     const int degreeSize = printer ? 79 : 69, signSize = printer ? 80 : 70, minuteSize = printer ? 81 : 71;
@@ -166,41 +221,14 @@ void Labels(platform::Surface& s, WheelState& w, const CuspLabelInput& in, const
     auto colour = [&](int opt) { s.SetForeColor(platform::PaletteColor(Opt(o, opt))); };
 
     for (int k = 1; k <= 12; ++k) {
-        const bool fixedSpots = in.WheelChartCount != 1 || in.ChartStyle == 0 || k == 4 || k == 10;
-        double xs[6] = {};
-        double ys[6] = {};
-        if (fixedSpots) {
+        LabelHome home = HomeOf(s, in, o, printer, k);
+        double* xs = home.xs;
+        double* ys = home.ys;
+        const core::SplitResult& split = home.split;
+        if (home.angle < 0)
             LoadCuspLabelPositions(w);
-            for (int c = 1; c <= 5; ++c) {
-                xs[c] = w.CuspLabelSpots[static_cast<size_t>(10 * (k - 1) + 2 * (c - 1))];
-                ys[c] = w.CuspLabelSpots[static_cast<size_t>(10 * (k - 1) + 2 * (c - 1) + 1)];
-            }
-        } else {
-            double A = in.WheelCusps[static_cast<size_t>(k)] - in.WheelCusps[10];
-            if (A < 0)
-                A += 360;
-            if (A >= 360)
-                A -= 360;
-            w.CuspLabelAngle = A;
-            const double x0 = RimX(A);
-            const double y = RimY(A);
-            const bool topOrBottom = (80 < A && A < 100) || (260 < A && A < 280);
-            const bool leftHalf = 100 <= A && A <= 260;
-            double base = x0;
-            if (topOrBottom)
-                base = x0 - (printer ? 21 : 23);
-            else if (leftHalf)
-                base = x0 - (printer ? 39 : 49);
-            const double screenOffsets[6] = {0, -2, 6, 16, 33, 40};
-            const double printerOffsets[6] = {0, -2, 5, 12, 26, 30};
-            for (int c = 1; c <= 5; ++c) {
-                xs[c] = base + (printer ? printerOffsets[c] : screenOffsets[c]);
-                ys[c] = y;
-            }
-        }
-
-        const core::SplitResult split = core::SplitDegreesRounded(in.DrawCusps[static_cast<size_t>(k)]);
-        FitLabel(s, printer, o, split, xs, ys);
+        else
+            w.CuspLabelAngle = home.angle;
         if (in.board)
             ClearLabel(s, *in.board, printer, o, split, xs, ys);
         s.SetFontSize(WheelTextSize(s, printer, Opt(o, degreeSize)));
@@ -237,6 +265,20 @@ double HouseCusp(const core::CuspArray& cusps, int h)
 int SignOf(double x)
 {
     return static_cast<int>(std::floor(x / 30.0)) + 1;
+}
+
+// Where the glyph of an intercepted sign stands of itself at the screen
+// angle a, in the surface's font: just outside the rim, moved inward where
+// it would leave the drawing at its side.
+QPointF InterceptedSignHome(const platform::Surface& s, double a, const QString& glyph)
+{
+    double x = RimX(a);
+    if (90 < a && a < 270)
+        x -= 20;
+    const double left = std::min(s.ScaleLeft(), s.ScaleLeft() + s.ScaleWidth()) + s.PixelsToUnitsX(1);
+    const double right = std::max(s.ScaleLeft(), s.ScaleLeft() + s.ScaleWidth()) - s.PixelsToUnitsX(1);
+    x = std::max(left, std::min(x, right - std::fabs(s.TextWidth(glyph))));
+    return QPointF(x, RimY(a));
 }
 
 } // namespace
@@ -313,16 +355,9 @@ void DrawInterceptedSigns(platform::Surface& s, const core::CuspArray& cusps, in
         const int sign = marked[static_cast<size_t>(h)];
         if (sign == 0)
             continue;
-        const double a = InterceptedSignAngle(h, cusps, europeanSingle);
-        double x = RimX(a);
-        if (90 < a && a < 270)
-            x -= 20;
-        // A glyph that would leave the drawing at its side moves inward.
         const QString glyph(QChar(static_cast<char16_t>(sign + 191)));
-        const double left = std::min(s.ScaleLeft(), s.ScaleLeft() + s.ScaleWidth()) + s.PixelsToUnitsX(1);
-        const double right = std::max(s.ScaleLeft(), s.ScaleLeft() + s.ScaleWidth()) - s.PixelsToUnitsX(1);
-        x = std::max(left, std::min(x, right - std::fabs(s.TextWidth(glyph))));
-        double y = RimY(a);
+        const QPointF home = InterceptedSignHome(s, InterceptedSignAngle(h, cusps, europeanSingle), glyph);
+        double x = home.x(), y = home.y();
         // One that would touch a text already written moves to the nearest
         // spot where it is clear.
         if (board) {
@@ -335,6 +370,36 @@ void DrawInterceptedSigns(platform::Surface& s, const core::CuspArray& cusps, in
         s.MoveTo(x, y);
         printer ? PrintSignGlyph(s, sign) : DrawSignGlyph(s, sign);
     }
+}
+
+QList<QRectF> RimLabelCells(platform::Surface& s, const CuspLabelInput& in, WheelTarget target, const OptionValues& o)
+{
+    const bool printer = target == WheelTarget::FullPage;
+    const QString font = s.FontName();
+    const double size = s.FontSize();
+    const bool bold = s.FontBold();
+    QList<QRectF> cells;
+    s.SetFontName(QString::fromLatin1(kWheelSymbolFont));
+    for (int k = 1; k <= 12; ++k) {
+        const LabelHome home = HomeOf(s, in, o, printer, k);
+        ForEachLabelCharacter(s, printer, o, home.split, [&](int c, const QString& text) {
+            cells.append(TextCell(s, home.xs[c], home.ys[c], text));
+        });
+    }
+    const std::array<int, 13> marked = FindInterceptedSigns(in.WheelCusps);
+    s.SetFontSize(WheelTextSize(s, printer, Opt(o, printer ? 80 : 70)));
+    s.SetFontBold(false);
+    const bool europeanSingle = in.ChartStyle != 0 && in.WheelChartCount == 1;
+    for (int h = 1; h <= 12; ++h) {
+        const int sign = marked[static_cast<size_t>(h)];
+        if (sign == 0)
+            continue;
+        const QString glyph(QChar(static_cast<char16_t>(sign + 191)));
+        const QPointF at = InterceptedSignHome(s, InterceptedSignAngle(h, in.WheelCusps, europeanSingle), glyph);
+        cells.append(TextCell(s, at.x(), at.y(), glyph));
+    }
+    s.SetFont(font, size, bold);
+    return cells;
 }
 
 } // namespace wheels

@@ -10,6 +10,9 @@
 #include "core/CoreState.h"
 #include "wheels/GlyphColumns.h"
 
+#include <QList>
+#include <QRectF>
+
 #include <array>
 
 namespace platform {
@@ -63,5 +66,12 @@ double InterceptedSignAngle(int house, const core::CuspArray& wheelCusps, bool e
 void DrawInterceptedSigns(platform::Surface& s, const core::CuspArray& wheelCusps, int ChartStyle,
                           int WheelChartCount, WheelTarget target, const OptionValues& o,
                           const platform::InkBoard* board = nullptr);
+
+// The cells (logical boxes, as wheels/HeaderRoom.h takes them) of every
+// character of the cusp labels and of the intercepted signs where they
+// stand of themselves, before any of them moves off a text written before
+// it: where the rim's texts begin. The surface's font is kept.
+QList<QRectF> RimLabelCells(platform::Surface& s, const CuspLabelInput& in, WheelTarget target,
+                            const OptionValues& o);
 
 } // namespace wheels

@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "platform/Glyphs.h"
+#include "wheels/HeaderRoom.h"
 
 #include <algorithm>
 #include <array>
@@ -80,7 +81,8 @@ void DrawName(platform::Surface& s, const QString& name, double x, double y)
     const QString face = s.FontName();
     s.SetFontName(platform::GlyphFaceFamily(platform::GlyphFace::Letters));
     s.MoveTo(x, y);
-    s.Print(name);
+    // A long name ends in an ellipsis at the window's right margin.
+    s.Print(FitToWidth(s, name, s.ScaleLeft() + s.ScaleWidth() - 10 - x));
     s.SetFontName(face);
 }
 

@@ -9,7 +9,9 @@
 #include "platform/Surface.h"
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
+#include "wheels/CuspLabels.h"
 #include "wheels/GlyphColumns.h"
+#include "wheels/HeaderRoom.h"
 #include "wheels/WheelState.h"
 
 #include <cmath>
@@ -118,30 +120,22 @@ void HeaderLine(Surface& s, platform::InkBoard* reserve, const QString& text)
     s.SetCurrentY(s.CurrentY() + (s.YUp() ? -h : h));
 }
 
-// Writes seven header lines from the cursor's y down, each at x.
-void HeaderBlock(Surface& s, const QStringList& lines, double x, platform::InkBoard* reserve)
+// Writes seven header lines from the cursor's y down, each at x and each
+// cut to its room.
+void HeaderBlock(Surface& s, const QStringList& lines, double x, platform::InkBoard* reserve, const TextRoom& room)
 {
     for (int i = 1; i <= 7; ++i) {
         s.SetCurrentX(x);
-        HeaderLine(s, reserve, i < lines.size() ? lines[i] : QString());
+        HeaderLine(s, reserve, FitLineToRoom(s, room, i < lines.size() ? lines[i] : QString()));
     }
     s.SetCurrentX(x);
 }
 
-void PersonalNameBlock(Surface& s, platform::InkBoard* reserve)
+void WritePlacedLines(Surface& s, platform::InkBoard* reserve, const QList<PlacedLine>& lines)
 {
-    s.SetFontSize(WheelTextSize(s, true, core::Option(175)));
-    s.SetForeColor(OptionColor(176));
-    s.SetCurrentY(s.ScaleTop() - core::Option(244));
-    // A missing or unreadable file ends the block without a word.
-    const auto lines =
-        platform::ReadTextLines(platform::ResolvePath(core::State().AppPath, QStringLiteral("PERSONAL.NAM")));
-    if (!lines)
-        return;
-    const double right = std::abs(s.ScaleWidth()) / 2 - core::Option(177);
-    for (const QString& line : *lines) {
-        s.SetCurrentX(right - s.TextWidth(line));
-        HeaderLine(s, reserve, line);
+    for (const PlacedLine& l : lines) {
+        s.MoveTo(l.x, l.y);
+        HeaderLine(s, reserve, l.text);
     }
 }
 
@@ -442,19 +436,40 @@ namespace {
 // The points of the wheel's charts that the ephemeris could not give, one
 // line each, written in the drawing's bottom right corner: such a point is
 // left off its ring rather than drawn at a place it does not stand.
-void UnknownPointsNote(Surface& s, platform::InkBoard* reserve, double margin)
+QList<PlacedLine> UnknownPointsNote(const Surface& s, double margin)
 {
     const QStringList lines = UnknownPointLines();
+    QList<PlacedLine> out;
     if (lines.isEmpty())
-        return;
+        return out;
     const double h = std::abs(s.TextHeight(QStringLiteral("X")));
     const double down = s.YUp() ? -1 : 1;
     const double right = s.ScaleLeft() + s.ScaleWidth() - (s.ScaleWidth() < 0 ? -margin : margin);
-    s.SetCurrentY(s.ScaleTop() + s.ScaleHeight() - down * h * (lines.size() + 0.5));
+    double y = s.ScaleTop() + s.ScaleHeight() - down * h * (lines.size() + 0.5);
     for (const QString& line : lines) {
-        s.SetCurrentX(right - s.TextWidth(line));
-        HeaderLine(s, reserve, line);
+        out.append({right - s.TextWidth(line), y, line});
+        y += down * std::abs(s.TextHeight(line));
     }
+    return out;
+}
+
+// The room of the header lines: up to the drawing's right edge, less the
+// margin, and short of the outer circle and of the rim's labels where they
+// stand of themselves (the labels then need not move off the headers).
+TextRoom HeaderRoom(WheelPaintContext& p, double margin)
+{
+    Surface& s = p.surface;
+    const WheelState& w = Wheel();
+    TextRoom room = RoomOf(s, margin, kOuterRadius, p.board ? p.board->Gap() : 1.0);
+    CuspLabelInput in;
+    // The cusps as this paint labels them (MeasureHouseSizes copies them
+    // for the labels after the headers have their room).
+    in.DrawCusps = w.WheelCusps;
+    in.WheelCusps = w.WheelCusps;
+    in.ChartStyle = core::Config().ChartStyle;
+    in.WheelChartCount = w.WheelChartCount;
+    room.boxes = RimLabelCells(s, in, p.target, core::Config().OptionValue);
+    return room;
 }
 
 void ScreenHeaders(WheelPaintContext& p, platform::InkBoard* reserve)
@@ -464,12 +479,15 @@ void ScreenHeaders(WheelPaintContext& p, platform::InkBoard* reserve)
     s.SetFont(WheelTextFont(), WheelTextSize(s, false, core::Option(68)), false);
     s.SetForeColor(OptionColor(88));
     const double x = s.ScaleLeft() + 10;
+    TextRoom room = HeaderRoom(p, 10);
+    const QList<PlacedLine> note = UnknownPointsNote(s, 10);
+    room.boxes += PlacedCells(s, note);
     s.MoveTo(x, s.ScaleTop());
-    HeaderBlock(s, w.WheelHeader1, x, reserve);
+    HeaderBlock(s, w.WheelHeader1, x, reserve, room);
     const QString first = w.WheelHeader2.size() > 1 ? w.WheelHeader2[1] : QString();
     s.SetCurrentY(8 * std::abs(s.TextHeight(first)) + HalfHeightBelow(s));
-    HeaderBlock(s, w.WheelHeader2, x, reserve);
-    UnknownPointsNote(s, reserve, 10);
+    HeaderBlock(s, w.WheelHeader2, x, reserve, room);
+    WritePlacedLines(s, reserve, note);
 }
 
 void PrinterHeaders(WheelPaintContext& p, platform::InkBoard* reserve)
@@ -479,14 +497,34 @@ void PrinterHeaders(WheelPaintContext& p, platform::InkBoard* reserve)
     s.SetFont(WheelTextFont(), WheelTextSize(s, true, core::Option(78)), false);
     s.SetForeColor(OptionColor(103));
     const double x = s.ScaleLeft() + 30;
-    s.MoveTo(x, s.ScaleTop() - core::Option(243));
-    HeaderBlock(s, w.WheelHeader1, x, reserve);
+    const double top = s.ScaleTop() - core::Option(243);
+    TextRoom room = HeaderRoom(p, 30);
+    const QList<PlacedLine> note = UnknownPointsNote(s, 30);
+    room.boxes += PlacedCells(s, note);
+    QList<PlacedLine> personal;
+    const double personalSize = WheelTextSize(s, true, core::Option(175));
+    if (core::Option(174) != 0) {
+        const double headerSize = s.FontSize();
+        const QString firstLine = w.WheelHeader1.size() > 1 ? w.WheelHeader1[1] : QString();
+        const double bottom = top - (s.YUp() ? 7 : -7) * std::abs(s.TextHeight(firstLine));
+        s.SetFontSize(personalSize);
+        const double left = std::min(s.ScaleLeft(), s.ScaleLeft() + s.ScaleWidth()) + 30;
+        personal = PersonalNameLines(s, std::abs(s.ScaleWidth()) / 2 - core::Option(177), s.ScaleTop() - core::Option(244),
+                                     {left, s.ScaleLeft() + s.ScaleWidth() / 2, top, bottom});
+        room.boxes += PlacedCells(s, personal);
+        s.SetFontSize(headerSize);
+    }
+    s.MoveTo(x, top);
+    HeaderBlock(s, w.WheelHeader1, x, reserve, room);
     const QString first = w.WheelHeader2.size() > 1 ? w.WheelHeader2[1] : QString();
     s.SetCurrentY(core::Option(191) * std::abs(s.TextHeight(first)) + HalfHeightBelow(s));
-    HeaderBlock(s, w.WheelHeader2, x, reserve);
-    UnknownPointsNote(s, reserve, 30);
-    if (core::Option(174) != 0)
-        PersonalNameBlock(s, reserve);
+    HeaderBlock(s, w.WheelHeader2, x, reserve, room);
+    WritePlacedLines(s, reserve, note);
+    if (core::Option(174) != 0) {
+        s.SetFontSize(personalSize);
+        s.SetForeColor(OptionColor(176));
+        WritePlacedLines(s, reserve, personal);
+    }
 }
 
 } // namespace
