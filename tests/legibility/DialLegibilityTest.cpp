@@ -573,9 +573,9 @@ const SizeCase kSizes[] = {
 // On the 1280 x 1024 screen the dial opens over the Data window's right
 // part, as tall as the screen allows: large enough there for every house
 // to stand clear. On the 1366 x 768 and 1440 x 900 screens it opens beside
-// the Data window (701 and 775 pixels wide): the rim numerals at its sides
-// need that width, so the dial is a little smaller there than the height
-// alone would let it be, and its crowded houses meet more. On 1366 x 768
+// the Data window's frame (697 and 771 pixels wide, clear of its border):
+// the width sets the dial's scale, so the dial is a little smaller there
+// than the height alone would let it be, and its crowded houses meet more. On 1366 x 768
 // taurus2000's single crowded house counts more than it did with its
 // entries in radial columns, though more of it reads: most of it in lines,
 // the rest in columns among them, touching where they meet.
@@ -587,8 +587,8 @@ struct GiveWayCap {
 };
 
 const GiveWayCap kGiveWayCaps[] = {
-    {"example", "dual_list1", "first_1366x768", 5},
-    {"example", "dual_list1", "first_1440x900", 4},
+    {"example", "dual_list1", "first_1366x768", 22},
+    {"example", "dual_list1", "first_1440x900", 0},
     {"example", "dual_list1", "478x478", 159},
     {"example", "dual_list1", "1024x768", 5},
     {"example", "dual_list1", "tall_520x900", 128},
@@ -598,8 +598,8 @@ const GiveWayCap kGiveWayCaps[] = {
     {"example", "single_crowded", "tall_520x900", 25},
     {"example", "single_crowded", "wide_1100x560", 12},
     {"stellium1962", "natal", "600x400", 3},
-    {"stellium1962", "dual_list1", "first_1366x768", 21},
-    {"stellium1962", "dual_list1", "first_1440x900", 14},
+    {"stellium1962", "dual_list1", "first_1366x768", 24},
+    {"stellium1962", "dual_list1", "first_1440x900", 21},
     {"stellium1962", "dual_list1", "478x478", 159},
     {"stellium1962", "dual_list1", "800x800", 3},
     {"stellium1962", "dual_list1", "1024x768", 8},
@@ -611,8 +611,8 @@ const GiveWayCap kGiveWayCaps[] = {
     {"stellium1962", "dual_list2_spokes", "478x478", 6},
     {"stellium1962", "dual_list2_spokes", "tall_520x900", 9},
     {"stellium1962", "dual_list2_spokes", "wide_1100x560", 4},
-    {"stellium1962", "single_crowded", "first_1366x768", 50},
-    {"stellium1962", "single_crowded", "first_1440x900", 49},
+    {"stellium1962", "single_crowded", "first_1366x768", 49},
+    {"stellium1962", "single_crowded", "first_1440x900", 50},
     {"stellium1962", "single_crowded", "478x478", 176},
     {"stellium1962", "single_crowded", "800x800", 39},
     {"stellium1962", "single_crowded", "1024x768", 39},
@@ -624,8 +624,8 @@ const GiveWayCap kGiveWayCaps[] = {
     {"polar", "single_crowded", "478x478", 31},
     {"polar", "single_crowded", "tall_520x900", 21},
     {"polar", "single_crowded", "wide_1100x560", 19},
-    {"capricorn2020", "dual_list1", "first_1366x768", 29},
-    {"capricorn2020", "dual_list1", "first_1440x900", 19},
+    {"capricorn2020", "dual_list1", "first_1366x768", 36},
+    {"capricorn2020", "dual_list1", "first_1440x900", 30},
     {"capricorn2020", "dual_list1", "478x478", 175},
     {"capricorn2020", "dual_list1", "800x800", 7},
     {"capricorn2020", "dual_list1", "1024x768", 13},
@@ -636,7 +636,7 @@ const GiveWayCap kGiveWayCaps[] = {
     {"capricorn2020", "single_crowded", "478x478", 38},
     {"capricorn2020", "single_crowded", "tall_520x900", 31},
     {"capricorn2020", "single_crowded", "wide_1100x560", 12},
-    {"taurus2000", "dual_list1", "first_1366x768", 5},
+    {"taurus2000", "dual_list1", "first_1366x768", 10},
     {"taurus2000", "dual_list1", "first_1440x900", 4},
     {"taurus2000", "dual_list1", "478x478", 92},
     {"taurus2000", "dual_list1", "tall_520x900", 103},
@@ -645,8 +645,8 @@ const GiveWayCap kGiveWayCaps[] = {
     {"taurus2000", "dual_list2", "tall_520x900", 1},
     {"taurus2000", "dual_list2_spokes", "478x478", 3},
     {"taurus2000", "dual_list2_spokes", "tall_520x900", 2},
-    {"taurus2000", "single_crowded", "first_1366x768", 49},
-    {"taurus2000", "single_crowded", "first_1440x900", 9},
+    {"taurus2000", "single_crowded", "first_1366x768", 41},
+    {"taurus2000", "single_crowded", "first_1440x900", 22},
     {"taurus2000", "single_crowded", "478x478", 164},
     {"taurus2000", "single_crowded", "1024x768", 2},
     {"taurus2000", "single_crowded", "tall_520x900", 121},

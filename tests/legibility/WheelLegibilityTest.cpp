@@ -479,7 +479,7 @@ struct GiveWayCap {
 const GiveWayCap kGiveWayCaps[] = {
     {"stellium1962", Drawing::American, "600x400", 6},
     {"stellium1962", Drawing::European, "600x400", 7},
-    {"stellium1962", Drawing::Dual, "first", 12},
+    {"stellium1962", Drawing::Dual, "first", 13},
     {"stellium1962", Drawing::Dual, "first_1366x768", 4},
     {"stellium1962", Drawing::Dual, "first_800x600", 23},
     {"stellium1962", Drawing::Dual, "478x478", 40},
