@@ -15,6 +15,12 @@ paragraph files (*_TR.TXT, RETRO.TXT) and tells:
 - words: a section names what its key names (its point and its sign,
   house or partner; a transit paragraph "transiting X", "natal Y" and the
   aspect);
+- the Sun's hour: a house section of the Sun that places the birth before
+  or after sunrise, noon, sunset or midnight, or the Sun above or below
+  the eastern or western horizon, does so as the houses stand (counted
+  from the Ascendant, the Sun passes the 12th, 11th and 10th between
+  sunrise and noon, the 9th to 7th before sunset, the 6th to 4th before
+  midnight and the 3rd to 1st before sunrise);
 - repeats: no sentence stands in two sections of the natal texts, nor in
   two transit paragraphs;
 - spelling: the texts spell as the program's own words do, British with
@@ -214,6 +220,31 @@ def runs(sentence):
     return {" ".join(words[i:i + 6]) for i in range(len(words) - 5)}
 
 
+SUN_HOUR = re.compile(r"\b(before|after) (sunrise|dawn|noon|midday|sunset|dusk|midnight)\b", re.IGNORECASE)
+SUN_HORIZON = re.compile(r"\b(above|below) the (eastern|western) horizon\b", re.IGNORECASE)
+DAY_TURNS = ["sunrise", "noon", "sunset", "midnight"]
+SAME_TURN = {"dawn": "sunrise", "midday": "noon", "dusk": "sunset"}
+
+
+def sun_hour_errors(house, text):
+    """What a Sun in the house section says wrongly about the hour of birth."""
+    quarter = {12: 0, 11: 0, 10: 0, 9: 1, 8: 1, 7: 1, 6: 2, 5: 2, 4: 2, 3: 3, 2: 3, 1: 3}[house]
+    right = {("after", DAY_TURNS[quarter]), ("before", DAY_TURNS[(quarter + 1) % 4])}
+    out = []
+    for m in SUN_HOUR.finditer(text):
+        turn = m.group(2).lower()
+        if (m.group(1).lower(), SAME_TURN.get(turn, turn)) not in right:
+            out.append(f"{m.group(0)!r}: the Sun in the {ORDINALS[house - 1]} house stands after "
+                       f"{DAY_TURNS[quarter]} and before {DAY_TURNS[(quarter + 1) % 4]}")
+    for m in SUN_HORIZON.finditer(text):
+        side = "above" if house >= 7 else "below"
+        half = "eastern" if house >= 10 or house <= 3 else "western"
+        if (m.group(1).lower(), m.group(2).lower()) != (side, half):
+            out.append(f"{m.group(0)!r}: the Sun in the {ORDINALS[house - 1]} house stands {side} the "
+                       f"{half} horizon")
+    return out
+
+
 def natal_words(name, key):
     """What a natal section must name, from its file and key."""
     base = name[:-4]
@@ -343,6 +374,9 @@ def main():
                     for w in natal_words(name, key):
                         if w.lower() not in text.lower():
                             fail(where, f"does not name {w!r}")
+                    if name.startswith("HOUSE_") and key.upper().startswith("SUN IN"):
+                        for what in sun_hour_errors(int(name[6:-4]), text):
+                            fail(where, what)
                     if key.startswith("N_Node opposite S_Node") and "axis" not in " ".join(body[:3]):
                         fail(where, "the node axis is not called an axis in its first three lines")
                 seen = all_sentences["transit" if kind == "transit" else "natal"]
