@@ -15,8 +15,17 @@ paragraph files (*_TR.TXT, RETRO.TXT) and tells:
 - words: a section names what its key names (its point and its sign,
   house or partner; a transit paragraph "transiting X", "natal Y" and the
   aspect);
+- the Sun's hour: a house section of the Sun that places the birth before
+  or after sunrise, noon, sunset or midnight, or the Sun above or below
+  the eastern or western horizon, does so as the houses stand (counted
+  from the Ascendant, the Sun passes the 12th, 11th and 10th between
+  sunrise and noon, the 9th to 7th before sunset, the 6th to 4th before
+  midnight and the 3rd to 1st before sunrise);
 - repeats: no sentence stands in two sections of the natal texts, nor in
   two transit paragraphs;
+- spelling: the texts spell as the program's own words do, British with
+  -ise; no American form of the list below stands in any shipped text
+  file, key lines aside (the program looks them up as they are);
 - frames: sentences that are alike once the names of points, signs,
   houses and aspects are masked, and sentences that share a run of six
   words (names masked) with a sentence of another section of the same
@@ -70,6 +79,60 @@ MASK_WORDS = sorted(set(
     "Plutonian", "Arian", "Taurean", "Geminian", "Cancerian", "Leonine", "Virgoan", "Libran", "Scorpionic",
     "Sagittarian", "Capricornian", "Aquarian", "Piscean"]), key=len, reverse=True)
 MASK = re.compile(r"\b(" + "|".join(re.escape(w) for w in MASK_WORDS) + r")('s)?\b", re.IGNORECASE)
+# American spellings, whole words in any case, with their inflections, and
+# the British form the texts use instead.
+AMERICAN = [
+    (r"(dis|un|mis)?(color|behavior|honor|favor|flavor|humor|labor|neighbor|rumor|savor|vigor|valor|harbor|armor"
+     r"|endeavor|candor|ardor|clamor|fervor|rigor|splendor|vapor|parlor|odor|tumor|savior|glamor)"
+     r"(s|ed|ing|er|ers|ful|fully|less|able|ably|ite|ites|itism|al|ally|hood|hoods|ly|y)?", "-our"),
+    (r"(epi)?center(s|ed|ing|piece|pieces)?|theater(s|goer|goers)?|fiber(s|glass)?|somber(ly)?|luster|specter(s)?"
+     r"|meager(ly)?|caliber|liter(s)?|sepulcher|maneuver(s|ed|ing|able)?", "-re"),
+    (r"judgment(s|al)?|acknowledgment(s)?", "-dgement"),
+    (r"(defense|offense|pretense)(s|less)?", "-ence"),
+    (r"[a-z]+iz(e|es|ed|ing|ation|ations|er|ers|able)", "-ise"),
+    (r"[a-z]+yz(e|es|ed|ing|er|ers)", "-yse"),
+    (r"(travel|cancel|counsel|channel|label|model|fuel|quarrel|marvel|level|signal|total|duel|tunnel|rival|revel"
+     r"|shovel|grovel|dial|equal|pedal|panel|libel|swivel|unravel|jewel|cudgel|enamel|funnel|pencil|stencil"
+     r"|worship|kidnap)(ed|ing|er|ers)|counselor(s)?|marvelous(ly)?|jewelry", "-ll-"),
+    (r"(fulfill|enroll|instill|distill|enthrall|appall)(s|ment|ments)?|installment(s)?|skillful(ly)?|willful(ly)?",
+     "-l"),
+    (r"skeptic(s|al|ally|ism)?|smolder(s|ed|ing)?|gray(s|er|est|ish|ness)?|mold(s|ed|ing|y)?|plow(s|ed|ing)?"
+     r"|mustache(s)?|pajamas?|coz(y|ier|iest|iness)|aluminum|sulfur|esthetic(s|ally)?|catalog(s|ed|ing)?"
+     r"|practic(ed|ing)|artifact(s)?|fetus(es)?|encyclopedia(s)?|an(e|es)thetic(s)?|pediatric(s|ian)?",
+     "British form"),
+]
+# -ize words the British spell so too.
+IZE_ALSO_BRITISH = re.compile(r"^([a-z]*s|se|pr|ma|bel|ba)iz", re.IGNORECASE)
+SPELLING = [(re.compile(r"\b(" + p + r")\b", re.IGNORECASE), form) for p, form in AMERICAN]
+SPELLING_SKIP = {"atlas", "TZ.DAT", "NAMES.FIL", "PERSONAL.NAM", "TRANSIT.INX", "acsatlas.ini", "GA_MA.LL"}
+
+
+def american_words(line):
+    """[(word, British form)] of the American spellings in a line."""
+    out = []
+    for pattern, form in SPELLING:
+        for m in pattern.finditer(line):
+            word = m.group(0)
+            if form == "-ise" and IZE_ALSO_BRITISH.match(word):
+                continue
+            out.append((word, form))
+    return out
+
+
+def spelling_files():
+    """The shipped text files: interpretation and transit texts, help, tips."""
+    return sorted(n for n in os.listdir(DATA) if n not in SPELLING_SKIP and
+                  (n.upper().endswith((".TXT", ".HLP")) or n == "README"))
+
+
+def check_spelling(name, data, keys):
+    for no, line in enumerate(read_lines(data), 1):
+        if line in keys:
+            continue
+        for word, form in american_words(line):
+            fail(name, f"line {no}: American spelling {word!r} ({form})")
+
+
 SENTENCE_END = re.compile(r"(?<=[.!?])\s+")
 
 failures = []
@@ -157,6 +220,31 @@ def runs(sentence):
     return {" ".join(words[i:i + 6]) for i in range(len(words) - 5)}
 
 
+SUN_HOUR = re.compile(r"\b(before|after) (sunrise|dawn|noon|midday|sunset|dusk|midnight)\b", re.IGNORECASE)
+SUN_HORIZON = re.compile(r"\b(above|below) the (eastern|western) horizon\b", re.IGNORECASE)
+DAY_TURNS = ["sunrise", "noon", "sunset", "midnight"]
+SAME_TURN = {"dawn": "sunrise", "midday": "noon", "dusk": "sunset"}
+
+
+def sun_hour_errors(house, text):
+    """What a Sun in the house section says wrongly about the hour of birth."""
+    quarter = {12: 0, 11: 0, 10: 0, 9: 1, 8: 1, 7: 1, 6: 2, 5: 2, 4: 2, 3: 3, 2: 3, 1: 3}[house]
+    right = {("after", DAY_TURNS[quarter]), ("before", DAY_TURNS[(quarter + 1) % 4])}
+    out = []
+    for m in SUN_HOUR.finditer(text):
+        turn = m.group(2).lower()
+        if (m.group(1).lower(), SAME_TURN.get(turn, turn)) not in right:
+            out.append(f"{m.group(0)!r}: the Sun in the {ORDINALS[house - 1]} house stands after "
+                       f"{DAY_TURNS[quarter]} and before {DAY_TURNS[(quarter + 1) % 4]}")
+    for m in SUN_HORIZON.finditer(text):
+        side = "above" if house >= 7 else "below"
+        half = "eastern" if house >= 10 or house <= 3 else "western"
+        if (m.group(1).lower(), m.group(2).lower()) != (side, half):
+            out.append(f"{m.group(0)!r}: the Sun in the {ORDINALS[house - 1]} house stands {side} the "
+                       f"{half} horizon")
+    return out
+
+
 def natal_words(name, key):
     """What a natal section must name, from its file and key."""
     base = name[:-4]
@@ -219,6 +307,7 @@ def main():
     families = collections.defaultdict(list)
     all_sentences = {"natal": {}, "transit": {}}
     openings = collections.defaultdict(list)
+    keys_of = collections.defaultdict(set)
 
     for kind, names in (("natal", natal_names), ("transit", transit_names), ("whole", WHOLE_FILES)):
         for name in names:
@@ -260,6 +349,7 @@ def main():
             family = "transit" if kind == "transit" else (
                 "sign" if name.startswith("SIGN_") else "house" if name.startswith("HOUSE_") else
                 "rising" if name == "RISING.TXT" else "aspect")
+            keys_of[name].update(k for k, _ in sections)
             for key, body in sections:
                 where = f"{name}: {key.rstrip()}"
                 if not body:
@@ -284,6 +374,9 @@ def main():
                     for w in natal_words(name, key):
                         if w.lower() not in text.lower():
                             fail(where, f"does not name {w!r}")
+                    if name.startswith("HOUSE_") and key.upper().startswith("SUN IN"):
+                        for what in sun_hour_errors(int(name[6:-4]), text):
+                            fail(where, what)
                     if key.startswith("N_Node opposite S_Node") and "axis" not in " ".join(body[:3]):
                         fail(where, "the node axis is not called an axis in its first three lines")
                 seen = all_sentences["transit" if kind == "transit" else "natal"]
@@ -292,6 +385,12 @@ def main():
                         fail(where, f"sentence also under {seen[s]}: {s!r}")
                     seen.setdefault(s, where)
                     families[family].append((where, s))
+
+    for name in spelling_files():
+        if chosen is not None and name not in chosen:
+            continue
+        with open(os.path.join(DATA, name), "rb") as f:
+            check_spelling(name, f.read(), keys_of[name])
 
     total = 0
     alike = 0
