@@ -137,24 +137,28 @@ TEST(SettingsFile, ValuesSurviveARestart)
     EXPECT_EQ(r.DialPointerStep, 3);
 }
 
+namespace {
+// One value of the settings read, for the tables below.
+using Get = std::function<double(const ConfigState&, const MainWindowPlacement&)>;
+double fontSize(const ConfigState& c, const MainWindowPlacement&) { return c.DataFontSize; }
+double dataLeft(const ConfigState& c, const MainWindowPlacement&) { return double(c.DataLeft); }
+double dataHeight(const ConfigState& c, const MainWindowPlacement&) { return double(c.DataHeight); }
+double mainTop(const ConfigState&, const MainWindowPlacement& m) { return double(m.Top); }
+double wheelsTop(const ConfigState& c, const MainWindowPlacement&) { return double(c.WheelWindowTop); }
+} // namespace
+
 TEST(SettingsFile, ReadingFollowsTheRulesOfEachKey)
 {
-    using Get = std::function<double(const ConfigState&, const MainWindowPlacement&)>;
     struct Case {
         const char* what;
         QStringList lines;
         Get get;
         double expected;
     };
-    const Get fontSize = [](const ConfigState& c, const MainWindowPlacement&) { return c.DataFontSize; };
     const Get dataTop = [](const ConfigState& c, const MainWindowPlacement&) { return double(c.DataTop); };
-    const Get dataLeft = [](const ConfigState& c, const MainWindowPlacement&) { return double(c.DataLeft); };
-    const Get dataHeight = [](const ConfigState& c, const MainWindowPlacement&) { return double(c.DataHeight); };
-    const Get wheelsTop = [](const ConfigState& c, const MainWindowPlacement&) { return double(c.WheelWindowTop); };
     const Get wheelsLeft = [](const ConfigState& c, const MainWindowPlacement&) { return double(c.WheelWindowLeft); };
     const Get wheelScale = [](const ConfigState& c, const MainWindowPlacement&) { return double(c.WheelScaleHalf); };
     const Get dialScale = [](const ConfigState& c, const MainWindowPlacement&) { return double(c.DialScaleHalf); };
-    const Get mainTop = [](const ConfigState&, const MainWindowPlacement& m) { return double(m.Top); };
     const Get mainLeft = [](const ConfigState&, const MainWindowPlacement& m) { return double(m.Left); };
     const Get mainHeight = [](const ConfigState&, const MainWindowPlacement& m) { return double(m.Height); };
     const Get wheelsWidth = [](const ConfigState& c, const MainWindowPlacement&) { return double(c.WheelWindowWidth); };
@@ -210,7 +214,6 @@ TEST(SettingsFile, ReadingFollowsTheRulesOfEachKey)
 // the file, each key, what it read and the value kept.
 TEST(SettingsFile, ValuesThatAreNotNumbersAreToldAndLeaveTheirKey)
 {
-    using Get = std::function<double(const ConfigState&, const MainWindowPlacement&)>;
     struct Case {
         const char* what;
         QStringList lines;
@@ -218,11 +221,6 @@ TEST(SettingsFile, ValuesThatAreNotNumbersAreToldAndLeaveTheirKey)
         double expected;
         const char* told;
     };
-    const Get fontSize = [](const ConfigState& c, const MainWindowPlacement&) { return c.DataFontSize; };
-    const Get dataLeft = [](const ConfigState& c, const MainWindowPlacement&) { return double(c.DataLeft); };
-    const Get dataHeight = [](const ConfigState& c, const MainWindowPlacement&) { return double(c.DataHeight); };
-    const Get mainTop = [](const ConfigState&, const MainWindowPlacement& m) { return double(m.Top); };
-    const Get wheelsTop = [](const ConfigState& c, const MainWindowPlacement&) { return double(c.WheelWindowTop); };
     const Case cases[] = {
         {"a word", {"FontSize=large"}, fontSize, 8.5, "FontSize is \"large\", not a number; 8.5 is used instead."},
         {"an earlier line's value stays", {"DataLeft= 50", "DataLeft=abc"}, dataLeft, 50,
