@@ -16,11 +16,14 @@ paragraph files (*_TR.TXT, RETRO.TXT) and tells:
   house or partner; a transit paragraph "transiting X", "natal Y" and the
   aspect);
 - the Sun's hour: a house section of the Sun that places the birth before
-  or after sunrise, noon, sunset or midnight, or the Sun above or below
-  the eastern or western horizon, does so as the houses stand (counted
-  from the Ascendant, the Sun passes the 12th, 11th and 10th between
-  sunrise and noon, the 9th to 7th before sunset, the 6th to 4th before
-  midnight and the 3rd to 1st before sunrise);
+  or after sunrise, noon, sunset or midnight does so as the houses stand
+  (counted from the Ascendant, the Sun passes the 12th, 11th and 10th
+  between sunrise and noon, the 9th to 7th before sunset, the 6th to 4th
+  before midnight and the 3rd to 1st before sunrise);
+- the sky: a house section that puts its point above or below the
+  (eastern or western) horizon does so as the houses stand (7 to 12
+  above, 1 to 6 below; 10 to 3 east, 4 to 9 west), and none puts its
+  point on an angle, since a point anywhere in the house is read by it;
 - repeats: no sentence stands in two sections of the natal texts, nor in
   two transit paragraphs;
 - spelling: the texts spell as the program's own words do, British with
@@ -221,7 +224,10 @@ def runs(sentence):
 
 
 SUN_HOUR = re.compile(r"\b(before|after) (sunrise|dawn|noon|midday|sunset|dusk|midnight)\b", re.IGNORECASE)
-SUN_HORIZON = re.compile(r"\b(above|below) the (eastern|western) horizon\b", re.IGNORECASE)
+SKY_SIDE = re.compile(r"\b(above|below) the (?:(eastern|western) )?horizon\b", re.IGNORECASE)
+ON_ANGLE = re.compile(r"\b(?:on|at|upon|near|close to) the (rising degree|setting degree|Ascendant|Descendant"
+                      r"|Midheaven|MC|IC|summit|top of the chart|foot of the chart|bottom of the chart)\b",
+                      re.IGNORECASE)
 DAY_TURNS = ["sunrise", "noon", "sunset", "midnight"]
 SAME_TURN = {"dawn": "sunrise", "midday": "noon", "dusk": "sunset"}
 
@@ -236,12 +242,20 @@ def sun_hour_errors(house, text):
         if (m.group(1).lower(), SAME_TURN.get(turn, turn)) not in right:
             out.append(f"{m.group(0)!r}: the Sun in the {ORDINALS[house - 1]} house stands after "
                        f"{DAY_TURNS[quarter]} and before {DAY_TURNS[(quarter + 1) % 4]}")
-    for m in SUN_HORIZON.finditer(text):
-        side = "above" if house >= 7 else "below"
-        half = "eastern" if house >= 10 or house <= 3 else "western"
-        if (m.group(1).lower(), m.group(2).lower()) != (side, half):
-            out.append(f"{m.group(0)!r}: the Sun in the {ORDINALS[house - 1]} house stands {side} the "
+    return out
+
+
+def sky_errors(house, point, text):
+    """What a house section says wrongly about where its point stood."""
+    side = "above" if house >= 7 else "below"
+    half = "eastern" if house >= 10 or house <= 3 else "western"
+    out = []
+    for m in SKY_SIDE.finditer(text):
+        if m.group(1).lower() != side or (m.group(2) or half).lower() != half:
+            out.append(f"{m.group(0)!r}: a {point} in the {ORDINALS[house - 1]} house stands {side} the "
                        f"{half} horizon")
+    for m in ON_ANGLE.finditer(text):
+        out.append(f"{m.group(0)!r}: a {point} in the {ORDINALS[house - 1]} house need not stand on an angle")
     return out
 
 
@@ -374,8 +388,12 @@ def main():
                     for w in natal_words(name, key):
                         if w.lower() not in text.lower():
                             fail(where, f"does not name {w!r}")
-                    if name.startswith("HOUSE_") and key.upper().startswith("SUN IN"):
-                        for what in sun_hour_errors(int(name[6:-4]), text):
+                    if name.startswith("HOUSE_"):
+                        house = int(name[6:-4])
+                        what_is_wrong = sky_errors(house, key.split(" ")[0].capitalize(), text)
+                        if key.upper().startswith("SUN IN"):
+                            what_is_wrong += sun_hour_errors(house, text)
+                        for what in what_is_wrong:
                             fail(where, what)
                     if key.startswith("N_Node opposite S_Node") and "axis" not in " ".join(body[:3]):
                         fail(where, "the node axis is not called an axis in its first three lines")
