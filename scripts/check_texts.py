@@ -15,6 +15,18 @@ paragraph files (*_TR.TXT, RETRO.TXT) and tells:
 - words: a section names what its key names (its point and its sign,
   house or partner; a transit paragraph "transiting X", "natal Y" and the
   aspect);
+- length: the sections of the personal points (Sun to Saturn) in signs
+  and houses, every rising sign, and the personal points' aspects to one
+  another and to the Ascendant and Midheaven run to 90 to 150 words of
+  text; the aspects the natal orbs cannot form (Mercury stays within 28
+  degrees of the Sun, Venus within 48, and the two within 76 of each
+  other) instead say that only a wide orb shows them, naming the orb and
+  not the birth data; the report names the family and the key;
+- years: the outer planets' sections (Uranus, Neptune and Pluto in the
+  signs and in aspect to one another) and their meaning files hold for
+  a birth in any year, so they name no year, decade ("the sixties",
+  "the 1960s"), century or date relative to the present ("most
+  recently", "our own times");
 - the Sun's hour: a house section of the Sun that places the birth before
   or after sunrise, noon, sunset or midnight, or the Sun above or below
   the eastern or western horizon, does so as the houses stand (counted
@@ -55,6 +67,7 @@ SIGNS = ["Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpi
 ORDINALS = ["1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th", "11th", "12th"]
 TRANSIT_FILES = ["SUN", "MOO", "MER", "VEN", "MAR", "JUP", "SAT", "URA", "NEP", "PLU", "NN", "SN"]
 WHOLE_FILES = ["ASCSIGN.TXT", "SIGN.TXT", "HOUSE.TXT", "ASPECT.TXT", "CLOSING.TXT"]
+OUTER_MEANING_FILES = ["Ura.TXT", "Nep.TXT", "Plu.TXT"]
 
 # How the texts name the points in their sentences.
 READABLE = {"Sun": "Sun", "Moon": "Moon", "Mercury": "Mercury", "Venus": "Venus", "Mars": "Mars",
@@ -131,6 +144,104 @@ def check_spelling(name, data, keys):
             continue
         for word, form in american_words(line):
             fail(name, f"line {no}: American spelling {word!r} ({form})")
+
+
+PERSONAL = ["Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn"]
+OUTER = ["Uranus", "Neptune", "Pluto"]
+WORDS_MIN, WORDS_MAX = 90, 150
+ASPECT_KEY = re.compile(r"^(\S+) (blending with|harmonizing with|discordant to|sextile|trine|square|opposite) "
+                        r"(\S+)")
+# Pairs that never reach these aspects under the shipped natal orbs
+# (conjunction 8, sextile 6, square 7, trine 8, opposition 8 degrees):
+# Mercury keeps within 28 degrees of the Sun, Venus within 48, and the two
+# within 76 degrees of each other.
+CANNOT_FORM = {
+    frozenset(("Sun", "Mercury")): {"harmonizing with", "discordant to", "sextile", "trine", "square", "opposite"},
+    frozenset(("Sun", "Venus")): {"harmonizing with", "discordant to", "sextile", "trine", "square", "opposite"},
+    frozenset(("Mercury", "Venus")): {"discordant to", "trine", "square", "opposite"},
+}
+ORB_WORD = re.compile(r"\borbs?\b", re.IGNORECASE)
+BLAMES_DATA = re.compile(r"\b(data|birth time|miscalculat\w*|error|errors|mistake|mistaken|wrongly|mis-?typed)\b",
+                         re.IGNORECASE)
+# Years and eras: a number of three or four figures (a year, alone or in
+# a span "2010-11", a decade "1960s"), a decade by name or figures ("the
+# sixties", "the '60s"), a century or millennium, and words that date a
+# passage from the present.
+NUMBER_WORDS = r"(first|second|third|fourth|fifth|sixth|seventh|eighth|ninth|tenth|eleventh|twelfth|thirteenth" \
+    r"|fourteenth|fifteenth|sixteenth|seventeenth|eighteenth|nineteenth|twentieth|twenty-first|\d+(st|nd|rd|th))"
+ERA = re.compile(
+    r"\b\d{3,}(s|'s)?\b(?![- ](years?|degrees?|days)\b)"
+    r"|'\d0s\b|\b\d0s\b"
+    r"|\b(twenties|thirties|forties|fifties|sixties|seventies|eighties|nineties|noughties|hundreds)\b"
+    r"|\bcentury\b|\bmillenni(um|a)\b|\b" + NUMBER_WORDS + r"[- ]centur(y|ies)\b"
+    r"|\b(this|last|next|past|recent|coming|these|those|our own|our)\s+(few\s+)?decades?\b|\bdecades? to come\b"
+    r"|\b(B\.?C\.?|A\.?D\.?|BCE|CE)\b"
+    r"|\bmost recently\b|\brecently\b|\bnow living\b|\bliving today\b|\bstill to come\b|\bdue again\b"
+    r"|\bnowadays\b|\bour (own )?(times?|age|era|day|days)\b|\bthe present (day|age|era)\b|\bmodern times\b"
+    r"|\b(world )?wars?\b|\binternet\b|\bcomputers?\b|\bindustrial\b|\bgeneration born (then|in)\b",
+    re.IGNORECASE)
+
+
+def era_words(text):
+    """The phrases of a text that tie it to years or an era."""
+    return [m.group(0) for m in ERA.finditer(text)]
+
+
+def text_words(body):
+    return len(" ".join(body).split())
+
+
+def aspect_key(key):
+    """(first point, aspect words, partner) of an aspect key, or None."""
+    m = ASPECT_KEY.match(key)
+    if not m:
+        return None
+    partner = {"Ascendant": "Asc"}.get(m.group(3), m.group(3))
+    return m.group(1), m.group(2), partner
+
+
+def length_family(name, key):
+    """The length family of a natal section, or None when it has no range."""
+    base = name[:-4]
+    first = key.split(" ")[0].capitalize()
+    if base.startswith("SIGN_") and first in PERSONAL:
+        return "sign"
+    if base.startswith("HOUSE_") and first in PERSONAL:
+        return "house"
+    if base == "RISING":
+        return "rising"
+    parts = aspect_key(key)
+    if base in PERSONAL and parts and (parts[2] in PERSONAL or parts[2] in ("Asc", "M_Heaven")):
+        if parts[1] in CANNOT_FORM.get(frozenset((parts[0], parts[2])), ()):
+            return "cannot form"
+        return "aspect"
+    return None
+
+
+def check_length(where, family, body):
+    text = " ".join(" ".join(body).split())
+    if family == "cannot form":
+        if not ORB_WORD.search(text):
+            fail(where, "length [cannot form]: does not say that only a wide orb shows this aspect")
+        for m in BLAMES_DATA.finditer(text):
+            fail(where, f"length [cannot form]: blames the birth data ({m.group(0)!r}); the orb file shows it")
+        return
+    n = text_words(body)
+    if not WORDS_MIN <= n <= WORDS_MAX:
+        fail(where, f"length [{family}]: {n} words ({WORDS_MIN} to {WORDS_MAX})")
+
+
+def is_outer_section(name, key):
+    """An outer planet in a sign or in aspect to another outer planet."""
+    if name.startswith("SIGN_"):
+        return key.split(" ")[0].capitalize() in OUTER
+    parts = aspect_key(key)
+    return bool(parts) and parts[0] in OUTER and parts[2] in OUTER
+
+
+def check_years(where, text):
+    for phrase in era_words(text):
+        fail(where, f"years: {phrase!r} (the text holds for a birth in any year)")
 
 
 SENTENCE_END = re.compile(r"(?<=[.!?])\s+")
@@ -377,6 +488,11 @@ def main():
                     if name.startswith("HOUSE_") and key.upper().startswith("SUN IN"):
                         for what in sun_hour_errors(int(name[6:-4]), text):
                             fail(where, what)
+                    length = length_family(name, key)
+                    if length:
+                        check_length(where, length, body)
+                    if is_outer_section(name, key):
+                        check_years(where, text)
                     if key.startswith("N_Node opposite S_Node") and "axis" not in " ".join(body[:3]):
                         fail(where, "the node axis is not called an axis in its first three lines")
                 seen = all_sentences["transit" if kind == "transit" else "natal"]
@@ -385,6 +501,16 @@ def main():
                         fail(where, f"sentence also under {seen[s]}: {s!r}")
                     seen.setdefault(s, where)
                     families[family].append((where, s))
+
+    for name in OUTER_MEANING_FILES:
+        if chosen is not None and name not in chosen:
+            continue
+        path = os.path.join(DATA, name)
+        if not os.path.exists(path):
+            fail(name, "missing")
+            continue
+        with open(path, "rb") as f:
+            check_years(name, " ".join(" ".join(read_lines(f.read())).split()))
 
     for name in spelling_files():
         if chosen is not None and name not in chosen:
