@@ -218,17 +218,15 @@ def length_family(name, key):
     return None
 
 
-def check_length(where, family, body):
+def length_problems(family, body):
+    """What is wrong with the length, or the orb wording, of a section."""
     text = " ".join(" ".join(body).split())
     if family == "cannot form":
-        if not ORB_WORD.search(text):
-            fail(where, "length [cannot form]: does not say that only a wide orb shows this aspect")
-        for m in BLAMES_DATA.finditer(text):
-            fail(where, f"length [cannot form]: blames the birth data ({m.group(0)!r}); the orb file shows it")
-        return
+        out = [] if ORB_WORD.search(text) else ["does not say that only a wide orb shows this aspect"]
+        return out + [f"blames the birth data ({m.group(0)!r}); the orb file shows it"
+                      for m in BLAMES_DATA.finditer(text)]
     n = text_words(body)
-    if not WORDS_MIN <= n <= WORDS_MAX:
-        fail(where, f"length [{family}]: {n} words ({WORDS_MIN} to {WORDS_MAX})")
+    return [] if WORDS_MIN <= n <= WORDS_MAX else [f"{n} words ({WORDS_MIN} to {WORDS_MAX})"]
 
 
 def is_outer_section(name, key):
@@ -419,6 +417,7 @@ def main():
     all_sentences = {"natal": {}, "transit": {}}
     openings = collections.defaultdict(list)
     keys_of = collections.defaultdict(set)
+    too_long_or_short = collections.Counter()
 
     for kind, names in (("natal", natal_names), ("transit", transit_names), ("whole", WHOLE_FILES)):
         for name in names:
@@ -490,7 +489,11 @@ def main():
                             fail(where, what)
                     length = length_family(name, key)
                     if length:
-                        check_length(where, length, body)
+                        problems = length_problems(length, body)
+                        for what in problems:
+                            fail(where, f"length [{length}]: {what}")
+                        if problems:
+                            too_long_or_short[length] += 1
                     if is_outer_section(name, key):
                         check_years(where, text)
                     if key.startswith("N_Node opposite S_Node") and "axis" not in " ".join(body[:3]):
@@ -545,6 +548,9 @@ def main():
         print(f"transit paragraphs sharing their first eight words with another: {shared} of "
               f"{sum(len(v) for v in openings.values())}")
     print(f"all      {total:6d} sentences, {alike:6d} alike")
+    if too_long_or_short:
+        print("sections failing the length check: " +
+              ", ".join(f"{n} {family}" for family, n in sorted(too_long_or_short.items())))
     if args.max_frames is not None and alike > args.max_frames:
         fail("texts", f"{alike} sentences alike once names are masked (at most {args.max_frames})")
     for f in failures:
