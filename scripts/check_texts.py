@@ -393,6 +393,19 @@ def git_file(rev, name):
         return None
 
 
+def read_chosen(name, chosen):
+    """The bytes of a file of data/ when it is among those chosen, or None;
+    a chosen file that is missing is a fault."""
+    if chosen is not None and name not in chosen:
+        return None
+    path = os.path.join(DATA, name)
+    if not os.path.exists(path):
+        fail(name, "missing")
+        return None
+    with open(path, "rb") as f:
+        return f.read()
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("--against", metavar="REV", help="compare the key lines with this revision")
@@ -421,15 +434,8 @@ def main():
 
     for kind, names in (("natal", natal_names), ("transit", transit_names), ("whole", WHOLE_FILES)):
         for name in names:
-            if chosen is not None and name not in chosen:
-                continue
-            path = os.path.join(DATA, name)
-            if not os.path.exists(path):
-                fail(name, "missing")
-                continue
-            with open(path, "rb") as f:
-                data = f.read()
-            if not check_bytes(name, data):
+            data = read_chosen(name, chosen)
+            if data is None or not check_bytes(name, data):
                 continue
             lines = read_lines(data)
             if lines and lines[-1] == "":
@@ -506,14 +512,9 @@ def main():
                     families[family].append((where, s))
 
     for name in OUTER_MEANING_FILES:
-        if chosen is not None and name not in chosen:
-            continue
-        path = os.path.join(DATA, name)
-        if not os.path.exists(path):
-            fail(name, "missing")
-            continue
-        with open(path, "rb") as f:
-            check_years(name, " ".join(" ".join(read_lines(f.read())).split()))
+        data = read_chosen(name, chosen)
+        if data is not None:
+            check_years(name, " ".join(" ".join(read_lines(data)).split()))
 
     for name in spelling_files():
         if chosen is not None and name not in chosen:
