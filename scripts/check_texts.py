@@ -3,8 +3,9 @@
 
 The texts are written by hand, one section at a time; this script only
 checks them. It reads the natal files (the planets' aspect files, the sign
-and house files, RISING.TXT and the short whole-file texts) and the transit
-paragraph files (*_TR.TXT, RETRO.TXT) and tells:
+and house files, RISING.TXT, the short whole-file texts and the outer
+planets' meaning files) and the transit paragraph files (*_TR.TXT,
+RETRO.TXT) and tells:
 
 - layout: CR LF line ends, plain ASCII, no line longer than 75 characters
   (72 in the transit files, whose report indents them), a natal section
@@ -25,8 +26,9 @@ paragraph files (*_TR.TXT, RETRO.TXT) and tells:
 - years: the outer planets' sections (Uranus, Neptune and Pluto in the
   signs and in aspect to one another) and their meaning files hold for
   a birth in any year, so they name no year, decade ("the sixties",
-  "the 1960s"), century or date relative to the present ("most
-  recently", "our own times");
+  "the 1960s"), century, date relative to the present ("most
+  recently", "our own times") or event of one era (wars, the internet);
+  spans of time ("171 years") and angles pass;
 - the Sun's hour: a house section of the Sun that places the birth before
   or after sunrise, noon, sunset or midnight, or the Sun above or below
   the eastern or western horizon, does so as the houses stand (counted
