@@ -3,8 +3,9 @@
 
 The texts are written by hand, one section at a time; this script only
 checks them. It reads the natal files (the planets' aspect files, the sign
-and house files, RISING.TXT and the short whole-file texts) and the transit
-paragraph files (*_TR.TXT, RETRO.TXT) and tells:
+and house files, RISING.TXT, the short whole-file texts and the outer
+planets' meaning files) and the transit paragraph files (*_TR.TXT,
+RETRO.TXT) and tells:
 
 - layout: CR LF line ends, plain ASCII, no line longer than 75 characters
   (72 in the transit files, whose report indents them), a natal section
@@ -15,6 +16,19 @@ paragraph files (*_TR.TXT, RETRO.TXT) and tells:
 - words: a section names what its key names (its point and its sign,
   house or partner; a transit paragraph "transiting X", "natal Y" and the
   aspect);
+- length: the sections of the personal points (Sun to Saturn) in signs
+  and houses, every rising sign, and the personal points' aspects to one
+  another and to the Ascendant and Midheaven run to 90 to 150 words of
+  text; the aspects the natal orbs cannot form (Mercury stays within 28
+  degrees of the Sun, Venus within 48, and the two within 76 of each
+  other) instead say that only a wide orb shows them, naming the orb and
+  not the birth data; the report names the family and the key;
+- years: the outer planets' sections (Uranus, Neptune and Pluto in the
+  signs and in aspect to one another) and their meaning files hold for
+  a birth in any year, so they name no year, decade ("the sixties",
+  "the 1960s"), century, date relative to the present ("most
+  recently", "our own times") or event of one era (wars, the internet);
+  spans of time ("171 years") and angles pass;
 - the Sun's hour: a house section of the Sun that places the birth before
   or after sunrise, noon, sunset or midnight does so as the houses stand
   (counted from the Ascendant, the Sun passes the 12th, 11th and 10th
@@ -58,6 +72,7 @@ SIGNS = ["Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpi
 ORDINALS = ["1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th", "11th", "12th"]
 TRANSIT_FILES = ["SUN", "MOO", "MER", "VEN", "MAR", "JUP", "SAT", "URA", "NEP", "PLU", "NN", "SN"]
 WHOLE_FILES = ["ASCSIGN.TXT", "SIGN.TXT", "HOUSE.TXT", "ASPECT.TXT", "CLOSING.TXT"]
+OUTER_MEANING_FILES = ["Ura.TXT", "Nep.TXT", "Plu.TXT"]
 
 # How the texts name the points in their sentences.
 READABLE = {"Sun": "Sun", "Moon": "Moon", "Mercury": "Mercury", "Venus": "Venus", "Mars": "Mars",
@@ -134,6 +149,102 @@ def check_spelling(name, data, keys):
             continue
         for word, form in american_words(line):
             fail(name, f"line {no}: American spelling {word!r} ({form})")
+
+
+PERSONAL = ["Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn"]
+OUTER = ["Uranus", "Neptune", "Pluto"]
+WORDS_MIN, WORDS_MAX = 90, 150
+ASPECT_KEY = re.compile(r"^(\S+) (blending with|harmonizing with|discordant to|sextile|trine|square|opposite) "
+                        r"(\S+)")
+# Pairs that never reach these aspects under the shipped natal orbs
+# (conjunction 8, sextile 6, square 7, trine 8, opposition 8 degrees):
+# Mercury keeps within 28 degrees of the Sun, Venus within 48, and the two
+# within 76 degrees of each other.
+CANNOT_FORM = {
+    frozenset(("Sun", "Mercury")): {"harmonizing with", "discordant to", "sextile", "trine", "square", "opposite"},
+    frozenset(("Sun", "Venus")): {"harmonizing with", "discordant to", "sextile", "trine", "square", "opposite"},
+    frozenset(("Mercury", "Venus")): {"discordant to", "trine", "square", "opposite"},
+}
+ORB_WORD = re.compile(r"\borbs?\b", re.IGNORECASE)
+BLAMES_DATA = re.compile(r"\b(data|birth time|miscalculat\w*|error|errors|mistake|mistaken|wrongly|mis-?typed)\b",
+                         re.IGNORECASE)
+# Years and eras: a number of three or four figures (a year, alone or in
+# a span "2010-11", a decade "1960s"), a decade by name or figures ("the
+# sixties", "the '60s"), a century or millennium, and words that date a
+# passage from the present.
+NUMBER_WORDS = r"(first|second|third|fourth|fifth|sixth|seventh|eighth|ninth|tenth|eleventh|twelfth|thirteenth" \
+    r"|fourteenth|fifteenth|sixteenth|seventeenth|eighteenth|nineteenth|twentieth|twenty-first|\d+(st|nd|rd|th))"
+ERA = re.compile(
+    r"\b\d{3,}(s|'s)?\b(?![- ](years?|degrees?|days)\b)"
+    r"|'\d0s\b|\b\d0s\b"
+    r"|\b(twenties|thirties|forties|fifties|sixties|seventies|eighties|nineties|noughties|hundreds)\b"
+    r"|\bcentury\b|\bmillenni(um|a)\b|\b" + NUMBER_WORDS + r"[- ]centur(y|ies)\b"
+    r"|\b(this|last|next|past|recent|coming|these|those|our own|our)\s+(few\s+)?decades?\b|\bdecades? to come\b"
+    r"|\b(B\.?C\.?|A\.?D\.?|BCE|CE)\b"
+    r"|\bmost recently\b|\brecently\b|\bnow living\b|\bliving today\b|\bstill to come\b|\bdue again\b"
+    r"|\bnowadays\b|\bour (own )?(times?|age|era|day|days)\b|\bthe present (day|age|era)\b|\bmodern times\b"
+    r"|\b(world )?wars?\b|\binternet\b|\bcomputers?\b|\bindustrial\b|\bgeneration born (then|in)\b",
+    re.IGNORECASE)
+
+
+def era_words(text):
+    """The phrases of a text that tie it to years or an era."""
+    return [m.group(0) for m in ERA.finditer(text)]
+
+
+def text_words(body):
+    return len(" ".join(body).split())
+
+
+def aspect_key(key):
+    """(first point, aspect words, partner) of an aspect key, or None."""
+    m = ASPECT_KEY.match(key)
+    if not m:
+        return None
+    partner = {"Ascendant": "Asc"}.get(m.group(3), m.group(3))
+    return m.group(1), m.group(2), partner
+
+
+def length_family(name, key):
+    """The length family of a natal section, or None when it has no range."""
+    base = name[:-4]
+    first = key.split(" ")[0].capitalize()
+    if base.startswith("SIGN_") and first in PERSONAL:
+        return "sign"
+    if base.startswith("HOUSE_") and first in PERSONAL:
+        return "house"
+    if base == "RISING":
+        return "rising"
+    parts = aspect_key(key)
+    if base in PERSONAL and parts and (parts[2] in PERSONAL or parts[2] in ("Asc", "M_Heaven")):
+        if parts[1] in CANNOT_FORM.get(frozenset((parts[0], parts[2])), ()):
+            return "cannot form"
+        return "aspect"
+    return None
+
+
+def length_problems(family, body):
+    """What is wrong with the length, or the orb wording, of a section."""
+    text = " ".join(" ".join(body).split())
+    if family == "cannot form":
+        out = [] if ORB_WORD.search(text) else ["does not say that only a wide orb shows this aspect"]
+        return out + [f"blames the birth data ({m.group(0)!r}); the orb file shows it"
+                      for m in BLAMES_DATA.finditer(text)]
+    n = text_words(body)
+    return [] if WORDS_MIN <= n <= WORDS_MAX else [f"{n} words ({WORDS_MIN} to {WORDS_MAX})"]
+
+
+def is_outer_section(name, key):
+    """An outer planet in a sign or in aspect to another outer planet."""
+    if name.startswith("SIGN_"):
+        return key.split(" ")[0].capitalize() in OUTER
+    parts = aspect_key(key)
+    return bool(parts) and parts[0] in OUTER and parts[2] in OUTER
+
+
+def check_years(where, text):
+    for phrase in era_words(text):
+        fail(where, f"years: {phrase!r} (the text holds for a birth in any year)")
 
 
 SENTENCE_END = re.compile(r"(?<=[.!?])\s+")
@@ -298,6 +409,19 @@ def git_file(rev, name):
         return None
 
 
+def read_chosen(name, chosen):
+    """The bytes of a file of data/ when it is among those chosen, or None;
+    a chosen file that is missing is a fault."""
+    if chosen is not None and name not in chosen:
+        return None
+    path = os.path.join(DATA, name)
+    if not os.path.exists(path):
+        fail(name, "missing")
+        return None
+    with open(path, "rb") as f:
+        return f.read()
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("--against", metavar="REV", help="compare the key lines with this revision")
@@ -322,18 +446,12 @@ def main():
     all_sentences = {"natal": {}, "transit": {}}
     openings = collections.defaultdict(list)
     keys_of = collections.defaultdict(set)
+    too_long_or_short = collections.Counter()
 
     for kind, names in (("natal", natal_names), ("transit", transit_names), ("whole", WHOLE_FILES)):
         for name in names:
-            if chosen is not None and name not in chosen:
-                continue
-            path = os.path.join(DATA, name)
-            if not os.path.exists(path):
-                fail(name, "missing")
-                continue
-            with open(path, "rb") as f:
-                data = f.read()
-            if not check_bytes(name, data):
+            data = read_chosen(name, chosen)
+            if data is None or not check_bytes(name, data):
                 continue
             lines = read_lines(data)
             if lines and lines[-1] == "":
@@ -395,6 +513,15 @@ def main():
                             what_is_wrong += sun_hour_errors(house, text)
                         for what in what_is_wrong:
                             fail(where, what)
+                    length = length_family(name, key)
+                    if length:
+                        problems = length_problems(length, body)
+                        for what in problems:
+                            fail(where, f"length [{length}]: {what}")
+                        if problems:
+                            too_long_or_short[length] += 1
+                    if is_outer_section(name, key):
+                        check_years(where, text)
                     if key.startswith("N_Node opposite S_Node") and "axis" not in " ".join(body[:3]):
                         fail(where, "the node axis is not called an axis in its first three lines")
                 seen = all_sentences["transit" if kind == "transit" else "natal"]
@@ -403,6 +530,11 @@ def main():
                         fail(where, f"sentence also under {seen[s]}: {s!r}")
                     seen.setdefault(s, where)
                     families[family].append((where, s))
+
+    for name in OUTER_MEANING_FILES:
+        data = read_chosen(name, chosen)
+        if data is not None:
+            check_years(name, " ".join(" ".join(read_lines(data)).split()))
 
     for name in spelling_files():
         if chosen is not None and name not in chosen:
@@ -437,6 +569,9 @@ def main():
         print(f"transit paragraphs sharing their first eight words with another: {shared} of "
               f"{sum(len(v) for v in openings.values())}")
     print(f"all      {total:6d} sentences, {alike:6d} alike")
+    if too_long_or_short:
+        print("sections failing the length check: " +
+              ", ".join(f"{n} {family}" for family, n in sorted(too_long_or_short.items())))
     if args.max_frames is not None and alike > args.max_frames:
         fail("texts", f"{alike} sentences alike once names are masked (at most {args.max_frames})")
     for f in failures:
