@@ -337,6 +337,12 @@ const Birth kBirths[] = {
     {"Sunrise on the angle", "12", "22", "1987", "8", "06", false, "0", "0", "07", false, "51", "30", false, "mnuHouseKoch", 0, 0, 1},
     // A generation of Uranus conjunct Pluto in Virgo.
     {"Uranus and Pluto", "10", "9", "1965", "2", "30", true, "5", "74", "00", false, "40", "43", false, "mnuHousePlacidus", 0, 0, 1},
+    // Births far from the others' years, where a text written for one era
+    // would show: the outer planets stand in other signs and aspects.
+    {"Baghdad evening", "10", "5", "1806", "9", "30", true, "-3", "44", "22", true, "33", "20", false, "mnuHousePlacidus", 0, 0, 1},
+    {"Edinburgh dawn", "4", "17", "1823", "6", "20", false, "0", "3", "11", false, "55", "57", false, "mnuHouseKoch", 1, 1, 1},
+    {"Kyoto afternoon", "7", "2", "1888", "3", "15", true, "-9", "135", "46", true, "35", "00", false, "mnuHousePlacidus", 0, 1, 1},
+    {"Santiago evening", "3", "28", "2071", "4", "45", true, "4", "70", "40", false, "33", "27", true, "mnuHousePlacidus", 0, 0, 1},
 };
 
 core::InputSnapshot Inputs(const Birth& b)
@@ -474,6 +480,8 @@ TEST(NatalReportSentences, NoSentenceStandsTwiceInOneReport)
             if (k.startsWith(QStringLiteral("Asc ")) && k.endsWith(QStringLiteral("M_Heaven")))
                 ++axisPairs;
     }
-    EXPECT_EQ(nodeAxes, 22);
+    EXPECT_EQ(nodeAxes, std::count_if(std::begin(kBirths), std::end(kBirths), [](const Birth& b) {
+                  return b.option145 != 0;
+              }));
     EXPECT_GT(axisPairs, 5) << "the Ascendant-Midheaven pair should be met in most of these charts";
 }
