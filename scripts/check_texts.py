@@ -12,7 +12,10 @@ RETRO.TXT) and tells:
   closed by one "*" line and an empty line, a transit paragraph of a key
   line, 3 to 6 lines of text and one empty line;
 - keys: with --against REV, every key line stands as in that revision of
-  the tree, in the same order (the files are read by key);
+  the tree, in the same order (the files are read by key); in a natal file
+  no line before a section's key line begins with its key ("SUN in" for
+  the sign and house sections, the key line for the others), for the
+  program takes the first such line, case aside, as the section;
 - words: a section names what its key names (its point and its sign,
   house or partner; a transit paragraph "transiting X", "natal Y" and the
   aspect);
@@ -275,6 +278,31 @@ def check_bytes(name, data):
     return True
 
 
+def lookup_key(key):
+    """The text the program looks a natal section up by: "SUN in" for the
+    sign and house sections, the whole key line for the others."""
+    words = key.split()
+    if len(words) >= 2 and words[1] == "in":
+        return " ".join(words[:2])
+    return key.strip()
+
+
+def shadowed_keys(lines):
+    """Keys whose lookup would stop at an earlier line. The program takes the
+    first line that begins with the key (blanks before it and case aside) as
+    the section's key line, so a text line that begins with a later section's
+    key would be read as that section. [(key, line number)]"""
+    starts = [i for i, line in enumerate(lines) if line and (i == 0 or lines[i - 1] == "")]
+    folded = [line.lstrip().lower() for line in lines]
+    out = []
+    for at in starts:
+        want = lookup_key(lines[at]).lower()
+        first = next(i for i, line in enumerate(folded) if line.startswith(want))
+        if first != at:
+            out.append((lines[at].rstrip(), first + 1))
+    return out
+
+
 def natal_sections(name, lines):
     """[(key, [body lines])] of a file of "*"-closed sections."""
     out = []
@@ -465,6 +493,9 @@ def main():
                     fail(name, "fewer than two sentences")
                 continue
             sections = natal_sections(name, lines) if kind == "natal" else transit_paragraphs(name, lines)
+            if kind == "natal":
+                for key, line_no in shadowed_keys(lines):
+                    fail(f"{name}: {key}", f"line {line_no} begins with this key and would be read in its place")
             if args.against:
                 old = git_file(args.against, name)
                 if old is not None:

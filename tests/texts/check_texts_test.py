@@ -152,5 +152,29 @@ class RunTest(unittest.TestCase):
         self.assertIn("FAIL SIGN_ARI.TXT: MOON in Aries: length [sign]: 11 words (90 to 150)", fails)
 
 
+class KeyLookupTest(unittest.TestCase):
+    """The program takes the first line that begins with a key (case and
+    leading blanks aside) as that key's section."""
+
+    def test_a_text_line_that_begins_with_a_later_key_is_found(self):
+        cases = [
+            ("a sign section's line opening with the next planet",
+             ["SUN in Aries", "The Sun burns here.", "Moon in a quiet sign would differ.", "*", "",
+              "MOON in Aries", "The Moon hurries.", "*", ""], [("MOON in Aries", 3)]),
+            ("an indented line, other case",
+             ["Sun trine Moon", "Ease.", "  SUN SQUARE MOON is the harder tie.", "*", "",
+              "Sun square Moon", "Strain.", "*", ""], [("Sun square Moon", 3)]),
+            ("the key's own section first, a later mention harmless",
+             ["SUN in the 1st house", "Bright.", "*", "", "MOON in the 1st house",
+              "Sun in the 1st house differs from this.", "*", ""], []),
+            ("a line that only begins with the key's first word",
+             ["SUN in Leo", "Warm.", "Moonlight and sunlight both.", "*", "", "MOON in Leo", "Proud.", "*", ""],
+             []),
+        ]
+        for what, lines, found in cases:
+            with self.subTest(what):
+                self.assertEqual(ct.shadowed_keys(lines), found)
+
+
 if __name__ == "__main__":
     unittest.main()
