@@ -3,7 +3,13 @@
 // windows of a started program, and where the pictures go.
 #include "common/KestruneTestSupport.h"
 
+#include <QKeyCombination>
+#include <QRect>
+#include <QSize>
 #include <QString>
+#include <optional>
+
+class QWidget;
 
 namespace legibility_test {
 
@@ -38,5 +44,20 @@ void RequestChart(kestrune_test::MainWindowRun& run, const ChartCase& c);
 
 // build/test-output/legible/, created on first use.
 QString PictureDir();
+
+// The chart wheels the tables draw: the single wheel in the American and
+// the European style, the dual wheel and the dual wheel switched.
+enum class WheelDrawing { American, European, Dual, Switched };
+// Sets the wheels up for the drawing from the computed charts, as its
+// menu item does.
+void SetUpWheelDrawing(WheelDrawing d);
+// The wheel window's client area as it opens with no saved placement,
+// on a screen of the given available area (none: the test platform's own
+// screen, 800 x 600, where the window opens at its smallest).
+QSize WheelFirstPlacementClient(std::optional<QRect> screen);
+
+// A key pressed on the target, its window shown and active, as a user
+// does.
+void Press(QWidget* window, QWidget* target, QKeyCombination key);
 
 } // namespace legibility_test
