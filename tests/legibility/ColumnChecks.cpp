@@ -313,6 +313,31 @@ void LinesDownColumns(const ColumnRecord& r, const QList<LineMark>& lines, const
     }
 }
 
+void TooClose(const ColumnRecord& r, const ColumnRules& rules, ColumnReport& out)
+{
+    const QList<ColumnMark>& cols = r.columns;
+    for (int i = 0; i < cols.size(); ++i) {
+        for (int j = i + 1; j < cols.size(); ++j) {
+            const double need = std::min(cols[i].digit, cols[j].digit) - rules.tolerance;
+            if (!(need > 0))
+                continue;
+            double nearest = 1e9;
+            for (const QRectF& a : cols[i].ink)
+                for (const QRectF& b : cols[j].ink)
+                    if (!a.isEmpty() && !b.isEmpty()) {
+                        const QSizeF shared = Shared(a, b);
+                        nearest = std::min(nearest, std::max(-shared.width(), -shared.height()));
+                    }
+            if (nearest < need)
+                out.findings.append({ColumnFinding::TooClose, i, j,
+                                     QStringLiteral("stands %1 px from %2, less than a digit's width (%3 px)")
+                                         .arg(std::max(0.0, nearest), 0, 'f', 1)
+                                         .arg(cols[j].name)
+                                         .arg(need + rules.tolerance, 0, 'f', 1)});
+        }
+    }
+}
+
 } // namespace
 
 ColumnRules ColumnRulesFor(const MeasuringSurface& s)
@@ -342,6 +367,7 @@ QString RuleName(ColumnFinding::Kind kind)
     case ColumnFinding::LeaderHidden: return QStringLiteral("leader not seen");
     case ColumnFinding::NoLeader: return QStringLiteral("no leader");
     case ColumnFinding::LineAlongColumn: return QStringLiteral("line down a column");
+    case ColumnFinding::TooClose: return QStringLiteral("too close");
     }
     return QString();
 }
@@ -350,7 +376,8 @@ QString ColumnReport::Counts() const
 {
     QStringList parts;
     for (ColumnFinding::Kind k : {ColumnFinding::OutsideHouse, ColumnFinding::OutOfOrder, ColumnFinding::LeadersCross,
-                                  ColumnFinding::LeaderHidden, ColumnFinding::NoLeader, ColumnFinding::LineAlongColumn})
+                                  ColumnFinding::LeaderHidden, ColumnFinding::NoLeader, ColumnFinding::LineAlongColumn,
+                                  ColumnFinding::TooClose})
         parts << QStringLiteral("%1 %2").arg(Count(k)).arg(RuleName(k));
     return parts.join(QStringLiteral(", "));
 }
@@ -372,6 +399,7 @@ ColumnReport CheckColumns(const ColumnRecord& record, const QList<LineMark>& lin
     CrossingLeaders(record, out);
     UnseenLeaders(record, lines, circles, rules, out);
     LinesDownColumns(record, lines, rules, out);
+    TooClose(record, rules, out);
     return out;
 }
 

@@ -14,7 +14,10 @@
 // - a column standing more than its glyph's width off its degree has such
 //   a leader;
 // - no line runs down a column between its texts (a line broken around
-//   each text still reads through the column).
+//   each text still reads through the column);
+// - two columns stand at least a digit's width apart, across or down, so
+//   that no number reads on into the next column's.
+#include "legibility/LegibilityCheck.h"
 #include "legibility/MeasuringSurface.h"
 
 #include <QImage>
@@ -35,6 +38,7 @@ struct ColumnMark {
     double rim = 0;          // radius of the ring's edge its leader starts on, pixels
     QList<QRectF> ink;       // its texts in order down the column, the glyph first
     QList<QPointF> leader;   // its leader from its degree to the column; empty: none
+    double digit = 0;        // the width of its widest digit but 1; 0: it has none
 };
 
 struct ColumnRecord {
@@ -56,7 +60,7 @@ struct ColumnRules {
 ColumnRules ColumnRulesFor(const MeasuringSurface& s);
 
 struct ColumnFinding {
-    enum Kind { OutsideHouse, OutOfOrder, LeadersCross, LeaderHidden, NoLeader, LineAlongColumn };
+    enum Kind { OutsideHouse, OutOfOrder, LeadersCross, LeaderHidden, NoLeader, LineAlongColumn, TooClose };
     Kind kind = OutsideHouse;
     int column = -1;
     int other = -1;   // the other column (order, crossing leaders) or the line

@@ -204,3 +204,40 @@ TEST(ColumnLines, ALineRunningDownAColumnBetweenItsTextsIsFound)
     c.leader = {At(195, kRim), QPointF(x, glyph.top() - 1)};
     EXPECT_TRUE(CheckColumns(Ring({c}), Drawn(c.leader), {}, ColumnRules{}).Clean());
 }
+
+TEST(ColumnSpacing, TwoColumnsKeepTheNarrowerOnesDigitApart)
+{
+    // Two columns side by side in house 1, each a glyph over a digit 6 px
+    // wide (the other's 8): they must stand 6 px apart, across or down.
+    auto column = [](const char* name, double left, double digit) {
+        ColumnMark c = Column(name, 195, 195);
+        c.ink = {QRectF(left, 230, 10, 10), QRectF(left + 1, 243, digit, 9)};
+        c.digit = digit;
+        return c;
+    };
+    struct Case {
+        const char* name;
+        double secondLeft;   // the first column spans 60 to 70
+        double firstDigit;
+        int tooClose;
+    };
+    const Case cases[] = {
+        {"a digit's width and a little more apart", 76.6, 6, 0},
+        {"three pixels apart", 73, 6, 1},
+        {"touching", 70, 6, 1},
+        {"far apart across but level down", 90, 6, 0},
+        {"a column without digits needs no room", 72, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const ColumnRecord ring = Ring({column("A", 60, c.firstDigit), column("B", c.secondLeft, 8)});
+        EXPECT_EQ(CheckColumns(ring, {}, {}, ColumnRules{}).Count(ColumnFinding::TooClose), c.tooClose) << c.name;
+    }
+    // One below the other: a digit's width down is room enough.
+    ColumnMark low = column("B", 60, 8);
+    for (QRectF& b : low.ink)
+        b.translate(0, 22 + 6.6);
+    EXPECT_EQ(CheckColumns(Ring({column("A", 60, 6), low}), {}, {}, ColumnRules{}).Count(ColumnFinding::TooClose), 0);
+    for (QRectF& b : low.ink)
+        b.translate(0, -3);
+    EXPECT_EQ(CheckColumns(Ring({column("A", 60, 6), low}), {}, {}, ColumnRules{}).Count(ColumnFinding::TooClose), 1);
+}

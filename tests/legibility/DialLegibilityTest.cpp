@@ -132,6 +132,7 @@ void ComputeChart(kestrune_test::MainWindowRun& run, const ChartCase& c)
 }
 
 using legibility::CheckDial;
+using legibility::DigitWidthOf;
 using legibility::OnLeader;
 using legibility::SameBox;
 
@@ -172,26 +173,6 @@ double DeviceAngle(QPointF c, QPointF p)
 {
     const double a = std::atan2(c.y() - p.y(), p.x() - c.x()) * 180.0 / M_PI;
     return std::fmod(a + 720.0, 360.0);
-}
-
-// The widest digit (other than a 1) among an entry's texts, a column
-// written tight counting half of each two-digit text; 0 for an entry
-// without one (a numbered entry's symbol alone).
-double DigitWidthOf(const MeasuringSurface& s, const dial::DialDrawnEntry& e)
-{
-    double widest = 0;
-    for (size_t k = 0; k < size_t(e.ink.size()); ++k) {
-        const QRectF& box = e.ink[qsizetype(k)];
-        for (const legibility::TextMark& t : s.texts) {
-            if (box.isEmpty() || !SameBox(box, t.ink))
-                continue;
-            if (t.text.size() == 1 && t.text[0].isDigit() && t.text[0] != QLatin1Char('1'))
-                widest = std::max(widest, box.width());
-            else if (k > 0 && t.text.size() == 2 && t.text[0].isDigit() && t.text[1].isDigit())
-                widest = std::max(widest, box.width() / 2);
-        }
-    }
-    return widest;
 }
 
 DialTruth CheckTruth(const MeasuringSurface& s, const Report& report)

@@ -52,10 +52,10 @@ constexpr const char* kNames[] = {"",       "Sun",    "Mercury", "Venus",   "Mar
 
 constexpr const char* kSigns[] = {"Ari", "Tau", "Gem", "Can", "Leo", "Vir", "Lib", "Sco", "Sag", "Cap", "Aqu", "Pis"};
 
-// A longitude as its sign's degree and minute: "20 Cap 53".
+// A longitude as its sign's degree and minute, as the wheel writes it: "20 Cap 53".
 QString ZodiacPlace(double longitude)
 {
-    const int minutes = int(std::floor(Norm(longitude) * 60 + 1e-6)) % (360 * 60);
+    const int minutes = int(std::lround(Norm(longitude) * 60)) % (360 * 60);
     return QStringLiteral("%1 %2 %3")
         .arg(minutes / 60 % 30, 2, 10, QLatin1Char('0'))
         .arg(QLatin1String(kSigns[minutes / 60 / 30]))
@@ -92,6 +92,33 @@ Rules WheelRules(const MeasuringSurface& s)
     return r;
 }
 
+double WidestPlainDigit(MeasuringSurface& s, const TextMark& t)
+{
+    if (t.bold || t.text.isEmpty() || t.text.size() > 2 ||
+        !std::all_of(t.text.begin(), t.text.end(), [](QChar c) { return c.isDigit(); }))
+        return 0;
+    if (t.text.size() == 1)
+        return t.text[0] != QLatin1Char('1') ? t.ink.width() : 0;
+    s.SetFontName(t.fontName);
+    s.SetFontSize(t.pointSize);
+    s.SetFontBold(false);
+    double widest = 0;
+    for (QChar c : t.text)
+        if (c != QLatin1Char('1'))
+            widest = std::max(widest, s.TextInkBox(QString(c)).width());
+    return widest;
+}
+
+const TextMark* TextWithInk(const MeasuringSurface& s, const QRectF& ink)
+{
+    for (const TextMark& t : s.texts) {
+        if (std::abs(t.ink.left() - ink.left()) < 0.01 && std::abs(t.ink.top() - ink.top()) < 0.01 &&
+            std::abs(t.ink.right() - ink.right()) < 0.01 && std::abs(t.ink.bottom() - ink.bottom()) < 0.01)
+            return &t;
+    }
+    return nullptr;
+}
+
 QString WheelPointName(int point)
 {
     return point >= 0 && point < int(std::size(kNames)) ? QString::fromLatin1(kNames[point]) : QString();
@@ -124,7 +151,7 @@ double WheelOwnAngle(const MeasuringSurface& s, int house, double longitude)
     return Norm(start + span * (size > 0 ? Norm(longitude - Cusp(house)) / size : 0.5));
 }
 
-ColumnRecord WheelColumns(const MeasuringSurface& s)
+ColumnRecord WheelColumns(MeasuringSurface& s)
 {
     const wheels::WheelState& w = wheels::Wheel();
     ColumnRecord out;
@@ -144,6 +171,9 @@ ColumnRecord WheelColumns(const MeasuringSurface& s)
         c.own = WheelOwnAngle(s, c.house, lon);
         c.rim = (d.innerRing ? 138 : 217) * s.PixelsPerUnitX();
         c.ink = d.ink;
+        for (const QRectF& box : d.ink)
+            if (const TextMark* t = box.isEmpty() ? nullptr : TextWithInk(s, box))
+                c.digit = std::max(c.digit, WidestPlainDigit(s, *t));
         if (d.leader)
             c.leader = d.leaderLine;
         out.columns.append(c);
@@ -208,6 +238,23 @@ Report CheckDial(const MeasuringSurface& s)
     return r;
 }
 
+double DigitWidthOf(const MeasuringSurface& s, const dial::DialDrawnEntry& e)
+{
+    double widest = 0;
+    for (size_t k = 0; k < size_t(e.ink.size()); ++k) {
+        const QRectF& box = e.ink[qsizetype(k)];
+        for (const TextMark& t : s.texts) {
+            if (box.isEmpty() || !SameBox(box, t.ink))
+                continue;
+            if (t.text.size() == 1 && t.text[0].isDigit() && t.text[0] != QLatin1Char('1'))
+                widest = std::max(widest, box.width());
+            else if (k > 0 && t.text.size() == 2 && t.text[0].isDigit() && t.text[1].isDigit())
+                widest = std::max(widest, box.width() / 2);
+        }
+    }
+    return widest;
+}
+
 ColumnRecord DialColumns(const MeasuringSurface& s)
 {
     ColumnRecord out;
@@ -227,6 +274,7 @@ ColumnRecord DialColumns(const MeasuringSurface& s)
         c.own = e.test ? e.ownAngle : dial::DialOwnAngle(e.house, e.position);
         c.rim = (e.innerRing ? dial::kDialInnerRingRadius : dial::kDialRadius) * s.PixelsPerUnitX();
         c.ink = e.ink;
+        c.digit = DigitWidthOf(s, e);
         c.leader = e.leader;
         out.columns.append(c);
     }

@@ -29,8 +29,14 @@ double WheelSpokeAngle(const MeasuringSurface& s, int h);
 // The point's own degree as drawn: as far into its house's sector as the
 // point is into the house.
 double WheelOwnAngle(const MeasuringSurface& s, int house, double longitude);
-// The columns of the last paint.
-ColumnRecord WheelColumns(const MeasuringSurface& s);
+// The widest plain digit other than "1" of a text as drawn: a single digit
+// (its ink) or each of a pair written as one text (measured alone in the
+// pair's font); 0 for any other text.
+double WidestPlainDigit(MeasuringSurface& s, const TextMark& t);
+// The text drawn with exactly this ink.
+const TextMark* TextWithInk(const MeasuringSurface& s, const QRectF& ink);
+// The columns of the last paint (their digits measured on the surface).
+ColumnRecord WheelColumns(MeasuringSurface& s);
 
 // --- The 90-degree dial ------------------------------------------------
 // Every circle of the frame and every line is a barrier to every text; a
@@ -44,6 +50,10 @@ const dial::DialDrawnEntry* EntryOf(const TextMark& t);
 // A drawn line lies along the entry's leader.
 bool OnLeader(const dial::DialDrawnEntry& e, const LineMark& l);
 bool SameBox(const QRectF& a, const QRectF& b);
+// The widest digit (other than a 1) among an entry's texts, a column
+// written tight counting half of each two-digit text; 0 for an entry
+// without one (a numbered entry's symbol alone).
+double DigitWidthOf(const MeasuringSurface& s, const dial::DialDrawnEntry& e);
 // The entries of the last paint.
 ColumnRecord DialColumns(const MeasuringSurface& s);
 

@@ -96,37 +96,6 @@ double AngleAt(QPointF centre, QPointF p)
     return Norm(std::atan2(centre.y() - p.y(), p.x() - centre.x()) * 180.0 / M_PI);
 }
 
-// The widest plain digit other than "1" of a text as drawn: a single digit
-// (its ink) or each of a pair written as one text (measured alone in the
-// pair's font); 0 for any other text.
-double WidestPlainDigit(MeasuringSurface& s, const TextMark& t)
-{
-    if (t.bold || t.text.isEmpty() || t.text.size() > 2 ||
-        !std::all_of(t.text.begin(), t.text.end(), [](QChar c) { return c.isDigit(); }))
-        return 0;
-    if (t.text.size() == 1)
-        return t.text[0] != QLatin1Char('1') ? t.ink.width() : 0;
-    s.SetFontName(t.fontName);
-    s.SetFontSize(t.pointSize);
-    s.SetFontBold(false);
-    double widest = 0;
-    for (QChar c : t.text)
-        if (c != QLatin1Char('1'))
-            widest = std::max(widest, s.TextInkBox(QString(c)).width());
-    return widest;
-}
-
-// The text drawn with exactly this ink.
-const TextMark* TextWithInk(const MeasuringSurface& s, const QRectF& ink)
-{
-    for (const TextMark& t : s.texts) {
-        if (std::abs(t.ink.left() - ink.left()) < 0.01 && std::abs(t.ink.top() - ink.top()) < 0.01 &&
-            std::abs(t.ink.right() - ink.right()) < 0.01 && std::abs(t.ink.bottom() - ink.bottom()) < 0.01)
-            return &t;
-    }
-    return nullptr;
-}
-
 // The houses (ring, house) too crowded for their columns to stand a digit
 // apart whatever the drawing does, worked out here from the columns as
 // drawn (written tight at the floor where they gave way): in one row along
