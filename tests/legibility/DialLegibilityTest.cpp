@@ -662,14 +662,7 @@ TEST_P(DialLegibility, EveryDrawingAtEverySizeOnScreen)
             SCOPED_TRACE(size.name);
             // Each size opens the dial afresh with no placement saved, as a
             // new user's first dial does, then sizes it.
-            platform::Unload(QStringLiteral("wheels_90"));
-            kestrune_test::FlushDeletes();
-            core::ConfigState& c = core::Config();
-            const core::ConfigState defaults;
-            c.DialWindowTop = defaults.DialWindowTop;
-            c.DialWindowLeft = defaults.DialWindowLeft;
-            c.DialWindowHeight = defaults.DialWindowHeight;
-            c.DialWindowWidth = defaults.DialWindowWidth;
+            legibility_test::ForgetDialPlacement();
             platform::SetAvailableScreenAreaForTests(size.screen);
             legibility_test::Press(run->window, run->window, drawing.open);
             wheels_90* w = dial_test::DialWindowNow();

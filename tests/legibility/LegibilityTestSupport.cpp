@@ -2,6 +2,8 @@
 
 #include "common/TestSupport.h"
 #include "core/Config.h"
+#include "core/CoreState.h"
+#include "pages/OrbFiles.h"
 #include "platform/WindowPlacement.h"
 #include "platform/WindowRegistry.h"
 #include "wheels/WheelSetup.h"
@@ -136,6 +138,34 @@ QSize WheelFirstPlacementClient(std::optional<QRect> screen)
     kestrune_test::FlushDeletes();
     platform::SetAvailableScreenAreaForTests(std::nullopt);
     return client;
+}
+
+void ForgetDialPlacement()
+{
+    platform::Unload(QStringLiteral("wheels_90"));
+    kestrune_test::FlushDeletes();
+    core::ConfigState& c = core::Config();
+    const core::ConfigState defaults;
+    c.DialWindowTop = defaults.DialWindowTop;
+    c.DialWindowLeft = defaults.DialWindowLeft;
+    c.DialWindowHeight = defaults.DialWindowHeight;
+    c.DialWindowWidth = defaults.DialWindowWidth;
+}
+
+wheels::KestLineInputs SynastryInputs()
+{
+    const core::CoreState& st = core::State();
+    wheels::KestLineInputs in;
+    for (int p = 1; p <= 16; ++p) {
+        in.natalLongitude[size_t(p)] = st.NatalLongitude[size_t(p)];
+        in.secondLongitude[size_t(p)] = st.TransitLongitude[size_t(p)];
+    }
+    in.natalRetroFlags = st.NatalRetroFlags;
+    in.secondRetroFlags = st.TransitRetroFlags;
+    in.natalName = st.NatalName;
+    in.secondName = QStringLiteral("2nd Person");
+    pages::LoadSynastryOrbs(in.orbs);
+    return in;
 }
 
 void Press(QWidget* window, QWidget* target, QKeyCombination key)

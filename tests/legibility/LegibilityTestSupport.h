@@ -2,6 +2,7 @@
 // Shared pieces of the legibility tables: charts typed into the input
 // windows of a started program, and where the pictures go.
 #include "common/KestruneTestSupport.h"
+#include "wheels/KestLine.h"
 
 #include <QKeyCombination>
 #include <QRect>
@@ -55,6 +56,14 @@ void SetUpWheelDrawing(WheelDrawing d);
 // on a screen of the given available area (none: the test platform's own
 // screen, 800 x 600, where the window opens at its smallest).
 QSize WheelFirstPlacementClient(std::optional<QRect> screen);
+
+// Unloads the dial window and forgets its placement, so that the next dial
+// opens as a new user's first one does.
+void ForgetDialPlacement();
+
+// The synastry strips' inputs from the computed charts: the natal chart
+// against the diurnal chart as a second person's.
+wheels::KestLineInputs SynastryInputs();
 
 // A key pressed on the target, its window shown and active, as a user
 // does.

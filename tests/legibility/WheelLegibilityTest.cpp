@@ -755,17 +755,7 @@ TEST_P(WheelLegibility, EveryDrawingAtEverySizeReads)
 // 1024 and 800 pixels wide (85 % of the screen; its height is fixed).
 TEST_P(WheelLegibility, SynastryStripsRead)
 {
-    const core::CoreState& st = core::State();
-    wheels::KestLineInputs in;
-    for (int p = 1; p <= 16; ++p) {
-        in.natalLongitude[size_t(p)] = st.NatalLongitude[size_t(p)];
-        in.secondLongitude[size_t(p)] = st.TransitLongitude[size_t(p)];
-    }
-    in.natalRetroFlags = st.NatalRetroFlags;
-    in.secondRetroFlags = st.TransitRetroFlags;
-    in.natalName = st.NatalName;
-    in.secondName = QStringLiteral("2nd Person");
-    pages::LoadSynastryOrbs(in.orbs);
+    const wheels::KestLineInputs in = legibility_test::SynastryInputs();
     QString all;
     for (int screenWidth : {1280, 1024, 800}) {
         const QSize client(int(screenWidth * 0.85), platform::TwipsToPixels(4000));

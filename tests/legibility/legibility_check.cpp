@@ -262,17 +262,7 @@ Found CheckWheelDrawing(const Arguments& a)
 
 Found CheckKestroLine(const Arguments& a)
 {
-    const core::CoreState& st = core::State();
-    wheels::KestLineInputs in;
-    for (int p = 1; p <= 16; ++p) {
-        in.natalLongitude[size_t(p)] = st.NatalLongitude[size_t(p)];
-        in.secondLongitude[size_t(p)] = st.TransitLongitude[size_t(p)];
-    }
-    in.natalRetroFlags = st.NatalRetroFlags;
-    in.secondRetroFlags = st.TransitRetroFlags;
-    in.natalName = st.NatalName;
-    in.secondName = QStringLiteral("2nd Person");
-    pages::LoadSynastryOrbs(in.orbs);
+    const wheels::KestLineInputs in = legibility_test::SynastryInputs();
     // The synastry window is 85 % of the screen wide; its height is fixed.
     const QSize client =
         a.size ? *a.size : QSize(int(ScreenArea(a).width() * 0.85), platform::TwipsToPixels(4000));
@@ -285,14 +275,7 @@ Found CheckKestroLine(const Arguments& a)
 
 Found CheckDialDrawing(const Arguments& a, kestrune_test::MainWindowRun& run)
 {
-    platform::Unload(QStringLiteral("wheels_90"));
-    kestrune_test::FlushDeletes();
-    core::ConfigState& c = core::Config();
-    const core::ConfigState defaults;
-    c.DialWindowTop = defaults.DialWindowTop;
-    c.DialWindowLeft = defaults.DialWindowLeft;
-    c.DialWindowHeight = defaults.DialWindowHeight;
-    c.DialWindowWidth = defaults.DialWindowWidth;
+    legibility_test::ForgetDialPlacement();
     platform::SetAvailableScreenAreaForTests(a.screen ? ScreenArea(a) : QRect(0, 0, 1280, 1024));
     const bool natal = a.drawing == Kind::Dial;
     legibility_test::Press(run.window, run.window,
