@@ -74,7 +74,7 @@ TEST(ColumnOrder, ColumnsOfAHouseStandInTheOrderOfTheirDegreesRowByRow)
          {Column("A", 185, 185), Column("B", 195, 195), Column("C", 205, 205)}, 0},
         {"spread evenly but in order",
          {Column("A", 200, 184), Column("B", 201, 194), Column("C", 202, 204)}, 0},
-        // The case: the last degrees drawn at the house's start.
+        // A stellium on the Ascendant: the latest degrees drawn at the house's start.
         {"the two latest drawn first",
          {Column("Moon", 184, 195), Column("Neptune", 207.5, 185), Column("Sun", 207.7, 190)}, 2},
         {"all three reversed", {Column("A", 185, 205), Column("B", 195, 195), Column("C", 205, 185)}, 3},
