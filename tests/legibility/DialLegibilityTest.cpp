@@ -10,7 +10,9 @@
 // house numbers without the face included), none below the legible floor.
 // Every case is held to the rule; the printed pages are kept as PDF files
 // beside the pictures.
+#include "legibility/DrawingRecords.h"
 #include "legibility/LegibilityCheck.h"
+#include "legibility/LegibilityTestSupport.h"
 #include "legibility/MeasuringSurface.h"
 
 #include "common/KestruneTestSupport.h"
@@ -129,87 +131,10 @@ void ComputeChart(kestrune_test::MainWindowRun& run, const ChartCase& c)
     QApplication::processEvents();
 }
 
-// Every circle of the frame (the rim, the inner ring's edge, the hub's two
-// circles without the face, the single dial's inner circle) and every line
-// (spokes, ticks, leaders) is a barrier to every text; a leader only to
-// the texts of other entries.
-bool SameBox(const QRectF& a, const QRectF& b)
-{
-    return std::fabs(a.left() - b.left()) < 0.05 && std::fabs(a.top() - b.top()) < 0.05 &&
-           std::fabs(a.right() - b.right()) < 0.05 && std::fabs(a.bottom() - b.bottom()) < 0.05;
-}
-
-const dial::DialDrawnEntry* EntryOf(const legibility::TextMark& t)
-{
-    for (const dial::DialDrawnEntry& e : dial::DialDrawnEntries())
-        for (const QRectF& box : e.ink)
-            if (!box.isEmpty() && SameBox(box, t.ink))
-                return &e;
-    return nullptr;
-}
-
-// True when the point lies on the segment (within a twentieth of a pixel).
-bool OnSegment(QPointF p, QPointF a, QPointF b)
-{
-    const double dx = b.x() - a.x(), dy = b.y() - a.y(), len2 = dx * dx + dy * dy;
-    const double t = len2 > 0 ? std::clamp(((p.x() - a.x()) * dx + (p.y() - a.y()) * dy) / len2, 0.0, 1.0) : 0.0;
-    return std::hypot(a.x() + t * dx - p.x(), a.y() + t * dy - p.y()) < 0.05;
-}
-
-// A drawn line is part of an entry's leader when both its ends lie on it.
-bool OnLeader(const dial::DialDrawnEntry& e, const legibility::LineMark& l)
-{
-    for (int i = 1; i < e.leader.size(); ++i)
-        if (OnSegment(l.a, e.leader[i - 1], e.leader[i]) && OnSegment(l.b, e.leader[i - 1], e.leader[i]))
-            return true;
-    return false;
-}
-
-bool IsScaleLabel(const legibility::TextMark& t)
-{
-    for (const QRectF& box : dial::DialDrawnScaleLabels())
-        if (SameBox(box, t.ink))
-            return true;
-    return false;
-}
-
-legibility::Rules DialRules(const MeasuringSurface& s)
-{
-    legibility::Rules r = legibility::RulesFor(s);
-    r.barrierCircle = [](const legibility::CircleMark& c) { return !c.arc; };
-    r.barrierLine = [](const legibility::LineMark&) { return true; };
-    r.ownLine = [](const legibility::TextMark& t, const legibility::LineMark& l) {
-        if (const dial::DialDrawnEntry* e = EntryOf(t))
-            return OnLeader(*e, l);
-        // The rim's labels stand on the spokes and ticks of the scale they
-        // label, never on a leader.
-        if (IsScaleLabel(t)) {
-            for (const dial::DialDrawnEntry& e : dial::DialDrawnEntries())
-                if (OnLeader(e, l))
-                    return false;
-            return true;
-        }
-        return false;
-    };
-    return r;
-}
-
-// The general rule's report. Without the dial's face the pseudo-cusp
-// labels stand on the rim circle they label, as a wheel's cusp labels on
-// their spokes, and are left out of it there; the rim's numerals keep
-// clear of the rim at every size.
-Report CheckDial(const MeasuringSurface& s)
-{
-    Report r = legibility::Check(s, DialRules(s));
-    if (core::Option(50) >= 1)
-        return r;
-    const double rim = dial::kDialRadius * s.PixelsPerUnitX();
-    r.findings.removeIf([&](const legibility::Finding& f) {
-        return f.kind == legibility::Finding::CrossesCircle && std::fabs(s.circles[f.other].radius - rim) < 1 &&
-               IsScaleLabel(s.texts[f.text]);
-    });
-    return r;
-}
+using legibility::CheckDial;
+using legibility::DigitWidthOf;
+using legibility::OnLeader;
+using legibility::SameBox;
 
 // The truth of what the paint drew, worked out from the entries' own
 // positions: each entry in its own pseudo-house, its symbol within reach
@@ -248,26 +173,6 @@ double DeviceAngle(QPointF c, QPointF p)
 {
     const double a = std::atan2(c.y() - p.y(), p.x() - c.x()) * 180.0 / M_PI;
     return std::fmod(a + 720.0, 360.0);
-}
-
-// The widest digit (other than a 1) among an entry's texts, a column
-// written tight counting half of each two-digit text; 0 for an entry
-// without one (a numbered entry's symbol alone).
-double DigitWidthOf(const MeasuringSurface& s, const dial::DialDrawnEntry& e)
-{
-    double widest = 0;
-    for (size_t k = 0; k < size_t(e.ink.size()); ++k) {
-        const QRectF& box = e.ink[qsizetype(k)];
-        for (const legibility::TextMark& t : s.texts) {
-            if (box.isEmpty() || !SameBox(box, t.ink))
-                continue;
-            if (t.text.size() == 1 && t.text[0].isDigit() && t.text[0] != QLatin1Char('1'))
-                widest = std::max(widest, box.width());
-            else if (k > 0 && t.text.size() == 2 && t.text[0].isDigit() && t.text[1].isDigit())
-                widest = std::max(widest, box.width() / 2);
-        }
-    }
-    return widest;
 }
 
 DialTruth CheckTruth(const MeasuringSurface& s, const Report& report)
@@ -447,6 +352,9 @@ struct Measured {
     DialTruth truth;
     int gaveWay = 0;   // findings of entries with no clear place
     int gaveWayReport = 0;   // of them, the general rule's
+    // The column measures (order, leaders, lines down columns): counted,
+    // not yet held.
+    legibility::ColumnReport columns;
     bool Clean() const { return report.findings.size() == gaveWayReport && truth.Failures() == 0; }
 };
 
@@ -461,6 +369,7 @@ void MeasureNextPaints(Measured& out)
                 out_.described = out_.report.Describe(*this);
                 out_.texts = static_cast<int>(texts.size());
                 out_.truth = CheckTruth(*this, out_.report);
+                out_.columns = legibility::CheckColumns(legibility::DialColumns(*this), *this);
                 out_.gaveWayReport = GaveWayFindings(*this, out_.report);
                 out_.gaveWay = out_.gaveWayReport + out_.truth.gaveWay;
                 out_.described += out_.truth.lines.join(QLatin1Char('\n'));
@@ -682,17 +591,6 @@ int MostGivingWay(const GiveWayCap (&caps)[N], const char* chart, const char* dr
     return 0;
 }
 
-void Press(QWidget* window, QWidget* target, QKeyCombination key)
-{
-    window->show();
-    window->activateWindow();
-    target->setFocus();
-    QApplication::processEvents();
-    QTest::keyClick(target, key.key(), key.keyboardModifiers());
-    QApplication::processEvents();
-    kestrune_test::FlushDeletes();
-}
-
 QString PictureDir()
 {
     const QString dir = testing_support::TestOutputDir() + QStringLiteral("/legible");
@@ -715,8 +613,10 @@ protected:
 TEST_P(DialLegibility, EveryDrawingAtEverySizeOnScreen)
 {
     const ChartCase& chart = kCharts[GetParam()];
-    // What gave way, and the findings by rule, beside the pictures.
-    QString gaveWay;
+    // What gave way, and the findings by rule, beside the pictures; the
+    // column measures of every case in column_rules_dial_<chart>.txt,
+    // printed as well.
+    QString gaveWay, columnRules;
     struct {
         int wrongHouse = 0, wrongRing = 0, beyondReach = 0, noLeader = 0, crowdsLabels = 0, digitsAcross = 0,
             crossing = 0, overlaps = 0;
@@ -725,6 +625,10 @@ TEST_P(DialLegibility, EveryDrawingAtEverySizeOnScreen)
         QFile f(PictureDir() + QStringLiteral("/gave_way_dial_%1.txt").arg(QLatin1String(chart.name)));
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
             f.write(gaveWay.toUtf8());
+        QFile rules(PictureDir() + QStringLiteral("/column_rules_dial_%1.txt").arg(QLatin1String(chart.name)));
+        if (rules.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            rules.write(columnRules.toUtf8());
+        std::printf("%s:\n%s", qPrintable(rules.fileName()), columnRules.toUtf8().constData());
         QFile c(PictureDir() + QStringLiteral("/findings_dial_%1.txt").arg(QLatin1String(chart.name)));
         if (c.open(QIODevice::WriteOnly | QIODevice::Truncate))
             c.write(QStringLiteral("%1 in a wrong house, %2 on the other ring's side, %3 beyond reach, %4 without a "
@@ -758,20 +662,13 @@ TEST_P(DialLegibility, EveryDrawingAtEverySizeOnScreen)
             SCOPED_TRACE(size.name);
             // Each size opens the dial afresh with no placement saved, as a
             // new user's first dial does, then sizes it.
-            platform::Unload(QStringLiteral("wheels_90"));
-            kestrune_test::FlushDeletes();
-            core::ConfigState& c = core::Config();
-            const core::ConfigState defaults;
-            c.DialWindowTop = defaults.DialWindowTop;
-            c.DialWindowLeft = defaults.DialWindowLeft;
-            c.DialWindowHeight = defaults.DialWindowHeight;
-            c.DialWindowWidth = defaults.DialWindowWidth;
+            legibility_test::ForgetDialPlacement();
             platform::SetAvailableScreenAreaForTests(size.screen);
-            Press(run->window, run->window, drawing.open);
+            legibility_test::Press(run->window, run->window, drawing.open);
             wheels_90* w = dial_test::DialWindowNow();
             ASSERT_NE(w, nullptr) << "no dial opened";
             if (drawing.list != Qt::Key_unknown) {
-                Press(w, w->DrawingArea(), QKeyCombination(drawing.list));
+                legibility_test::Press(w, w->DrawingArea(), QKeyCombination(drawing.list));
                 w = dial_test::DialWindowNow();
                 ASSERT_NE(w, nullptr);
             }
@@ -804,6 +701,7 @@ TEST_P(DialLegibility, EveryDrawingAtEverySizeOnScreen)
                 for (auto it = how.begin(); it != how.end(); ++it)
                     gaveWay += QStringLiteral("    %1 entries %2\n").arg(it.value()).arg(it.key());
             }
+            columnRules += QStringLiteral("%1: %2\n").arg(QString::fromStdString(what), m.columns.Counts());
             counts.wrongHouse += m.truth.wrongHouse;
             counts.wrongRing += m.truth.wrongRing;
             counts.digitsAcross += m.truth.digitsAcross;
@@ -845,12 +743,15 @@ TEST_P(DialLegibility, PrintedPageWithItsLegend)
         const char* name;
         Qt::Key key;
     } lists[] = {{"list1", Qt::Key_F1}, {"list160", Qt::Key_F6}};
+    // The column measures of the dial's page, in
+    // column_rules_dial_printed_<chart>.txt and printed; not yet held.
+    QString printedRules;
     for (const ListCase& list : lists) {
         SCOPED_TRACE(list.name);
-        Press(run.window, run.window, QKeyCombination(Qt::ControlModifier, Qt::Key_F8));
+        legibility_test::Press(run.window, run.window, QKeyCombination(Qt::ControlModifier, Qt::Key_F8));
         wheels_90* w = dial_test::DialWindowNow();
         ASSERT_NE(w, nullptr);
-        Press(w, w->DrawingArea(), QKeyCombination(list.key));
+        legibility_test::Press(w, w->DrawingArea(), QKeyCombination(list.key));
         w = dial_test::DialWindowNow();
         ASSERT_NE(w, nullptr);
         for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
@@ -876,6 +777,10 @@ TEST_P(DialLegibility, PrintedPageWithItsLegend)
                         legendEntries += t.fontName == QStringLiteral("Arial") && t.text.contains(QStringLiteral(" = "));
                     // The dial stands on the first page; the rest is legend.
                     const DialTruth truth = pages == 1 ? CheckTruth(s, r) : DialTruth{};
+                    if (pages == 1)
+                        printedRules += QStringLiteral("printed %1 on %2, %3: %4\n")
+                                            .arg(QLatin1String(list.name), QLatin1String(paperName), QLatin1String(chart.name),
+                                                 legibility::CheckColumns(legibility::DialColumns(s), s).Counts());
                     const int gave = GaveWayFindings(s, r);
                     gaveWay += gave + truth.gaveWay;
                     if (gave + truth.gaveWay > 0)
@@ -909,6 +814,10 @@ TEST_P(DialLegibility, PrintedPageWithItsLegend)
             }
         }
     }
+    QFile rules(PictureDir() + QStringLiteral("/column_rules_dial_printed_%1.txt").arg(QLatin1String(chart.name)));
+    if (rules.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        rules.write(printedRules.toUtf8());
+    std::printf("%s:\n%s", qPrintable(rules.fileName()), printedRules.toUtf8().constData());
 }
 
 INSTANTIATE_TEST_SUITE_P(Charts, DialLegibility, ::testing::Range(0, static_cast<int>(std::size(kCharts))),

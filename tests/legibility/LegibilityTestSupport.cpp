@@ -1,10 +1,19 @@
 #include "legibility/LegibilityTestSupport.h"
 
 #include "common/TestSupport.h"
+#include "core/Config.h"
+#include "core/CoreState.h"
+#include "pages/OrbFiles.h"
+#include "platform/WindowPlacement.h"
+#include "platform/WindowRegistry.h"
+#include "wheels/WheelSetup.h"
+#include "wheels/WheelState.h"
+#include "wheels/windows/Wheels.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace legibility_test {
@@ -88,6 +97,86 @@ QString PictureDir()
     const QString dir = testing_support::TestOutputDir() + QStringLiteral("/legible");
     QDir().mkpath(dir);
     return dir;
+}
+
+void SetUpWheelDrawing(WheelDrawing d)
+{
+    const wheels::SecondPerson none;
+    const wheels::SecondPerson second{true, QStringLiteral("Second Person")};
+    core::Config().ChartStyle = d == WheelDrawing::European ? 1 : 0;
+    switch (d) {
+    case WheelDrawing::American:
+    case WheelDrawing::European:
+        wheels::SetUpSingleNatalWheel(none);
+        break;
+    case WheelDrawing::Dual:
+        wheels::SetUpNatalVsTransitWheel(none);
+        break;
+    case WheelDrawing::Switched:
+        wheels::Wheel().WheelTestMode = 0;
+        wheels::Wheel().DualWheelSwitched = 1;
+        wheels::ShowNatalTransitWheel(second);
+        break;
+    }
+    wheels::CopyWheelChart();
+}
+
+QSize WheelFirstPlacementClient(std::optional<QRect> screen)
+{
+    core::ConfigState& c = core::Config();
+    const core::ConfigState defaults;
+    c.WheelWindowTop = defaults.WheelWindowTop;
+    c.WheelWindowLeft = defaults.WheelWindowLeft;
+    c.WheelWindowHeight = defaults.WheelWindowHeight;
+    c.WheelWindowWidth = defaults.WheelWindowWidth;
+    platform::SetAvailableScreenAreaForTests(screen);
+    platform::CallService(QStringLiteral("Kestrune.mnuWheelsSingleNatal_Click"));
+    QApplication::processEvents();
+    auto* w = qobject_cast<Wheels*>(platform::LoadedWindow(QStringLiteral("Wheels")));
+    const QSize client = w ? w->ClientArea->size() : QSize(384, 360);
+    platform::Unload(QStringLiteral("Wheels"));
+    kestrune_test::FlushDeletes();
+    platform::SetAvailableScreenAreaForTests(std::nullopt);
+    return client;
+}
+
+void ForgetDialPlacement()
+{
+    platform::Unload(QStringLiteral("wheels_90"));
+    kestrune_test::FlushDeletes();
+    core::ConfigState& c = core::Config();
+    const core::ConfigState defaults;
+    c.DialWindowTop = defaults.DialWindowTop;
+    c.DialWindowLeft = defaults.DialWindowLeft;
+    c.DialWindowHeight = defaults.DialWindowHeight;
+    c.DialWindowWidth = defaults.DialWindowWidth;
+}
+
+wheels::KestLineInputs SynastryInputs()
+{
+    const core::CoreState& st = core::State();
+    wheels::KestLineInputs in;
+    for (int p = 1; p <= 16; ++p) {
+        in.natalLongitude[size_t(p)] = st.NatalLongitude[size_t(p)];
+        in.secondLongitude[size_t(p)] = st.TransitLongitude[size_t(p)];
+    }
+    in.natalRetroFlags = st.NatalRetroFlags;
+    in.secondRetroFlags = st.TransitRetroFlags;
+    in.natalName = st.NatalName;
+    in.secondName = QStringLiteral("2nd Person");
+    pages::LoadSynastryOrbs(in.orbs);
+    return in;
+}
+
+void Press(QWidget* window, QWidget* target, QKeyCombination key)
+{
+    window->show();
+    window->activateWindow();
+    target->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(target, key.key(), key.keyboardModifiers());
+    QApplication::processEvents();
+    kestrune_test::FlushDeletes();
 }
 
 } // namespace legibility_test

@@ -2,8 +2,15 @@
 // Shared pieces of the legibility tables: charts typed into the input
 // windows of a started program, and where the pictures go.
 #include "common/KestruneTestSupport.h"
+#include "wheels/KestLine.h"
 
+#include <QKeyCombination>
+#include <QRect>
+#include <QSize>
 #include <QString>
+#include <optional>
+
+class QWidget;
 
 namespace legibility_test {
 
@@ -38,5 +45,28 @@ void RequestChart(kestrune_test::MainWindowRun& run, const ChartCase& c);
 
 // build/test-output/legible/, created on first use.
 QString PictureDir();
+
+// The chart wheels the tables draw: the single wheel in the American and
+// the European style, the dual wheel and the dual wheel switched.
+enum class WheelDrawing { American, European, Dual, Switched };
+// Sets the wheels up for the drawing from the computed charts, as its
+// menu item does.
+void SetUpWheelDrawing(WheelDrawing d);
+// The wheel window's client area as it opens with no saved placement,
+// on a screen of the given available area (none: the test platform's own
+// screen, 800 x 600, where the window opens at its smallest).
+QSize WheelFirstPlacementClient(std::optional<QRect> screen);
+
+// Unloads the dial window and forgets its placement, so that the next dial
+// opens as a new user's first one does.
+void ForgetDialPlacement();
+
+// The synastry strips' inputs from the computed charts: the natal chart
+// against the diurnal chart as a second person's.
+wheels::KestLineInputs SynastryInputs();
+
+// A key pressed on the target, its window shown and active, as a user
+// does.
+void Press(QWidget* window, QWidget* target, QKeyCombination key);
 
 } // namespace legibility_test

@@ -4,6 +4,7 @@
 // frame circle runs through. The pictures of the first-placement and the
 // 800 x 800 cases go to build/test-output/legible/ with every finding
 // outlined in red.
+#include "legibility/DrawingRecords.h"
 #include "legibility/LegibilityCheck.h"
 #include "legibility/LegibilityTestSupport.h"
 
@@ -34,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <tuple>
 #include <optional>
@@ -43,7 +45,7 @@ using legibility_test::ChartCase;
 
 namespace {
 
-enum class Drawing { American, European, Dual, Switched };
+using Drawing = legibility_test::WheelDrawing;
 
 const char* DrawingName(Drawing d)
 {
@@ -59,61 +61,6 @@ const char* DrawingName(Drawing d)
 bool Single(Drawing d)
 {
     return d == Drawing::American || d == Drawing::European;
-}
-
-void SetUpDrawing(Drawing d)
-{
-    const wheels::SecondPerson none;
-    const wheels::SecondPerson second{true, QStringLiteral("Second Person")};
-    core::Config().ChartStyle = d == Drawing::European ? 1 : 0;
-    switch (d) {
-    case Drawing::American:
-    case Drawing::European:
-        wheels::SetUpSingleNatalWheel(none);
-        break;
-    case Drawing::Dual:
-        wheels::SetUpNatalVsTransitWheel(none);
-        break;
-    case Drawing::Switched:
-        wheels::Wheel().WheelTestMode = 0;
-        wheels::Wheel().DualWheelSwitched = 1;
-        wheels::ShowNatalTransitWheel(second);
-        break;
-    }
-    wheels::CopyWheelChart();
-}
-
-// The inner circles of the frame (the ring's inner edge, the hub): no
-// column or house number may run across one. The cusp labels stand on the
-// outer circle by design and are judged by their overlaps alone. No line
-// (spoke, aspect line, leader line, a side of the printed grid's cells)
-// runs through a text.
-Rules WheelRules(const MeasuringSurface& s)
-{
-    Rules r = RulesFor(s);
-    const double outer = 217 * s.PixelsPerUnitX();
-    r.barrierCircle = [outer](const CircleMark& c) { return !c.arc && c.radius < outer - 1; };
-    r.barrierLine = [](const LineMark&) { return true; };
-    // A cusp label stands on its cusp's spoke where the spoke meets the
-    // outer circle; where cusps lie closer together than a label is long
-    // (the polar chart's narrow houses), labels moved off one another may
-    // stand on a neighbouring cusp's spoke near its end. A point's column
-    // never stands on a spoke.
-    const QPointF centre = s.ToDevice(0, 0);
-    QList<QRectF> columns;
-    for (const wheels::DrawnColumn& d : wheels::Wheel().DrawnColumns)
-        columns.append(d.ink);
-    r.ownLine = [outer, centre, columns](const TextMark& t, const LineMark& l) {
-        for (const QRectF& b : columns)
-            if (std::abs(b.left() - t.ink.left()) < 0.01 && std::abs(b.top() - t.ink.top()) < 0.01)
-                return false;
-        auto radius = [&](QPointF p) { return std::hypot(p.x() - centre.x(), p.y() - centre.y()); };
-        const QPointF end = radius(l.a) > radius(l.b) ? l.a : l.b;
-        const double h = t.ink.height();
-        return std::abs(radius(end) - outer) < 0.04 * outer && radius(t.ink.center()) > outer - 10 * h &&
-               std::hypot(t.ink.center().x() - end.x(), t.ink.center().y() - end.y()) < 10 * h;
-    };
-    return r;
 }
 
 // What the drawing tells an astrologer, checked on the columns the paint
@@ -147,41 +94,6 @@ double Norm(double a)
 double AngleAt(QPointF centre, QPointF p)
 {
     return Norm(std::atan2(centre.y() - p.y(), p.x() - centre.x()) * 180.0 / M_PI);
-}
-
-const char* const kPointNames[] = {"",        "Sun",     "Mercury", "Venus", "Mars",  "Jupiter",
-                                   "Saturn",  "Uranus",  "Neptune", "Pluto", "Moon",  "N.Node",
-                                   "S.Node",  "Fortune", "Asc",     "MC",    "Chiron"};
-
-// The widest plain digit other than "1" of a text as drawn: a single digit
-// (its ink) or each of a pair written as one text (measured alone in the
-// pair's font); 0 for any other text.
-double WidestPlainDigit(MeasuringSurface& s, const TextMark& t)
-{
-    if (t.bold || t.text.isEmpty() || t.text.size() > 2 ||
-        !std::all_of(t.text.begin(), t.text.end(), [](QChar c) { return c.isDigit(); }))
-        return 0;
-    if (t.text.size() == 1)
-        return t.text[0] != QLatin1Char('1') ? t.ink.width() : 0;
-    s.SetFontName(t.fontName);
-    s.SetFontSize(t.pointSize);
-    s.SetFontBold(false);
-    double widest = 0;
-    for (QChar c : t.text)
-        if (c != QLatin1Char('1'))
-            widest = std::max(widest, s.TextInkBox(QString(c)).width());
-    return widest;
-}
-
-// The text drawn with exactly this ink.
-const TextMark* TextWithInk(const MeasuringSurface& s, const QRectF& ink)
-{
-    for (const TextMark& t : s.texts) {
-        if (std::abs(t.ink.left() - ink.left()) < 0.01 && std::abs(t.ink.top() - ink.top()) < 0.01 &&
-            std::abs(t.ink.right() - ink.right()) < 0.01 && std::abs(t.ink.bottom() - ink.bottom()) < 0.01)
-            return &t;
-    }
-    return nullptr;
 }
 
 // The houses (ring, house) too crowded for their columns to stand a digit
@@ -281,37 +193,22 @@ bool InCrowdedHouse(const QList<CrowdedHouse>& crowded, const wheels::DrawnColum
                        [&](const CrowdedHouse& c) { return c.innerRing == d.innerRing && c.house == d.house; });
 }
 
-TruthCounts CheckTruth(MeasuringSurface& s, bool printer, double tol, const QList<CrowdedHouse>& crowded)
+TruthCounts CheckTruth(MeasuringSurface& s, double tol, const QList<CrowdedHouse>& crowded)
 {
     TruthCounts out;
     const wheels::WheelState& w = wheels::Wheel();
-    const bool dual = w.WheelDual != 0;
-    const bool european = !dual && core::Config().ChartStyle == 1;
-    auto cusp = [&](int h) { return h <= 9 ? w.WheelCusps[size_t(h + 3)] : w.WheelCusps[size_t(h - 9)]; };
-    auto houseOf = [&](double lon) {
-        for (int h = 1; h <= 12; ++h) {
-            const double size = Norm(cusp(h % 12 + 1) - cusp(h));
-            if (Norm(lon - cusp(h)) < size)
-                return h;
-        }
-        return 0;
-    };
-    const double factor = printer ? 0.9625 : dual ? 1.0 : 0.9825;
-    auto spoke = [&](int h) {
-        const double a = european ? Norm(180 + cusp(h) - cusp(1)) : Norm(180 + 30.0 * (h - 1));
-        return Norm(std::atan2(factor * std::sin(a * M_PI / 180), std::cos(a * M_PI / 180)) * 180 / M_PI);
-    };
+    auto spoke = [&](int h) { return WheelSpokeAngle(s, h); };
     const QPointF centre = s.ToDevice(0, 0);
     auto textOf = [&](const QRectF& ink) { return TextWithInk(s, ink); };
     auto name = [&](const wheels::DrawnColumn& d) {
         return QStringLiteral("%1 %2").arg(d.innerRing ? QStringLiteral("inner") : QStringLiteral("outer"),
-                                           QString::fromLatin1(kPointNames[std::clamp(d.point, 0, 16)]));
+                                           WheelPointName(d.point));
     };
     std::vector<double> digitWidth;
     for (const wheels::DrawnColumn& d : w.DrawnColumns) {
         const std::vector<double>& chart = d.innerRing ? w.WheelInnerLongitude : w.OuterLongitude;
         const double lon = d.point >= 1 && d.point < int(chart.size()) ? chart[size_t(d.point)] : d.longitude;
-        const int h = houseOf(lon);
+        const int h = WheelHouseOf(lon);
         double widest = 0;
         bool recorded = true;
         for (const QRectF& box : d.ink) {
@@ -353,9 +250,7 @@ TruthCounts CheckTruth(MeasuringSurface& s, bool printer, double tol, const QLis
         if (d.ink.isEmpty() || d.ink.first().isEmpty() || h == 0)
             continue;
         const QRectF glyph = d.ink.first();
-        const double size = Norm(cusp(h % 12 + 1) - cusp(h));
-        // As far into the sector as drawn as the point is into its house.
-        const double own = Norm(start + span * (size > 0 ? Norm(lon - cusp(h)) / size : 0.5));
+        const double own = WheelOwnAngle(s, h, lon);
         const QPointF g = glyph.center();
         const double r = std::hypot(g.x() - centre.x(), g.y() - centre.y());
         const QPointF ownAtGlyph(centre.x() + r * std::cos(own * M_PI / 180), centre.y() - r * std::sin(own * M_PI / 180));
@@ -547,6 +442,9 @@ struct Outcome {
     int gaveWayPaired = 0;   // of those, in houses written with paired digits
     QString gaveWayText;   // those findings, as many as the summary shows
     QList<CrowdedHouse> crowded;   // the houses that may give way, and why
+    // The column measures (order, leaders, lines down columns): counted
+    // for every drawing, not yet held.
+    ColumnReport columns;
     bool Clean() const { return report.Clean() && truth.Clean(); }
 };
 
@@ -634,28 +532,6 @@ protected:
         run.reset();
     }
 
-    // The wheel window's client area as it opens with no saved placement,
-    // on a screen of the given area (none: the test platform's own screen,
-    // 800 x 600, where the window opens at its smallest).
-    QSize FirstPlacementClient(std::optional<QRect> screen)
-    {
-        core::ConfigState& c = core::Config();
-        const core::ConfigState defaults;
-        c.WheelWindowTop = defaults.WheelWindowTop;
-        c.WheelWindowLeft = defaults.WheelWindowLeft;
-        c.WheelWindowHeight = defaults.WheelWindowHeight;
-        c.WheelWindowWidth = defaults.WheelWindowWidth;
-        platform::SetAvailableScreenAreaForTests(screen);
-        platform::CallService(QStringLiteral("Kestrune.mnuWheelsSingleNatal_Click"));
-        QApplication::processEvents();
-        auto* w = qobject_cast<Wheels*>(platform::LoadedWindow(QStringLiteral("Wheels")));
-        const QSize client = w ? w->ClientArea->size() : QSize(384, 360);
-        platform::Unload(QStringLiteral("Wheels"));
-        kestrune_test::FlushDeletes();
-        platform::SetAvailableScreenAreaForTests(std::nullopt);
-        return client;
-    }
-
     QString Name(Drawing d, const QString& size) const
     {
         return QStringLiteral("wheel_%1_%2_%3").arg(QString::fromLatin1(chart->key), QString::fromLatin1(DrawingName(d)), size);
@@ -663,7 +539,7 @@ protected:
 
     Outcome Screen(Drawing d, QSize client, const QString& sizeName, bool picture)
     {
-        SetUpDrawing(d);
+        legibility_test::SetUpWheelDrawing(d);
         core::Config().WheelScaleHalf = wheels::WheelScaleFor(client.width(), client.height());
         wheels::PreparePaint();
         QImage image(client, QImage::Format_RGB32);
@@ -673,7 +549,8 @@ protected:
             wheels::PaintWheel(s, wheels::WheelTarget::Screen);
             o.report = Check(s, WheelRules(s));
             o.crowded = HousesBeyondTheirRoom(s, false);
-            o.truth = CheckTruth(s, false, kScreenTolerancePixels, o.crowded);
+            o.truth = CheckTruth(s, kScreenTolerancePixels, o.crowded);
+            o.columns = CheckColumns(WheelColumns(s), s);
             SetAsideGivingWay(o, s);
             if (picture || !o.Clean())
                 MarkFindings(image, s, o.report).save(legibility_test::PictureDir() + QLatin1Char('/') + o.name + QStringLiteral(".png"));
@@ -684,7 +561,7 @@ protected:
 
     Outcome FullPage(Drawing d, QPageSize::PageSizeId paper, const QString& sizeName)
     {
-        SetUpDrawing(d);
+        legibility_test::SetUpWheelDrawing(d);
         QTemporaryDir dir;
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -706,7 +583,8 @@ protected:
         Rules rules = WheelRules(s);
         o.report = Check(s, rules);
         o.crowded = HousesBeyondTheirRoom(s, true);
-        o.truth = CheckTruth(s, true, rules.tolerance, o.crowded);
+        o.truth = CheckTruth(s, rules.tolerance, o.crowded);
+        o.columns = CheckColumns(WheelColumns(s), s);
         SetAsideGivingWay(o, s);
         Describe(o, s, 12);
         s.End();
@@ -724,7 +602,7 @@ protected:
     // texts are judged by the size they come out on paper.
     Outcome HalfPage(Drawing d, QPageSize::PageSizeId paper, const QString& sizeName)
     {
-        SetUpDrawing(d);
+        legibility_test::SetUpWheelDrawing(d);
         QPrinter printer(QPrinter::HighResolution);
         printer.setPageSize(QPageSize(paper));
         printer.setFullPage(false);
@@ -745,7 +623,8 @@ protected:
         rules.tolerance = kPaperTolerancePoints / k * s.PixelsPerPoint();
         o.report = Check(s, rules);
         o.crowded = HousesBeyondTheirRoom(s, false);
-        o.truth = CheckTruth(s, false, rules.tolerance, o.crowded);
+        o.truth = CheckTruth(s, rules.tolerance, o.crowded);
+        o.columns = CheckColumns(WheelColumns(s), s);
         SetAsideGivingWay(o, s);
         o.name += QStringLiteral(" (printed at %1 of the image's size)").arg(k, 0, 'f', 2);
         Describe(o, s, 12);
@@ -759,12 +638,12 @@ protected:
 
 TEST_P(WheelLegibility, EveryDrawingAtEverySizeReads)
 {
-    const QSize first = FirstPlacementClient(QRect(0, 0, 1280, 1024));
-    const QSize smallest = FirstPlacementClient(std::nullopt);
+    const QSize first = legibility_test::WheelFirstPlacementClient(QRect(0, 0, 1280, 1024));
+    const QSize smallest = legibility_test::WheelFirstPlacementClient(std::nullopt);
     // The common screens' available areas (a 24-pixel panel at the top).
-    const QSize fullHd = FirstPlacementClient(QRect(0, 24, 1920, 1080 - 24));
-    const QSize laptop = FirstPlacementClient(QRect(0, 24, 1366, 768 - 24));
-    const QSize wqhd = FirstPlacementClient(QRect(0, 24, 2560, 1440 - 24));
+    const QSize fullHd = legibility_test::WheelFirstPlacementClient(QRect(0, 24, 1920, 1080 - 24));
+    const QSize laptop = legibility_test::WheelFirstPlacementClient(QRect(0, 24, 1366, 768 - 24));
+    const QSize wqhd = legibility_test::WheelFirstPlacementClient(QRect(0, 24, 2560, 1440 - 24));
     struct Size {
         QString name;
         QSize client;
@@ -800,10 +679,13 @@ TEST_P(WheelLegibility, EveryDrawingAtEverySizeReads)
     // case.
     // Each case's findings are also counted in overlaps_<chart>.txt beside
     // the pictures; a case that fails writes its picture whatever its size.
+    // The column measures of every case go to column_rules_<chart>.txt,
+    // printed as well; they fail no case yet.
     QList<Outcome> failed;
-    QString overlaps, gaveWay;
+    QString overlaps, gaveWay, columnRules;
     int cases = 0;
     auto judge = [&](const Outcome& o, Drawing d, const QString& size) {
+        columnRules += QStringLiteral("%1: %2\n").arg(o.name.section(QLatin1Char('\n'), 0, 0), o.columns.Counts());
         EXPECT_LE(o.gaveWay, MostGivingWay(chart->key, d, size))
             << o.name.section(QLatin1Char('\n'), 0, 0).toStdString()
             << ": findings set apart as giving way (gave_way_" << chart->key << ".txt)";
@@ -858,6 +740,11 @@ TEST_P(WheelLegibility, EveryDrawingAtEverySizeReads)
     QFile givingWay(legibility_test::PictureDir() + QStringLiteral("/gave_way_%1.txt").arg(QString::fromLatin1(chart->key)));
     if (givingWay.open(QIODevice::WriteOnly | QIODevice::Truncate))
         givingWay.write(gaveWay.toUtf8());
+    QFile columnSummary(legibility_test::PictureDir() +
+                        QStringLiteral("/column_rules_%1.txt").arg(QString::fromLatin1(chart->key)));
+    if (columnSummary.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        columnSummary.write(columnRules.toUtf8());
+    std::printf("%s:\n%s", qPrintable(columnSummary.fileName()), columnRules.toUtf8().constData());
     QString all;
     for (const Outcome& o : failed)
         all += o.name + QLatin1Char('\n');
@@ -868,17 +755,7 @@ TEST_P(WheelLegibility, EveryDrawingAtEverySizeReads)
 // 1024 and 800 pixels wide (85 % of the screen; its height is fixed).
 TEST_P(WheelLegibility, SynastryStripsRead)
 {
-    const core::CoreState& st = core::State();
-    wheels::KestLineInputs in;
-    for (int p = 1; p <= 16; ++p) {
-        in.natalLongitude[size_t(p)] = st.NatalLongitude[size_t(p)];
-        in.secondLongitude[size_t(p)] = st.TransitLongitude[size_t(p)];
-    }
-    in.natalRetroFlags = st.NatalRetroFlags;
-    in.secondRetroFlags = st.TransitRetroFlags;
-    in.natalName = st.NatalName;
-    in.secondName = QStringLiteral("2nd Person");
-    pages::LoadSynastryOrbs(in.orbs);
+    const wheels::KestLineInputs in = legibility_test::SynastryInputs();
     QString all;
     for (int screenWidth : {1280, 1024, 800}) {
         const QSize client(int(screenWidth * 0.85), platform::TwipsToPixels(4000));
