@@ -3,6 +3,7 @@
 // date "dd mmm yyyy", time "10.43", A or P, zone, longitude, latitude,
 // e-mail) read and written by the record-file rules.
 #include "core/InputSnapshot.h"
+#include "core/RecordSpans.h"
 #include "core/Records.h"
 #include <QDate>
 #include <QString>
@@ -19,6 +20,7 @@ struct BirthRecord {
     QString name, date, time, amPm, zone, longitude, latitude, email;
 
     static BirthRecord FromFields(const QStringList& f);
+    static BirthRecord FromFields(const QStringView* f);
     QStringList Fields() const;
 };
 
@@ -31,7 +33,9 @@ struct NamesFileContent {
     bool opened = false;
     bool exists = false;          // something is at the path (it may be unreadable)
     QString error;                // why it could not be opened
-    std::vector<BirthRecord> records;
+    RecordSpans<BirthRecord, kNameRecordFields> records;   // in file order
+    // The records in the names list's order (filled by KeptNamesFile).
+    std::vector<quint32> sorted;
     bool shortRecord = false;
     bool dataAfterEnd = false;
     bool latin1 = false;          // the file was not valid UTF-8

@@ -41,6 +41,11 @@ using RecordTaker = std::function<void(const QStringView* fields)>;
 RecordReadResult ScanRecords(QStringView text, int fieldsPerRecord, const RecordTaker& take);
 RecordReadResult ScanRecordsByLine(QStringView text, int fieldsPerRecord, const RecordTaker& take);
 
+// The fields (fieldsPerRecord of them) of the record whose first field is
+// first, a part of text handed out by a scan of text: found again as the
+// scan found them. False when text ends before the last of them.
+bool FieldsOfRecord(QStringView text, QStringView first, int fieldsPerRecord, QStringView* fields);
+
 // Copies of field texts that repeat from record to record (a zone, a
 // region, A or P, a coordinate): the first copy of each text is handed out
 // again for the same text, so that the records share it. The store grows

@@ -146,12 +146,8 @@ void Geograph::LoadCityList(std::shared_ptr<const core::CityFileContent> kept)
                                   .arg(QDir::toNativeSeparators(core::Config().CityFilePath))
                                   .arg(core::kCityFileLimit / (1024 * 1024)),
                               QStringLiteral("Warning!"), platform::MsgIcon::Exclamation);
-    QStringList keys;
-    keys.reserve(static_cast<qsizetype>(file.records.size()));
-    for (const core::CityRecord& r : file.records)
-        keys << r.Key();
     filling_ = true;
-    const core::WidestRow widest = CitiesOnFile->Fill(std::move(keys));
+    const core::WidestRow widest = CitiesOnFile->Fill(std::make_shared<const core::CityKeyRows>(file, file_), file.sorted);
     filling_ = false;
     WidenToThePlaces(widest.width);
     if (file.shortRecord || file.brokenLines > 0)
@@ -191,13 +187,10 @@ bool Geograph::CitiesOnFile_Click()
     if (row < 0)
         return false;
     // The first place of that key, in the file's order.
-    const QString key = CitiesOnFile->text(row);
-    const auto& places = file_->records;
-    const auto found =
-        std::find_if(places.begin(), places.end(), [&key](const core::CityRecord& r) { return r.Key() == key; });
-    if (found == places.end())
+    const qsizetype first = CitiesOnFile->firstGivenRowLike(row);
+    if (first < 0 || size_t(first) >= file_->records.size())
         return false;
-    const core::CityRecord& place = *found;
+    const core::CityRecord place = file_->records[size_t(first)];
     const bool diurnal = core::SecondPersonTicked();
     auto formatError = [] {
         platform::ShowMessage(core::CityRecordFormatErrorText(), QStringLiteral("Error!"), platform::MsgIcon::Stop);
