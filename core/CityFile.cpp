@@ -50,7 +50,7 @@ QStringView CityKeyRows::Text(qsizetype row, QString* scratch) const
     return CityKey(f, scratch);
 }
 
-CityFileContent ReadCityFile(const QString& path)
+CityFileContent ReadCityFile(const QString& path, ReadProgress* progress)
 {
     CityFileContent c;
     auto file = platform::ReadTextFile(path, &c.error, kCityFileLimit);
@@ -61,6 +61,8 @@ CityFileContent ReadCityFile(const QString& path)
     file->bytes = QByteArray();
     c.records.SetText(std::move(file->text));
     file.reset();
+    if (progress)
+        progress->Reached(40);
     // One place to a line: a line that does not hold a whole place (typed
     // without its commas, say) is left out, and the places after it are
     // read as they stand.
@@ -77,16 +79,20 @@ CityFileContent ReadCityFile(const QString& path)
             c.records.Add(asIs ? key : f[0], asIs);
         });
     c.records.ShrinkToFit();
+    if (progress)
+        progress->Reached(65);
     c.shortRecord = r.shortRecord;
     c.brokenLines = r.brokenLines;
     return c;
 }
 
-std::shared_ptr<const CityFileContent> KeptCityFile(const QString& path)
+std::shared_ptr<const CityFileContent> KeptCityFile(const QString& path, ReadProgress* progress)
 {
-    auto readSorted = [](const QString& p) {
-        CityFileContent c = ReadCityFile(p);
+    auto readSorted = [progress](const QString& p) {
+        CityFileContent c = ReadCityFile(p, progress);
         c.sorted = SortedRows(CityKeyRows(c));
+        if (progress)
+            progress->Reached(ReadProgress::kTotal);
         return c;
     };
     return State().KeptCities.Get(path, readSorted, [](const CityFileContent& c) { return c.opened; });

@@ -39,11 +39,12 @@ struct CityFileContent {
     int brokenLines = 0;     // lines left out: they did not hold a whole place
 };
 
-CityFileContent ReadCityFile(const QString& path);
+// progress, when given, is told how far the read has got.
+CityFileContent ReadCityFile(const QString& path, ReadProgress* progress = nullptr);
 // The city file at path as it was last read, kept while the file is
 // unchanged (its size and times; see core/KeptFile.h): read again only
 // when it changed. A file that could not be read is not kept.
-std::shared_ptr<const CityFileContent> KeptCityFile(const QString& path);
+std::shared_ptr<const CityFileContent> KeptCityFile(const QString& path, ReadProgress* progress = nullptr);
 
 // The places' keys as the rows of a list; owner keeps the places alive.
 class CityKeyRows : public RowTexts {

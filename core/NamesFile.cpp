@@ -122,7 +122,7 @@ BirthRecord BirthRecord::FromFields(const QStringView* f)
     return {own(f[0]), own(f[1]), own(f[2]), own(f[3]), own(f[4]), own(f[5]), own(f[6]), own(f[7])};
 }
 
-NamesFileContent ReadNamesFile(const QString& path)
+NamesFileContent ReadNamesFile(const QString& path, ReadProgress* progress)
 {
     NamesFileContent c;
     c.exists = QFileInfo::exists(path);
@@ -138,6 +138,8 @@ NamesFileContent ReadNamesFile(const QString& path)
     file->bytes = QByteArray();
     c.records.SetText(std::move(file->text));
     file.reset();
+    if (progress)
+        progress->Reached(40);
     // A record to a line, as the program writes them: room for that many.
     const QStringView text(c.records.Text());
     qsizetype lines = text.count(QLatin1Char('\n'));
@@ -147,16 +149,20 @@ NamesFileContent ReadNamesFile(const QString& path)
     const RecordReadResult r =
         ScanRecords(text, kNameRecordFields, [&c](const QStringView* f) { c.records.Add(f[0]); });
     c.records.ShrinkToFit();
+    if (progress)
+        progress->Reached(65);
     c.shortRecord = r.shortRecord;
     c.dataAfterEnd = r.dataAfterEnd;
     return c;
 }
 
-std::shared_ptr<const NamesFileContent> KeptNamesFile(const QString& path)
+std::shared_ptr<const NamesFileContent> KeptNamesFile(const QString& path, ReadProgress* progress)
 {
-    auto readSorted = [](const QString& p) {
-        NamesFileContent c = ReadNamesFile(p);
+    auto readSorted = [progress](const QString& p) {
+        NamesFileContent c = ReadNamesFile(p, progress);
         c.sorted = SortedRows(FirstFieldRows(c.records));
+        if (progress)
+            progress->Reached(ReadProgress::kTotal);
         return c;
     };
     return State().KeptNames.Get(path, readSorted, [](const NamesFileContent& c) { return c.opened; });

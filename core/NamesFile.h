@@ -41,11 +41,12 @@ struct NamesFileContent {
     bool latin1 = false;          // the file was not valid UTF-8
 };
 
-NamesFileContent ReadNamesFile(const QString& path);
+// progress, when given, is told how far the read has got.
+NamesFileContent ReadNamesFile(const QString& path, ReadProgress* progress = nullptr);
 // The names file at path as it was last read, kept while the file is
 // unchanged (its size and times; see core/KeptFile.h): read again only
 // when it changed. A file that could not be read is not kept.
-std::shared_ptr<const NamesFileContent> KeptNamesFile(const QString& path);
+std::shared_ptr<const NamesFileContent> KeptNamesFile(const QString& path, ReadProgress* progress = nullptr);
 // The next KeptNamesFile reads its file again; the program's own saves of
 // a names file call it.
 void ForgetKeptNamesFile();

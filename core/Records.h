@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -66,6 +67,14 @@ private:
     size_t SlotOf(quint32 hash, QStringView text) const;
     std::vector<Slot> slots_;
     std::vector<QString> texts_;
+};
+
+// How far a long read has got (done of kTotal), told from the thread that
+// reads to the one that shows it.
+struct ReadProgress {
+    static constexpr int kTotal = 100;
+    std::atomic<int> done{0};
+    void Reached(int part) { done.store(part, std::memory_order_relaxed); }
 };
 
 // One record as written: the fields joined by "," and CR LF.

@@ -7,6 +7,7 @@
 #include "core/windows/InputBoxes.h"
 #include "core/windows/InputTargets.h"
 #include "core/windows/LongList.h"
+#include "core/windows/LongRead.h"
 #include "core/windows/Names.h"
 #include "core/windows/StartRow.h"
 #include "platform/WindowManagerRules.h"
@@ -40,6 +41,13 @@ public:
 private:
     std::shared_ptr<const void> held_;
 };
+
+// The city file, read on a worker thread while the windows keep painting
+// when it has to be read (see core/windows/LongRead.h).
+std::shared_ptr<const core::CityFileContent> KeptCityFileShowingProgress(const QString& path)
+{
+    return core::ReadShowingProgress([&path](core::ReadProgress& p) { return core::KeptCityFile(path, &p); });
+}
 
 void ConnectService(QPushButton* b, const QString& service)
 {
@@ -117,7 +125,7 @@ void Geograph::Form_Load()
     const QString resolved = path.isEmpty() ? platform::ResolvePath(core::State().AppPath, QStringLiteral("GA_MA.LL"))
                                             : platform::ResolvePath(path);
     ShowCityFileName();
-    const auto file = core::KeptCityFile(resolved);
+    const auto file = KeptCityFileShowingProgress(resolved);
     LoadCityList(file);
     if (!file->opened)
         platform::ShowMessage(QStringLiteral("The cities file %1 cannot be opened (%2). Please choose another one "
@@ -178,7 +186,7 @@ void Geograph::ShowCityFile(const QString& path)
 {
     core::Config().CityFilePath = path;
     ShowCityFileName();
-    LoadCityList(core::KeptCityFile(platform::ResolvePath(path)));
+    LoadCityList(KeptCityFileShowingProgress(platform::ResolvePath(path)));
 }
 
 bool Geograph::CitiesOnFile_Click()

@@ -174,11 +174,11 @@ void LongList::keyboardSearch(const QString& search)
 {
     // As QAbstractItemView searches: a key after a pause starts a new
     // search from the row after the current one; keys in quick succession
-    // extend it from the current row; the same key typed again goes on to
-    // the next row starting with it. The first row from there (round to
-    // the top) that starts with the keys, capitals ignored, becomes
-    // current. The rows being sorted, those that start with the keys stand
-    // together, found by a binary search.
+    // extend it from the current row, or from the row after it while they
+    // are all one key. The first row from there (round to the top) that
+    // starts with the keys, capitals ignored, becomes current. The rows
+    // being sorted, those that start with the keys stand together, found
+    // by a binary search.
     const int rows = count();
     if (rows == 0)
         return;
@@ -192,16 +192,12 @@ void LongList::keyboardSearch(const QString& search)
     } else {
         typed_ += search;
     }
-    bool sameKey = false;
-    if (typed_.size() > 1) {
-        sameKey = typed_.count(typed_.back()) == typed_.size();
-        skipRow = skipRow || sameKey;
-    }
-    const QString sought = sameKey ? QString(typed_.front()) : typed_;
+    if (typed_.size() > 1 && typed_.count(typed_.back()) == typed_.size())
+        skipRow = true;
     int start = current >= 0 ? current : 0;
     if (skipRow)
         start = start < rows - 1 ? start + 1 : 0;
-    const RowRange found = RowsStartingWith(*rows_->Texts(), rows_->Order(), sought);
+    const RowRange found = RowsStartingWith(*rows_->Texts(), rows_->Order(), typed_);
     if (found.from == found.to)
         return;
     const int row = start >= found.from && start < found.to ? start : static_cast<int>(found.from);

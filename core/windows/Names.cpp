@@ -7,6 +7,7 @@
 #include "core/windows/InputBoxes.h"
 #include "core/windows/InputTargets.h"
 #include "core/windows/LongList.h"
+#include "core/windows/LongRead.h"
 #include "core/windows/TimeZone.h"
 #include "core/StateHooks.h"
 #include "platform/WindowManagerRules.h"
@@ -46,6 +47,13 @@ void ConnectServiceButton(QPushButton* b, const QString& service)
 {
     b->setEnabled(platform::HasService(service));
     QObject::connect(b, &QPushButton::clicked, b, [service] { platform::CallService(service); });
+}
+
+// The names file, read on a worker thread while the windows keep
+// painting when it has to be read (see core/windows/LongRead.h).
+std::shared_ptr<const core::NamesFileContent> KeptNamesFileShowingProgress(const QString& path)
+{
+    return core::ReadShowingProgress([&path](core::ReadProgress& p) { return core::KeptNamesFile(path, &p); });
 }
 
 std::function<QString()>& NewFileChooser()
@@ -140,7 +148,7 @@ void Names::Form_Load()
     std::shared_ptr<const core::NamesFileContent> file;
     QString unreadable;   // told once, for the first file there that could not be read
     if (!cfg.NamesFilePath.isEmpty()) {
-        file = core::KeptNamesFile(platform::ResolvePath(cfg.NamesFilePath));
+        file = KeptNamesFileShowingProgress(platform::ResolvePath(cfg.NamesFilePath));
         if (!file->opened && file->exists)
             unreadable = core::NamesFileUnreadableText(cfg.NamesFilePath, file->error);
     }
@@ -148,7 +156,7 @@ void Names::Form_Load()
         // The default file takes the missing one's place: the label, Edit
         // this List and Save name the file that is on show.
         cfg.NamesFilePath = defaultPath;
-        file = core::KeptNamesFile(defaultPath);
+        file = KeptNamesFileShowingProgress(defaultPath);
         if (!file->opened && file->exists && unreadable.isEmpty())
             unreadable = core::NamesFileUnreadableText(defaultPath, file->error);
     }
@@ -205,7 +213,7 @@ void Names::ShowNamesFile(const QString& path)
     core::Config().NamesFilePath = path;
     st.LockedNameIndex = 0;
     ShowNameFileName();
-    auto file = core::KeptNamesFile(platform::ResolvePath(path));
+    auto file = KeptNamesFileShowingProgress(platform::ResolvePath(path));
     if (!file->opened && file->exists)
         ShowError(core::NamesFileUnreadableText(path, file->error));
     LoadNameList(std::move(file));
