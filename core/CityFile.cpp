@@ -67,10 +67,6 @@ CityFileContent ReadCityFile(const QString& path, ReadProgress* progress)
     // without its commas, say) is left out, and the places after it are
     // read as they stand.
     const QStringView text(c.records.Text());
-    qsizetype lines = text.count(QLatin1Char('\n'));
-    if (lines == 0)
-        lines = text.count(QLatin1Char('\r'));
-    c.records.Reserve(static_cast<size_t>(lines) + 1);
     const RecordReadResult r =
         ScanRecordsByLine(text, kCityRecordFields, [&c](const QStringView* f) {
             QString scratch;

@@ -140,12 +140,7 @@ NamesFileContent ReadNamesFile(const QString& path, ReadProgress* progress)
     file.reset();
     if (progress)
         progress->Reached(40);
-    // A record to a line, as the program writes them: room for that many.
     const QStringView text(c.records.Text());
-    qsizetype lines = text.count(QLatin1Char('\n'));
-    if (lines == 0)
-        lines = text.count(QLatin1Char('\r'));
-    c.records.Reserve(static_cast<size_t>(lines) + 1);
     const RecordReadResult r =
         ScanRecords(text, kNameRecordFields, [&c](const QStringView* f) { c.records.Add(f[0]); });
     c.records.ShrinkToFit();

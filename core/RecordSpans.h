@@ -41,7 +41,6 @@ public:
         spans_.push_back({static_cast<quint32>(row.data() - text_.constData()),
                           static_cast<quint32>(row.size()) | (asIs ? 0u : kPutTogether)});
     }
-    void Reserve(size_t n) { spans_.reserve(n); }
     void ShrinkToFit()
     {
         if (spans_.capacity() > spans_.size() + spans_.size() / 8 + 16)
