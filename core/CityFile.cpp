@@ -61,8 +61,7 @@ CityFileContent ReadCityFile(const QString& path, ReadProgress* progress)
     file->bytes = QByteArray();
     c.records.SetText(std::move(file->text));
     file.reset();
-    if (progress)
-        progress->Reached(40);
+    Reached(progress, 40);
     // One place to a line: a line that does not hold a whole place (typed
     // without its commas, say) is left out, and the places after it are
     // read as they stand.
@@ -75,8 +74,7 @@ CityFileContent ReadCityFile(const QString& path, ReadProgress* progress)
             c.records.Add(asIs ? key : f[0], asIs);
         });
     c.records.ShrinkToFit();
-    if (progress)
-        progress->Reached(65);
+    Reached(progress, 65);
     c.shortRecord = r.shortRecord;
     c.brokenLines = r.brokenLines;
     return c;
@@ -87,8 +85,7 @@ std::shared_ptr<const CityFileContent> KeptCityFile(const QString& path, ReadPro
     auto readSorted = [progress](const QString& p) {
         CityFileContent c = ReadCityFile(p, progress);
         c.sorted = SortedRows(CityKeyRows(c));
-        if (progress)
-            progress->Reached(ReadProgress::kTotal);
+        Reached(progress, ReadProgress::kTotal);
         return c;
     };
     return State().KeptCities.Get(path, readSorted, [](const CityFileContent& c) { return c.opened; });

@@ -60,9 +60,15 @@ std::vector<quint32> SortedRows(const RowTexts& rows)
     static constexpr size_t kHeadBytes = 16;
     const size_t count = static_cast<size_t>(std::max<qsizetype>(rows.Count(), 0));
     std::vector<Keyed> keyed(count);
-    std::string folded;
-    size_t used = 0;   // of folded
     QString scratch;
+    // Room for every text at a byte a character and a quarter more, so
+    // that the buffer is seldom made again (the old and the new one held
+    // at once) for letters beyond ASCII.
+    size_t units = 0;
+    for (size_t i = 0; i < count; ++i)
+        units += size_t(rows.Text(static_cast<qsizetype>(i), &scratch).size());
+    std::string folded(units + units / 4 + 64, '\0');
+    size_t used = 0;   // of folded
     for (size_t i = 0; i < count; ++i) {
         Keyed& k = keyed[i];
         k.index = static_cast<quint32>(i);

@@ -138,14 +138,12 @@ NamesFileContent ReadNamesFile(const QString& path, ReadProgress* progress)
     file->bytes = QByteArray();
     c.records.SetText(std::move(file->text));
     file.reset();
-    if (progress)
-        progress->Reached(40);
+    Reached(progress, 40);
     const QStringView text(c.records.Text());
     const RecordReadResult r =
         ScanRecords(text, kNameRecordFields, [&c](const QStringView* f) { c.records.Add(f[0]); });
     c.records.ShrinkToFit();
-    if (progress)
-        progress->Reached(65);
+    Reached(progress, 65);
     c.shortRecord = r.shortRecord;
     c.dataAfterEnd = r.dataAfterEnd;
     return c;
@@ -156,8 +154,7 @@ std::shared_ptr<const NamesFileContent> KeptNamesFile(const QString& path, ReadP
     auto readSorted = [progress](const QString& p) {
         NamesFileContent c = ReadNamesFile(p, progress);
         c.sorted = SortedRows(FirstFieldRows(c.records));
-        if (progress)
-            progress->Reached(ReadProgress::kTotal);
+        Reached(progress, ReadProgress::kTotal);
         return c;
     };
     return State().KeptNames.Get(path, readSorted, [](const NamesFileContent& c) { return c.opened; });

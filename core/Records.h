@@ -76,6 +76,12 @@ struct ReadProgress {
     std::atomic<int> done{0};
     void Reached(int part) { done.store(part, std::memory_order_relaxed); }
 };
+// Tells progress (when there is one) that the read reached part.
+inline void Reached(ReadProgress* progress, int part)
+{
+    if (progress)
+        progress->Reached(part);
+}
 
 // One record as written: the fields joined by "," and CR LF.
 QString RecordLine(const QStringList& fields);
