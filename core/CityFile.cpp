@@ -1,6 +1,7 @@
 #include "core/CityFile.h"
 
 #include "core/CoreState.h"
+#include "core/ListRows.h"
 #include "core/NumberReader.h"
 #include "platform/TextFile.h"
 
@@ -23,7 +24,33 @@ int LeadingInt(const QString& s)
 
 } // namespace
 
-CityFileContent ReadCityFile(const QString& path)
+QStringView CityKey(const QStringView* f, QString* scratch)
+{
+    const QChar* city = f[0].data();
+    const qsizetype joined = f[0].size() + 1;
+    if (city && f[1].data() == city + joined && city[f[0].size()] == QLatin1Char(','))
+        return QStringView(city, joined + f[1].size());
+    *scratch = f[0].toString() + QLatin1Char(',') + f[1].toString();
+    return *scratch;
+}
+
+CityRecord CityRecord::FromFields(const QStringView* f)
+{
+    QString scratch;
+    return {CityKey(f, &scratch).toString(), f[2].toString(), f[3].toString(), f[4].toString()};
+}
+
+QStringView CityKeyRows::Text(qsizetype row, QString* scratch) const
+{
+    const size_t i = static_cast<size_t>(row);
+    if (file_.records.RowAsIs(i))
+        return file_.records.Row(i);
+    QStringView f[2];   // the city and its region
+    file_.records.FieldsOf(i, f, 2);
+    return CityKey(f, scratch);
+}
+
+CityFileContent ReadCityFile(const QString& path, ReadProgress* progress)
 {
     CityFileContent c;
     auto file = platform::ReadTextFile(path, &c.error, kCityFileLimit);
@@ -32,39 +59,36 @@ CityFileContent ReadCityFile(const QString& path)
     c.opened = true;
     c.truncated = file->truncated;
     file->bytes = QByteArray();
+    c.records.SetText(std::move(file->text));
+    file.reset();
+    Reached(progress, 40);
     // One place to a line: a line that does not hold a whole place (typed
     // without its commas, say) is left out, and the places after it are
-    // read as they stand. Each field is copied once out of the text, those
-    // that repeat from place to place shared between the places.
-    const QStringView text(file->text);
-    size_t ends[2] = {0, 0};   // of LF and of CR, counted in one pass
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
-        ends[0] += u == u'\n';
-        ends[1] += u == u'\r';
-    }
-    c.records.reserve(std::max(ends[0], ends[1]) + 1);
-    // The key is copied whole from the line when the city and its region
-    // stand there side by side, as they do unless quoted.
-    SharedFieldTexts longitudes, latitudes, zones;
-    const RecordReadResult r = ScanRecordsByLine(text, kCityRecordFields, [&](const QStringView* f) {
-        const QChar* city = f[0].data();
-        const qsizetype joined = f[0].size() + 1;
-        const bool sideBySide = city && f[1].data() == city + joined && city[f[0].size()] == QLatin1Char(',');
-        QString key = sideBySide ? QStringView(city, joined + f[1].size()).toString()
-                                 : f[0].toString() + QLatin1Char(',') + f[1].toString();
-        c.records.push_back({std::move(key), longitudes.Take(f[2]), latitudes.Take(f[3]), zones.Take(f[4])});
-    });
-    if (c.records.capacity() > c.records.size() + c.records.size() / 8 + 16)
-        c.records.shrink_to_fit();
+    // read as they stand.
+    const QStringView text(c.records.Text());
+    const RecordReadResult r =
+        ScanRecordsByLine(text, kCityRecordFields, [&c](const QStringView* f) {
+            QString scratch;
+            const QStringView key = CityKey(f, &scratch);
+            const bool asIs = key.data() == f[0].data();
+            c.records.Add(asIs ? key : f[0], asIs);
+        });
+    c.records.ShrinkToFit();
+    Reached(progress, 65);
     c.shortRecord = r.shortRecord;
     c.brokenLines = r.brokenLines;
     return c;
 }
 
-std::shared_ptr<const CityFileContent> KeptCityFile(const QString& path)
+std::shared_ptr<const CityFileContent> KeptCityFile(const QString& path, ReadProgress* progress)
 {
-    return State().KeptCities.Get(path, ReadCityFile, [](const CityFileContent& c) { return c.opened; });
+    auto readSorted = [progress](const QString& p) {
+        CityFileContent c = ReadCityFile(p, progress);
+        c.sorted = SortedRows(CityKeyRows(c));
+        Reached(progress, ReadProgress::kTotal);
+        return c;
+    };
+    return State().KeptCities.Get(path, readSorted, [](const CityFileContent& c) { return c.opened; });
 }
 
 QString CityFileErrorText()

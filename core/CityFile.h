@@ -1,6 +1,7 @@
 #pragma once
 // City files (*.LL): five fields per place (city, region, longitude text
 // "74W00" / "118E15", latitude text "40N43", zone in hours west positive).
+#include "core/RecordSpans.h"
 #include "core/Records.h"
 #include <QString>
 #include <memory>
@@ -15,7 +16,13 @@ struct CityRecord {
     QString key;   // "city,region", as the city list shows the place
     QString longitude, latitude, zone;
     const QString& Key() const { return key; }
+    static CityRecord FromFields(const QStringView* f);
 };
+
+// The key of a place ("city,region") from its fields: a part of the text
+// when the city and region stand there side by side, else put together in
+// *scratch.
+QStringView CityKey(const QStringView* fields, QString* scratch);
 
 // The most of a city file the program reads; the places beyond are left
 // out (and told).
@@ -25,16 +32,34 @@ struct CityFileContent {
     bool opened = false;
     QString error;           // why it could not be opened
     bool truncated = false;  // longer than kCityFileLimit: the places after it are left out
-    std::vector<CityRecord> records;
+    RecordSpans<CityRecord, kCityRecordFields> records;   // in file order
+    // The places in the city list's order (filled by KeptCityFile).
+    std::vector<quint32> sorted;
     bool shortRecord = false;
     int brokenLines = 0;     // lines left out: they did not hold a whole place
 };
 
-CityFileContent ReadCityFile(const QString& path);
+// progress, when given, is told how far the read has got.
+CityFileContent ReadCityFile(const QString& path, ReadProgress* progress = nullptr);
 // The city file at path as it was last read, kept while the file is
 // unchanged (its size and times; see core/KeptFile.h): read again only
 // when it changed. A file that could not be read is not kept.
-std::shared_ptr<const CityFileContent> KeptCityFile(const QString& path);
+std::shared_ptr<const CityFileContent> KeptCityFile(const QString& path, ReadProgress* progress = nullptr);
+
+// The places' keys as the rows of a list; owner keeps the places alive.
+class CityKeyRows : public RowTexts {
+public:
+    explicit CityKeyRows(const CityFileContent& file, std::shared_ptr<const void> owner = {})
+        : file_(file), owner_(std::move(owner))
+    {
+    }
+    qsizetype Count() const override { return static_cast<qsizetype>(file_.records.size()); }
+    QStringView Text(qsizetype row, QString* scratch) const override;
+
+private:
+    const CityFileContent& file_;
+    std::shared_ptr<const void> owner_;
+};
 
 QString CityFileErrorText();
 QString CityRecordFormatErrorText();

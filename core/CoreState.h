@@ -6,6 +6,7 @@
 // (elements 1 to 12 MC first, element 13 always 0).
 #include "core/KeptFile.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -183,12 +184,12 @@ struct CoreState {
     // Input windows
     int ZoneTargetForm = 0;   // window the time-zone list writes into: 0 natal, -1 diurnal
 
-    // Names list: records in file order (element i is the i-th record from
-    // 0; the array ends with one spare element). The names list keeps its
-    // records whole (the Names window's kept names file); here are only
-    // their date texts, which a click may rewrite. The city list keeps its
-    // places whole (the Cities window's kept city file).
-    QStringList NameDate = QStringList(1, QString());
+    // Names list: the date texts of the records a click copied, by the
+    // record's place in the file from 0 (a year-first order rewrites them
+    // and later clicks read the rewritten text). The names list keeps its
+    // records (the Names window's kept names file); the city list keeps
+    // its places (the Cities window's kept city file).
+    QHash<qsizetype, QString> NameDate;
     // The names and city files as the lists last read them, kept while the
     // files are unchanged (core::KeptNamesFile, core::KeptCityFile).
     KeptFile<NamesFileContent> KeptNames;

@@ -4,6 +4,7 @@
 #include "core/Formatting.h"
 #include "core/Config.h"
 #include "core/CoreState.h"
+#include "core/ListRows.h"
 #include "core/NumberReader.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -115,40 +116,13 @@ QStringList BirthRecord::Fields() const
     return {name, date, time, amPm, zone, longitude, latitude, email};
 }
 
-namespace {
-
-// The records of a names file's text in one pass: each field copied once
-// out of the text, the fields that repeat from record to record (dates,
-// times, A or P, zones, places) shared between the records.
-RecordReadResult TakeNameRecords(const QString& text, std::vector<BirthRecord>* records)
+BirthRecord BirthRecord::FromFields(const QStringView* f)
 {
-    // A record to a line, as the program writes them: room for that many.
-    const QStringView view(text);
-    qsizetype lines = view.count(QLatin1Char('\n'));
-    if (lines == 0)
-        lines = view.count(QLatin1Char('\r'));
-    records->reserve(static_cast<size_t>(lines) + 1);
-    auto own = [](QStringView f) { return f.isEmpty() ? QString() : f.toString(); };
-    SharedFieldTexts dates, times, amPm, zones, longitudes, latitudes;
-    const RecordReadResult r = ScanRecords(view, kNameRecordFields, [&](const QStringView* f) {
-        BirthRecord& b = records->emplace_back();
-        b.name = own(f[0]);
-        b.date = dates.Take(f[1]);
-        b.time = times.Take(f[2]);
-        b.amPm = amPm.Take(f[3]);
-        b.zone = zones.Take(f[4]);
-        b.longitude = longitudes.Take(f[5]);
-        b.latitude = latitudes.Take(f[6]);
-        b.email = own(f[7]);
-    });
-    if (records->capacity() > records->size() + records->size() / 8 + 16)
-        records->shrink_to_fit();
-    return r;
+    auto own = [](QStringView v) { return v.isEmpty() ? QString() : v.toString(); };
+    return {own(f[0]), own(f[1]), own(f[2]), own(f[3]), own(f[4]), own(f[5]), own(f[6]), own(f[7])};
 }
 
-} // namespace
-
-NamesFileContent ReadNamesFile(const QString& path)
+NamesFileContent ReadNamesFile(const QString& path, ReadProgress* progress)
 {
     NamesFileContent c;
     c.exists = QFileInfo::exists(path);
@@ -162,15 +136,28 @@ NamesFileContent ReadNamesFile(const QString& path)
     c.opened = true;
     c.latin1 = file->encoding == platform::TextEncoding::Latin1;
     file->bytes = QByteArray();
-    const RecordReadResult r = TakeNameRecords(file->text, &c.records);
+    c.records.SetText(std::move(file->text));
+    file.reset();
+    Reached(progress, 40);
+    const QStringView text(c.records.Text());
+    const RecordReadResult r =
+        ScanRecords(text, kNameRecordFields, [&c](const QStringView* f) { c.records.Add(f[0]); });
+    c.records.ShrinkToFit();
+    Reached(progress, 65);
     c.shortRecord = r.shortRecord;
     c.dataAfterEnd = r.dataAfterEnd;
     return c;
 }
 
-std::shared_ptr<const NamesFileContent> KeptNamesFile(const QString& path)
+std::shared_ptr<const NamesFileContent> KeptNamesFile(const QString& path, ReadProgress* progress)
 {
-    return State().KeptNames.Get(path, ReadNamesFile, [](const NamesFileContent& c) { return c.opened; });
+    auto readSorted = [progress](const QString& p) {
+        NamesFileContent c = ReadNamesFile(p, progress);
+        c.sorted = SortedRows(FirstFieldRows(c.records));
+        Reached(progress, ReadProgress::kTotal);
+        return c;
+    };
+    return State().KeptNames.Get(path, readSorted, [](const NamesFileContent& c) { return c.opened; });
 }
 
 void ForgetKeptNamesFile()
@@ -467,7 +454,8 @@ NamesSaveResult SaveRecordToNamesFile(const QString& path, const BirthRecord& re
             return result;
         }
         latin1 = file->encoding == platform::TextEncoding::Latin1;
-        const RecordReadResult r = TakeNameRecords(file->text, &old);
+        const RecordReadResult r = ScanRecords(file->text, kNameRecordFields,
+                                               [&old](const QStringView* f) { old.push_back(BirthRecord::FromFields(f)); });
         if (!r.clean()) {
             result.message = NamesFileSaveRefusedText(path, r.dataAfterEnd);
             return result;

@@ -3,6 +3,7 @@
 // date "dd mmm yyyy", time "10.43", A or P, zone, longitude, latitude,
 // e-mail) read and written by the record-file rules.
 #include "core/InputSnapshot.h"
+#include "core/RecordSpans.h"
 #include "core/Records.h"
 #include <QDate>
 #include <QString>
@@ -19,6 +20,7 @@ struct BirthRecord {
     QString name, date, time, amPm, zone, longitude, latitude, email;
 
     static BirthRecord FromFields(const QStringList& f);
+    static BirthRecord FromFields(const QStringView* f);
     QStringList Fields() const;
 };
 
@@ -31,17 +33,20 @@ struct NamesFileContent {
     bool opened = false;
     bool exists = false;          // something is at the path (it may be unreadable)
     QString error;                // why it could not be opened
-    std::vector<BirthRecord> records;
+    RecordSpans<BirthRecord, kNameRecordFields> records;   // in file order
+    // The records in the names list's order (filled by KeptNamesFile).
+    std::vector<quint32> sorted;
     bool shortRecord = false;
     bool dataAfterEnd = false;
     bool latin1 = false;          // the file was not valid UTF-8
 };
 
-NamesFileContent ReadNamesFile(const QString& path);
+// progress, when given, is told how far the read has got.
+NamesFileContent ReadNamesFile(const QString& path, ReadProgress* progress = nullptr);
 // The names file at path as it was last read, kept while the file is
 // unchanged (its size and times; see core/KeptFile.h): read again only
 // when it changed. A file that could not be read is not kept.
-std::shared_ptr<const NamesFileContent> KeptNamesFile(const QString& path);
+std::shared_ptr<const NamesFileContent> KeptNamesFile(const QString& path, ReadProgress* progress = nullptr);
 // The next KeptNamesFile reads its file again; the program's own saves of
 // a names file call it.
 void ForgetKeptNamesFile();

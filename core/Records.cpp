@@ -165,6 +165,24 @@ RecordReadResult ScanRecordsByLine(QStringView text, int fieldsPerRecord, const 
     return r;
 }
 
+bool FieldsOfRecord(QStringView text, QStringView first, int fieldsPerRecord, QStringView* fields)
+{
+    // A field read without quotes never follows a quote (a blank, a
+    // delimiter or nothing stands before it), so the quote before the
+    // first field opened it.
+    qsizetype at = first.data() - text.data();
+    if (at < 0 || at > text.size())
+        return false;
+    if (at > 0 && text[at - 1] == QLatin1Char('"'))
+        --at;
+    FieldReader reader(text.sliced(at));
+    for (int k = 0; k < fieldsPerRecord; ++k) {
+        if (!reader.next(&fields[k]))
+            return false;
+    }
+    return true;
+}
+
 RecordReadResult ReadRecords(const QString& text, int fieldsPerRecord)
 {
     std::vector<QStringList> records;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -41,6 +42,11 @@ using RecordTaker = std::function<void(const QStringView* fields)>;
 RecordReadResult ScanRecords(QStringView text, int fieldsPerRecord, const RecordTaker& take);
 RecordReadResult ScanRecordsByLine(QStringView text, int fieldsPerRecord, const RecordTaker& take);
 
+// The fields (fieldsPerRecord of them) of the record whose first field is
+// first, a part of text handed out by a scan of text: found again as the
+// scan found them. False when text ends before the last of them.
+bool FieldsOfRecord(QStringView text, QStringView first, int fieldsPerRecord, QStringView* fields);
+
 // Copies of field texts that repeat from record to record (a zone, a
 // region, A or P, a coordinate): the first copy of each text is handed out
 // again for the same text, so that the records share it. The store grows
@@ -62,6 +68,20 @@ private:
     std::vector<Slot> slots_;
     std::vector<QString> texts_;
 };
+
+// How far a long read has got (done of kTotal), told from the thread that
+// reads to the one that shows it.
+struct ReadProgress {
+    static constexpr int kTotal = 100;
+    std::atomic<int> done{0};
+    void Reached(int part) { done.store(part, std::memory_order_relaxed); }
+};
+// Tells progress (when there is one) that the read reached part.
+inline void Reached(ReadProgress* progress, int part)
+{
+    if (progress)
+        progress->Reached(part);
+}
 
 // One record as written: the fields joined by "," and CR LF.
 QString RecordLine(const QStringList& fields);

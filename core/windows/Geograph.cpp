@@ -7,6 +7,7 @@
 #include "core/windows/InputBoxes.h"
 #include "core/windows/InputTargets.h"
 #include "core/windows/LongList.h"
+#include "core/windows/LongRead.h"
 #include "core/windows/Names.h"
 #include "core/windows/StartRow.h"
 #include "platform/WindowManagerRules.h"
@@ -40,6 +41,13 @@ public:
 private:
     std::shared_ptr<const void> held_;
 };
+
+// The city file, read on a worker thread while the windows keep painting
+// when it has to be read (see core/windows/LongRead.h).
+std::shared_ptr<const core::CityFileContent> KeptCityFileShowingProgress(const QString& path)
+{
+    return core::ReadShowingProgress([&path](core::ReadProgress& p) { return core::KeptCityFile(path, &p); });
+}
 
 void ConnectService(QPushButton* b, const QString& service)
 {
@@ -117,7 +125,7 @@ void Geograph::Form_Load()
     const QString resolved = path.isEmpty() ? platform::ResolvePath(core::State().AppPath, QStringLiteral("GA_MA.LL"))
                                             : platform::ResolvePath(path);
     ShowCityFileName();
-    const auto file = core::KeptCityFile(resolved);
+    const auto file = KeptCityFileShowingProgress(resolved);
     LoadCityList(file);
     if (!file->opened)
         platform::ShowMessage(QStringLiteral("The cities file %1 cannot be opened (%2). Please choose another one "
@@ -146,12 +154,8 @@ void Geograph::LoadCityList(std::shared_ptr<const core::CityFileContent> kept)
                                   .arg(QDir::toNativeSeparators(core::Config().CityFilePath))
                                   .arg(core::kCityFileLimit / (1024 * 1024)),
                               QStringLiteral("Warning!"), platform::MsgIcon::Exclamation);
-    QStringList keys;
-    keys.reserve(static_cast<qsizetype>(file.records.size()));
-    for (const core::CityRecord& r : file.records)
-        keys << r.Key();
     filling_ = true;
-    const core::WidestRow widest = CitiesOnFile->Fill(std::move(keys));
+    const core::WidestRow widest = CitiesOnFile->Fill(std::make_shared<const core::CityKeyRows>(file, file_), file.sorted);
     filling_ = false;
     WidenToThePlaces(widest.width);
     if (file.shortRecord || file.brokenLines > 0)
@@ -182,7 +186,7 @@ void Geograph::ShowCityFile(const QString& path)
 {
     core::Config().CityFilePath = path;
     ShowCityFileName();
-    LoadCityList(core::KeptCityFile(platform::ResolvePath(path)));
+    LoadCityList(KeptCityFileShowingProgress(platform::ResolvePath(path)));
 }
 
 bool Geograph::CitiesOnFile_Click()
@@ -191,13 +195,10 @@ bool Geograph::CitiesOnFile_Click()
     if (row < 0)
         return false;
     // The first place of that key, in the file's order.
-    const QString key = CitiesOnFile->text(row);
-    const auto& places = file_->records;
-    const auto found =
-        std::find_if(places.begin(), places.end(), [&key](const core::CityRecord& r) { return r.Key() == key; });
-    if (found == places.end())
+    const qsizetype first = CitiesOnFile->firstGivenRowLike(row);
+    if (first < 0 || size_t(first) >= file_->records.size())
         return false;
-    const core::CityRecord& place = *found;
+    const core::CityRecord place = file_->records[size_t(first)];
     const bool diurnal = core::SecondPersonTicked();
     auto formatError = [] {
         platform::ShowMessage(core::CityRecordFormatErrorText(), QStringLiteral("Error!"), platform::MsgIcon::Stop);

@@ -1,7 +1,9 @@
 #include "core/windows/LongList.h"
 
 #include <QAbstractListModel>
+#include <QApplication>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 
 #include <vector>
 
@@ -13,7 +15,7 @@ class LongListRows : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void Reset(QStringList texts, std::vector<quint32> order)
+    void Reset(std::shared_ptr<const RowTexts> texts, std::vector<quint32> order)
     {
         beginResetModel();
         texts_ = std::move(texts);
@@ -31,10 +33,18 @@ public:
         emit dataChanged(last, last, {Qt::SizeHintRole});
     }
 
+    bool Has(int row) const { return row >= 0 && size_t(row) < order_.size(); }
+    qsizetype Given(int row) const { return Has(row) ? qsizetype(order_[size_t(row)]) : -1; }
     QString Text(int row) const
     {
-        return row >= 0 && size_t(row) < order_.size() ? texts_[order_[size_t(row)]] : QString();
+        if (!Has(row))
+            return QString();
+        QString scratch;
+        const QStringView text = texts_->Text(order_[size_t(row)], &scratch);
+        return text.data() == scratch.constData() ? scratch : text.toString();
     }
+    const RowTexts* Texts() const { return texts_.get(); }
+    const std::vector<quint32>& Order() const { return order_; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override
     {
@@ -61,7 +71,7 @@ public:
     }
 
 private:
-    QStringList texts_;
+    std::shared_ptr<const RowTexts> texts_ = std::make_shared<StringListRows>(QStringList());
     std::vector<quint32> order_;
     QSize lastRowSize_;
 };
@@ -76,9 +86,21 @@ LongList::LongList(QWidget* parent) : QListView(parent), rows_(new LongListRows(
 
 WidestRow LongList::Fill(QStringList texts)
 {
-    std::vector<quint32> order = SortedRows(texts);
-    const WidestRow widest = WidestShownRow(texts, order, font());
-    rows_->Reset(std::move(texts), std::move(order));
+    auto rows = std::make_shared<const StringListRows>(std::move(texts));
+    std::vector<quint32> order = SortedRows(*rows);
+    return Fill(std::move(rows), std::move(order));
+}
+
+WidestRow LongList::Fill(std::shared_ptr<const RowTexts> rows, std::vector<quint32> order)
+{
+    if (!rows)
+        rows = std::make_shared<const StringListRows>(QStringList());
+    if (order.size() != size_t(rows->Count()))
+        order = SortedRows(*rows);
+    const WidestRow widest = WidestShownRow(*rows, order, font());
+    rows_->Reset(std::move(rows), std::move(order));
+    typed_.clear();
+    sinceTyped_.invalidate();
     if (widest.row >= 0)
         rows_->SetLastRowSize(sizeHintForIndex(rows_->index(widest.row, 0)));
     return widest;
@@ -92,6 +114,31 @@ int LongList::count() const
 QString LongList::text(int row) const
 {
     return rows_->Text(row);
+}
+
+qsizetype LongList::givenRow(int row) const
+{
+    return rows_->Given(row);
+}
+
+qsizetype LongList::firstGivenRowLike(int row) const
+{
+    // Rows equal but for capitals sort together, in the order given: the
+    // first of exactly that text is the first such row before it.
+    if (!rows_->Has(row))
+        return -1;
+    const RowTexts& texts = *rows_->Texts();
+    QString scratch, other;
+    const QStringView text = texts.Text(rows_->Given(row), &scratch);
+    qsizetype first = rows_->Given(row);
+    for (int before = row - 1; before >= 0; --before) {
+        const QStringView t = texts.Text(rows_->Given(before), &other);
+        if (t.compare(text, Qt::CaseInsensitive) != 0)
+            break;
+        if (t == text)
+            first = rows_->Given(before);
+    }
+    return first;
 }
 
 int LongList::currentRow() const
@@ -109,6 +156,52 @@ void LongList::setCurrentRow(int row)
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
     else
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::SelectCurrent);
+}
+
+int LongList::topRow() const
+{
+    const QModelIndex i = indexAt(QPoint(1, 1));
+    return i.isValid() ? i.row() : -1;
+}
+
+void LongList::scrollToRow(int row)
+{
+    if (rows_->Has(row))
+        scrollTo(rows_->index(row, 0), QAbstractItemView::PositionAtTop);
+}
+
+void LongList::keyboardSearch(const QString& search)
+{
+    // As QAbstractItemView searches: a key after a pause starts a new
+    // search from the row after the current one; keys in quick succession
+    // extend it from the current row, or from the row after it while they
+    // are all one key. The first row from there (round to the top) that
+    // starts with the keys, capitals ignored, becomes current. The rows
+    // being sorted, those that start with the keys stand together, found
+    // by a binary search.
+    const int rows = count();
+    if (rows == 0)
+        return;
+    const int current = currentRow();
+    bool skipRow = false;
+    const bool pause = !sinceTyped_.isValid() || sinceTyped_.elapsed() > QApplication::keyboardInputInterval();
+    sinceTyped_.start();
+    if (search.isEmpty() || pause) {
+        typed_ = search;
+        skipRow = current >= 0;
+    } else {
+        typed_ += search;
+    }
+    if (typed_.size() > 1 && typed_.count(typed_.back()) == typed_.size())
+        skipRow = true;
+    int start = current >= 0 ? current : 0;
+    if (skipRow)
+        start = start < rows - 1 ? start + 1 : 0;
+    const RowRange found = RowsStartingWith(*rows_->Texts(), rows_->Order(), typed_);
+    if (found.from == found.to)
+        return;
+    const int row = start >= found.from && start < found.to ? start : static_cast<int>(found.from);
+    setCurrentIndex(rows_->index(row, 0));
 }
 
 } // namespace core

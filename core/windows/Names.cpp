@@ -6,6 +6,8 @@
 #include "core/windows/Geograph.h"
 #include "core/windows/InputBoxes.h"
 #include "core/windows/InputTargets.h"
+#include "core/windows/LongList.h"
+#include "core/windows/LongRead.h"
 #include "core/windows/TimeZone.h"
 #include "core/StateHooks.h"
 #include "platform/WindowManagerRules.h"
@@ -20,7 +22,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
 #include <algorithm>
@@ -46,6 +47,13 @@ void ConnectServiceButton(QPushButton* b, const QString& service)
 {
     b->setEnabled(platform::HasService(service));
     QObject::connect(b, &QPushButton::clicked, b, [service] { platform::CallService(service); });
+}
+
+// The names file, read on a worker thread while the windows keep
+// painting when it has to be read (see core/windows/LongRead.h).
+std::shared_ptr<const core::NamesFileContent> KeptNamesFileShowingProgress(const QString& path)
+{
+    return core::ReadShowingProgress([&path](core::ReadProgress& p) { return core::KeptNamesFile(path, &p); });
 }
 
 std::function<QString()>& NewFileChooser()
@@ -87,7 +95,7 @@ Names::Names()
     pal.setColor(QPalette::WindowText, QColor(0, 0, 128));
     lblNamesOnFile->setPalette(pal);
 
-    NamesOnFile = new QListWidget(this);
+    NamesOnFile = new core::LongList(this);
     NamesOnFile->setObjectName(QStringLiteral("NamesOnFile"));
     NamesOnFile->setGeometry(platform::TwipsRect(120, 980, 2175, 4545));
     NamesOnFile->viewport()->installEventFilter(this);
@@ -110,14 +118,14 @@ Names::Names()
     ConnectServiceButton(cmdNewFileList, QStringLiteral("Names.cmdNewFileList_Click"));
     ConnectServiceButton(cmdEditList, QStringLiteral("Names.cmdEditList_Click"));
     connect(Check1, &QCheckBox::toggled, this, &Names::Check1_Click);
-    connect(NamesOnFile, &QListWidget::itemClicked, this, [this] { NamesOnFile_Click(); });
-    connect(NamesOnFile, &QListWidget::currentRowChanged, this, [this](int row) {
+    connect(NamesOnFile, &core::LongList::clicked, this, [this] { NamesOnFile_Click(); });
+    connect(NamesOnFile, &core::LongList::currentRowChanged, this, [this](int row) {
         // Keys move the selection and copy the record; a mouse press is
         // answered by its click, and code that selects calls the click.
         if (!filling_ && !mouseDown_ && row >= 0)
             NamesOnFile_Click();
     });
-    connect(NamesOnFile, &QListWidget::itemDoubleClicked, this, [this] { NamesOnFile_DblClick(); });
+    connect(NamesOnFile, &core::LongList::doubleClicked, this, [this] { NamesOnFile_DblClick(); });
 }
 
 bool Names::eventFilter(QObject* watched, QEvent* event)
@@ -140,7 +148,7 @@ void Names::Form_Load()
     std::shared_ptr<const core::NamesFileContent> file;
     QString unreadable;   // told once, for the first file there that could not be read
     if (!cfg.NamesFilePath.isEmpty()) {
-        file = core::KeptNamesFile(platform::ResolvePath(cfg.NamesFilePath));
+        file = KeptNamesFileShowingProgress(platform::ResolvePath(cfg.NamesFilePath));
         if (!file->opened && file->exists)
             unreadable = core::NamesFileUnreadableText(cfg.NamesFilePath, file->error);
     }
@@ -148,7 +156,7 @@ void Names::Form_Load()
         // The default file takes the missing one's place: the label, Edit
         // this List and Save name the file that is on show.
         cfg.NamesFilePath = defaultPath;
-        file = core::KeptNamesFile(defaultPath);
+        file = KeptNamesFileShowingProgress(defaultPath);
         if (!file->opened && file->exists && unreadable.isEmpty())
             unreadable = core::NamesFileUnreadableText(defaultPath, file->error);
     }
@@ -172,20 +180,13 @@ void Names::LoadNameList(std::shared_ptr<const core::NamesFileContent> file)
 {
     auto& st = core::State();
     file_ = file ? std::move(file) : std::make_shared<const core::NamesFileContent>();
-    // The records' date texts, which a click may rewrite (year first), and
-    // the spare element; the other fields are read from the records.
-    QStringList names, dates;
-    names.reserve(static_cast<qsizetype>(file_->records.size()));
-    dates.reserve(static_cast<qsizetype>(file_->records.size()) + 1);
-    for (const core::BirthRecord& r : file_->records) {
-        names << r.name;
-        dates << r.date;
-    }
-    dates.append(QString());
-    st.NameDate = std::move(dates);
+    // The date texts a click rewrote (year first) are kept by record; the
+    // others are read from the records.
+    st.NameDate.clear();
 
     filling_ = true;
-    core::FillLongList(NamesOnFile, std::move(names));
+    NamesOnFile->Fill(std::make_shared<const core::FirstFieldRows<decltype(file_->records)>>(file_->records, file_),
+                      file_->sorted);
     filling_ = false;
     if (file_->shortRecord)
         ShowError(core::NamesFileErrorText());
@@ -197,7 +198,7 @@ void Names::LoadNameList(std::shared_ptr<const core::NamesFileContent> file)
         if (st.LockedNameIndex < 0)
             st.LockedNameIndex = 0;
         const int top = st.LockedNameIndex < 12 ? 0 : st.LockedNameIndex - 12;
-        NamesOnFile->scrollToItem(NamesOnFile->item(top), QAbstractItemView::PositionAtTop);
+        NamesOnFile->scrollToRow(top);
         filling_ = true;
         NamesOnFile->setCurrentRow(st.LockedNameIndex);
         filling_ = false;
@@ -212,7 +213,7 @@ void Names::ShowNamesFile(const QString& path)
     core::Config().NamesFilePath = path;
     st.LockedNameIndex = 0;
     ShowNameFileName();
-    auto file = core::KeptNamesFile(platform::ResolvePath(path));
+    auto file = KeptNamesFileShowingProgress(platform::ResolvePath(path));
     if (!file->opened && file->exists)
         ShowError(core::NamesFileUnreadableText(path, file->error));
     LoadNameList(std::move(file));
@@ -220,26 +221,20 @@ void Names::ShowNamesFile(const QString& path)
 
 int Names::TopIndex() const
 {
-    const QModelIndex i = NamesOnFile->indexAt(QPoint(1, 1));
-    return i.isValid() ? i.row() : -1;
+    return NamesOnFile->topRow();
 }
 
 bool Names::NamesOnFile_Click()
 {
     auto& st = core::State();
     st.KeepNameListPosition = 0;
-    QListWidgetItem* item = NamesOnFile->currentItem();
-    if (!item || !file_)
+    const int row = NamesOnFile->currentRow();
+    if (row < 0 || !file_)
         return false;
     // The first record of the name, in the file's order.
-    const QString text = item->text();
     const auto& records = file_->records;
-    const auto found = std::find_if(records.begin(), records.end(),
-                                    [&text](const core::BirthRecord& r) { return r.name == text; });
-    if (found == records.end() || found - records.begin() >= st.NameDate.size() - 1)
-        return false;
-    const qsizetype i = found - records.begin();
-    const core::BirthRecord& record = *found;
+    const qsizetype i = NamesOnFile->firstGivenRowLike(row);
+    const core::BirthRecord record = records[size_t(i)];
     if (Check1->isChecked())
         st.LockedNameIndex = NamesOnFile->currentRow();
 
@@ -250,9 +245,12 @@ bool Names::NamesOnFile_Click()
         box->setText(record.name);
 
     const int dateOrder = core::Config().DateOrder;
+    if (!st.NameDate.contains(i))
+        st.NameDate.insert(i, record.date);
+    QString& dateText = st.NameDate[i];
     if (dateOrder == 2)
-        st.NameDate[i] = core::YearFirstDateText(st.NameDate[i]);
-    const QDate date = core::ParseRecordDate(st.NameDate[i], dateOrder);
+        dateText = core::YearFirstDateText(dateText);
+    const QDate date = core::ParseRecordDate(dateText, dateOrder);
     if (!date.isValid()) {
         ShowError(core::NameRecordFormatErrorText());
         return false;
@@ -394,142 +392,25 @@ void MakeNewNamesFile()
         ShowError(QStringLiteral("The names file %1 could not be written (%2).").arg(path, error));
 }
 
-std::vector<quint32> SortedRows(const QStringList& items)
+void SortLikeFillSortedList(QStringList& items)
 {
-    // FillSortedList's order (a stable sort, capitals ignored as
-    // QString::compare ignores them) with the folding done once per item:
-    // the folded texts, side by side in one buffer, compare byte by byte
-    // as their characters do, which gives the same answer as long as every
-    // character folds to one outside the surrogates. The few texts with
-    // others are compared as FillSortedList compares them.
-    qsizetype units = 0;
-    for (const QString& text : items)
-        units += text.size();
-    // The first sixteen bytes of each folded text sit in the key itself,
-    // so that texts sharing a long start (a family of places, say) are told
-    // apart without reaching into the buffer.
-    struct Keyed {
-        quint64 head = 0, next = 0;      // its bytes 0-7 and 8-15, the first byte highest
-        quint32 from = 0, size = 0;      // the folded text in the buffer
-        quint32 index = 0;
-        bool plain = true;
-    };
-    static constexpr size_t kHeadBytes = 16;
-    const QStringList& read = items;
-    std::vector<Keyed> keyed(static_cast<size_t>(items.size()));
-    std::string folded;
-    // Folds every text at width bytes a character (the high byte first);
-    // false when a character of a text folds to one that does not fit.
-    auto foldAll = [&](int width) {
-        folded.resize(static_cast<size_t>(units * width));
-        char* const start = folded.data();
-        char* out = start;
-        for (qsizetype i = 0; i < read.size(); ++i) {
-            Keyed& k = keyed[static_cast<size_t>(i)];
-            k = Keyed{};
-            k.index = static_cast<quint32>(i);
-            char* const from = out;
-            const QString& text = read[i];
-            const char16_t* chars = reinterpret_cast<const char16_t*>(text.constData());
-            for (qsizetype at = 0; at < text.size(); ++at) {
-                const char16_t u = chars[at];
-                char32_t f = u;
-                if (u < 0x80) {
-                    f = unsigned(u) - 'A' < 26u ? char32_t(u + ('a' - 'A')) : u;
-                } else {
-                    f = QChar::toCaseFolded(char32_t(u));
-                    if (QChar::isSurrogate(u) || f > 0xFFFF || QChar::isSurrogate(f)) {
-                        k.plain = false;
-                        break;
-                    }
-                    if (width == 1 && f > 0xFF)
-                        return false;
-                }
-                if (width == 2)
-                    *out++ = static_cast<char>(f >> 8);
-                *out++ = static_cast<char>(f & 0xFF);
-            }
-            if (!k.plain)
-                out = from;
-            k.from = static_cast<quint32>(from - start);
-            k.size = static_cast<quint32>(out - from);
-            for (size_t b = 0; b < kHeadBytes; ++b) {
-                quint64& part = b < 8 ? k.head : k.next;
-                part = part << 8 | (b < k.size ? static_cast<unsigned char>(from[b]) : 0u);
-            }
-        }
-        folded.resize(static_cast<size_t>(out - start));
-        return true;
-    };
-    // While every character folds to one below U+0100 (the Latin letters
-    // and signs) a character takes one byte, otherwise two.
-    if (!foldAll(1))
-        foldAll(2);
-    const char* bytes = folded.data();
-    std::stable_sort(keyed.begin(), keyed.end(), [&read, bytes](const Keyed& a, const Keyed& b) {
-        if (a.plain && b.plain) {
-            // Bytes past a text's end count as 0 in its head: a difference
-            // there is a difference of the texts' own bytes or lengths.
-            if (a.head != b.head)
-                return a.head < b.head;
-            if (a.next != b.next)
-                return a.next < b.next;
-            const size_t both = std::min(a.size, b.size);
-            const size_t known = std::min(both, kHeadBytes);   // equal so far
-            const int c = std::memcmp(bytes + a.from + known, bytes + b.from + known, both - known);
-            return c != 0 ? c < 0 : a.size < b.size;
-        }
-        return QString::compare(read[a.index], read[b.index], Qt::CaseInsensitive) < 0;
-    });
-    std::vector<quint32> order;
-    order.reserve(keyed.size());
-    for (const Keyed& k : keyed)
-        order.push_back(k.index);
-    return order;
-}
-
-namespace {
-
-QStringList InOrder(const QStringList& items, const std::vector<quint32>& order)
-{
+    const std::vector<quint32> order = SortedRows(items);
     QStringList sorted;
     sorted.reserve(items.size());
     for (const quint32 row : order)
         sorted << items[row];
-    return sorted;
+    items = std::move(sorted);
 }
 
-} // namespace
-
-void SortLikeFillSortedList(QStringList& items)
-{
-    items = InOrder(items, SortedRows(items));
-}
-
-WidestRow FillLongList(QListWidget* list, QStringList items)
-{
-    list->setUniformItemSizes(true);
-    const std::vector<quint32> order = SortedRows(items);
-    const WidestRow widest = WidestShownRow(items, order, list->font());
-    items = InOrder(items, order);
-    list->setUpdatesEnabled(false);
-    list->clear();
-    list->addItems(items);
-    list->setUpdatesEnabled(true);
-    list->viewport()->update();
-    // With rows of one size the list takes every row's size from its last
-    // one: that row is given the size of the row with the widest text.
-    if (widest.row >= 0)
-        list->item(list->count() - 1)->setSizeHint(list->sizeHintForIndex(list->model()->index(widest.row, 0)));
-    return widest;
-}
-
-WidestRow WidestShownRow(const QStringList& texts, const std::vector<quint32>& order, const QFont& font)
+WidestRow WidestShownRow(const RowTexts& texts, const std::vector<quint32>& order, const QFont& font)
 {
     // The widest text is looked for in the given order, the order the
     // texts lie in memory, and then found in the shown rows.
     const QFontMetrics fm(font);
-    WidestRow widest = FindWidestRow(texts, font, [&texts, &fm](int row) { return fm.horizontalAdvance(texts[row]); });
+    QString scratch;
+    WidestRow widest = FindWidestRow(texts, font, [&](int row) {
+        return fm.horizontalAdvance(texts.Text(row, &scratch).toString());
+    });
     if (widest.row >= 0)
         widest.row = static_cast<int>(std::find(order.begin(), order.end(), quint32(widest.row)) - order.begin());
     return widest;
@@ -537,8 +418,14 @@ WidestRow WidestShownRow(const QStringList& texts, const std::vector<quint32>& o
 
 WidestRow FindWidestRow(const QStringList& texts, const QFont& font, const std::function<int(int row)>& measure)
 {
+    return FindWidestRow(StringListRows(texts), font, measure);
+}
+
+WidestRow FindWidestRow(const RowTexts& texts, const QFont& font, const std::function<int(int row)>& measure)
+{
     WidestRow widest;
-    const int rows = static_cast<int>(texts.size());
+    const int rows = static_cast<int>(texts.Count());
+    QString scratch;
     auto take = [&](int row) {
         const int w = measure(row);
         if (widest.row < 0 || w > widest.width)
@@ -564,11 +451,11 @@ WidestRow FindWidestRow(const QStringList& texts, const QFont& font, const std::
     std::vector<Candidate> candidates;
     candidates.reserve(static_cast<size_t>(rows));
     for (int row = 0; row < rows; ++row) {
-        const QString& text = texts[row];
+        const QStringView text = texts.Text(row, &scratch);
         qreal sum = 0;
         char16_t before = 0;
         bool plain = true;
-        const char16_t* chars = reinterpret_cast<const char16_t*>(text.constData());
+        const char16_t* chars = text.utf16();
         for (qsizetype at = 0; at < text.size(); ++at) {
             const char16_t u = chars[at];
             if (!plainChar(u)) {
@@ -605,7 +492,7 @@ WidestRow FindWidestRow(const QStringList& texts, const QFont& font, const std::
         }
     }
     for (Candidate& c : candidates) {
-        const QString& text = texts[c.row];
+        const QStringView text = texts.Text(c.row, &scratch);
         if (!widening.empty()) {
             for (qsizetype i = 1; i < text.size(); ++i)
                 c.most += widening[size_t(text[i - 1].unicode()) * kPlain + text[i].unicode()];
@@ -617,7 +504,9 @@ WidestRow FindWidestRow(const QStringList& texts, const QFont& font, const std::
     const auto fewer = [](const Candidate& a, const Candidate& b) { return a.most < b.most; };
     std::make_heap(candidates.begin(), candidates.end(), fewer);
     for (auto end = candidates.end(); end != candidates.begin(); --end) {
-        if (widest.row >= 0 && candidates.front().most < widest.width)
+        // A width is a whole number: a row wider than the widest so far is
+        // at least a pixel wider.
+        if (widest.row >= 0 && candidates.front().most < widest.width + 1)
             break;   // neither this one nor any after it can be wider
         std::pop_heap(candidates.begin(), end, fewer);
         take((end - 1)->row);

@@ -3,6 +3,7 @@
 // A click copies a record into the natal window (or, while "2nd Person"
 // is ticked, into the diurnal window); a double-click also runs the chart
 // request.
+#include "core/ListRows.h"
 #include "core/NamesFile.h"
 #include "platform/WindowRegistry.h"
 
@@ -14,8 +15,11 @@
 class QCheckBox;
 class QFont;
 class QLabel;
-class QListWidget;
 class QPushButton;
+
+namespace core {
+class LongList;
+}
 
 class Names : public QDialog, public platform::FormBase {
     Q_OBJECT
@@ -29,7 +33,7 @@ public:
 
     QPushButton* Command1 = nullptr;
     QLabel* lblNamesOnFile = nullptr;
-    QListWidget* NamesOnFile = nullptr;
+    core::LongList* NamesOnFile = nullptr;
     QPushButton* cmdNewFileList = nullptr;
     QPushButton* cmdEditList = nullptr;
     QCheckBox* Check1 = nullptr;
@@ -77,30 +81,27 @@ void MakeNewNamesFile();
 // function restores it. The chooser returns the path, or "" for Cancel.
 void SetNewNamesFileChooser(std::function<QString()> chooser);
 
-// The names and city lists, which may hold hundreds of thousands of
-// rows: the items sorted as FillSortedList sorts them, in rows of one
-// height and one width measured once (those of the item with the widest
-// text), so that showing the list does not measure every row and a long
-// item still scrolls into view. Returns that item's row and text width.
+// The names and city lists, which may hold a million rows, are sorted as
+// FillSortedList sorts (core::SortedRows) and drawn in rows of one height
+// and one width measured once (those of the row with the widest text), so
+// that showing the list does not measure every row and a long row still
+// scrolls into view.
 struct WidestRow {
     int row = -1;
     int width = 0;
 };
-WidestRow FillLongList(QListWidget* list, QStringList items);
 // The row of the texts that measure() finds the widest (-1 for none) and
 // that width, for texts shown in font: measure() gives a text's width in
 // that font (QFontMetrics::horizontalAdvance). It is called for the few
 // rows that can be the widest by the advances of their characters, not for
 // every row.
+WidestRow FindWidestRow(const RowTexts& texts, const QFont& font, const std::function<int(int row)>& measure);
 WidestRow FindWidestRow(const QStringList& texts, const QFont& font, const std::function<int(int row)>& measure);
 // Sorts the items in FillSortedList's order.
 void SortLikeFillSortedList(QStringList& items);
-// The rows of the items in FillSortedList's order: the first is the row
-// of the item that sorts first.
-std::vector<quint32> SortedRows(const QStringList& items);
 // The row of order (the texts' rows in the order shown) whose text is the
 // widest in font, and that width.
-WidestRow WidestShownRow(const QStringList& texts, const std::vector<quint32>& order, const QFont& font);
+WidestRow WidestShownRow(const RowTexts& texts, const std::vector<quint32>& order, const QFont& font);
 
 // Registers the names, city and time-zone lists and their services.
 void RegisterNameAndPlaceLists();

@@ -1,6 +1,7 @@
 // The chart core as a user meets it: start-up with a damaged names file,
 // message boxes whose windows go away, large hours, saving without a
 // names file, window placements under a window manager.
+#include "core/windows/LongListSupport.h"
 #include "common/KestruneTestSupport.h"
 
 #include "core/CoreState.h"
@@ -127,7 +128,7 @@ TEST(StartUpWithADamagedNamesFile, ShowsTheErrorListsTheRecordsBeforeItAndStarts
         ASSERT_EQ(answerer.texts.size(), 1) << answerer.texts.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(answerer.texts[0], core::NamesFileErrorText());
         EXPECT_TRUE(answerer.parents[0].isEmpty());   // no window owns a box
-        auto* list = platform::Control<QListWidget>(QStringLiteral("Names"), QStringLiteral("NamesOnFile"));
+        auto* list = platform::Control<core::LongList>(QStringLiteral("Names"), QStringLiteral("NamesOnFile"));
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->count(), shipped);
         EXPECT_TRUE(platform::Window(QStringLiteral("Names"))->isVisible());
@@ -220,9 +221,9 @@ TEST(HourRule, LargeHoursInTheRealWindowsAndFromANamesFile)
     auto* names = static_cast<Names*>(platform::Window(QStringLiteral("Names")));
     auto* hour = platform::Control<QLineEdit>(QStringLiteral("InputD"), QStringLiteral("txtBirthHour"));
     const auto click = [&](const QString& name) {
-        const auto items = names->NamesOnFile->findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(items.size(), 1);
-        names->NamesOnFile->setCurrentItem(items[0]);
+        const QList<int> rows = long_list::RowsOf(names->NamesOnFile, name);
+        ASSERT_EQ(rows.size(), 1);
+        names->NamesOnFile->setCurrentRow(rows[0]);
         names->NamesOnFile_Click();
     };
     click(QStringLiteral("Late Hour"));

@@ -2,6 +2,7 @@
 // unchanged, edits are written in the file's own encoding and line ends,
 // the options editor's Save takes effect at once, Restore copies the
 // shipped defaults, and a failed write leaves the file as it was.
+#include "core/windows/LongListSupport.h"
 #include "common/TestSupport.h"
 #include "core/Config.h"
 #include "core/CoreState.h"
@@ -433,7 +434,7 @@ TEST_F(Editors, QuitHandsBackToTheListWhichReadsTheFileAgain)
     auto* again = platform::Form<Names>();
     EXPECT_TRUE(again->isVisible());
     ASSERT_EQ(again->NamesOnFile->count(), 2);
-    EXPECT_FALSE(again->NamesOnFile->findItems("John Roe", Qt::MatchExactly).isEmpty());
+    EXPECT_FALSE(long_list::RowsOf(again->NamesOnFile, QStringLiteral("John Roe")).isEmpty());
 
     platform::CallService("Geograph.cmdEditList_Click");
     auto* cities = qobject_cast<TextEditor*>(platform::LoadedWindow("LongLat"));

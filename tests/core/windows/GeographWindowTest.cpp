@@ -6,6 +6,7 @@
 #include "core/windows/StartRow.h"
 #include "platform/Twips.h"
 
+#include <optional>
 #include <QScrollBar>
 #include <QTest>
 
@@ -362,12 +363,12 @@ TEST_F(GeographWindow, KeysAndClicksReachTheRowsAListWidgetReaches)
         const QRect at = g->CitiesOnFile->visualRect(g->CitiesOnFile->model()->index(row, 0));
         QTest::mouseClick(g->CitiesOnFile->viewport(), Qt::LeftButton, {}, at.center());
         EXPECT_EQ(g->CitiesOnFile->currentRow(), row);
-        const core::CityRecord* place = nullptr;
+        std::optional<core::CityRecord> place;
         for (const core::CityRecord& r : g->Places().records) {
             if (!place && r.Key() == g->CitiesOnFile->text(row))
-                place = &r;
+                place = r;
         }
-        ASSERT_NE(place, nullptr);
+        ASSERT_TRUE(place.has_value());
         EXPECT_EQ(Text(D, "txtLongDeg"), QString::number(core::DecodeCityLongitude(place->longitude)->degrees));
     }
 }

@@ -1,4 +1,5 @@
 #include "ListWindowFixture.h"
+#include "LongListSupport.h"
 
 #include "core/Config.h"
 #include "core/CoreState.h"
@@ -38,13 +39,7 @@ protected:
         platform::Unload(QStringLiteral("Names"));   // the input windows show it when they load
         return platform::Form<Names>();
     }
-    static QStringList Items(QListWidget* list)
-    {
-        QStringList out;
-        for (int i = 0; i < list->count(); ++i)
-            out << list->item(i)->text();
-        return out;
-    }
+    static QStringList Items(const core::LongList* list) { return long_list::Texts(list); }
 };
 
 TEST_F(NamesWindow, ListsSortedNamesAndShowsTheFileName)
@@ -128,8 +123,8 @@ TEST_F(NamesWindow, ClickFillsTheNatalWindowDirectionBeforeZone)
     EXPECT_EQ(Text(D, "txtBirthMinute"), QStringLiteral("7"));
 
     inputs::Check(QStringLiteral("chkNatOrNow"))->setChecked(false);
-    const auto second = w->NamesOnFile->findItems(QStringLiteral("Grace"), Qt::MatchExactly);
-    w->NamesOnFile->setCurrentItem(second.last());
+    const QList<int> second = long_list::RowsOf(w->NamesOnFile, QStringLiteral("Grace"));
+    w->NamesOnFile->setCurrentRow(second.last());
     EXPECT_EQ(Text(D, "txtEmail"), QStringLiteral("grace@example.com"));
     // Without "Use natal data" the diurnal window goes back to the current moment.
     EXPECT_EQ(Text(D1, "txtDiurnalHour"), QStringLiteral("2"));
@@ -143,9 +138,9 @@ TEST_F(NamesWindow, AMouseClickCopiesOnce)
     w->show();
     QApplication::processEvents();
     auto click = [w](const QString& name) {
-        QListWidgetItem* item = w->NamesOnFile->findItems(name, Qt::MatchExactly).first();
+        const int row = long_list::RowsOf(w->NamesOnFile, name).first();
         QTest::mouseClick(w->NamesOnFile->viewport(), Qt::LeftButton, {},
-                          w->NamesOnFile->visualItemRect(item).center());
+                          long_list::RowRect(w->NamesOnFile, row).center());
     };
     click(QStringLiteral("Ann"));
     EXPECT_EQ(Text(D, "txtName"), QStringLiteral("Ann"));
@@ -212,7 +207,7 @@ TEST_F(NamesWindow, LockedListComesBackScrolledToTheLockedEntry)
         if (c.top >= 0) {
             EXPECT_EQ(w->TopIndex(), c.top);
         }
-        EXPECT_EQ(Text(D, "txtName"), w->NamesOnFile->item(c.selected)->text());
+        EXPECT_EQ(Text(D, "txtName"), w->NamesOnFile->text(c.selected));
     }
 
     // After a save the reload keeps the input window as it is.
@@ -334,7 +329,7 @@ TEST_F(NamesWindow, FocusingTheListCopiesNothing)
 namespace {
 // The scroll ranges a list of these items has with every row measured: a
 // list of the same size and font that lays out each row by its own size.
-std::pair<int, int> RangesWithEveryRowMeasured(const QListWidget* shown, const QStringList& items)
+std::pair<int, int> RangesWithEveryRowMeasured(const QWidget* shown, const QStringList& items)
 {
     QListWidget measured;
     measured.setFont(shown->font());

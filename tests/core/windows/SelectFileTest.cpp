@@ -187,12 +187,12 @@ TEST_F(FileSelector, ChangeListMakesTheChosenFileCurrentAndShowsItsList)
     Config().NamesFilePath = folder.file("NAMES.FIL");
     auto* names = platform::Form<Names>();
     ASSERT_EQ(names->NamesOnFile->count(), 1);
-    EXPECT_EQ(names->NamesOnFile->item(0)->text(), "Jane Doe");
+    EXPECT_EQ(names->NamesOnFile->text(0), "Jane Doe");
 
     WhileShown([](SelectFIle* w) { w->cmdCancel->click(); });
     ASSERT_TRUE(platform::CallService(QStringLiteral("Names.cmdNewFileList_Click")));
     EXPECT_EQ(Config().NamesFilePath, folder.file("NAMES.FIL"));   // Cancel changes nothing
-    EXPECT_EQ(names->NamesOnFile->item(0)->text(), "Jane Doe");
+    EXPECT_EQ(names->NamesOnFile->text(0), "Jane Doe");
 
     State().KeepNameListPosition = 1;
     State().LockedNameIndex = 5;
@@ -205,7 +205,7 @@ TEST_F(FileSelector, ChangeListMakesTheChosenFileCurrentAndShowsItsList)
     EXPECT_EQ(State().KeepNameListPosition, 0);
     EXPECT_EQ(State().LockedNameIndex, 0);
     ASSERT_EQ(platform::Form<Names>()->NamesOnFile->count(), 1);
-    EXPECT_EQ(platform::Form<Names>()->NamesOnFile->item(0)->text(), "Zed Person");
+    EXPECT_EQ(platform::Form<Names>()->NamesOnFile->text(0), "Zed Person");
     EXPECT_EQ(platform::Form<Names>()->lblNamesOnFile->text(), "ZED.FIL");
 
     Config().CityFilePath = "/nowhere/GA_MA.LL";

@@ -1,6 +1,7 @@
 // The chart core as a user tries it with files of their own and with
 // hand-typed and pasted values: records go into the names file on show,
 // and values no chart can be made of are refused, not computed.
+#include "core/windows/LongListSupport.h"
 #include "common/KestruneTestSupport.h"
 
 #include "core/Config.h"
@@ -215,9 +216,9 @@ TEST(NamesRecordBeforeTheEra, IsRefusedNotReadAsAnotherYear)
         auto* names = static_cast<Names*>(platform::Window(QStringLiteral("Names")));
         auto* year = platform::Control<QLineEdit>(QStringLiteral("InputD"), QStringLiteral("txtYear"));
         auto clickName = [&](const QString& name) {
-            const QList<QListWidgetItem*> found = names->NamesOnFile->findItems(name, Qt::MatchExactly);
+            const QList<int> found = long_list::RowsOf(names->NamesOnFile, name);
             ASSERT_EQ(found.size(), 1);
-            const QRect r = names->NamesOnFile->visualItemRect(found[0]);
+            const QRect r = long_list::RowRect(names->NamesOnFile, found[0]);
             QTest::mouseClick(names->NamesOnFile->viewport(), Qt::LeftButton, {}, r.center());
         };
         clickName(QStringLiteral("Later"));
