@@ -341,11 +341,14 @@ TransitAspectMemo::Entry& TransitAspectMemo::At(int i, int code, int j)
 
 void TransitAspectMemo::UseNames(const QStringList& pointName, const QString& aspectNamesText)
 {
-    if (pointName == pointName_ && aspectNamesText == aspectNamesText_)
+    if (named_ && pointName == pointName_ && aspectNamesText == aspectNamesText_)
         return;
     entries_.clear();
     pointName_ = pointName;
     aspectNamesText_ = aspectNamesText;
+    for (int code = 2; code <= 11; ++code)
+        aspectNames_[static_cast<size_t>(code)] = AspectNameOfCode(aspectNamesText, code);
+    named_ = true;
 }
 
 void AppendTransitDayLines(const TransitDayInput& in, TransitParagraphSource& source, QStringList& lines,
@@ -360,18 +363,24 @@ void AppendTransitDayLines(const TransitDayInput& in, TransitParagraphSource& so
     lines << kFiveBlanks + in.date + QStringLiteral(" - ") + in.natalName << QString();
 
     auto at = [](const std::vector<double>& v, int p) { return p < static_cast<int>(v.size()) ? v[p] : 0.0; };
-    // The aspects' names, worked out once for the day.
-    std::array<QString, 12> aspectNames;
-    for (int code = 2; code <= 11; ++code)
-        aspectNames[static_cast<size_t>(code)] = AspectNameOfCode(in.aspectNamesText, code);
+    // The aspects' names: the memo's, or worked out for the day.
+    std::array<QString, 12> ownAspectNames;
+    if (memo) {
+        memo->UseNames(in.pointName, in.aspectNamesText);
+    } else {
+        for (int code = 2; code <= 11; ++code)
+            ownAspectNames[static_cast<size_t>(code)] = AspectNameOfCode(in.aspectNamesText, code);
+    }
+    const std::array<QString, 12>& aspectNames = memo ? memo->AspectNames() : ownAspectNames;
     // The natal names as they stand, and one key text reused for every
     // aspect looked up.
     std::array<QString, 16> natalNames;
     for (int j = 1; j <= 15; ++j)
         natalNames[static_cast<size_t>(j)] = in.pointName.value(j);
-    if (memo)
-        memo->UseNames(in.pointName, in.aspectNamesText);
+    // The day's orbs, their windows' bounds worked out once.
+    const pages::AspectWindowBounds windows(in.orbs, pages::ClassifyAspectWindows());
     QString key;
+    QString ownLineStart;
     bool listed = false;
     for (int i = 1; i <= 15; ++i) {
         if (!in.transitKnown[static_cast<size_t>(i)])
@@ -391,12 +400,14 @@ void AppendTransitDayLines(const TransitDayInput& in, TransitParagraphSource& so
             continue;
         const QString name = TrimRight(transiting);
         const double longitude = at(in.transitLongitude, i);
-        QString position;   // "15 ARI 23", worked out at the first aspect
+        // " degree) - SUN at 15 ARI 23": the end of each of the point's
+        // aspect lines, worked out at its first aspect.
+        QString lineEnd;
         for (int j = 1; j <= 15; ++j) {
             if (!in.natalKnown[static_cast<size_t>(j)])
                 continue;
             const double separation = std::fabs(longitude - at(in.natalLongitude, j));
-            const pages::AspectResult found = pages::ClassifyAspect(separation, in.orbs);
+            const pages::AspectResult found = windows.Classify(separation);
             if (found.SignOrAspect < 2 || found.SignOrAspect > 11)
                 continue;
             auto lookUp = [&](QString& keyText) {
@@ -405,29 +416,42 @@ void AppendTransitDayLines(const TransitDayInput& in, TransitParagraphSource& so
                                        natalNames[static_cast<size_t>(j)]);
                 return source.Paragraph(file, keyText);
             };
-            const QString* keyText = &key;
+            auto startOf = [](const QString& keyText) {
+                QString start;
+                start.reserve(kFiveBlanks.size() + keyText.size() + kOpen.size());
+                start.append(kFiveBlanks).append(keyText).append(kOpen);
+                return start;
+            };
+            const QString* lineStart = &ownLineStart;
             std::optional<QStringList> lookedUp;
             const std::optional<QStringList>* paragraph = &lookedUp;
             if (memo) {
                 TransitAspectMemo::Entry& entry = memo->At(i, found.SignOrAspect, j);
                 if (!entry.known) {
                     entry.paragraph = lookUp(entry.key);
+                    if (entry.paragraph)
+                        entry.lineStart = startOf(entry.key);
                     entry.known = true;
                 }
-                keyText = &entry.key;
+                lineStart = &entry.lineStart;
                 paragraph = &entry.paragraph;
             } else {
                 lookedUp = lookUp(key);
+                if (lookedUp)
+                    ownLineStart = startOf(key);
             }
             if (!*paragraph)
                 continue;
-            if (position.isEmpty())
-                core::AppendSignPosition(position, longitude, in.signAbbrevText);
+            if (lineEnd.isEmpty()) {
+                lineEnd.reserve(kDegree.size() + name.size() + kAt.size() + 9);
+                lineEnd.append(kDegree).append(name).append(kAt);
+                core::AppendSignPosition(lineEnd, longitude, in.signAbbrevText);
+            }
             QString header;
-            header.reserve(kFiveBlanks.size() + keyText->size() + name.size() + position.size() + 32);
-            header.append(kFiveBlanks).append(*keyText).append(kOpen);
+            header.reserve(lineStart->size() + 8 + lineEnd.size());
+            header.append(*lineStart);
             core::AppendFixed(header, std::fabs(found.Separation), 1);
-            header.append(kDegree).append(name).append(kAt).append(position);
+            header.append(lineEnd);
             lines << std::move(header);
             lines << **paragraph;
             lines << QString();

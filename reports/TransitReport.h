@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -145,6 +146,8 @@ public:
     struct Entry {
         bool known = false;
         QString key;
+        // The aspect line's start: five blanks, the key and " (".
+        QString lineStart;
         std::optional<QStringList> paragraph;
     };
     // The entry of transiting point i (1 to 12), aspect code (2 to 11) and
@@ -152,11 +155,15 @@ public:
     Entry& At(int i, int code, int j);
     // Empties the memo unless its entries were made with these names.
     void UseNames(const QStringList& pointName, const QString& aspectNamesText);
+    // The names of the aspect codes 2 to 11 in the names last used.
+    const std::array<QString, 12>& AspectNames() const { return aspectNames_; }
 
 private:
     std::vector<Entry> entries_;
     QStringList pointName_;
     QString aspectNamesText_;
+    std::array<QString, 12> aspectNames_;
+    bool named_ = false;
 };
 
 // The lines of one day, from the empty line that opens it to the empty
