@@ -6,6 +6,7 @@
 #include "pages/PageState.h"
 
 #include <cmath>
+#include <limits>
 
 namespace pages {
 namespace {
@@ -85,8 +86,6 @@ AspectWindowBounds::AspectWindowBounds(const OrbTable& orbs, std::span<const Asp
         b.code = w.code;
         b.angle = w.angle;
         b.doublePrecision = w.doublePrecision;
-        b.hasLower = w.bounds != W::UpperOnly;
-        b.hasUpper = w.bounds != W::LowerOnly;
         if (w.doublePrecision) {
             b.lower = w.angle - orb;
             b.upper = w.angle + orb;
@@ -94,6 +93,11 @@ AspectWindowBounds::AspectWindowBounds(const OrbTable& orbs, std::span<const Asp
             b.lower = static_cast<float>(w.angle - static_cast<double>(orb));
             b.upper = static_cast<float>(w.angle + static_cast<double>(orb));
         }
+        // Every separation (not a NaN) lies on the open side.
+        if (w.bounds == W::UpperOnly)
+            b.lower = -std::numeric_limits<double>::infinity();
+        if (w.bounds == W::LowerOnly)
+            b.upper = std::numeric_limits<double>::infinity();
     }
 }
 
@@ -109,7 +113,7 @@ AspectResult AspectWindowBounds::Classify(double separation) const
     for (size_t k = count_; k-- > 0;) {
         const Bound& b = bounds_[k];
         const double v = b.doublePrecision ? s : single;
-        if ((!b.hasLower || v >= b.lower) && (!b.hasUpper || v <= b.upper)) {
+        if ((v >= b.lower) & (v <= b.upper)) {
             r.SignOrAspect = b.code;
             r.Separation = s - b.angle;
             return r;

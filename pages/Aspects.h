@@ -53,10 +53,10 @@ private:
         int code;
         double angle;
         bool doublePrecision;
-        bool hasLower;
-        bool hasUpper;
-        double lower;   // as doubles for a double-precision window,
-        double upper;   // else the singles' values
+        // As doubles for a double-precision window, else the singles'
+        // values; an infinity for the side a window does not bound.
+        double lower;
+        double upper;
     };
     // One window a code at most: codes 2 to 17.
     std::array<Bound, 16> bounds_{};

@@ -339,11 +339,17 @@ TransitAspectMemo::Entry& TransitAspectMemo::At(int i, int code, int j)
     return entries_[static_cast<size_t>(((i - 1) * kCodes + (code - 2)) * kNatal + (j - 1))];
 }
 
+TransitAspectMemo::Entry& TransitAspectMemo::Retrograde(int i)
+{
+    return retrograde_[static_cast<size_t>(i)];
+}
+
 void TransitAspectMemo::UseNames(const QStringList& pointName, const QString& aspectNamesText)
 {
     if (named_ && pointName == pointName_ && aspectNamesText == aspectNamesText_)
         return;
     entries_.clear();
+    retrograde_.fill(Entry{});
     pointName_ = pointName;
     aspectNamesText_ = aspectNamesText;
     for (int code = 2; code <= 11; ++code)
@@ -387,10 +393,17 @@ void AppendTransitDayLines(const TransitDayInput& in, TransitParagraphSource& so
             continue;
         const QString transiting = in.pointName.value(i);
         if (in.retrogradeParagraphs && i - 1 < in.retroFlags.size() && in.retroFlags.at(i - 1) == QLatin1Char('R')) {
-            const QString retroKey = RetrogradeKey(transiting);
-            if (std::optional<QStringList> paragraph = source.Paragraph(kRetroFile, retroKey)) {
-                lines << kFiveBlanks + retroKey;
-                lines << *paragraph;
+            TransitAspectMemo::Entry ownEntry;
+            TransitAspectMemo::Entry& entry = memo ? memo->Retrograde(i) : ownEntry;
+            if (!entry.known) {
+                entry.key = RetrogradeKey(transiting);
+                entry.paragraph = source.Paragraph(kRetroFile, entry.key);
+                entry.lineStart = kFiveBlanks + entry.key;
+                entry.known = true;
+            }
+            if (entry.paragraph) {
+                lines << entry.lineStart;
+                lines << *entry.paragraph;
                 lines << QString();
             }
         }

@@ -153,6 +153,9 @@ public:
     // The entry of transiting point i (1 to 12), aspect code (2 to 11) and
     // natal point j (1 to 15).
     Entry& At(int i, int code, int j);
+    // The entry of the retrograde paragraph of point i (1 to 15); its line
+    // start is the paragraph's heading line.
+    Entry& Retrograde(int i);
     // Empties the memo unless its entries were made with these names.
     void UseNames(const QStringList& pointName, const QString& aspectNamesText);
     // The names of the aspect codes 2 to 11 in the names last used.
@@ -160,6 +163,7 @@ public:
 
 private:
     std::vector<Entry> entries_;
+    std::array<Entry, 16> retrograde_;
     QStringList pointName_;
     QString aspectNamesText_;
     std::array<QString, 12> aspectNames_;
