@@ -504,7 +504,7 @@ void TransitOrbFile::Load()
 namespace {
 
 void RunTransitDay(bool dataPage, TransitParagraphSource& source, QStringList& problems, TransitOrbFile* orbs,
-                   TransitAspectMemo* memo)
+                   TransitAspectMemo* memo, bool houses)
 {
     core::CoreState& s = core::State();
     if (orbs)
@@ -530,8 +530,11 @@ void RunTransitDay(bool dataPage, TransitParagraphSource& source, QStringList& p
     s.ChartKind = 3;
     core::SetDiurnalCalcInputs(core::TakeInputSnapshot());
     // The interpretations use the points up to the MC: Chiron, known or
-    // not, is no concern of theirs.
-    problems += core::ComputePlanetsAndHouses(QString(), false);
+    // not, is no concern of theirs. Their aspects and paragraphs stand on
+    // the points with a paragraph file (the Sun to the South Node) and the
+    // retrograde ones: no cusp is read, and a day whose chart is not left
+    // behind for the next user action goes without them.
+    problems += core::ComputePlanetsAndHouses(QString(), false, houses);
     core::SetNodePoints();
 
     TransitDayInput in;
@@ -563,13 +566,13 @@ void RunTransitDay(bool dataPage, TransitParagraphSource& source, QStringList& p
 
 void ListTransitDay(TransitParagraphSource& source, QStringList& problems, TransitOrbFile* orbs)
 {
-    RunTransitDay(true, source, problems, orbs, nullptr);
+    RunTransitDay(true, source, problems, orbs, nullptr, true);
 }
 
 void WriteTransitReportDay(TransitParagraphSource& source, QStringList& problems, TransitOrbFile* orbs,
-                           TransitAspectMemo* memo)
+                           TransitAspectMemo* memo, bool houses)
 {
-    RunTransitDay(false, source, problems, orbs, memo);
+    RunTransitDay(false, source, problems, orbs, memo, houses);
 }
 
 void ListTransitInterpretations()
@@ -635,7 +638,9 @@ void WriteTransitReport(long long days)
     QStringList problems;
     const qint32 total = static_cast<qint32>(days);
     for (qint32 d = 1; d <= total; ++d) {
-        WriteTransitReportDay(source, problems, &orbs, &memo);
+        // The last day's chart stays behind, cusps and all, as every
+        // chart of a day did.
+        WriteTransitReportDay(source, problems, &orbs, &memo, d == total);
         progress.Show(d, total);
     }
     progress.Close();

@@ -206,10 +206,13 @@ private:
 // transit chart computed (ChartKind 3, left so) at the diurnal window's
 // time and place, then the lines, and TransitDayNumber one day on. The
 // lines the ephemeris could not give are added to problems.
-// Without orbs, the orb file is read as on a first day.
+// Without orbs, the orb file is read as on a first day. A report's day
+// without houses leaves the house cusps of the chart as they were (see
+// core::ComputePlanetsAndHouses): only the day whose chart stays behind
+// needs them.
 void ListTransitDay(TransitParagraphSource& source, QStringList& problems, TransitOrbFile* orbs = nullptr);
 void WriteTransitReportDay(TransitParagraphSource& source, QStringList& problems, TransitOrbFile* orbs = nullptr,
-                           TransitAspectMemo* memo = nullptr);
+                           TransitAspectMemo* memo = nullptr, bool houses = true);
 
 // The service "ListTransitInterpretations": one listing, one user action;
 // a body the ephemeris could not give is told once.
