@@ -339,7 +339,7 @@ QString DamagedEphemerisText(const QString& path)
         .arg(path);
 }
 
-QStringList ComputePlanetsAndHouses(const QString& chartName, bool tellChiron)
+QStringList ComputePlanetsAndHouses(const QString& chartName, bool tellChiron, bool houses)
 {
     CoreState& s = State();
     EnsureEphemerisPath();
@@ -410,21 +410,23 @@ QStringList ComputePlanetsAndHouses(const QString& chartName, bool tellChiron)
         }
     }
 
-    double cusps[13] = {};
-    double ascmc[10] = {};
-    const int hsys = s.HouseSystem.isEmpty() ? 'P' : s.HouseSystem.at(0).toLatin1();
-    if (swe_houses(s.CalcJulianDay, s.CalcPlaceLatitude, s.CalcPlaceLongitude, hsys, cusps, ascmc) < 0) {
-        // The library has put its fallback (Porphyry) cusps in place.
-        problems << QStringLiteral("The house cusps of the chosen house system cannot be computed for the %2 chart "
-                                   "of %1 at this latitude; the chart shows Porphyry cusps.")
-                        .arg(date(), chart());
+    if (houses) {
+        double cusps[13] = {};
+        double ascmc[10] = {};
+        const int hsys = s.HouseSystem.isEmpty() ? 'P' : s.HouseSystem.at(0).toLatin1();
+        if (swe_houses(s.CalcJulianDay, s.CalcPlaceLatitude, s.CalcPlaceLongitude, hsys, cusps, ascmc) < 0) {
+            // The library has put its fallback (Porphyry) cusps in place.
+            problems << QStringLiteral("The house cusps of the chosen house system cannot be computed for the %2 "
+                                       "chart of %1 at this latitude; the chart shows Porphyry cusps.")
+                            .arg(date(), chart());
+        }
+        s.CalcArmc = ascmc[SE_ARMC];
+        s.CalcSiderealTime = FormatSiderealTime(s.CalcArmc);
+        for (int h = 1; h <= 12; ++h)
+            s.HouseOrderCusps[static_cast<size_t>(h)] = cusps[h];
+        for (int k = 1; k <= 12; ++k)
+            s.WorkCusps[static_cast<size_t>(k)] = cusps[((k + 8) % 12) + 1];
     }
-    s.CalcArmc = ascmc[SE_ARMC];
-    s.CalcSiderealTime = FormatSiderealTime(s.CalcArmc);
-    for (int h = 1; h <= 12; ++h)
-        s.HouseOrderCusps[static_cast<size_t>(h)] = cusps[h];
-    for (int k = 1; k <= 12; ++k)
-        s.WorkCusps[static_cast<size_t>(k)] = cusps[((k + 8) % 12) + 1];
 
     double nut[6] = {};
     if (swe_calc(t, SE_ECL_NUT, 0, nut, serr) < 0) {
@@ -439,12 +441,15 @@ QStringList ComputePlanetsAndHouses(const QString& chartName, bool tellChiron)
     // the Sun and the Moon; the Ascendant and the MC always have cusps.
     s.WorkKnown[11] = s.WorkKnown[12] = trueNodes ? trueNodeKnown : meanNodeKnown;
     if (Option(15) == 0) {
-        s.WorkLongitude[13] = NormalizeDegrees(s.WorkLongitude[10] + s.WorkCusps[4] - s.WorkLongitude[1]);
+        if (houses)
+            s.WorkLongitude[13] = NormalizeDegrees(s.WorkLongitude[10] + s.WorkCusps[4] - s.WorkLongitude[1]);
         s.WorkKnown[13] = s.WorkKnown[1] && s.WorkKnown[10];
     }
 
-    s.WorkLongitude[14] = s.WorkCusps[4];
-    s.WorkLongitude[15] = s.WorkCusps[1];
+    if (houses) {
+        s.WorkLongitude[14] = s.WorkCusps[4];
+        s.WorkLongitude[15] = s.WorkCusps[1];
+    }
     for (int p : {11, 12, 14, 15})
         s.WorkSpeed[static_cast<size_t>(p)] = 0;
 

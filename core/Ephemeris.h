@@ -64,7 +64,12 @@ public:
 // Fortune) is marked unknown in WorkKnown.
 // tellChiron false: a chart whose Chiron nothing uses (the transit
 // interpretations) says nothing when Chiron is unknown.
-QStringList ComputePlanetsAndHouses(const QString& chartName = QString(), bool tellChiron = true);
+// houses false: a chart whose cusps nothing uses (the transit report's
+// days before its last) leaves the cusps, the ARMC and the sidereal time
+// as they were and does not work out the points that stand on them (the
+// Ascendant, the MC, a Part of Fortune); nothing is said of the cusps.
+QStringList ComputePlanetsAndHouses(const QString& chartName = QString(), bool tellChiron = true,
+                                    bool houses = true);
 
 // The name a chart kind goes by in messages: "natal" (0), "progressed"
 // (1), "transit" (3).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -12,8 +13,61 @@ double ReadNumber(QStringView text, NumberRule rule)
     return ReadNumberIfAny(text, rule).value_or(0.0);
 }
 
+namespace {
+
+// The usual number of a box or a file, read without the general path:
+// blanks, a sign, at most 15 digits with at most one point among them, and
+// then the end of the text or a character that cannot continue a number.
+// Its digits make a whole number below 2^53 and its decimals a power of
+// ten below 10^22, both exact as doubles, so their quotient is the
+// correctly rounded value, as the general path reads it. Nothing for every
+// other text.
+std::optional<std::optional<double>> ReadShortNumber(QStringView text)
+{
+    const qsizetype n = text.size();
+    const QChar* at = text.data();
+    qsizetype i = 0;
+    while (i < n && (at[i] == QLatin1Char(' ') || at[i] == QLatin1Char('\t')))
+        ++i;
+    bool negative = false;
+    if (i < n && (at[i] == QLatin1Char('-') || at[i] == QLatin1Char('+'))) {
+        negative = at[i] == QLatin1Char('-');
+        ++i;
+    }
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                                         1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = 0;
+    bool seenPoint = false;
+    for (; i < n; ++i) {
+        const char16_t c = at[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            if (++count > 15)
+                return std::nullopt;
+            digits = digits * 10 + static_cast<std::uint64_t>(c - u'0');
+            if (seenPoint)
+                ++decimals;
+        } else if (c == u'.' && !seenPoint) {
+            seenPoint = true;
+        } else if (c == u' ' || c == u'\t') {
+            return std::nullopt;   // blanks inside are the rule's to decide
+        } else {
+            break;
+        }
+    }
+    if (count == 0)
+        return std::optional<double>();
+    const double v = static_cast<double>(digits) / kPowers[decimals];
+    return std::optional<double>(negative && v != 0.0 ? -v : v);
+}
+
+} // namespace
+
 std::optional<double> ReadNumberIfAny(QStringView text, NumberRule rule)
 {
+    if (const auto quick = ReadShortNumber(text))
+        return *quick;
     const bool skipBlanks = rule == NumberRule::SkipInnerBlanks;
     auto isBlank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
     qsizetype i = 0;

@@ -6,6 +6,7 @@
 #include "pages/PageState.h"
 
 #include <cmath>
+#include <limits>
 
 namespace pages {
 namespace {
@@ -36,19 +37,6 @@ constexpr AspectWindow kClassifyWindows[] = {kSextile,   kSquare,     kTrine,   
 constexpr AspectWindow kGridWindows[] = {kSextile,      kSquare,   kTrine,    kOpposition, kSemiSextile,
                                          kSemiSquare,   kSesquiSquare, kQuincunx, kSemiQuintile, kNonagen,
                                          kQuintile,     kTrecile,  kBiQuintile, kSeptile,  kConjunction};
-
-bool Holds(const AspectWindow& w, double s, float orb)
-{
-    if (w.doublePrecision) {
-        const double lower = w.angle - orb;
-        const double upper = w.angle + orb;
-        return (w.bounds == W::UpperOnly || s >= lower) && (w.bounds == W::LowerOnly || s <= upper);
-    }
-    const float fs = static_cast<float>(s);
-    const float lower = static_cast<float>(w.angle - static_cast<double>(orb));
-    const float upper = static_cast<float>(w.angle + static_cast<double>(orb));
-    return (w.bounds == W::UpperOnly || fs >= lower) && (w.bounds == W::LowerOnly || fs <= upper);
-}
 
 QString Field(const QString& table, int k, int width, int shown)
 {
@@ -85,18 +73,53 @@ std::span<const AspectWindow> GridAspectWindows() { return kGridWindows; }
 
 AspectResult ClassifyWithWindows(double separation, const OrbTable& orbs, std::span<const AspectWindow> windows)
 {
+    return AspectWindowBounds(orbs, windows).Classify(separation);
+}
+
+AspectWindowBounds::AspectWindowBounds(const OrbTable& orbs, std::span<const AspectWindow> windows)
+{
+    for (const AspectWindow& w : windows) {
+        if (count_ == bounds_.size())
+            break;
+        const float orb = orbs[static_cast<size_t>(w.orbElement)];
+        Bound& b = bounds_[count_++];
+        b.code = w.code;
+        b.angle = w.angle;
+        b.doublePrecision = w.doublePrecision;
+        if (w.doublePrecision) {
+            b.lower = w.angle - orb;
+            b.upper = w.angle + orb;
+        } else {
+            b.lower = static_cast<float>(w.angle - static_cast<double>(orb));
+            b.upper = static_cast<float>(w.angle + static_cast<double>(orb));
+        }
+        // Every separation (not a NaN) lies on the open side.
+        if (w.bounds == W::UpperOnly)
+            b.lower = -std::numeric_limits<double>::infinity();
+        if (w.bounds == W::LowerOnly)
+            b.upper = std::numeric_limits<double>::infinity();
+    }
+}
+
+AspectResult AspectWindowBounds::Classify(double separation) const
+{
     double s = separation;
     if (s > 180)
         s = 360 - s;
+    // A single's value compares with the single bounds as the singles do.
+    const double single = static_cast<float>(s);
     AspectResult r;
-    double angle = 0;
-    for (const AspectWindow& w : windows) {
-        if (Holds(w, s, orbs[static_cast<size_t>(w.orbElement)])) {
-            r.SignOrAspect = w.code;
-            angle = w.angle;
+    // The last window that holds wins.
+    for (size_t k = count_; k-- > 0;) {
+        const Bound& b = bounds_[k];
+        const double v = b.doublePrecision ? s : single;
+        if ((v >= b.lower) & (v <= b.upper)) {
+            r.SignOrAspect = b.code;
+            r.Separation = s - b.angle;
+            return r;
         }
     }
-    r.Separation = s - angle;
+    r.Separation = s;
     return r;
 }
 

@@ -5,6 +5,7 @@
 #include "pages/OrbFiles.h"
 
 #include <QString>
+#include <array>
 #include <span>
 
 namespace pages {
@@ -38,6 +39,29 @@ struct AspectResult {
 // Folds separation (the absolute longitude difference) into 0..180 and
 // tests the windows against it.
 AspectResult ClassifyWithWindows(double separation, const OrbTable& orbs, std::span<const AspectWindow> windows);
+
+// The windows' bounds under one orb table, worked out once, for a caller
+// that classifies many separations on the same orbs (a day's transits):
+// Classify answers as ClassifyWithWindows does on those orbs and windows.
+class AspectWindowBounds {
+public:
+    AspectWindowBounds(const OrbTable& orbs, std::span<const AspectWindow> windows);
+    AspectResult Classify(double separation) const;
+
+private:
+    struct Bound {
+        int code;
+        double angle;
+        bool doublePrecision;
+        // As doubles for a double-precision window, else the singles'
+        // values; an infinity for the side a window does not bound.
+        double lower;
+        double upper;
+    };
+    // One window a code at most: codes 2 to 17.
+    std::array<Bound, 16> bounds_{};
+    size_t count_ = 0;
+};
 
 // The aspect test of the transit interpretations: codes 2 to 6 and 8 to 11
 // under the orbs given (TransitOrb as LoadTransitOrbs leaves it).

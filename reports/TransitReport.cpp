@@ -339,13 +339,22 @@ TransitAspectMemo::Entry& TransitAspectMemo::At(int i, int code, int j)
     return entries_[static_cast<size_t>(((i - 1) * kCodes + (code - 2)) * kNatal + (j - 1))];
 }
 
+TransitAspectMemo::Entry& TransitAspectMemo::Retrograde(int i)
+{
+    return retrograde_[static_cast<size_t>(i)];
+}
+
 void TransitAspectMemo::UseNames(const QStringList& pointName, const QString& aspectNamesText)
 {
-    if (pointName == pointName_ && aspectNamesText == aspectNamesText_)
+    if (named_ && pointName == pointName_ && aspectNamesText == aspectNamesText_)
         return;
     entries_.clear();
+    retrograde_.fill(Entry{});
     pointName_ = pointName;
     aspectNamesText_ = aspectNamesText;
+    for (int code = 2; code <= 11; ++code)
+        aspectNames_[static_cast<size_t>(code)] = AspectNameOfCode(aspectNamesText, code);
+    named_ = true;
 }
 
 void AppendTransitDayLines(const TransitDayInput& in, TransitParagraphSource& source, QStringList& lines,
@@ -360,28 +369,41 @@ void AppendTransitDayLines(const TransitDayInput& in, TransitParagraphSource& so
     lines << kFiveBlanks + in.date + QStringLiteral(" - ") + in.natalName << QString();
 
     auto at = [](const std::vector<double>& v, int p) { return p < static_cast<int>(v.size()) ? v[p] : 0.0; };
-    // The aspects' names, worked out once for the day.
-    std::array<QString, 12> aspectNames;
-    for (int code = 2; code <= 11; ++code)
-        aspectNames[static_cast<size_t>(code)] = AspectNameOfCode(in.aspectNamesText, code);
+    // The aspects' names: the memo's, or worked out for the day.
+    std::array<QString, 12> ownAspectNames;
+    if (memo) {
+        memo->UseNames(in.pointName, in.aspectNamesText);
+    } else {
+        for (int code = 2; code <= 11; ++code)
+            ownAspectNames[static_cast<size_t>(code)] = AspectNameOfCode(in.aspectNamesText, code);
+    }
+    const std::array<QString, 12>& aspectNames = memo ? memo->AspectNames() : ownAspectNames;
     // The natal names as they stand, and one key text reused for every
     // aspect looked up.
     std::array<QString, 16> natalNames;
     for (int j = 1; j <= 15; ++j)
         natalNames[static_cast<size_t>(j)] = in.pointName.value(j);
-    if (memo)
-        memo->UseNames(in.pointName, in.aspectNamesText);
+    // The day's orbs, their windows' bounds worked out once.
+    const pages::AspectWindowBounds windows(in.orbs, pages::ClassifyAspectWindows());
     QString key;
+    QString ownLineStart;
     bool listed = false;
     for (int i = 1; i <= 15; ++i) {
         if (!in.transitKnown[static_cast<size_t>(i)])
             continue;
         const QString transiting = in.pointName.value(i);
         if (in.retrogradeParagraphs && i - 1 < in.retroFlags.size() && in.retroFlags.at(i - 1) == QLatin1Char('R')) {
-            const QString retroKey = RetrogradeKey(transiting);
-            if (std::optional<QStringList> paragraph = source.Paragraph(kRetroFile, retroKey)) {
-                lines << kFiveBlanks + retroKey;
-                lines << *paragraph;
+            TransitAspectMemo::Entry ownEntry;
+            TransitAspectMemo::Entry& entry = memo ? memo->Retrograde(i) : ownEntry;
+            if (!entry.known) {
+                entry.key = RetrogradeKey(transiting);
+                entry.paragraph = source.Paragraph(kRetroFile, entry.key);
+                entry.lineStart = kFiveBlanks + entry.key;
+                entry.known = true;
+            }
+            if (entry.paragraph) {
+                lines << entry.lineStart;
+                lines << *entry.paragraph;
                 lines << QString();
             }
         }
@@ -391,12 +413,14 @@ void AppendTransitDayLines(const TransitDayInput& in, TransitParagraphSource& so
             continue;
         const QString name = TrimRight(transiting);
         const double longitude = at(in.transitLongitude, i);
-        QString position;   // "15 ARI 23", worked out at the first aspect
+        // " degree) - SUN at 15 ARI 23": the end of each of the point's
+        // aspect lines, worked out at its first aspect.
+        QString lineEnd;
         for (int j = 1; j <= 15; ++j) {
             if (!in.natalKnown[static_cast<size_t>(j)])
                 continue;
             const double separation = std::fabs(longitude - at(in.natalLongitude, j));
-            const pages::AspectResult found = pages::ClassifyAspect(separation, in.orbs);
+            const pages::AspectResult found = windows.Classify(separation);
             if (found.SignOrAspect < 2 || found.SignOrAspect > 11)
                 continue;
             auto lookUp = [&](QString& keyText) {
@@ -405,29 +429,42 @@ void AppendTransitDayLines(const TransitDayInput& in, TransitParagraphSource& so
                                        natalNames[static_cast<size_t>(j)]);
                 return source.Paragraph(file, keyText);
             };
-            const QString* keyText = &key;
+            auto startOf = [](const QString& keyText) {
+                QString start;
+                start.reserve(kFiveBlanks.size() + keyText.size() + kOpen.size());
+                start.append(kFiveBlanks).append(keyText).append(kOpen);
+                return start;
+            };
+            const QString* lineStart = &ownLineStart;
             std::optional<QStringList> lookedUp;
             const std::optional<QStringList>* paragraph = &lookedUp;
             if (memo) {
                 TransitAspectMemo::Entry& entry = memo->At(i, found.SignOrAspect, j);
                 if (!entry.known) {
                     entry.paragraph = lookUp(entry.key);
+                    if (entry.paragraph)
+                        entry.lineStart = startOf(entry.key);
                     entry.known = true;
                 }
-                keyText = &entry.key;
+                lineStart = &entry.lineStart;
                 paragraph = &entry.paragraph;
             } else {
                 lookedUp = lookUp(key);
+                if (lookedUp)
+                    ownLineStart = startOf(key);
             }
             if (!*paragraph)
                 continue;
-            if (position.isEmpty())
-                core::AppendSignPosition(position, longitude, in.signAbbrevText);
+            if (lineEnd.isEmpty()) {
+                lineEnd.reserve(kDegree.size() + name.size() + kAt.size() + 9);
+                lineEnd.append(kDegree).append(name).append(kAt);
+                core::AppendSignPosition(lineEnd, longitude, in.signAbbrevText);
+            }
             QString header;
-            header.reserve(kFiveBlanks.size() + keyText->size() + name.size() + position.size() + 32);
-            header.append(kFiveBlanks).append(*keyText).append(kOpen);
+            header.reserve(lineStart->size() + 8 + lineEnd.size());
+            header.append(*lineStart);
             core::AppendFixed(header, std::fabs(found.Separation), 1);
-            header.append(kDegree).append(name).append(kAt).append(position);
+            header.append(lineEnd);
             lines << std::move(header);
             lines << **paragraph;
             lines << QString();
@@ -467,7 +504,7 @@ void TransitOrbFile::Load()
 namespace {
 
 void RunTransitDay(bool dataPage, TransitParagraphSource& source, QStringList& problems, TransitOrbFile* orbs,
-                   TransitAspectMemo* memo)
+                   TransitAspectMemo* memo, bool houses)
 {
     core::CoreState& s = core::State();
     if (orbs)
@@ -493,8 +530,11 @@ void RunTransitDay(bool dataPage, TransitParagraphSource& source, QStringList& p
     s.ChartKind = 3;
     core::SetDiurnalCalcInputs(core::TakeInputSnapshot());
     // The interpretations use the points up to the MC: Chiron, known or
-    // not, is no concern of theirs.
-    problems += core::ComputePlanetsAndHouses(QString(), false);
+    // not, is no concern of theirs. Their aspects and paragraphs stand on
+    // the points with a paragraph file (the Sun to the South Node) and the
+    // retrograde ones: no cusp is read, and a day whose chart is not left
+    // behind for the next user action goes without them.
+    problems += core::ComputePlanetsAndHouses(QString(), false, houses);
     core::SetNodePoints();
 
     TransitDayInput in;
@@ -526,13 +566,13 @@ void RunTransitDay(bool dataPage, TransitParagraphSource& source, QStringList& p
 
 void ListTransitDay(TransitParagraphSource& source, QStringList& problems, TransitOrbFile* orbs)
 {
-    RunTransitDay(true, source, problems, orbs, nullptr);
+    RunTransitDay(true, source, problems, orbs, nullptr, true);
 }
 
 void WriteTransitReportDay(TransitParagraphSource& source, QStringList& problems, TransitOrbFile* orbs,
-                           TransitAspectMemo* memo)
+                           TransitAspectMemo* memo, bool houses)
 {
-    RunTransitDay(false, source, problems, orbs, memo);
+    RunTransitDay(false, source, problems, orbs, memo, houses);
 }
 
 void ListTransitInterpretations()
@@ -598,7 +638,9 @@ void WriteTransitReport(long long days)
     QStringList problems;
     const qint32 total = static_cast<qint32>(days);
     for (qint32 d = 1; d <= total; ++d) {
-        WriteTransitReportDay(source, problems, &orbs, &memo);
+        // The last day's chart stays behind, cusps and all, as every
+        // chart of a day did.
+        WriteTransitReportDay(source, problems, &orbs, &memo, d == total);
         progress.Show(d, total);
     }
     progress.Close();

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -145,18 +146,28 @@ public:
     struct Entry {
         bool known = false;
         QString key;
+        // The aspect line's start: five blanks, the key and " (".
+        QString lineStart;
         std::optional<QStringList> paragraph;
     };
     // The entry of transiting point i (1 to 12), aspect code (2 to 11) and
     // natal point j (1 to 15).
     Entry& At(int i, int code, int j);
+    // The entry of the retrograde paragraph of point i (1 to 15); its line
+    // start is the paragraph's heading line.
+    Entry& Retrograde(int i);
     // Empties the memo unless its entries were made with these names.
     void UseNames(const QStringList& pointName, const QString& aspectNamesText);
+    // The names of the aspect codes 2 to 11 in the names last used.
+    const std::array<QString, 12>& AspectNames() const { return aspectNames_; }
 
 private:
     std::vector<Entry> entries_;
+    std::array<Entry, 16> retrograde_;
     QStringList pointName_;
     QString aspectNamesText_;
+    std::array<QString, 12> aspectNames_;
+    bool named_ = false;
 };
 
 // The lines of one day, from the empty line that opens it to the empty
@@ -195,10 +206,13 @@ private:
 // transit chart computed (ChartKind 3, left so) at the diurnal window's
 // time and place, then the lines, and TransitDayNumber one day on. The
 // lines the ephemeris could not give are added to problems.
-// Without orbs, the orb file is read as on a first day.
+// Without orbs, the orb file is read as on a first day. A report's day
+// without houses leaves the house cusps of the chart as they were (see
+// core::ComputePlanetsAndHouses): only the day whose chart stays behind
+// needs them.
 void ListTransitDay(TransitParagraphSource& source, QStringList& problems, TransitOrbFile* orbs = nullptr);
 void WriteTransitReportDay(TransitParagraphSource& source, QStringList& problems, TransitOrbFile* orbs = nullptr,
-                           TransitAspectMemo* memo = nullptr);
+                           TransitAspectMemo* memo = nullptr, bool houses = true);
 
 // The service "ListTransitInterpretations": one listing, one user action;
 // a body the ephemeris could not give is told once.

@@ -98,11 +98,11 @@ Kestrune::Kestrune()
     setObjectName(QStringLiteral("Kestrune"));
     platform::InstallWindowManagerRules();
     setWindowTitle(QStringLiteral("Kestrune"));
-    setWindowIcon(core::ProgramIcon());
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(central);
-    BuildMenus();
+    // The icon and the menus wait until the splash shows (Form_Load): the
+    // window itself shows only after it.
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
@@ -291,10 +291,14 @@ void Kestrune::Form_Load()
     std::srand(static_cast<unsigned>(QTime::currentTime().msecsSinceStartOfDay()));
     if (s.AppPath.isEmpty())
         s.AppPath = platform::ExecutableFolder();
+    // 8, shown first: the splash needs none of steps 3 to 7, which are
+    // done while it shows (it takes no click before they are done).
+    // Its labels' fonts go through the substitutions.
+    platform::InstallFontSubstitutions();
+    ShowSplash();
     // 3-5: working folders, ephemeris path, symbol fonts.
     core::CreateWorkingFolders(s.AppPath);
     core::SetEphemerisPath(s.AppPath);
-    platform::InstallFontSubstitutions();
     platform::RegisterProgramFonts(s.AppPath);
     // 6-7
     core::LoadOptions();
@@ -303,6 +307,9 @@ void Kestrune::Form_Load()
     s.CrLf = QStringLiteral("\r\n");
     // 8: the splash, until Continue.
     WaitForSplash();
+    // The window's icon and menus, before anything places or shows it.
+    setWindowIcon(core::ProgramIcon());
+    BuildMenus();
     // 9-11
     platform::ShowBusyPointer();
     s.DataFontName = QStringLiteral("COURIER NEW");
@@ -346,12 +353,16 @@ void Kestrune::Form_Load()
     platform::RestorePointer();
 }
 
-void Kestrune::WaitForSplash()
+void Kestrune::ShowSplash()
 {
     core::State().SplashDone = 0;
     TITLE* splash = platform::Form<TITLE>();
     splash->cmdOK->setVisible(true);
     splash->cmdOK->setFocus();
+}
+
+void Kestrune::WaitForSplash()
+{
     while (core::State().SplashDone == 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }

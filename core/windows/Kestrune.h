@@ -85,6 +85,8 @@ private:
     QAction* AddServiceItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {});
     QAction* AddHouseItem(const char* name, const QString& caption, const QKeySequence& shortcut);
     void HouseItem_Click(QAction* item);
+    // The splash with its Continue button, then the wait for Continue.
+    void ShowSplash();
     void WaitForSplash();
     void ExitProgram();
     void SetInputWindowToNow();

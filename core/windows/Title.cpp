@@ -36,7 +36,8 @@ TITLE::TITLE()
     setObjectName(QStringLiteral("TITLE"));
     setWindowTitle(QStringLiteral("Kestrune"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(core::ProgramIcon());
+    const QIcon icon = core::ProgramIcon();
+    setWindowIcon(icon);
     setFixedSize(TwipsRect(0, 0, 7215, 6795).size());
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -47,7 +48,7 @@ TITLE::TITLE()
     Label1->setText(QStringLiteral("Kestrune"));
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(core::ProgramIconPixmap(32));
+    Image1->setPixmap(icon.pixmap(32, 32));   // the icon's own 32-pixel drawing
     Image1->setGeometry(TwipsRect(840, 240, 480, 480));
     Label2 = MakeLabel(this, "Label2", TwipsRect(2400, 840, 2415, 375), QColor(0, 0, 255), 12, true, true);
     Label3 = MakeLabel(this, "Label3", TwipsRect(1200, 1560, 4815, 375), QColor(255, 0, 255), 12, true);

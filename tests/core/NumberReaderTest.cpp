@@ -4,8 +4,11 @@
 
 #include <QLocale>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <limits>
+#include <random>
+#include <string>
 
 using core::NumberRule;
 using core::ReadNumber;
@@ -128,4 +131,34 @@ TEST(NumberReader, LongDigitRunsKeepTheirSize)
     EXPECT_EQ(ReadNumber(QLatin1String("0.") + QString(400, QLatin1Char('0')) + QLatin1Char('7')), 0.0);
     EXPECT_EQ(ReadNumber(QString(500, QLatin1Char('0')) + QLatin1String("25")), 25.0);
     EXPECT_EQ(ReadNumber(QLatin1String("1") + QString(300, QLatin1Char('0'))), 1e300);
+}
+
+// Decimal texts of 1 to 18 digits with the point anywhere, signed or not:
+// each reads as the C library reads it (correctly rounded), the short ones
+// that boxes and files hold as well as the long ones.
+TEST(NumberReader, EveryLengthOfDigitsReadsAsTheCLibraryReadsIt)
+{
+    std::mt19937_64 random(20240307);
+    for (int length = 1; length <= 18; ++length) {
+        for (int trial = 0; trial < 400; ++trial) {
+            std::string digits;
+            for (int k = 0; k < length; ++k)
+                digits += static_cast<char>('0' + random() % 10);
+            const int point = static_cast<int>(random() % static_cast<unsigned>(length + 1));
+            std::string text = digits.substr(0, static_cast<size_t>(point)) + "." + digits.substr(static_cast<size_t>(point));
+            if (point == length && random() % 2)
+                text.pop_back();   // no point at all
+            const bool negative = random() % 3 == 0;
+            if (negative)
+                text.insert(0, "-");
+            SCOPED_TRACE(text);
+            double expected = std::strtod(text.c_str(), nullptr);
+            if (expected == 0.0)
+                expected = 0.0;   // never a negative zero
+            const QString typed = QString::fromLatin1(text);
+            EXPECT_EQ(ReadNumber(typed), expected);
+            EXPECT_EQ(ReadNumber(QStringLiteral("  ") + typed + QStringLiteral(" km")), expected);
+            EXPECT_EQ(ReadNumber(typed + QStringLiteral(",5"), NumberRule::SkipInnerBlanks), expected);
+        }
+    }
 }

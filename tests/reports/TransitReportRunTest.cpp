@@ -21,8 +21,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <swephexp.h>
 
 using namespace reports;
 
@@ -114,6 +116,36 @@ TEST_F(TransitReportRun, OrbFileEditedOrRemovedDuringTheReport)
     run->Item(QStringLiteral("mnuDataTransitInterps"))->trigger();
     QApplication::processEvents();
     EXPECT_EQ(OrbBoxes(), 2);
+}
+
+// The days of a report need no house cusps, but the chart it leaves
+// behind is its last day's, cusps and all, as the library computes them.
+TEST_F(TransitReportRun, TheLastDaysChartStaysBehindWithItsHouses)
+{
+    core::CoreState& s = core::State();
+    const double firstDay = s.TransitDayNumber;
+    run->boxes.inputAnswers.push_back(QStringLiteral("40"));
+    run->Item(QStringLiteral("mnuReportTransit"))->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(ReportDays(Reports().ReportLines).size(), 40u);
+    EXPECT_EQ(s.TransitDayNumber, firstDay + 40);
+
+    // The last day's moment and place, as the run left them.
+    double cusps[13] = {};
+    double ascmc[10] = {};
+    const int hsys = s.HouseSystem.isEmpty() ? 'P' : s.HouseSystem.at(0).toLatin1();
+    ASSERT_GE(swe_houses(s.CalcJulianDay, s.CalcPlaceLatitude, s.CalcPlaceLongitude, hsys, cusps, ascmc), 0);
+    for (int k = 1; k <= 12; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(s.WorkCusps[static_cast<size_t>(k)], cusps[((k + 8) % 12) + 1]);
+        EXPECT_EQ(s.HouseOrderCusps[static_cast<size_t>(k)], cusps[k]);
+    }
+    EXPECT_EQ(s.CalcArmc, ascmc[SE_ARMC]);
+    EXPECT_EQ(s.WorkLongitude[14], cusps[1]);    // the Ascendant
+    EXPECT_EQ(s.WorkLongitude[15], cusps[10]);   // the MC
+    // Forty days on, the MC has moved on by some forty degrees: the cusps
+    // are the last day's, not the first's.
+    EXPECT_GT(std::fabs(s.WorkCusps[1] - s.TransitCusps[1]), 20.0);
 }
 
 TEST(StatusWindowBar, DrawnAtMostThirtyTimesASecondFirstAndLastAlways)
