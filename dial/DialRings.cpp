@@ -10,6 +10,7 @@
 #include "platform/InkBoard.h"
 #include "platform/Surface.h"
 #include "wheels/CuspLabels.h"
+#include "wheels/RingGeometry.h"
 
 #include <array>
 #include <cstdint>
@@ -22,6 +23,9 @@
 #include <utility>
 
 namespace dial {
+
+using wheels::DrawnAngle;
+using wheels::FromDevice;
 
 namespace {
 
@@ -1127,23 +1131,12 @@ InkCost ColumnCost(DialPaintTarget& t, const std::vector<PlannedText>& plan, con
     return cost;
 }
 
-QPointF FromDevice(const platform::Surface& s, QPointF p)
-{
-    const QSizeF d = s.DeviceSize();
-    return {s.ScaleLeft() + p.x() / d.width() * s.ScaleWidth(), s.ScaleTop() + p.y() / d.height() * s.ScaleHeight()};
-}
-
 // The squash the frame draws its spokes and ticks with.
 double FrameSquash(bool printer)
 {
     if (printer)
         return kDialPrinterSquash;
     return (Dial().DialDual == 1 && core::Option(50) < 1) ? 1.0 : kDialScreenSquash;
-}
-
-double DrawnAngle(double a, double f)
-{
-    return core::NormalizeDegrees(std::atan2(f * core::SinDeg(a), core::CosDeg(a)) * 180.0 / M_PI);
 }
 
 // A pseudo-house's sector as the frame draws it, about the dial's centre.
