@@ -71,7 +71,7 @@ QString Chr(int c)
 // A list entry's number as its column writes it (core::TwoDigits), alone
 // and with a blank after it: the numbers 0 to 255 are made once and shared,
 // since a column is laid out at many places.
-const QString& EntryNumber(int n, bool blank)
+QString EntryNumber(int n, bool blank)
 {
     static const std::array<std::array<QString, 2>, 256> kTexts = [] {
         std::array<std::array<QString, 2>, 256> t;
@@ -81,11 +81,9 @@ const QString& EntryNumber(int n, bool blank)
         }
         return t;
     }();
-    thread_local QString other;
     if (n >= 0 && n < 256)
         return kTexts[static_cast<size_t>(n)][blank ? 1 : 0];
-    other = blank ? core::TwoDigits(n) + QLatin1Char(' ') : core::TwoDigits(n);
-    return other;
+    return blank ? core::TwoDigits(n) + QLatin1Char(' ') : core::TwoDigits(n);
 }
 
 // The options that differ between the window and the printed page.
