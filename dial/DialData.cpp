@@ -364,17 +364,11 @@ QStringList CalcDialListPositions()
     // A body is asked for once at a moment in one user action: while the
     // action keeps the files open the library gives the same answer again
     // (the two moments of a dual dial, a list that names a body twice).
-    struct Answer {
-        int32 rc;
-        double longitude;
-        double speed;
-    };
-    static std::map<std::pair<double, int>, Answer> answers;
-    static int answersAction = 0;
+    auto& answers = d.DialBodyAnswers;
     constexpr size_t kAnswersKept = 4096;   // a bound on what a long action keeps
-    if (answersAction != core::EphemerisFilesKept::Action() || answers.size() > kAnswersKept) {
+    if (d.DialBodyAnswersAction != core::EphemerisFilesKept::Action() || answers.size() > kAnswersKept) {
         answers.clear();
-        answersAction = core::EphemerisFilesKept::Action();
+        d.DialBodyAnswersAction = core::EphemerisFilesKept::Action();
     }
     for (int i = 1; i <= d.DialSetupCount; ++i) {
         const int body = DialEntryBody(d.DialSetupList[i]);
@@ -387,9 +381,9 @@ QStringList CalcDialListPositions()
             // they were bodies, but the dial has nothing to draw for them.
             const bool noBody = body == SE_ECL_NUT || body == SE_EARTH;
             const int32 rc = noBody ? -1 : swe_calc(et, body, kDialCalcFlags, xx, serr);
-            known = answers.emplace(std::make_pair(et, body), Answer{rc, xx[0], xx[3]}).first;
+            known = answers.emplace(std::make_pair(et, body), DialState::BodyAnswer{rc, xx[0], xx[3]}).first;
         }
-        const Answer& a = known->second;
+        const DialState::BodyAnswer& a = known->second;
         const int32 rc = a.rc;
         s.WorkLongitude[static_cast<size_t>(i)] = a.longitude;
         s.WorkSpeed[static_cast<size_t>(i)] = a.speed;

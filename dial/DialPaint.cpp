@@ -155,7 +155,8 @@ void SetUpInkBoard(DialPaintTarget& t, bool dual)
         for (int k = 0; k < 12; ++k)
             radial(30 * k, r1, kDialRadius, dual && !t.printer ? 1.0 : f);
     }
-    DialForgetDrawnEntries();
+    t.drawn = DialDrawnRecord{};
+    t.rings.reset();
 }
 
 void HeaderBlocks(platform::Surface& s, const DialPageFrame& f, double margin, double top, double block2Lines,

@@ -3,6 +3,7 @@
 // colours, frame, house numbers, house sizes, the ring steps (DialRings.h),
 // the header blocks and, on paper, the numbered legend; and the pointer's
 // turning and its three orb sectors.
+#include "dial/DialDrawn.h"
 #include "platform/InkBoard.h"
 #include "platform/Surface.h"
 #include "wheels/HeaderRoom.h"
@@ -31,6 +32,11 @@ struct DialPageFrame {
 // Writes a text at (x, y); a board living on the surface takes its ink.
 void DialPrintTaken(platform::Surface& s, double x, double y, const QString& text);
 
+struct DialRingWork;
+struct DialRingWorkEnd {
+    void operator()(DialRingWork* work) const;
+};
+
 struct DialPaintTarget {
     platform::Surface& surface;
     // The printer path (a full-page print) instead of the screen path.
@@ -44,6 +50,11 @@ struct DialPaintTarget {
     // How many texts stood on the board when the header lines were put on
     // it (-1: not yet): the header lines' room is measured on these.
     int headerBoardTexts = -1;
+    // What the paint drew, for whoever looks at the drawing after it.
+    DialDrawnRecord drawn{};
+    // The ring steps' working state, from the first of them to the paint's
+    // end (DialRings.cpp).
+    std::unique_ptr<DialRingWork, DialRingWorkEnd> rings{};
 };
 
 // Screen text sizes follow the drawing's scale: an option's size holds from

@@ -10,10 +10,12 @@
 #include "platform/InkBoard.h"
 #include "platform/Surface.h"
 #include "wheels/CuspLabels.h"
+#include "wheels/RingGeometry.h"
 
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 #include <algorithm>
 #include <cmath>
@@ -21,6 +23,9 @@
 #include <utility>
 
 namespace dial {
+
+using wheels::DrawnAngle;
+using wheels::FromDevice;
 
 namespace {
 
@@ -66,7 +71,7 @@ QString Chr(int c)
 // A list entry's number as its column writes it (core::TwoDigits), alone
 // and with a blank after it: the numbers 0 to 255 are made once and shared,
 // since a column is laid out at many places.
-const QString& EntryNumber(int n, bool blank)
+QString EntryNumber(int n, bool blank)
 {
     static const std::array<std::array<QString, 2>, 256> kTexts = [] {
         std::array<std::array<QString, 2>, 256> t;
@@ -76,11 +81,9 @@ const QString& EntryNumber(int n, bool blank)
         }
         return t;
     }();
-    thread_local QString other;
     if (n >= 0 && n < 256)
         return kTexts[static_cast<size_t>(n)][blank ? 1 : 0];
-    other = blank ? core::TwoDigits(n) + QLatin1Char(' ') : core::TwoDigits(n);
-    return other;
+    return blank ? core::TwoDigits(n) + QLatin1Char(' ') : core::TwoDigits(n);
 }
 
 // The options that differ between the window and the printed page.
@@ -137,27 +140,21 @@ double PushToClear(const QRectF& other, const QRectF& box, QPointF d, double gap
 // The ink boxes (from the cell's top-left corner) and sizes of a column's
 // texts on one surface in the dial's font, by text, size and weight: a
 // column is laid out at many places in a few sizes, and the surface's own
-// store keys each look-up by the font's name and the whole text. Kept
-// through one paint (both rings write the same texts on the one surface)
-// and emptied when a new paint begins or another surface lays out.
+// store keys each look-up by the font's name and the whole text. One paint
+// keeps one (both rings write the same texts on the one surface); it is
+// emptied where another surface, font or resolution lays out. Outside a
+// layout (between Begin and End) every look-up goes to the surface.
 class InkMemo {
 public:
     // A surface that knows no ink measures quickly: nothing is kept.
     void Begin(const platform::Surface& s)
     {
-        if (&s != kept_ || fresh_ || s.FontName() != keptFont_ || s.DeviceDpiX() != keptDpi_)
+        if (&s != kept_ || s.FontName() != keptFont_ || s.DeviceDpiX() != keptDpi_)
             Clear();
         kept_ = &s;
         keptFont_ = s.FontName();
         keptDpi_ = s.DeviceDpiX();
-        fresh_ = false;
         surface_ = s.TextInkBox(QStringLiteral("0")).isEmpty() ? nullptr : &s;
-    }
-    // A new paint: its surface may stand where the last one stood.
-    void NewPaint()
-    {
-        fresh_ = true;
-        Clear();
     }
     // The text's ink as InkBoard::InkAt gives it, the text written at the
     // logical point in the surface's current size and weight.
@@ -272,29 +269,64 @@ private:
     const platform::Surface* kept_ = nullptr;      // whose texts are kept,
     QString keptFont_;                             // in this font
     double keptDpi_ = 0;                           // and resolution
-    bool fresh_ = true;
     Table<QRectF> boxes_, bold_;
     Table<std::pair<double, double>> sizes_, boldSizes_;
 };
 
-InkMemo& ColumnInk()
-{
-    static InkMemo memo;
-    return memo;
-}
-
-// The memo kept for one layout on one surface.
-struct ColumnInkScope {
-    explicit ColumnInkScope(const platform::Surface& s) { ColumnInk().Begin(s); }
-    ~ColumnInkScope() { ColumnInk().End(); }
+// The memo at work for one layout on one surface.
+class ColumnInkScope {
+public:
+    ColumnInkScope(InkMemo& memo, const platform::Surface& s) : memo_(memo) { memo_.Begin(s); }
+    ~ColumnInkScope() { memo_.End(); }
     ColumnInkScope(const ColumnInkScope&) = delete;
     ColumnInkScope& operator=(const ColumnInkScope&) = delete;
+
+private:
+    InkMemo& memo_;
 };
+
+// A full column written so far in this paint: its texts' ink and the
+// width of its widest digit.
+struct WrittenColumn {
+    QRectF all;
+    std::vector<QRectF> boxes;
+    double digit = 0;
+};
+
+} // namespace
+
+// What the ring steps keep while one paint lays its columns out: the memo
+// of their texts' ink and the full columns written so far.
+struct DialRingWork {
+    InkMemo ink;
+    std::vector<WrittenColumn> columns;
+};
+
+void DialRingWorkEnd::operator()(DialRingWork* work) const
+{
+    delete work;
+}
+
+namespace {
+
+// The paint's working state, begun with its first ring step.
+DialRingWork& WorkOf(DialPaintTarget& t)
+{
+    if (!t.rings)
+        t.rings.reset(new DialRingWork);
+    return *t.rings;
+}
+
+std::vector<WrittenColumn>& Written(DialPaintTarget& t)
+{
+    return WorkOf(t).columns;
+}
 
 // One column being laid out: the cursor, the metrics it changes and the
 // texts it writes.
 struct Column {
     platform::Surface& s;
+    InkMemo& memo;
     bool printer;
     const ColumnOptions& o;
     // Where the paint keeps its ink; null where nothing is to be cleared.
@@ -336,7 +368,7 @@ struct Column {
         t.x = cursorX;
         t.y = cursorY;
         if (board) {
-            t.ink = ColumnInk().At(s, cursorX, cursorY, text);
+            t.ink = memo.At(s, cursorX, cursorY, text);
             if (!t.ink.isEmpty())
                 ClearOwn(t);
         }
@@ -376,7 +408,7 @@ struct Column {
     }
     void Measure(const QString& c, int addX, int addY)
     {
-        const auto [w, h] = ColumnInk().Size(s, c);
+        const auto [w, h] = memo.Size(s, c);
         dial.DigitStepX = RoundEven(w + core::Option(addX));
         dial.DigitStepY = RoundEven(std::fabs(h) + core::Option(addY));
     }
@@ -662,7 +694,7 @@ void DrawPlacements(DialPaintTarget& t, DialRing ring, const DialPassLayout& l, 
 
 void RingStep(DialPaintTarget& t, bool outer)
 {
-    const ColumnInkScope memo(t.surface);
+    const ColumnInkScope memo(WorkOf(t).ink, t.surface);
     DialState& d = Dial();
     d.DialDrawingOuter = outer ? 1 : 0;
     const DialRing ring = (d.DialDual == 0 || outer) ? DialRing::Outer : DialRing::Inner;
@@ -742,7 +774,7 @@ double SymbolRadius(const DialColumnInput& in, bool printer, double radiusShift)
 // The texts of one column, laid out from its slot: the angle turned by
 // angleShift screen degrees and the start moved radiusShift units out,
 // text sizes times sizeFactor (never under the floor).
-std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput& in, bool printer,
+std::vector<PlannedText> PlanColumn(platform::Surface& s, InkMemo& memo, const DialColumnInput& in, bool printer,
                                     platform::InkBoard* board, double angleShift = 0, double radiusShift = 0,
                                     double sizeFactor = 1, bool symbolAlone = false)
 {
@@ -751,7 +783,7 @@ std::vector<PlannedText> PlanColumn(platform::Surface& s, const DialColumnInput&
     const int e = in.entry;
     if (e < 1)
         return {};
-    Column col{s, printer, o, board};
+    Column col{s, memo, printer, o, board};
     col.plan.reserve(8);
     col.angle = core::NormalizeDegrees(in.GlyphAngle + angleShift);
     col.cosA = core::CosDeg(col.angle);
@@ -904,12 +936,16 @@ double NumberGap(const PlannedText& t)
     return t.number ? t.ink.height() / 3 : 0;
 }
 
-double PlanCost(const platform::InkBoard& b, const std::vector<PlannedText>& plan, double limit = 1e300,
-                double gap = -1)
+using platform::InkCost;
+
+// What a plan's texts meet on the board, all told; counting stops once
+// that reaches the limit.
+InkCost PlanCost(const platform::InkBoard& b, const std::vector<PlannedText>& plan,
+                 const InkCost& limit = InkCost::Worst(), double gap = -1)
 {
-    double cost = 0;
+    InkCost cost;
     for (const PlannedText& t : plan) {
-        cost += b.Cost(t.ink, NumberGap(t), limit - cost, gap);
+        cost = b.Cost(t.ink, NumberGap(t), limit, gap, cost);
         if (cost >= limit)
             break;
     }
@@ -986,27 +1022,6 @@ const std::vector<ColumnShift>& WideShifts(bool symbolOnly)
     return symbolOnly ? single : full;
 }
 
-// A full column written so far in this paint: its texts' ink and the
-// width of its widest digit.
-struct WrittenColumn {
-    QRectF all;
-    std::vector<QRectF> boxes;
-    double digit = 0;
-};
-
-struct DrawnRecord {
-    std::vector<DialDrawnEntry> entries;
-    QList<QRectF> labels;
-    double labelKeep = 0;
-    std::vector<WrittenColumn> columns;
-};
-
-DrawnRecord& Drawn()
-{
-    static DrawnRecord r;
-    return r;
-}
-
 // A digit's width in a tight column's two-digit text: half the pair's ink
 // (the digits stand in cells of one width); 0 for any other text, an entry's
 // number standing for its symbol among them.
@@ -1033,7 +1048,7 @@ double DigitOf(const std::vector<PlannedText>& plan)
 // How many of a full column's texts stand within a digit's width (across
 // and down) of a text of another full column written before it: so close
 // its digits would read on into the other column's.
-int DigitCrowding(const std::vector<PlannedText>& plan)
+int DigitCrowding(const std::vector<WrittenColumn>& written, const std::vector<PlannedText>& plan)
 {
     const double d = DigitOf(plan);
     if (d <= 0)
@@ -1048,7 +1063,7 @@ int DigitCrowding(const std::vector<PlannedText>& plan)
                b.top() < a.bottom() + need;
     };
     int n = 0;
-    for (const WrittenColumn& w : Drawn().columns) {
+    for (const WrittenColumn& w : written) {
         const double need = std::min(d, w.digit);
         if (need <= 0 || !near(all, w.all, need))
             continue;
@@ -1068,13 +1083,13 @@ int DigitCrowding(const std::vector<PlannedText>& plan)
 
 // How many full columns written before stand within a digit's width of
 // one of a full column's texts: each a pair a reader may read across.
-int ColumnsCrowded(const std::vector<PlannedText>& plan)
+int ColumnsCrowded(const std::vector<WrittenColumn>& written, const std::vector<PlannedText>& plan)
 {
     const double d = DigitOf(plan);
     if (d <= 0)
         return 0;
     int n = 0;
-    for (const WrittenColumn& w : Drawn().columns) {
+    for (const WrittenColumn& w : written) {
         const double need = std::min(d, w.digit);
         bool crowded = false;
         for (const PlannedText& t : plan)
@@ -1089,7 +1104,7 @@ int ColumnsCrowded(const std::vector<PlannedText>& plan)
 }
 
 // Writes a full column down as standing, for the columns after it.
-void KeepColumn(const std::vector<PlannedText>& plan)
+void KeepColumn(DialPaintTarget& target, const std::vector<PlannedText>& plan)
 {
     WrittenColumn w;
     w.digit = DigitOf(plan);
@@ -1100,24 +1115,18 @@ void KeepColumn(const std::vector<PlannedText>& plan)
             w.all |= t.ink;
             w.boxes.push_back(t.ink);
         }
-    Drawn().columns.push_back(std::move(w));
+    Written(target).push_back(std::move(w));
 }
 
-// A full column's cost on the board (PlanCost) and a thousand for each of
-// its texts crowding another column's within a digit's width.
-double ColumnCost(const platform::InkBoard& b, const std::vector<PlannedText>& plan, double limit = 1e300,
-                  double gap = -1)
+// A full column's cost on the paint's board (PlanCost) and a meeting for
+// each of its texts crowding another column's within a digit's width.
+InkCost ColumnCost(DialPaintTarget& t, const std::vector<PlannedText>& plan, const InkCost& limit = InkCost::Worst(),
+                   double gap = -1)
 {
-    double cost = PlanCost(b, plan, limit, gap);
+    InkCost cost = PlanCost(*t.ink, plan, limit, gap);
     if (cost < limit)
-        cost += 1000.0 * DigitCrowding(plan);
+        cost += InkCost{0, DigitCrowding(Written(t), plan), 0};
     return cost;
-}
-
-QPointF FromDevice(const platform::Surface& s, QPointF p)
-{
-    const QSizeF d = s.DeviceSize();
-    return {s.ScaleLeft() + p.x() / d.width() * s.ScaleWidth(), s.ScaleTop() + p.y() / d.height() * s.ScaleHeight()};
 }
 
 // The squash the frame draws its spokes and ticks with.
@@ -1126,11 +1135,6 @@ double FrameSquash(bool printer)
     if (printer)
         return kDialPrinterSquash;
     return (Dial().DialDual == 1 && core::Option(50) < 1) ? 1.0 : kDialScreenSquash;
-}
-
-double DrawnAngle(double a, double f)
-{
-    return core::NormalizeDegrees(std::atan2(f * core::SinDeg(a), core::CosDeg(a)) * 180.0 / M_PI);
 }
 
 // A pseudo-house's sector as the frame draws it, about the dial's centre.
@@ -1242,7 +1246,7 @@ ColumnBounds BoundsOf(DialPaintTarget& t, const DialColumnInput& c0)
     k.symbolOnly = c0.entry >= Dial().DialSecondPassStart;
     k.own = c0.testMode ? c0.GlyphAngle : DialOwnAngle(c0.house, c0.position);
     k.sector = SectorOf(s, t.printer, c0);
-    k.atSlot = PlanColumn(s, c0, t.printer, t.ink.get());
+    k.atSlot = PlanColumn(s, WorkOf(t).ink, c0, t.printer, t.ink.get());
     // The circle the ring's columns begin on, from the slot's own start.
     k.startRadius = k.atSlot.empty() ? c0.GlyphRadius : std::hypot(k.atSlot.front().x, k.atSlot.front().y);
     k.rim = c0.outer ? kDialRadius : kDialInnerRingRadius;
@@ -1262,7 +1266,7 @@ ColumnBounds BoundsOf(DialPaintTarget& t, const DialColumnInput& c0)
 struct PlacedColumn {
     std::vector<PlannedText> plan;
     bool fits = true;
-    double cost = 0;
+    platform::InkCost cost;
     DialColumnInput at;   // where a packing put it
     double shift = 0, size = 1;   // its row's move along the radius, its text size
     QString how;          // how it gives way where it does not fit
@@ -1272,6 +1276,47 @@ struct PlacedColumn {
     QList<QPointF> leader;
     QList<QPair<QPointF, QPointF>> pieces;
 };
+
+// What a reader finds wrong in a text standing at a cost on the board:
+// each text, line and circle it meets, a meeting's weight of ink shared
+// counting as one more (a circle it only comes within the air of, one
+// less); a text off the drawing as much as a column with no place at all.
+constexpr int kNoPlaceFindings = 1000;
+
+int FindingsIn(const InkCost& c)
+{
+    const double n = kNoPlaceFindings * double(c.offDrawing) + std::floor(c.Weight() / InkCost::kMeetingWeight);
+    return static_cast<int>(std::clamp(n, 0.0, double(std::numeric_limits<int>::max() / 2)));
+}
+
+// The texts, lines and columns a column meets where it stands: the
+// columns it stands within a digit's width of, and what each text of it
+// meets.
+int FindingsOf(DialPaintTarget& t, const PlacedColumn& p)
+{
+    if (p.plan.empty())
+        return kNoPlaceFindings;
+    int findings = ColumnsCrowded(Written(t), p.plan);
+    for (const PlannedText& x : p.plan)
+        if (!x.ink.isEmpty())
+            findings += FindingsIn(t.ink->Cost(x.ink, NumberGap(x), InkCost::Worst(), -1));
+    return findings;
+}
+
+// A house's arrangement is scored by what a reader would find wrong in it
+// once the columns that meet texts in it have taken their last places:
+// each finding outweighs any column's ink, which decides between equals
+// (a column off the drawing or with no place in its bounds, as much as the
+// most a column's ink may weigh).
+constexpr double kFindingScore = 1e6;
+
+double ColumnScore(const PlacedColumn& p)
+{
+    double ink = 0;
+    if (!p.plan.empty())
+        ink = p.cost.offDrawing > 0 ? kFindingScore - 1 : std::min(p.cost.Weight(), kFindingScore - 1);
+    return p.findings * kFindingScore + ink;
+}
 
 // The column's texts go on the board, each number with its air, and then
 // its leader, broken where it would run through a text, so that it
@@ -1339,8 +1384,8 @@ void DrawPlaced(DialPaintTarget& t, const ColumnBounds& k, const PlacedColumn& p
         e.ink.append(x.ink);
     e.leader = p.leader;
     e.leaderPieces = p.pieces;
-    Drawn().entries.push_back(std::move(e));
-    KeepColumn(p.plan);
+    t.drawn.entries.push_back(std::move(e));
+    KeepColumn(t, p.plan);
 }
 
 // A column at its slot where it fits there, else at the nearest place
@@ -1359,7 +1404,7 @@ PlacedColumn SearchColumn(DialPaintTarget& t, const ColumnBounds& k, double slot
     const DialColumnInput& c0 = k.c0;
     const double ppu = s.PixelsPerUnitX();
     DialColumnInput c = from ? *from : c0;
-    std::vector<PlannedText> first = from ? PlanColumn(s, c, t.printer, &b) : k.atSlot;
+    std::vector<PlannedText> first = from ? PlanColumn(s, WorkOf(t).ink, c, t.printer, &b) : k.atSlot;
     if (!k.Allowed(first)) {
         // Start from the entry's own degree, a little inside its house.
         const DialRingTables& tables = c0.outer ? DialOuterRingTables() : DialInnerRingTables();
@@ -1368,15 +1413,15 @@ PlacedColumn SearchColumn(DialPaintTarget& t, const ColumnBounds& k, double slot
             a0 + std::clamp(core::NormalizeDegrees(k.own - a0), std::min(span / 2, slotWidth / 2),
                             std::max(span / 2, span - slotWidth)));
         c.GlyphRadius = DialRadiusAt(tables, c.GlyphAngle);
-        first = PlanColumn(s, c, t.printer, &b);
+        first = PlanColumn(s, WorkOf(t).ink, c, t.printer, &b);
     }
     PlacedColumn best;
     best.plan = first;
     bool bestAllowed = k.Allowed(first);
     // The column stays at its slot unless its ink really meets other text
     // (or a number comes too close); where it moves, it keeps the gap.
-    double cost = bestAllowed ? ColumnCost(b, best.plan, 1e300, 0) : 1e300;
-    if (cost > 0) {
+    InkCost cost = bestAllowed ? ColumnCost(t, best.plan, InkCost::Worst(), 0) : InkCost::Worst();
+    if (!cost.Clear()) {
         // Where a shift puts the symbol is known before the column is
         // laid out: shifts whose symbol would leave the house or the reach
         // by more than a symbol's size are not tried.
@@ -1435,10 +1480,10 @@ PlacedColumn SearchColumn(DialPaintTarget& t, const ColumnBounds& k, double slot
                 if (x.size == sh.size)
                     kept = &x;
             if (!kept) {
-                symbolPlan = PlanColumn(s, c, t.printer, &b, sh.turn * slotWidth, sh.out, sh.size, true);
+                symbolPlan = PlanColumn(s, WorkOf(t).ink, c, t.printer, &b, sh.turn * slotWidth, sh.out, sh.size, true);
                 probeSize = -1;
                 if (symbolPlan.size() == 1) {
-                    symbols.push_back({sh.size, symbolPlan.front(), ColumnInk().Box(s, symbolPlan.front().text)});
+                    symbols.push_back({sh.size, symbolPlan.front(), WorkOf(t).ink.Box(s, symbolPlan.front().text)});
                     probeSize = sh.size;
                 }
                 return symbolPlan;
@@ -1490,7 +1535,7 @@ PlacedColumn SearchColumn(DialPaintTarget& t, const ColumnBounds& k, double slot
                     continue;
                 ++probed;
                 // The whole reach is searched for a clear place only.
-                const double bar = wide ? std::min(cost, 1e-9) : cost;
+                const InkCost bar = wide ? std::min(cost, InkCost::AnyAtAll()) : cost;
                 if (PlanCost(b, probe, bar, -1) >= bar)
                     continue;
                 if (c.across && !probe.empty() && !probe.front().ink.isEmpty()) {
@@ -1512,7 +1557,7 @@ PlacedColumn SearchColumn(DialPaintTarget& t, const ColumnBounds& k, double slot
             // (A line written across leaves its house at many of the
             // places its symbol clears: only those it stays in count.)
             tried += c.across ? 0 : 1;
-            std::vector<PlannedText> p = PlanColumn(s, c, t.printer, &b, sh.turn * slotWidth, sh.out, sh.size);
+            std::vector<PlannedText> p = PlanColumn(s, WorkOf(t).ink, c, t.printer, &b, sh.turn * slotWidth, sh.out, sh.size);
             if (c.across && k.knowsInk && !k.symbolOnly && !p.empty() && !p.front().ink.isEmpty() &&
                 !shapeOf(leftSide, sh.size)) {
                 LineShape l{leftSide, sh.size, p.front().ink.topLeft(), {}};
@@ -1526,18 +1571,18 @@ PlacedColumn SearchColumn(DialPaintTarget& t, const ColumnBounds& k, double slot
             // (The whole reach is taken only at a clear place: once some
             // place is allowed, a place there only needs to be found clear
             // or not.)
-            const double pc = ColumnCost(b, p, wide && bestAllowed ? 1e-9 : cost, -1);
+            const InkCost pc = ColumnCost(t, p, wide && bestAllowed ? InkCost::AnyAtAll() : cost, -1);
             if (pc < cost) {
                 best.plan = std::move(p);
                 cost = pc;
                 bestAllowed = true;
-                if (cost <= 0)
+                if (cost.Clear())
                     break;
             }
         }
     }
-    best.fits = bestAllowed && cost <= 0;
-    best.cost = bestAllowed ? cost : 1e300;
+    best.fits = bestAllowed && cost.Clear();
+    best.cost = bestAllowed ? cost : InkCost::Worst();
     if (!best.fits)
         best.how = QStringLiteral("alone, at the place in its house and reach that meets the fewest texts");
     return best;
@@ -1550,8 +1595,7 @@ void UseTheWholeReach(DialPaintTarget& t, const ColumnBounds& k, double slotWidt
 {
     if (!k.knowsInk)
         return;
-    const double now = p.plan.empty() ? 1e300 : ColumnCost(*t.ink, p.plan, 1e300, -1);
-    if (now <= 0)
+    if (!p.plan.empty() && ColumnCost(t, p.plan).Clear())
         return;
     DialColumnInput from = k.c0;
     from.tight = p.at.tight && !k.symbolOnly;
@@ -1867,7 +1911,7 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
         c.tight = tight;
         c.GlyphAngle = core::NormalizeDegrees(a0 + angle);
         c.GlyphRadius = DialRadiusAt(tables, c.GlyphAngle);
-        return PlanColumn(s, c, t.printer, &b, 0, out, size);
+        return PlanColumn(s, WorkOf(t).ink, c, t.printer, &b, 0, out, size);
     };
     // True where the two plans' ink keeps a digit's width apart across
     // (the board's gap down).
@@ -1897,7 +1941,7 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
         double score = 0;
         Try out;
         const platform::InkBoard::Mark before = b.Marked();
-        const size_t keptColumns = Drawn().columns.size();
+        const size_t keptColumns = Written(t).size();
         // The outer row first: a deeper column's leader then breaks where
         // it passes the texts of the rows before it.
         // Within a row, the columns that stay nearest their degrees first:
@@ -1925,7 +1969,7 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
             p.at.GlyphRadius = DialRadiusAt(tables, p.at.GlyphAngle);
             p.shift = shift;
             p.size = size;
-            p.plan = PlanColumn(s, p.at, t.printer, &b, 0, shift, size);
+            p.plan = PlanColumn(s, WorkOf(t).ink, p.at, t.printer, &b, 0, shift, size);
             if (!k.Allowed(p.plan)) {
                 out.clean = false;
                 if (!whole)
@@ -1933,15 +1977,15 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
                 p.plan.clear();   // it searches a place of its own
                 p.fits = false;
             } else {
-                p.cost = ColumnCost(b, p.plan, 1e300, -1);
-                p.fits = p.cost <= 0;
+                p.cost = ColumnCost(t, p.plan);
+                p.fits = p.cost.Clear();
                 out.clean = out.clean && p.fits;
                 if (!p.fits && !whole)
                     break;
             }
             if (p.fits) {
                 LayOnBoard(s, b, k, p);
-                KeepColumn(p.plan);
+                KeepColumn(t, p.plan);
             } else {
                 // Where the house's last pass will put it (toward its
                 // degree, or a place of its own where that meets less),
@@ -1949,23 +1993,20 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
                 PlacedColumn q = p;
                 if (q.plan.empty())
                     TowardItsDegree(t, k, q);
-                q.cost = q.plan.empty() ? 1e300 : ColumnCost(b, q.plan, 1e300, -1);
-                if (q.cost > 0) {
+                q.cost = q.plan.empty() ? InkCost::Worst() : ColumnCost(t, q.plan);
+                if (!q.cost.Clear()) {
                     PlacedColumn own = SearchColumn(t, k, slotWidth, &q.at);
                     if (own.cost < q.cost || q.plan.empty()) {
                         q = std::move(own);
                         q.alone = true;
                     }
                 }
-                q.findings = q.plan.empty() ? 1000 : ColumnsCrowded(q.plan);
-                for (const PlannedText& x : q.plan)
-                    if (!x.ink.isEmpty())
-                        q.findings += static_cast<int>(b.Cost(x.ink, NumberGap(x), 1e300, -1) / 1000);
-                q.fits = !q.plan.empty() && q.cost <= 0;
+                q.findings = FindingsOf(t, q);
+                q.fits = !q.plan.empty() && q.cost.Clear();
                 LayOnBoard(s, b, k, q);
-                KeepColumn(q.plan);
+                KeepColumn(t, q.plan);
                 p = std::move(q);
-                score += p.findings * 1e6 + (p.plan.empty() ? 0 : std::min(p.cost, 1e6 - 1));
+                score += ColumnScore(p);
                 if (score >= bound) {
                     out.cut = true;
                     break;
@@ -1975,7 +2016,7 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
         }
         // An arrangement in which every column stands clear is kept on the
         // board as laid; any other is taken off again.
-        Drawn().columns.resize(keptColumns);
+        Written(t).resize(keptColumns);
         if (out.clean && !whole) {
             for (auto& placed : out.placed)
                 placed.second.laid = true;
@@ -2162,7 +2203,7 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
             return;
         // A house written tight costs its reader as much as two findings:
         // it is taken only where it leaves clearly fewer.
-        double cost = tight ? 2e6 : 0;
+        double cost = tight ? 2 * kFindingScore : 0;
         for (auto& [i, p] : t.placed) {
             if (!p.alone)
                 p.how = how;
@@ -2171,7 +2212,7 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
                         (p.how.isEmpty() ? QStringLiteral("at a place of its own in its house") : p.how);
             if (tight)
                 p.fits = false;
-            cost += p.findings * 1e6 + (p.plan.empty() ? 0 : std::min(p.cost, 1e6 - 1));
+            cost += ColumnScore(p);
         }
         if (cost < bestCost) {
             bestCost = cost;
@@ -2260,7 +2301,7 @@ std::optional<std::vector<std::pair<int, PlacedColumn>>> PackHouse(DialPaintTarg
     };
     forced(measures.back(), QString());
     // An arrangement that leaves nothing a reader would find wrong stands.
-    if (best && bestCost < 1e6)
+    if (best && bestCost < kFindingScore)
         return std::move(best->placed);
     // Still none: the whole house written tight at the floor size, in the
     // same rows, where that lets every column stand clear; else the least
@@ -2310,7 +2351,7 @@ void TowardItsDegree(DialPaintTarget& t, const ColumnBounds& k, PlacedColumn& p)
             DialColumnInput c = p.at;
             c.GlyphAngle = core::NormalizeDegrees(from + by * step / 8);
             c.GlyphRadius = DialRadiusAt(tables, c.GlyphAngle);
-            std::vector<PlannedText> plan = PlanColumn(t.surface, c, t.printer, t.ink.get(), 0, shift, p.size);
+            std::vector<PlannedText> plan = PlanColumn(t.surface, WorkOf(t).ink, c, t.printer, t.ink.get(), 0, shift, p.size);
             if (k.Allowed(plan)) {
                 p.at = c;
                 p.plan = std::move(plan);
@@ -2328,20 +2369,6 @@ struct HouseArrangement {
     bool clean = false;   // every column stands clear, in its house and reach
     int places = 0;       // the places for lines it found
 };
-
-// The texts, lines and columns a column meets where it stands: the
-// columns it stands within a digit's width of, and each text or line a
-// text of it meets (a column with no place at all, a thousand).
-int FindingsOf(const platform::InkBoard& b, const PlacedColumn& p)
-{
-    if (p.plan.empty())
-        return 1000;
-    int findings = ColumnsCrowded(p.plan);
-    for (const PlannedText& x : p.plan)
-        if (!x.ink.isEmpty())
-            findings += static_cast<int>(b.Cost(x.ink, NumberGap(x), 1e300, -1) / 1000);
-    return findings;
-}
 
 // The house's columns written across (DialColumnInput::across), as lines
 // of text one below another down its part of the ring: places for lines
@@ -2399,7 +2426,7 @@ HouseArrangement AcrossLines(DialPaintTarget& t, const std::vector<ColumnBounds>
             c.across = true;
             c.GlyphAngle = side == 0 ? 180 : 0;
             c.GlyphRadius = 100;
-            const std::vector<PlannedText> plan = PlanColumn(s, c, t.printer, &b, 0, 0, size);
+            const std::vector<PlannedText> plan = PlanColumn(s, WorkOf(t).ink, c, t.printer, &b, 0, 0, size);
             if (plan.empty() || plan.front().ink.isEmpty())
                 return out;
             const QPointF o = s.ToDevice(plan.front().x, plan.front().y);
@@ -2456,7 +2483,7 @@ HouseArrangement AcrossLines(DialPaintTarget& t, const std::vector<ColumnBounds>
             const QPointF o(leftHalf ? x + widest[0].left : x - widest[1].right,
                             y + widest[leftHalf ? 0 : 1].up);
             const QRectF box = boxAt(o);
-            if (!inRing(box) || b.Cost(box, 0, 1e300, apart) > 0) {
+            if (!inRing(box) || !b.Cost(box, 0, InkCost::Worst(), apart).Clear()) {
                 x += leftHalf ? 1 : -1;
                 continue;
             }
@@ -2488,7 +2515,7 @@ HouseArrangement AcrossLines(DialPaintTarget& t, const std::vector<ColumnBounds>
         return fx < fy;
     });
     const platform::InkBoard::Mark before = b.Marked();
-    const size_t keptColumns = Drawn().columns.size();
+    const size_t keptColumns = Written(t).size();
     const auto placedAs = [&](int i) {
         PlacedColumn p;
         p.at = ks[size_t(order[size_t(i)])].c0;
@@ -2511,15 +2538,15 @@ HouseArrangement AcrossLines(DialPaintTarget& t, const std::vector<ColumnBounds>
         DialColumnInput c = p.at;
         c.GlyphAngle = core::NormalizeDegrees(std::atan2(o.y(), o.x()) * 180 / M_PI);
         c.GlyphRadius = std::hypot(o.x(), o.y()) / (t.printer ? 0.97625 : 1.0);
-        p.plan = PlanColumn(s, c, t.printer, &b, 0, 0, size);
-        if (!k.Allowed(p.plan) || ColumnCost(b, p.plan, 1e300, -1) > 0)
+        p.plan = PlanColumn(s, WorkOf(t).ink, c, t.printer, &b, 0, 0, size);
+        if (!k.Allowed(p.plan) || !ColumnCost(t, p.plan).Clear())
             return std::nullopt;
         p.how = QStringLiteral("written across, in lines down its house");
         return p;
     };
     const auto stand = [&](int i, PlacedColumn p) {
         LayTexts(b, p);
-        KeepColumn(p.plan);
+        KeepColumn(t, p.plan);
         standing[size_t(i)] = std::move(p);
     };
     for (int i : visit) {
@@ -2556,7 +2583,7 @@ HouseArrangement AcrossLines(DialPaintTarget& t, const std::vector<ColumnBounds>
     // (Not settled: only how many lines stand clear at their places, the
     // arrangement itself where all do.)
     if (!out.clean && !settle) {
-        Drawn().columns.resize(keptColumns);
+        Written(t).resize(keptColumns);
         b.Rollback(before);
         return out;
     }
@@ -2570,7 +2597,7 @@ HouseArrangement AcrossLines(DialPaintTarget& t, const std::vector<ColumnBounds>
         QString how = p.how;
         how.remove(QStringLiteral("written tight, "));
         p.how = named + (how.isEmpty() ? QStringLiteral("alone, at a clear place near its degree") : how);
-        p.findings = FindingsOf(b, p);
+        p.findings = FindingsOf(t, p);
         return p;
     };
     for (int i : visit) {
@@ -2593,7 +2620,7 @@ HouseArrangement AcrossLines(DialPaintTarget& t, const std::vector<ColumnBounds>
         if (out.findings >= limit) {
             // (It cannot be taken: the rest is not worth settling.)
             out.placed.clear();
-            Drawn().columns.resize(keptColumns);
+            Written(t).resize(keptColumns);
             b.Rollback(before);
             return out;
         }
@@ -2608,7 +2635,7 @@ HouseArrangement AcrossLines(DialPaintTarget& t, const std::vector<ColumnBounds>
         LayLeader(s, b, ks[size_t(order[size_t(i)])], p);
         out.placed.emplace_back(order[size_t(i)], std::move(p));
     }
-    Drawn().columns.resize(keptColumns);
+    Written(t).resize(keptColumns);
     b.Rollback(before);
     return out;
 }
@@ -2643,18 +2670,18 @@ void PlaceHouse(DialPaintTarget& t, const std::vector<DialColumnInput>& columns,
     }
     {
         const platform::InkBoard::Mark before = b.Marked();
-        const size_t keptColumns = Drawn().columns.size();
+        const size_t keptColumns = Written(t).size();
         for (size_t i = 0; i < ks.size(); ++i) {
             PlacedColumn p;
             p.plan = ks[i].atSlot;
-            if (!ks[i].Allowed(p.plan) || ColumnCost(b, p.plan, 1e300, 0) > 0)
+            if (!ks[i].Allowed(p.plan) || !ColumnCost(t, p.plan, InkCost::Worst(), 0).Clear())
                 break;
             LayOnBoard(s, b, ks[i], p);
-            KeepColumn(p.plan);
+            KeepColumn(t, p.plan);
             p.laid = true;
             chosen.emplace_back(static_cast<int>(i), std::move(p));
         }
-        Drawn().columns.resize(keptColumns);
+        Written(t).resize(keptColumns);
         if (chosen.size() != ks.size())
             b.Rollback(before);
     }
@@ -2682,7 +2709,7 @@ void PlaceHouse(DialPaintTarget& t, const std::vector<DialColumnInput>& columns,
             auto& [i, p] = chosen[j];
             if (p.laid)
                 continue;
-            meets[j] = p.plan.empty() || ColumnCost(b, p.plan, 1e300, -1) > 0;
+            meets[j] = p.plan.empty() || !ColumnCost(t, p.plan).Clear();
             PlacedColumn copy = p;
             LayOnBoard(s, b, ks[size_t(i)], copy);
         }
@@ -2690,33 +2717,33 @@ void PlaceHouse(DialPaintTarget& t, const std::vector<DialColumnInput>& columns,
     }
     // Each column's last place, and what the house's columns then meet.
     const platform::InkBoard::Mark settled = b.Marked();
-    const size_t settledColumns = Drawn().columns.size();
+    const size_t settledColumns = Written(t).size();
     int findings = 0, clearColumns = 0;
     for (size_t j = 0; j < chosen.size(); ++j) {
         auto& [i, p] = chosen[j];
         const ColumnBounds& k = ks[size_t(i)];
         if (meets[j]) {
             const platform::InkBoard::Mark before = b.Marked();
-            const size_t keptColumns = Drawn().columns.size();
+            const size_t keptColumns = Written(t).size();
             for (size_t l = j + 1; l < chosen.size(); ++l) {
                 PlacedColumn later = chosen[l].second;
                 LayOnBoard(s, b, ks[size_t(chosen[l].first)], later);
-                KeepColumn(later.plan);
+                KeepColumn(t, later.plan);
             }
             UseTheWholeReach(t, k, slotWidth, p);
-            Drawn().columns.resize(keptColumns);
+            Written(t).resize(keptColumns);
             b.Rollback(before);
         }
         if (!p.laid) {
-            const int met = FindingsOf(b, p);
+            const int met = FindingsOf(t, p);
             findings += met;
             clearColumns += met == 0 ? 1 : 0;
             PlacedColumn copy = p;
             LayOnBoard(s, b, k, copy);
-            KeepColumn(copy.plan);
+            KeepColumn(t, copy.plan);
         }
     }
-    Drawn().columns.resize(settledColumns);
+    Written(t).resize(settledColumns);
     b.Rollback(settled);
     // Where they still meet texts, the house written across where that
     // lets every line stand clear (in the largest text that does), else
@@ -2812,27 +2839,6 @@ void PlaceHouse(DialPaintTarget& t, const std::vector<DialColumnInput>& columns,
 }
 } // namespace
 
-const std::vector<DialDrawnEntry>& DialDrawnEntries()
-{
-    return Drawn().entries;
-}
-
-const QList<QRectF>& DialDrawnScaleLabels()
-{
-    return Drawn().labels;
-}
-
-double DialScaleLabelKeep()
-{
-    return Drawn().labelKeep;
-}
-
-void DialForgetDrawnEntries()
-{
-    ColumnInk().NewPaint();
-    Drawn() = DrawnRecord{};
-}
-
 double DialHouseStartAngle(int house)
 {
     const DialState& d = Dial();
@@ -2865,16 +2871,18 @@ double DialOwnAngle(int house, double position)
 
 void DialDrawPlanetColumn(platform::Surface& s, const DialColumnInput& in)
 {
-    const ColumnInkScope memo(s);
+    InkMemo memo;
+    const ColumnInkScope layout(memo, s);
     platform::InkBoard own(s, 1.0);
-    DrawPlan(s, PlanColumn(s, in, false, &own), false);
+    DrawPlan(s, PlanColumn(s, memo, in, false, &own), false);
 }
 
 void DialPrintPlanetColumn(platform::Surface& s, const DialColumnInput& in)
 {
-    const ColumnInkScope memo(s);
+    InkMemo memo;
+    const ColumnInkScope layout(memo, s);
     platform::InkBoard own(s, 1.0);
-    DrawPlan(s, PlanColumn(s, in, true, &own), true);
+    DrawPlan(s, PlanColumn(s, memo, in, true, &own), true);
 }
 
 void DialDrawScaleLabels(platform::Surface& s)
@@ -2895,7 +2903,7 @@ void DialScaleLabelsStep(DialPaintTarget& t)
         return;
     // Every other text keeps a digit's width from the labels, so that no
     // entry reads as one with them.
-    DrawnRecord& r = Drawn();
+    DialDrawnRecord& r = t.drawn;
     double keep = 0;
     for (int i = before.texts; i < t.ink->Texts().size(); ++i) {
         r.labels.append(t.ink->Texts()[i]);

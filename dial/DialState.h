@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace dial {
@@ -78,6 +80,17 @@ struct DialState {
     std::array<double, 14> DrawCusps{};
     std::array<double, 13> DrawHouseSize{};
     double FrameSliceAngle = 0;
+
+    // The library's answers for the list's bodies in one user action, by
+    // moment and body (the two moments of a dual dial, a list that names a
+    // body twice ask again): the library's status, longitude and speed.
+    struct BodyAnswer {
+        int rc = 0;
+        double longitude = 0;
+        double speed = 0;
+    };
+    std::map<std::pair<double, int>, BodyAnswer> DialBodyAnswers;
+    int DialBodyAnswersAction = 0;   // the action they were given in
 };
 
 DialState& Dial();

@@ -244,11 +244,11 @@ void InkBoard::AddLine(QPointF a, QPointF b)
             lineCells_.Add(static_cast<size_t>(r) * columns_ + c, index);
 }
 
-double InkBoard::Cost(const QRectF& box, double gap, double limit, double base) const
+InkCost InkBoard::Cost(const QRectF& box, double gap, const InkCost& limit, double base, InkCost from) const
 {
     if (box.isEmpty())
-        return 0;
-    double cost = 0;
+        return from;
+    InkCost cost = from;
     const double air = base < 0 ? gap_ : base;
     const double g = std::max(gap, air);
     const double widest = std::max(g, widestKeep_);
@@ -266,14 +266,14 @@ double InkBoard::Cost(const QRectF& box, double gap, double limit, double base) 
                     const double w = std::min(box.right(), o.right()) - std::max(box.left(), o.left());
                     const double h = std::min(box.bottom(), o.bottom()) - std::max(box.top(), o.top());
                     if (w > 0 && h > 0) {
-                        cost += 1000 + w * h;
+                        cost += InkCost::Meeting(w * h);
                         return cost < limit;
                     }
                     return true;
                 }))
                 return cost;
     if (!EachLineCrossing(box.adjusted(-air, -air, air, air), [&] {
-            cost += 1000;
+            cost += InkCost::Meeting();
             return cost < limit;
         }))
         return cost;
@@ -295,12 +295,12 @@ double InkBoard::Cost(const QRectF& box, double gap, double limit, double base) 
         const double nearest = std::hypot(nx, ny);
         const double farthest = std::hypot(fx, fy);
         if (nearest < inside && outside < farthest)
-            cost += 1000 + std::min(c.radius - nearest, farthest - c.radius);
+            cost += InkCost::Meeting(std::min(c.radius - nearest, farthest - c.radius));
     }
     // A text off the drawing is lost: worse than any number of meetings.
     const QSizeF device = surface_.DeviceSize();
     if (!(Spans(0, device.width(), box.x(), box.width()) && Spans(0, device.height(), box.y(), box.height())))
-        cost += 1e6;
+        cost += InkCost::OffTheDrawing();
     return cost;
 }
 

@@ -16,13 +16,73 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <compare>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
 namespace platform {
 
 class Surface;
+
+// How badly a box would sit on a board. A text that leaves the drawing is
+// worse than one that meets any number of others; between boxes on the
+// drawing, each meeting weighs as much as kMeetingWeight square pixels of
+// ink shared, so that a box grazing two texts may stand better than one
+// half under a third. The zero cost is a clear place.
+struct InkCost {
+    int offDrawing = 0;   // boxes that leave the device
+    int meetings = 0;     // texts, lines and circles met
+    // Square pixels shared with the texts met, and pixels of depth into
+    // the circles met (below 0 for a circle the box only comes within the
+    // air of).
+    double area = 0;
+
+    static constexpr double kMeetingWeight = 1000;
+    // The meetings and the ink, as one measure of a box on the drawing.
+    double Weight() const { return meetings * kMeetingWeight + area; }
+
+    // No place at all: worse than every cost a box can have.
+    static constexpr InkCost Worst()
+    {
+        return {std::numeric_limits<int>::max(), std::numeric_limits<int>::max(),
+                std::numeric_limits<double>::infinity()};
+    }
+    // The least cost that is not clear: a limit at which counting stops at
+    // the first thing met.
+    static constexpr InkCost AnyAtAll() { return {0, 0, std::numeric_limits<double>::min()}; }
+    // One more meeting, of the given shared area or depth.
+    static constexpr InkCost Meeting(double area = 0) { return {0, 1, area}; }
+    static constexpr InkCost OffTheDrawing() { return {1, 0, 0}; }
+
+    bool Clear() const { return offDrawing == 0 && meetings == 0 && !(area > 0); }
+    // Off the drawing first, then the weight.
+    std::partial_ordering operator<=>(const InkCost& o) const
+    {
+        if (offDrawing != o.offDrawing)
+            return offDrawing <=> o.offDrawing;
+        return Weight() <=> o.Weight();
+    }
+    // The same meetings, ink and boxes off the drawing.
+    bool operator==(const InkCost&) const = default;
+    // Counts add up to Worst at the most.
+    InkCost& operator+=(const InkCost& o)
+    {
+        offDrawing = Saturated(int64_t(offDrawing) + o.offDrawing);
+        meetings = Saturated(int64_t(meetings) + o.meetings);
+        area += o.area;
+        return *this;
+    }
+    friend InkCost operator+(InkCost a, const InkCost& b) { return a += b; }
+
+private:
+    static constexpr int Saturated(int64_t v)
+    {
+        return static_cast<int>(std::clamp<int64_t>(v, 0, std::numeric_limits<int>::max()));
+    }
+};
 
 class InkBoard {
 public:
@@ -82,15 +142,16 @@ public:
     // layout's texts keep off).
     void AddCircle(const Circle& c) { circles_.append(c); }
     const QList<Circle>& Circles() const { return circles_; }
-    // How badly a box would sit on the board: 0 where it keeps
-    // max(gap, base) pixels (base below 0: the board's gap), or the keep
-    // of a text where that is wider, from every text on the board, keeps
-    // `base` from the board's circles and its lines and stays on the
-    // device. Else 1000 and the shared area for each text it meets, 1000
-    // and the depth for each circle it crosses, 1000 for each line it
-    // crosses and a million where it leaves the device. Counting stops once the
-    // cost reaches the limit.
-    double Cost(const QRectF& box, double gap = 0, double limit = 1e300, double base = -1) const;
+    // How badly a box would sit on the board, added to `from`: nothing
+    // where it keeps max(gap, base) pixels (base below 0: the board's gap),
+    // or the keep of a text where that is wider, from every text on the
+    // board, keeps `base` from the board's circles and its lines and stays
+    // on the device. Else a meeting and the shared area for each text it
+    // meets, a meeting and the depth for each circle it crosses, a meeting
+    // for each line it crosses, and off the drawing where it leaves the
+    // device. Counting stops once the sum reaches the limit.
+    InkCost Cost(const QRectF& box, double gap = 0, const InkCost& limit = InkCost::Worst(), double base = -1,
+                 InkCost from = {}) const;
     // A layout that tries several arrangements marks the board before it
     // or writes the boxes of one try (Marked()), Rollback takes them and
     // the lines added since off again.

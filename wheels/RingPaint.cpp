@@ -2,6 +2,7 @@
 
 #include "core/AngleMath.h"
 #include "platform/Surface.h"
+#include "wheels/RingGeometry.h"
 #include "wheels/WheelState.h"
 
 #include <QVarLengthArray>
@@ -52,11 +53,6 @@ std::optional<Leader> LeaderOf(const platform::Surface& s, const ColumnInput& ho
 }
 
 using Wedge = HouseSector;
-
-double DrawnAngle(double a, double factor)
-{
-    return core::NormalizeDegrees(std::atan2(factor * core::SinDeg(a), core::CosDeg(a)) * 180.0 / M_PI);
-}
 
 double DeviceAngle(QPointF centre, QPointF p)
 {
@@ -1371,12 +1367,6 @@ namespace {
 
 // The neutral colour of leader lines: dark grey.
 constexpr int kLeaderColour = 8;
-
-QPointF FromDevice(const platform::Surface& s, QPointF p)
-{
-    const QSizeF d = s.DeviceSize();
-    return QPointF(s.ScaleLeft() + p.x() / d.width() * s.ScaleWidth(), s.ScaleTop() + p.y() / d.height() * s.ScaleHeight());
-}
 
 // Records a written column for the checks.
 DrawnColumn Record(platform::Surface& s, const platform::InkBoard& board, const ColumnPlan& plan,

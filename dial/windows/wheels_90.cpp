@@ -305,6 +305,7 @@ void wheels_90::Form_Paint()
             surface = std::make_unique<platform::QtSurface>(image_);
         DialPaintTarget t{*surface, false, [this](const QString& caption) { setWindowTitle(caption); }, {}};
         DialPaint(t);
+        lastDrawn_ = std::move(t.drawn);
     }
     // A full paint wipes the sectors.
     sectorRuns_.clear();

@@ -3,6 +3,7 @@
 // drawing area's pixel size, the three-armed pointer over it, the planet
 // list menu (F1 to F6), the pointer input boxes, printing and help.
 #include "core/Config.h"
+#include "dial/DialDrawn.h"
 #include "platform/WindowRegistry.h"
 
 #include <QImage>
@@ -44,6 +45,9 @@ public:
     // Full paints of the dial since the window was made; a pointer step
     // over the kept full paint adds none.
     int FullPaintCount() const { return fullPaints_; }
+    // What the last full paint drew (each entry's column and leader, the
+    // rim's labels), in the image's pixels.
+    const dial::DialDrawnRecord& LastDrawn() const { return lastDrawn_; }
     // Drops the kept full paint: the next pointer step paints the dial
     // whole.
     void ForgetKeptPaint();
@@ -108,6 +112,7 @@ private:
     QImage image_;
     PaintInputs lastFullPaintInputs_;
     int fullPaints_ = 0;
+    dial::DialDrawnRecord lastDrawn_;
     // False once the image may no longer hold the dial as it is.
     bool fullPaintKept_ = false;
     // The half-extent of the screen scale the last full paint drew in.

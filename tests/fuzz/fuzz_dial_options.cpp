@@ -166,14 +166,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     core::SetInputSnapshotProvider(nullptr);
-    // What the paint kept of its entries goes with the input: libFuzzer
-    // looks for leaks in every input that ends with more allocations than
-    // it freed.
-    dial::DialForgetDrawnEntries();
-    // So do the options, the list and the dials' arrays of this input: left
-    // to the next input's reset, every input that kept more of them than
-    // the one before ran twice more (once again and once with the leak
-    // check), a fifth of the time searched.
+    // libFuzzer looks for leaks in every input that ends with more
+    // allocations than it freed: the options, the list and the dials'
+    // arrays of this input go with it. Left to the next input's reset,
+    // every input that kept more of them than the one before ran twice
+    // more (once again and once with the leak check), a fifth of the time
+    // searched.
     FreshState(charts);
     return 0;
 }

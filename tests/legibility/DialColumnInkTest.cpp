@@ -183,8 +183,8 @@ double AngleAbout(QPointF c, QPointF p)
 }
 
 // Paints the ring of a crowd, alone, on a 1024 x 768 image at the scale
-// the options were tuned for, six slots to a house.
-void PaintRing(legibility::MeasuringSurface& s, const CrowdCase& crowd)
+// the options were tuned for, six slots to a house: what it drew.
+DialDrawnRecord PaintRing(legibility::MeasuringSurface& s, const CrowdCase& crowd)
 {
     SetOption(169, 6);
     DialState& d = Dial();
@@ -220,9 +220,9 @@ void PaintRing(legibility::MeasuringSurface& s, const CrowdCase& crowd)
             }
     }
     DialGlyphMetricsStep(t);
-    DialForgetDrawnEntries();
     DialRing1Step(t);
     t.ink.reset();
+    return std::move(t.drawn);
 }
 
 } // namespace
@@ -237,8 +237,7 @@ TEST_F(DialColumnInk, ACrowdedHouseKeepsItsEntriesWithLeadersToTheirDegrees)
         const int n = static_cast<int>(crowd.positions.size());
         QImage image(1024, 768, QImage::Format_RGB32);
         legibility::MeasuringSurface s(image);
-        PaintRing(s, crowd);
-        const auto& drawn = DialDrawnEntries();
+        const std::vector<DialDrawnEntry> drawn = PaintRing(s, crowd).entries;
         ASSERT_EQ(static_cast<int>(drawn.size()), n) << "every entry drawn";
         const QPointF c = s.ToDevice(0, 0);
         const double ppu = s.PixelsPerUnitX();
@@ -309,9 +308,9 @@ double WidestDigit(const legibility::MeasuringSurface& s, const DialDrawnEntry& 
 // line or circle runs through one, two columns keep a digit's width apart
 // (across or down) so that no number reads on into the next column, and
 // every entry stands in its house.
-void ExpectPackedClear(legibility::MeasuringSurface& s, const CrowdCase& crowd)
+void ExpectPackedClear(legibility::MeasuringSurface& s, const CrowdCase& crowd,
+                       const std::vector<DialDrawnEntry>& drawn)
 {
-    const auto& drawn = DialDrawnEntries();
     ASSERT_EQ(drawn.size(), crowd.positions.size()) << "every entry drawn";
     legibility::Rules rules = legibility::RulesFor(s);
     rules.barrierCircle = [](const legibility::CircleMark&) { return true; };
@@ -334,7 +333,8 @@ void ExpectPackedClear(legibility::MeasuringSurface& s, const CrowdCase& crowd)
 }
 
 // Paints each crowd's ring alone on its own 1024 x 768 image, checks that
-// its house reads packed clear, then hands the surface on to `more`.
+// its house reads packed clear, then hands the surface and the entries
+// drawn on to `more`.
 template <size_t N, class More>
 void ForEachPackedClear(const CrowdCase (&crowds)[N], More more)
 {
@@ -342,17 +342,17 @@ void ForEachPackedClear(const CrowdCase (&crowds)[N], More more)
         SCOPED_TRACE(crowd.name);
         QImage image(1024, 768, QImage::Format_RGB32);
         legibility::MeasuringSurface s(image);
-        PaintRing(s, crowd);
-        ExpectPackedClear(s, crowd);
-        more(s);
+        const std::vector<DialDrawnEntry> drawn = PaintRing(s, crowd).entries;
+        ExpectPackedClear(s, crowd, drawn);
+        more(s, drawn);
     }
 }
 
 TEST_F(DialColumnInk, ACrowdedHouseIsPackedSoThatEveryTextStandsClear)
 {
-    ForEachPackedClear(kPacked, [](legibility::MeasuringSurface&) {
+    ForEachPackedClear(kPacked, [](legibility::MeasuringSurface&, const std::vector<DialDrawnEntry>& drawn) {
         int moved = 0;
-        for (const DialDrawnEntry& e : DialDrawnEntries()) {
+        for (const DialDrawnEntry& e : drawn) {
             EXPECT_TRUE(e.fits) << "entry " << e.entry << " gave way";
             moved += !e.leader.isEmpty();
         }
@@ -391,8 +391,8 @@ const CrowdCase kTight[] = {
 
 TEST_F(DialColumnInk, AHouseWithNoRoomForFullColumnsIsWrittenTightAndStandsClear)
 {
-    ForEachPackedClear(kTight, [](legibility::MeasuringSurface& s) {
-        for (const DialDrawnEntry& e : DialDrawnEntries()) {
+    ForEachPackedClear(kTight, [](legibility::MeasuringSurface& s, const std::vector<DialDrawnEntry>& drawn) {
+        for (const DialDrawnEntry& e : drawn) {
             SCOPED_TRACE(e.entry);
             // Named as giving way so, and written so: its degrees and its
             // minutes each one two-digit text.
@@ -438,8 +438,8 @@ const CrowdCase kSpread[] = {
 // and stands clear so, still in full text.)
 TEST_F(DialColumnInk, AHouseThatCrowdsNearItsDegreesStandsClearInFullText)
 {
-    ForEachPackedClear(kSpread, [](legibility::MeasuringSurface&) {
-        for (const DialDrawnEntry& e : DialDrawnEntries()) {
+    ForEachPackedClear(kSpread, [](legibility::MeasuringSurface&, const std::vector<DialDrawnEntry>& drawn) {
+        for (const DialDrawnEntry& e : drawn) {
             EXPECT_FALSE(e.gaveWay.startsWith(QStringLiteral("written tight"))) << e.gaveWay.toStdString();
             EXPECT_TRUE(e.gaveWay.startsWith(QStringLiteral("spread")) ||
                         e.gaveWay.startsWith(QStringLiteral("written across")))
@@ -470,10 +470,10 @@ const CrowdCase kAcross[] = {
 
 TEST_F(DialColumnInk, AHouseWithNoRoomAlongItsRadiusIsWrittenAcross)
 {
-    ForEachPackedClear(kAcross, [](legibility::MeasuringSurface& s) {
+    ForEachPackedClear(kAcross, [](legibility::MeasuringSurface& s, const std::vector<DialDrawnEntry>& drawn) {
         const QPointF c = s.ToDevice(0, 0);
         const double ppu = s.PixelsPerUnitX();
-        for (const DialDrawnEntry& e : DialDrawnEntries()) {
+        for (const DialDrawnEntry& e : drawn) {
             SCOPED_TRACE(e.entry);
             EXPECT_FALSE(e.fits) << "named as giving way";
             EXPECT_TRUE(e.gaveWay.startsWith(QStringLiteral("written across"))) << e.gaveWay.toStdString();
@@ -525,8 +525,7 @@ TEST_F(DialColumnInk, AnEntryWithNoClearPlaceNearItsDegreeTakesOneInTheWholeOfIt
         SCOPED_TRACE(crowd.name);
         QImage image(1024, 768, QImage::Format_RGB32);
         legibility::MeasuringSurface s(image);
-        PaintRing(s, crowd);
-        const auto& drawn = DialDrawnEntries();
+        const std::vector<DialDrawnEntry> drawn = PaintRing(s, crowd).entries;
         ASSERT_EQ(drawn.size(), crowd.positions.size()) << "every entry drawn";
         const QPointF c = s.ToDevice(0, 0);
         const double ppu = s.PixelsPerUnitX();

@@ -175,7 +175,7 @@ double DeviceAngle(QPointF c, QPointF p)
     return std::fmod(a + 720.0, 360.0);
 }
 
-DialTruth CheckTruth(const MeasuringSurface& s, const Report& report)
+DialTruth CheckTruth(const MeasuringSurface& s, const dial::DialDrawnRecord& drawn, const Report& report)
 {
     DialTruth out;
     const double tol = legibility::RulesFor(s).tolerance;
@@ -188,7 +188,7 @@ DialTruth CheckTruth(const MeasuringSurface& s, const Report& report)
             .arg(e.house)
             .arg(e.position, 0, 'f', 2);
     };
-    for (const dial::DialDrawnEntry& e : dial::DialDrawnEntries()) {
+    for (const dial::DialDrawnEntry& e : drawn.entries) {
         if (e.ink.isEmpty() || e.ink.front().isEmpty())
             continue;
         if (!e.test && HouseOfPosition(e.position) != e.house) {
@@ -269,9 +269,9 @@ DialTruth CheckTruth(const MeasuringSurface& s, const Report& report)
             }
         }
         // A digit's width of air from the rim's labels.
-        const double keep = dial::DialScaleLabelKeep();
+        const double keep = drawn.labelKeep;
         for (const QRectF& box : e.ink)
-            for (const QRectF& label : dial::DialDrawnScaleLabels())
+            for (const QRectF& label : drawn.labels)
                 if (!box.isEmpty() && legibility::Shared(box, label).width() > -(keep - tol) &&
                     legibility::Shared(box, label).height() > -(keep - tol)) {
                     if (e.fits) {
@@ -283,7 +283,7 @@ DialTruth CheckTruth(const MeasuringSurface& s, const Report& report)
                 }
     }
     // A digit's width between columns.
-    const std::vector<dial::DialDrawnEntry>& entries = dial::DialDrawnEntries();
+    const std::vector<dial::DialDrawnEntry>& entries = drawn.entries;
     std::vector<double> digit;
     digit.reserve(entries.size());
     for (const dial::DialDrawnEntry& e : entries)
@@ -318,13 +318,13 @@ DialTruth CheckTruth(const MeasuringSurface& s, const Report& report)
 
 // The findings of the general rule that fall on entries marked as having
 // no clear place: counted apart.
-int GaveWayFindings(const MeasuringSurface& s, const Report& report)
+int GaveWayFindings(const MeasuringSurface& s, const dial::DialDrawnRecord& drawn, const Report& report)
 {
     int n = 0;
     // Two entries may stand at one spot (the same body twice in a list):
     // a text gave way where any entry drawn there did.
-    const auto gaveWayAt = [](const legibility::TextMark& t) {
-        for (const dial::DialDrawnEntry& e : dial::DialDrawnEntries())
+    const auto gaveWayAt = [&drawn](const legibility::TextMark& t) {
+        for (const dial::DialDrawnEntry& e : drawn.entries)
             for (const QRectF& box : e.ink)
                 if (!e.fits && !box.isEmpty() && SameBox(box, t.ink))
                     return true;
@@ -335,7 +335,7 @@ int GaveWayFindings(const MeasuringSurface& s, const Report& report)
         const bool b = f.kind == legibility::Finding::Overlap && gaveWayAt(s.texts[f.other]);
         bool leaderGaveWay = false;
         if (f.kind == legibility::Finding::CrossesLine)
-            for (const dial::DialDrawnEntry& e : dial::DialDrawnEntries())
+            for (const dial::DialDrawnEntry& e : drawn.entries)
                 leaderGaveWay = leaderGaveWay || (!e.fits && OnLeader(e, s.lines[f.other]));
         if (a || b || leaderGaveWay)
             ++n;
@@ -355,6 +355,7 @@ struct Measured {
     // The column measures (order, leaders, lines down columns): counted,
     // not yet held.
     legibility::ColumnReport columns;
+    dial::DialDrawnRecord drawn;   // what the paint drew
     bool Clean() const { return report.findings.size() == gaveWayReport && truth.Failures() == 0; }
 };
 
@@ -365,12 +366,17 @@ void MeasureNextPaints(Measured& out)
             Keeper(QImage& image, Measured& out) : MeasuringSurface(image), image_(image), out_(out) {}
             ~Keeper() override
             {
-                out_.report = CheckDial(*this);
+                // The window has kept what its paint drew by now.
+                const wheels_90* w = dial_test::DialWindowNow();
+                const dial::DialDrawnRecord none;
+                const dial::DialDrawnRecord& drawn = w ? w->LastDrawn() : none;
+                out_.drawn = drawn;
+                out_.report = CheckDial(*this, drawn);
                 out_.described = out_.report.Describe(*this);
                 out_.texts = static_cast<int>(texts.size());
-                out_.truth = CheckTruth(*this, out_.report);
-                out_.columns = legibility::CheckColumns(legibility::DialColumns(*this), *this);
-                out_.gaveWayReport = GaveWayFindings(*this, out_.report);
+                out_.truth = CheckTruth(*this, drawn, out_.report);
+                out_.columns = legibility::CheckColumns(legibility::DialColumns(*this, drawn), *this);
+                out_.gaveWayReport = GaveWayFindings(*this, drawn, out_.report);
                 out_.gaveWay = out_.gaveWayReport + out_.truth.gaveWay;
                 out_.described += out_.truth.lines.join(QLatin1Char('\n'));
                 out_.described += QStringLiteral("\n  %1 of the findings fall on entries with no clear place; not:\n")
@@ -378,7 +384,7 @@ void MeasureNextPaints(Measured& out)
                 for (const legibility::Finding& f : out_.report.findings) {
                     Report one;
                     one.findings.append(f);
-                    if (GaveWayFindings(*this, one) == 0)
+                    if (GaveWayFindings(*this, drawn, one) == 0)
                         out_.described += one.Describe(*this).section(QLatin1Char('\n'), 1);
                 }
                 End();
@@ -695,7 +701,7 @@ TEST_P(DialLegibility, EveryDrawingAtEverySizeOnScreen)
                                .arg(QString::fromStdString(what));
                 // How its entries give way, and how many of each.
                 QMap<QString, int> how;
-                for (const dial::DialDrawnEntry& e : dial::DialDrawnEntries())
+                for (const dial::DialDrawnEntry& e : m.drawn.entries)
                     if (!e.fits)
                         ++how[e.gaveWay.isEmpty() ? QStringLiteral("(not said)") : e.gaveWay];
                 for (auto it = how.begin(); it != how.end(); ++it)
@@ -770,18 +776,18 @@ TEST_P(DialLegibility, PrintedPageWithItsLegend)
             {
                 const QSizeF printable = printer.pageLayout().paintRectPixels(printer.resolution()).size();
                 MeasuringSurface s(printer, QRectF(QPointF(0, 0), printable));
-                const auto checkPage = [&] {
+                const auto checkPage = [&](const dial::DialDrawnRecord& drawn) {
                     ++pages;
-                    const Report r = CheckDial(s);
+                    const Report r = CheckDial(s, drawn);
                     for (const legibility::TextMark& t : s.texts)
                         legendEntries += t.fontName == QStringLiteral("Arial") && t.text.contains(QStringLiteral(" = "));
                     // The dial stands on the first page; the rest is legend.
-                    const DialTruth truth = pages == 1 ? CheckTruth(s, r) : DialTruth{};
+                    const DialTruth truth = pages == 1 ? CheckTruth(s, drawn, r) : DialTruth{};
                     if (pages == 1)
                         printedRules += QStringLiteral("printed %1 on %2, %3: %4\n")
                                             .arg(QLatin1String(list.name), QLatin1String(paperName), QLatin1String(chart.name),
-                                                 legibility::CheckColumns(legibility::DialColumns(s), s).Counts());
-                    const int gave = GaveWayFindings(s, r);
+                                                 legibility::CheckColumns(legibility::DialColumns(s, drawn), s).Counts());
+                    const int gave = GaveWayFindings(s, drawn, r);
                     gaveWay += gave + truth.gaveWay;
                     if (gave + truth.gaveWay > 0)
                         std::printf("printed %s on %s, %s: %d findings of entries with no clear place\n", list.name,
@@ -794,7 +800,7 @@ TEST_P(DialLegibility, PrintedPageWithItsLegend)
                 d.DialFullPagePrint = 1;
                 dial::DialPaintTarget t{s, true, {}, {}};
                 dial::DialPaint(t, [&] {
-                    checkPage();
+                    checkPage(t.drawn);
                     s.texts.clear();
                     s.lines.clear();
                     s.circles.clear();
@@ -802,7 +808,7 @@ TEST_P(DialLegibility, PrintedPageWithItsLegend)
                     return s.NewPage();
                 });
                 d.DialFullPagePrint = 0;
-                checkPage();
+                checkPage(t.drawn);
                 s.End();
             }
             EXPECT_LE(gaveWay, MostGivingWay(kPrintedGiveWayCaps, chart.name, list.name, paperName))

@@ -38,9 +38,9 @@ bool OnSegment(QPointF p, QPointF a, QPointF b)
     return std::hypot(a.x() + t * dx - p.x(), a.y() + t * dy - p.y()) < 0.05;
 }
 
-bool IsScaleLabel(const TextMark& t)
+bool IsScaleLabel(const dial::DialDrawnRecord& drawn, const TextMark& t)
 {
-    for (const QRectF& box : dial::DialDrawnScaleLabels())
+    for (const QRectF& box : drawn.labels)
         if (SameBox(box, t.ink))
             return true;
     return false;
@@ -187,9 +187,9 @@ bool SameBox(const QRectF& a, const QRectF& b)
            std::fabs(a.right() - b.right()) < 0.05 && std::fabs(a.bottom() - b.bottom()) < 0.05;
 }
 
-const dial::DialDrawnEntry* EntryOf(const TextMark& t)
+const dial::DialDrawnEntry* EntryOf(const dial::DialDrawnRecord& drawn, const TextMark& t)
 {
-    for (const dial::DialDrawnEntry& e : dial::DialDrawnEntries())
+    for (const dial::DialDrawnEntry& e : drawn.entries)
         for (const QRectF& box : e.ink)
             if (!box.isEmpty() && SameBox(box, t.ink))
                 return &e;
@@ -204,18 +204,18 @@ bool OnLeader(const dial::DialDrawnEntry& e, const LineMark& l)
     return false;
 }
 
-Rules DialRules(const MeasuringSurface& s)
+Rules DialRules(const MeasuringSurface& s, const dial::DialDrawnRecord& drawn)
 {
     Rules r = RulesFor(s);
     r.barrierCircle = [](const CircleMark& c) { return !c.arc; };
     r.barrierLine = [](const LineMark&) { return true; };
-    r.ownLine = [](const TextMark& t, const LineMark& l) {
-        if (const dial::DialDrawnEntry* e = EntryOf(t))
+    r.ownLine = [&drawn](const TextMark& t, const LineMark& l) {
+        if (const dial::DialDrawnEntry* e = EntryOf(drawn, t))
             return OnLeader(*e, l);
         // The rim's labels stand on the spokes and ticks of the scale they
         // label, never on a leader.
-        if (IsScaleLabel(t)) {
-            for (const dial::DialDrawnEntry& e : dial::DialDrawnEntries())
+        if (IsScaleLabel(drawn, t)) {
+            for (const dial::DialDrawnEntry& e : drawn.entries)
                 if (OnLeader(e, l))
                     return false;
             return true;
@@ -225,15 +225,15 @@ Rules DialRules(const MeasuringSurface& s)
     return r;
 }
 
-Report CheckDial(const MeasuringSurface& s)
+Report CheckDial(const MeasuringSurface& s, const dial::DialDrawnRecord& drawn)
 {
-    Report r = Check(s, DialRules(s));
+    Report r = Check(s, DialRules(s, drawn));
     if (core::Option(50) >= 1)
         return r;
     const double rim = dial::kDialRadius * s.PixelsPerUnitX();
     r.findings.removeIf([&](const Finding& f) {
         return f.kind == Finding::CrossesCircle && std::fabs(s.circles[f.other].radius - rim) < 1 &&
-               IsScaleLabel(s.texts[f.text]);
+               IsScaleLabel(drawn, s.texts[f.text]);
     });
     return r;
 }
@@ -255,11 +255,11 @@ double DigitWidthOf(const MeasuringSurface& s, const dial::DialDrawnEntry& e)
     return widest;
 }
 
-ColumnRecord DialColumns(const MeasuringSurface& s)
+ColumnRecord DialColumns(const MeasuringSurface& s, const dial::DialDrawnRecord& drawn)
 {
     ColumnRecord out;
     out.centre = s.ToDevice(0, 0);
-    for (const dial::DialDrawnEntry& e : dial::DialDrawnEntries()) {
+    for (const dial::DialDrawnEntry& e : drawn.entries) {
         if (e.ink.isEmpty() || e.ink.front().isEmpty())
             continue;
         ColumnMark c;

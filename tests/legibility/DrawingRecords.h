@@ -9,6 +9,7 @@
 
 namespace dial {
 struct DialDrawnEntry;
+struct DialDrawnRecord;
 }
 
 namespace legibility {
@@ -39,14 +40,16 @@ const TextMark* TextWithInk(const MeasuringSurface& s, const QRectF& ink);
 ColumnRecord WheelColumns(MeasuringSurface& s);
 
 // --- The 90-degree dial ------------------------------------------------
+// Each takes what the paint drew (the window's LastDrawn(), or the record a
+// paint target filled).
 // Every circle of the frame and every line is a barrier to every text; a
 // leader only to the texts of other entries.
-Rules DialRules(const MeasuringSurface& s);
+Rules DialRules(const MeasuringSurface& s, const dial::DialDrawnRecord& drawn);
 // The general rule's report on the dial (the pseudo-cusp labels may stand
 // on the rim without the dial's face).
-Report CheckDial(const MeasuringSurface& s);
+Report CheckDial(const MeasuringSurface& s, const dial::DialDrawnRecord& drawn);
 // The entry drawn with the text's ink, if any.
-const dial::DialDrawnEntry* EntryOf(const TextMark& t);
+const dial::DialDrawnEntry* EntryOf(const dial::DialDrawnRecord& drawn, const TextMark& t);
 // A drawn line lies along the entry's leader.
 bool OnLeader(const dial::DialDrawnEntry& e, const LineMark& l);
 bool SameBox(const QRectF& a, const QRectF& b);
@@ -54,7 +57,7 @@ bool SameBox(const QRectF& a, const QRectF& b);
 // written tight counting half of each two-digit text; 0 for an entry
 // without one (a numbered entry's symbol alone).
 double DigitWidthOf(const MeasuringSurface& s, const dial::DialDrawnEntry& e);
-// The entries of the last paint.
-ColumnRecord DialColumns(const MeasuringSurface& s);
+// The entries of a paint, from what it drew.
+ColumnRecord DialColumns(const MeasuringSurface& s, const dial::DialDrawnRecord& drawn);
 
 } // namespace legibility

@@ -295,8 +295,12 @@ Found CheckDialDrawing(const Arguments& a, kestrune_test::MainWindowRun& run)
         Checking(QImage& image, Found& out) : MeasuringSurface(image), image_(image), out_(out) {}
         ~Checking() override
         {
-            const Report r = legibility::CheckDial(*this);
-            const ColumnRecord record = DialColumns(*this);
+            // The window has kept what its paint drew by now.
+            const wheels_90* w = dial_test::DialWindowNow();
+            const dial::DialDrawnRecord none;
+            const dial::DialDrawnRecord& drawn = w ? w->LastDrawn() : none;
+            const Report r = legibility::CheckDial(*this, drawn);
+            const ColumnRecord record = DialColumns(*this, drawn);
             End();
             out_ = Describe(*this, image_.copy(), r, record);
         }

@@ -197,7 +197,7 @@ TEST(InkBoard, TriesTakenBackLeaveTheBoardAnsweringAsOneThatNeverHeldThem)
             board.Reserve(t.box, 3);
             board.AddLine(t.box.topLeft(), t.box.bottomRight());
             if (t.asked)
-                EXPECT_GT(board.Cost(t.box.adjusted(2, 2, -2, -2)), 0);
+                EXPECT_FALSE(board.Cost(t.box.adjusted(2, 2, -2, -2)).Clear());
             if (t.nested) {
                 const InkBoard::Mark inner = board.Marked();
                 board.Reserve(t.box.translated(5, 5));
@@ -220,23 +220,23 @@ TEST(InkBoard, TriesTakenBackLeaveTheBoardAnsweringAsOneThatNeverHeldThem)
     for (double y = -6; y < 206; y += 4.5)
         for (double x = -6; x < 206; x += 4.5) {
             const QRectF box(x, y, 7, 5);
-            const double cost = fresh.Cost(box, 1);
-            met += cost > 0 ? 1 : 0;
+            const platform::InkCost cost = fresh.Cost(box, 1);
+            met += cost.Clear() ? 0 : 1;
             if ((board.Cost(box, 1) != cost || board.ClearOfTexts(box) != fresh.ClearOfTexts(box) ||
                  board.ClearOfLines(box, 1) != fresh.ClearOfLines(box, 1)) &&
                 ++differ <= 5)
-                ADD_FAILURE() << "box at " << x << ", " << y << ": cost " << board.Cost(box, 1) << " against "
-                              << cost;
+                ADD_FAILURE() << "box at " << x << ", " << y << ": " << board.Cost(box, 1).meetings
+                              << " meetings against " << cost.meetings;
         }
     EXPECT_EQ(differ, 0);
     EXPECT_GT(met, 50);   // the standing texts and lines were met
 }
 
-// A text is lost off the drawing: its box costs a million exactly where
+// A text is lost off the drawing: its box counts as off it exactly where
 // some of it leaves the device, edges on the device's own edges still on
 // it, a hair beyond them off, and a box so far out that its width is lost
 // in its position off as well.
-TEST(InkBoard, ABoxCostsAMillionExactlyWhereItLeavesTheDrawing)
+TEST(InkBoard, ABoxCountsAsOffTheDrawingExactlyWhereItLeavesTheDevice)
 {
     QImage image(200, 120, QImage::Format_RGB32);
     platform::QtSurface s(image);
@@ -262,7 +262,7 @@ TEST(InkBoard, ABoxCostsAMillionExactlyWhereItLeavesTheDrawing)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(QRectF(0, 0, 200, 120).contains(c.box), c.on) << "the table's own case at " << c.box.x();
-        EXPECT_EQ(board.Cost(c.box), c.on ? 0.0 : 1e6)
+        EXPECT_TRUE(board.Cost(c.box) == (c.on ? platform::InkCost{} : platform::InkCost::OffTheDrawing()))
             << "box " << c.box.x() << ", " << c.box.y() << " " << c.box.width() << " x " << c.box.height();
     }
 }
