@@ -680,15 +680,32 @@ protected:
         return o;
     }
 
+    // A print into wheel.pdf in the folder, on the paper, within its
+    // printable area.
+    static void PrintToPdf(QPrinter& printer, const QTemporaryDir& dir, QPageSize::PageSizeId paper)
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("wheel.pdf")));
+        printer.setPageSize(QPageSize(paper));
+        printer.setFullPage(false);
+    }
+
+    // A page that does not read is kept beside the pictures.
+    void KeepUnreadablePage(const Outcome& o, const QTemporaryDir& dir, Drawing d, const QString& sizeName) const
+    {
+        const QString kept =
+            legibility_test::PictureDir() + QLatin1Char('/') + Name(d, sizeName) + QStringLiteral(".pdf");
+        QFile::remove(kept);
+        if (!o.Clean())
+            QFile::copy(dir.filePath(QStringLiteral("wheel.pdf")), kept);
+    }
+
     Outcome FullPage(Drawing d, QPageSize::PageSizeId paper, const QString& sizeName)
     {
         SetUpDrawing(d);
         QTemporaryDir dir;
         QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath(QStringLiteral("wheel.pdf")));
-        printer.setPageSize(QPageSize(paper));
-        printer.setFullPage(false);
+        PrintToPdf(printer, dir, paper);
         // The part of the printable area the wheel's page takes, as the
         // window prints it.
         const QRectF printable(0, 0, printer.width(), printer.height());
@@ -708,12 +725,7 @@ protected:
         SetAsideGivingWay(o, s);
         Describe(o, s, 12);
         s.End();
-        // A page that does not read is kept beside the pictures.
-        const QString kept =
-            legibility_test::PictureDir() + QLatin1Char('/') + Name(d, sizeName) + QStringLiteral(".pdf");
-        QFile::remove(kept);
-        if (!o.Clean())
-            QFile::copy(dir.filePath(QStringLiteral("wheel.pdf")), kept);
+        KeepUnreadablePage(o, dir, d, sizeName);
         return o;
     }
 
@@ -726,10 +738,7 @@ protected:
         SetUpDrawing(d);
         QTemporaryDir dir;
         QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath(QStringLiteral("wheel.pdf")));
-        printer.setPageSize(QPageSize(paper));
-        printer.setFullPage(false);
+        PrintToPdf(printer, dir, paper);
         const QSize client = wheels::HalfPagePictureSize(QSizeF(printer.width() / double(printer.logicalDpiX()),
                                                                 printer.height() / double(printer.logicalDpiY())),
                                                          QSize(1280, 1024 - 24));
@@ -752,11 +761,7 @@ protected:
         o.name += QStringLiteral(" (printed at %1 of the picture's size)").arg(k, 0, 'f', 2);
         Describe(o, s, 12);
         s.End();
-        const QString kept =
-            legibility_test::PictureDir() + QLatin1Char('/') + Name(d, sizeName) + QStringLiteral(".pdf");
-        QFile::remove(kept);
-        if (!o.Clean())
-            QFile::copy(dir.filePath(QStringLiteral("wheel.pdf")), kept);
+        KeepUnreadablePage(o, dir, d, sizeName);
         return o;
     }
 
