@@ -64,6 +64,8 @@ struct DialPaintTarget {
 // the factor (1 on paper, where the options' sizes hold).
 constexpr double kDialTunedPixelsPerUnit = 1024.0 / 600.0;
 constexpr double kDialScreenFloorPoints = 7.0;
+// The least a text of the window's picture comes out at on a printed page.
+constexpr double kDialPaperFloorPoints = 6.0;
 double DialTextSize(double optionPoints);
 double DialTextScale();
 void SetDialTextScale(double factor);

@@ -5,6 +5,8 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <algorithm>
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -38,6 +40,25 @@ bool ChoosePrinter(QPrinter& printer, QWidget* parent)
     if (busy)
         ShowBusyPointer();
     return accepted;
+}
+
+QSize PrintedPictureSize(const QSize& window, const QSizeF& roomInches, double screenDpi,
+                         double screenFloorPoints, double paperFloorPoints)
+{
+    if (window.isEmpty() || !(roomInches.width() > 0) || !(roomInches.height() > 0) || !(screenDpi > 0) ||
+        !(screenFloorPoints > 0) || !(paperFloorPoints > 0))
+        return window;
+    // Printed points per point of the picture when the window's picture
+    // fills the room, and the least that keeps the floor.
+    const double fit = std::min(roomInches.width() * screenDpi / window.width(),
+                                roomInches.height() * screenDpi / window.height());
+    const double least = paperFloorPoints / screenFloorPoints;
+    if (fit >= least)
+        return window;
+    // Whole pixels, not one short where the product lands a hair below one.
+    const double shrink = fit / least;
+    return QSize(std::max(1, static_cast<int>(std::floor(window.width() * shrink + 1e-6))),
+                 std::max(1, static_cast<int>(std::floor(window.height() * shrink + 1e-6))));
 }
 
 } // namespace platform

@@ -97,9 +97,14 @@ void QtSurface::ClearCache()
         sharedStore->Clear();
 }
 
+QPaintDevice* QtSurface::MeasureDevice() const
+{
+    return screenMeasure_ ? screenMeasure_.get() : painter_.device();
+}
+
 void QtSurface::UseStore()
 {
-    const QPaintDevice* device = painter_.device();
+    const QPaintDevice* device = MeasureDevice();
     keyDpiX_ = device ? device->logicalDpiX() : 0;
     keyDpiY_ = device ? device->logicalDpiY() : 0;
     if (!store_) {
@@ -157,6 +162,26 @@ QtSurface::QtSurface(QPrinter& printer, const QRectF& area) : printer_(&printer)
     SetScalePixels();
 }
 
+QtSurface::QtSurface(QPrinter& printer, const QRectF& area, const QSize& picture) : printer_(&printer)
+{
+    // Measured on an image as a window's kept image is (QtSurface(QImage&)).
+    const double dpi = 1440.0 / TwipsPerPixel();
+    const int dpm = static_cast<int>(std::lround(dpi / 0.0254));
+    screenMeasure_ = std::make_unique<QImage>(1, 1, QImage::Format_RGB32);
+    screenMeasure_->setDotsPerMeterX(dpm);
+    screenMeasure_->setDotsPerMeterY(dpm);
+    size_ = QSizeF(std::max(1, picture.width()), std::max(1, picture.height()));
+    dpiX_ = dpiY_ = dpi;
+    painter_.begin(&printer);
+    if (painter_.isActive()) {
+        painter_.translate(area.topLeft());
+        painter_.scale(area.width() / size_.width(), area.height() / size_.height());
+        painter_.setClipRect(QRectF(QPointF(0, 0), size_));
+    }
+    UseStore();
+    SetScalePixels();
+}
+
 QtSurface::~QtSurface()
 {
     End();
@@ -194,7 +219,7 @@ QtSurface::FaceFont& QtSurface::Face(int face) const
         FaceFont f;
         f.font = face < 0 ? MakeFont(FontName(), FontSize(), FontBold(), FontItalic())
                           : GlyphFaceFont(static_cast<GlyphFace>(face), FontSize(), FontBold(), FontItalic());
-        f.metrics = Metrics(f.font, painter_.device());
+        f.metrics = Metrics(f.font, MeasureDevice());
         it = store_->fonts.emplace(key, std::move(f)).first;
         ++fontsResolved;
     }
@@ -380,7 +405,7 @@ QRectF QtSurface::TextInkBox(const QString& text) const
     QRectF ink;
     double px = 0;
     for (const Run& r : layout.runs) {
-        const QRectF box = Metrics(r.font, painter_.device()).tightBoundingRect(r.text);
+        const QRectF box = Metrics(r.font, MeasureDevice()).tightBoundingRect(r.text);
         if (!box.isEmpty())
             ink = ink.united(box.translated(px, r.baseline));
         px += r.width;
@@ -529,10 +554,11 @@ void QtSurface::DoText(double x, double y, const QString& text)
     // As QPainter::setPen(colour) sets it: solid, one pixel wide.
     UsePen(ForeColor().isValid() ? ForeColor() : QColor(Qt::black), 1);
     // On a raster device the runs are drawn from their kept glyphs, which
-    // put the same pixels as drawing the text; other devices (a printer, a
-    // PDF file) get the text itself.
+    // put the same pixels as drawing the text, and so is a window's picture
+    // on paper (the glyphs as the screen places them, scaled); other
+    // devices (a printer, a PDF file) get the text itself.
     const QPaintEngine* engine = painter_.paintEngine();
-    const bool raster = engine && engine->type() == QPaintEngine::Raster;
+    const bool raster = (engine && engine->type() == QPaintEngine::Raster) || screenMeasure_;
     double px = topLeft.x();
     for (const Run& r : layout.runs) {
         const QPointF at(px, topLeft.y() + r.baseline);
@@ -543,7 +569,7 @@ void QtSurface::DoText(double x, double y, const QString& text)
             continue;
         }
         if (!r.shaped) {
-            r.glyphs = ShapedRuns(r.text, r.font, painter_.device());
+            r.glyphs = ShapedRuns(r.text, r.font, MeasureDevice());
             r.shaped = true;
         }
         for (const QGlyphRun& g : r.glyphs)

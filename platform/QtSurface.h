@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QList>
 #include <QPainter>
+#include <QSize>
 #include <array>
 #include <map>
 #include <memory>
@@ -37,6 +38,13 @@ public:
     // A rectangle of the printer page (device pixels of the printable
     // area): the surface's device is that rectangle alone.
     QtSurface(QPrinter& printer, const QRectF& area);
+    // A window's picture on a rectangle of the printer page: the device is
+    // a picture of the given size in screen pixels, and texts are measured
+    // and shaped as on the screen, so that a drawing lays out exactly as in
+    // a window of that size. The picture is drawn scaled into the
+    // rectangle at the printer's own resolution: its lines and texts stay
+    // lines and texts (no bitmap).
+    QtSurface(QPrinter& printer, const QRectF& area, const QSize& picture);
     ~QtSurface() override;
     QtSurface(const QtSurface&) = delete;
     QtSurface& operator=(const QtSurface&) = delete;
@@ -200,6 +208,11 @@ private:
     int penWidth_ = -1;
     // Binds the surface to the kept fonts and measures for its device.
     void UseStore();
+
+    // The device texts are measured and shaped on: the painter's, or for a
+    // window's picture on paper an image at the screen's resolution.
+    QPaintDevice* MeasureDevice() const;
+    std::unique_ptr<QImage> screenMeasure_;
 
     QPainter painter_;
     QPrinter* printer_ = nullptr;

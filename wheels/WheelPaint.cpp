@@ -6,6 +6,7 @@
 #include "platform/Glyphs.h"
 #include "platform/InkBoard.h"
 #include "platform/Paths.h"
+#include "platform/PrintTarget.h"
 #include "platform/Surface.h"
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
@@ -304,22 +305,20 @@ double PrinterPageAspect()
     return 1.25 / kPrinterSpokeFactor;
 }
 
-QSize HalfPageImageSize(const QSizeF& printableInches, const QSize& maximizedClient)
+QSize HalfPagePictureSize(const QSizeF& printableInches, const QSize& maximizedClient)
 {
-    // Drawn at the size it is printed at (the screen's pixels per inch), in
-    // the maximized window's proportions: every text then comes out on
-    // paper at the size it is drawn in, never shrunk below what can be read.
-    const double dpi = 1440.0 / platform::TwipsPerPixel();
-    const double aspect = maximizedClient.width() > 0 ? double(maximizedClient.height()) / maximizedClient.width() : 1.0;
-    double w = printableInches.width() * dpi;
-    double h = w * aspect;
-    if (h > printableInches.height() * dpi) {
-        h = printableInches.height() * dpi;
-        w = h / aspect;
-    }
-    if (!(w >= 1) || !(h >= 1))
-        return maximizedClient;
-    return QSize(static_cast<int>(std::floor(w)), static_cast<int>(std::floor(h)));
+    return platform::PrintedPictureSize(maximizedClient, printableInches, 1440.0 / platform::TwipsPerPixel(),
+                                        kScreenFloorPoints, kPaperFloorPoints);
+}
+
+QRectF HalfPageArea(const QRectF& printable, const QSize& picture)
+{
+    if (picture.isEmpty() || printable.isEmpty())
+        return QRectF(printable.topLeft(), QSizeF(0, 0));
+    const double aspect = double(picture.height()) / picture.width();
+    if (printable.width() * aspect <= printable.height())
+        return QRectF(printable.topLeft(), QSizeF(printable.width(), printable.width() * aspect));
+    return QRectF(printable.topLeft(), QSizeF(printable.height() / aspect, printable.height()));
 }
 
 void PaintWheel(Surface& surface, WheelTarget target)

@@ -10,6 +10,7 @@
 // headers are in WheelPaint.cpp; the cusp labels, intercepted signs and the
 // ring layout in RingPaintSteps.cpp; the aspect lines and the printed
 // aspect grid in AspectPaintSteps.cpp.
+#include <QRectF>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
@@ -63,10 +64,15 @@ void SetPrinterWheelScale(platform::Surface& surface, double S);
 // is drawn × 0.9625, then end on their circles on any paper.
 double PrinterPageAspect();
 
-// The size of the image a half-page print draws and prints across the
-// printable area (its size in inches), for a maximized window's client
-// area of the given size.
-QSize HalfPageImageSize(const QSizeF& printableInches, const QSize& maximizedClient);
+// The size of the window's picture a half-page print draws on a printable
+// area of the given size in inches: the maximized window's client area,
+// or where the page would show its smallest texts below the paper's floor,
+// the largest picture of its shape that keeps them at the floor.
+QSize HalfPagePictureSize(const QSizeF& printableInches, const QSize& maximizedClient);
+// Where a half-page print puts the window's picture of the given size on
+// the printable area: across its full width from the top-left corner, or
+// its full height when the page is too short, in the picture's shape.
+QRectF HalfPageArea(const QRectF& printable, const QSize& picture);
 
 // The whole paint. A surface of zero width or height is not painted.
 // Screen and HalfPage use core::Config().WheelScaleHalf as S; FullPage

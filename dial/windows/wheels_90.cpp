@@ -623,38 +623,43 @@ bool wheels_90::PrintFullPage()
 bool wheels_90::PrintHalfPage()
 {
     DialState& d = Dial();
-    // The window's image as the maximized window would show it: the
-    // screen's available size, white background and black lines.
+    // The window's picture as the maximized window would show it (the
+    // screen's available size; smaller only where the page could not show
+    // its texts at a size that reads), white background and black lines,
+    // drawn across the top half of the page at the printer's resolution.
     QScreen* scr = screen() ? screen() : QGuiApplication::primaryScreen();
     QSize size = scr ? scr->availableGeometry().size() : QSize(1024, 768);
     if (size.isEmpty())
         size = QSize(1024, 768);
-    QImage image(size, QImage::Format_RGB32);
-    d.DialHalfPagePrint = 1;
-    d.DialFullPagePrint = 0;
-    core::Config().DialScaleHalf = DialScaleForArea(size.width(), size.height());
-    {
-        platform::QtSurface surface(image);
-        DialPaintTarget t{surface, false, [this](const QString& caption) { setWindowTitle(caption); }, {}};
-        DialPaint(t);
-    }
-    d.DialHalfPagePrint = 0;
 
     QPrinter printer(QPrinter::HighResolution);
     if (!platform::ChoosePrinter(printer, this))
         return false;
-    QPainter p;
-    if (!p.begin(&printer)) {
+    const double pw = printer.width(), ph = printer.height() / 2.0;
+    size = platform::PrintedPictureSize(
+        size, QSizeF(pw / std::max(1, printer.logicalDpiX()), ph / std::max(1, printer.logicalDpiY())),
+        1440.0 / platform::TwipsPerPixel(), kDialScreenFloorPoints, kDialPaperFloorPoints);
+    const double k = std::min(pw / size.width(), ph / size.height());
+    const QRectF target((pw - size.width() * k) / 2, 0, size.width() * k, size.height() * k);
+    bool started = false;
+    {
+        platform::QtSurface surface(printer, target, size);
+        started = surface.IsActive();
+        if (started) {
+            d.DialHalfPagePrint = 1;
+            d.DialFullPagePrint = 0;
+            core::Config().DialScaleHalf = DialScaleForArea(size.width(), size.height());
+            DialPaintTarget t{surface, false, [this](const QString& caption) { setWindowTitle(caption); }, {}};
+            DialPaint(t);
+            d.DialHalfPagePrint = 0;
+        }
+        surface.End();
+    }
+    if (!started) {
         const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
         Warn(QStringLiteral("The dial could not be printed: the printer %1 could not be started.").arg(where));
         return false;
     }
-    // Across the top half of the page, keeping the image's shape.
-    const double pw = printer.width(), ph = printer.height() / 2.0;
-    const double k = std::min(pw / image.width(), ph / image.height());
-    const QRectF target((pw - image.width() * k) / 2, 0, image.width() * k, image.height() * k);
-    p.drawImage(target, image);
-    p.end();
     if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
         Warn(QStringLiteral("The dial could not be printed: the printer reported an error while printing."));
         return false;

@@ -2,18 +2,21 @@
 // then the Wheels menu's dial items, the dial window's pointer, list menu
 // and printing, and the symbols window.
 #include "common/KestruneTestSupport.h"
+#include "common/PrintedPages.h"
 #include "dial/DialTestSupport.h"
 #include "core/Config.h"
 #include "core/CoreState.h"
 #include "core/InputSnapshot.h"
 #include "app/Registration.h"
 #include "dial/DialData.h"
+#include "dial/DialPaint.h"
 #include "dial/DialState.h"
 #include "dial/windows/display_symbols.h"
 #include "dial/windows/wheels_90.h"
 #include "platform/Glyphs.h"
 #include "platform/Paths.h"
 #include "platform/PrintTarget.h"
+#include "platform/QtSurface.h"
 #include "platform/RecordingSurface.h"
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
@@ -22,6 +25,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QStandardPaths>
@@ -228,6 +234,65 @@ TEST_F(DialWindow, DualDialPointerPictureAndPrinting)
     DialItem(QStringLiteral("mnuPrintChartwheel"))->trigger();
     ASSERT_EQ(run->boxes.messages.size(), 2u);
     EXPECT_EQ(run->boxes.messages[1].title, QStringLiteral("Warning!"));
+}
+
+// The half page is the maximized window's picture in white with black
+// lines, drawn on the top half of the page in lines and text at the
+// printer's resolution: rasterized at one pixel per pixel of the window,
+// the page shows the window's picture.
+TEST_F(DialWindow, HalfPageIsTheMaximizedWindowsPictureInLinesAndText)
+{
+    if (!testing_support::PdfToolsInstalled())
+        GTEST_SKIP() << "poppler's tools not installed";
+    wheels_90* w = Open("mnuWheels_90_natal_transit");
+    ASSERT_NE(w, nullptr);
+    QTemporaryDir tmp;
+    const QString pdf = tmp.filePath(QStringLiteral("half.pdf"));
+    platform::SetPrintTargetForTests(pdf);
+    run->boxes.answers = {platform::MsgResult::No};
+    DialItem(QStringLiteral("mnuPrintChartwheel"))->trigger();
+    // The page as the print set it up.
+    QPrinter printer(QPrinter::HighResolution);
+    ASSERT_TRUE(platform::ChoosePrinter(printer, nullptr));
+    platform::SetPrintTargetForTests(QString());
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_EQ(testing_support::PdfImageCount(pdf), 0);
+    EXPECT_GE(testing_support::PdfFontCount(pdf), 1);
+    EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Ann Example - 90 degree wheel"))) << PdfText(pdf).toStdString();
+    EXPECT_EQ(dial::Dial().DialHalfPagePrint, 0);
+
+    // The maximized window's picture as a half-page print draws it, as
+    // large as the top half of the page shows with its texts readable.
+    const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
+    const QSize maximized = w->screen()->availableGeometry().size();
+    const double dpi = 1440.0 / platform::TwipsPerPixel();
+    const QSize size = platform::PrintedPictureSize(maximized, QSizeF(printable.width(), printable.height() / 2) / 72.0,
+                                                    dpi, dial::kDialScreenFloorPoints, dial::kDialPaperFloorPoints);
+    ASSERT_GT(size.width(), 400);
+    QImage picture(size, QImage::Format_RGB32);
+    const int keptScale = core::Config().DialScaleHalf;
+    core::Config().DialScaleHalf = dial::DialScaleForArea(size.width(), size.height());
+    dial::Dial().DialHalfPagePrint = 1;
+    {
+        platform::QtSurface surface(picture);
+        dial::DialPaintTarget t{surface, false, [](const QString&) {}, {}};
+        dial::DialPaint(t);
+    }
+    dial::Dial().DialHalfPagePrint = 0;
+    core::Config().DialScaleHalf = keptScale;
+    // Where the print put it: centred across the top half of the
+    // printable area.
+    const double pointsPerPixel = std::min(printable.width() / size.width(), printable.height() / 2 / size.height());
+    // A 7-point text of the window comes out at 6 points or more.
+    EXPECT_GE(7 * pointsPerPixel * dpi / 72, 6 - 1e-3);
+    const QPointF corner(printable.left() + (printable.width() - size.width() * pointsPerPixel) / 2, printable.top());
+    const QImage page = testing_support::PdfPageImage(pdf, 72.0 / pointsPerPixel);
+    ASSERT_FALSE(page.isNull());
+    const QPointF at = corner / pointsPerPixel;
+    EXPECT_GT(testing_support::DarkPixelsFound(picture, page, at), 0.99);
+    EXPECT_GT(testing_support::DarkPixelsFoundOnPicture(page, at, picture), 0.99);
+    picture.save(testing_support::TestOutputDir() + QStringLiteral("/dial_half_page_window.png"));
+    page.save(testing_support::TestOutputDir() + QStringLiteral("/dial_half_page_printed.png"));
 }
 
 TEST_F(DialWindow, TestDialsKeepTheEditedListFileAndTheListChoiceCopiesOne)

@@ -11,6 +11,11 @@ MeasuringSurface::MeasuringSurface(QPrinter& printer, const QRectF& area) : QtSu
 {
 }
 
+MeasuringSurface::MeasuringSurface(QPrinter& printer, const QRectF& area, const QSize& picture)
+    : QtSurface(printer, area, picture)
+{
+}
+
 void MeasuringSurface::DoClear(const QColor& background)
 {
     QtSurface::DoClear(background);

@@ -61,6 +61,10 @@ public:
     // Paper: a rectangle of the printer's printable area, in its device
     // pixels (see QtSurface(QPrinter&, QRectF)).
     MeasuringSurface(QPrinter& printer, const QRectF& area);
+    // A window's picture of the given size on a rectangle of the page (see
+    // QtSurface(QPrinter&, QRectF, QSize)): recorded in the picture's
+    // pixels, measured as on the screen.
+    MeasuringSurface(QPrinter& printer, const QRectF& area, const QSize& picture);
 
     bool OnPaper() const { return onPaper_; }
     // Device pixels per typographic point: 1 point is 1/72 inch.

@@ -382,8 +382,7 @@ const GiveWayCap kGiveWayCaps[] = {
     {"stellium1962", Drawing::Dual, "706x706", 3},
     {"stellium1962", Drawing::Dual, "tall_520x900", 40},
     {"stellium1962", Drawing::Dual, "wide_1100x560", 21},
-    {"stellium1962", Drawing::Dual, "half_A4", 13},
-    {"stellium1962", Drawing::Dual, "half_Letter", 12},
+    {"stellium1962", Drawing::Dual, "half_A4", 3},
     {"stellium1962", Drawing::Switched, "first", 2},
     {"stellium1962", Drawing::Switched, "first_800x600", 5},
     {"stellium1962", Drawing::Switched, "478x478", 16},
@@ -397,7 +396,6 @@ const GiveWayCap kGiveWayCaps[] = {
     {"polar", Drawing::Dual, "478x478", 11},
     {"polar", Drawing::Dual, "tall_520x900", 10},
     {"polar", Drawing::Dual, "wide_1100x560", 4},
-    {"polar", Drawing::Dual, "half_A4", 2},
     {"polar", Drawing::Switched, "478x478", 4},
     {"polar", Drawing::Switched, "tall_520x900", 4},
     {"taurus2000", Drawing::American, "600x400", 5},
@@ -559,15 +557,32 @@ protected:
         return o;
     }
 
+    // A print into wheel.pdf in the folder, on the paper, within its
+    // printable area.
+    static void PrintToPdf(QPrinter& printer, const QTemporaryDir& dir, QPageSize::PageSizeId paper)
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("wheel.pdf")));
+        printer.setPageSize(QPageSize(paper));
+        printer.setFullPage(false);
+    }
+
+    // A page that does not read is kept beside the pictures.
+    void KeepUnreadablePage(const Outcome& o, const QTemporaryDir& dir, Drawing d, const QString& sizeName) const
+    {
+        const QString kept =
+            legibility_test::PictureDir() + QLatin1Char('/') + Name(d, sizeName) + QStringLiteral(".pdf");
+        QFile::remove(kept);
+        if (!o.Clean())
+            QFile::copy(dir.filePath(QStringLiteral("wheel.pdf")), kept);
+    }
+
     Outcome FullPage(Drawing d, QPageSize::PageSizeId paper, const QString& sizeName)
     {
         legibility_test::SetUpWheelDrawing(d);
         QTemporaryDir dir;
         QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath(QStringLiteral("wheel.pdf")));
-        printer.setPageSize(QPageSize(paper));
-        printer.setFullPage(false);
+        PrintToPdf(printer, dir, paper);
         // The part of the printable area the wheel's page takes, as the
         // window prints it.
         const QRectF printable(0, 0, printer.width(), printer.height());
@@ -588,36 +603,32 @@ protected:
         SetAsideGivingWay(o, s);
         Describe(o, s, 12);
         s.End();
-        // A page that does not read is kept beside the pictures.
-        const QString kept =
-            legibility_test::PictureDir() + QLatin1Char('/') + Name(d, sizeName) + QStringLiteral(".pdf");
-        QFile::remove(kept);
-        if (!o.Clean())
-            QFile::copy(dir.filePath(QStringLiteral("wheel.pdf")), kept);
+        KeepUnreadablePage(o, dir, d, sizeName);
         return o;
     }
 
-    // The half-page print: the window's drawing at a maximized window's
-    // size on a 1280 x 1024 screen, printed across the page's width. Its
-    // texts are judged by the size they come out on paper.
+    // The half-page print: the picture of a maximized window on a 1280 x
+    // 1024 screen (as large as the paper shows readably), drawn across the
+    // page's width at the printer's resolution. Its texts are judged by the
+    // size they come out on paper.
     Outcome HalfPage(Drawing d, QPageSize::PageSizeId paper, const QString& sizeName)
     {
         legibility_test::SetUpWheelDrawing(d);
+        QTemporaryDir dir;
         QPrinter printer(QPrinter::HighResolution);
-        printer.setPageSize(QPageSize(paper));
-        printer.setFullPage(false);
-        const QSizeF printableInches(printer.width() / double(printer.logicalDpiX()),
-                                     printer.height() / double(printer.logicalDpiY()));
-        const QSize client = wheels::HalfPageImageSize(printableInches, QSize(1280, 1024 - 24));
+        PrintToPdf(printer, dir, paper);
+        const QSize client = wheels::HalfPagePictureSize(QSizeF(printer.width() / double(printer.logicalDpiX()),
+                                                                printer.height() / double(printer.logicalDpiY())),
+                                                         QSize(1280, 1024 - 24));
+        const QRectF area = wheels::HalfPageArea(QRectF(0, 0, printer.width(), printer.height()), client);
         core::Config().WheelScaleHalf = wheels::WheelScaleFor(client.width(), client.height());
         wheels::PreparePaint();
-        QImage image(client, QImage::Format_RGB32);
         Outcome o{Name(d, sizeName), {}};
-        MeasuringSurface s(image);
+        MeasuringSurface s(printer, area, client);
+        EXPECT_TRUE(s.IsActive());
         wheels::PaintWheel(s, wheels::WheelTarget::HalfPage);
-        // Printed points per point of the image.
-        const double k = std::min(printableInches.width() / (client.width() / s.DeviceDpiX()),
-                                  printableInches.height() / (client.height() / s.DeviceDpiY()));
+        // Printed points per point of the picture.
+        const double k = (area.width() / printer.logicalDpiX()) / (client.width() / s.DeviceDpiX());
         Rules rules = WheelRules(s);
         rules.floorPoints = kPaperFloorPoints / k;
         rules.tolerance = kPaperTolerancePoints / k * s.PixelsPerPoint();
@@ -626,8 +637,10 @@ protected:
         o.truth = CheckTruth(s, rules.tolerance, o.crowded);
         o.columns = CheckColumns(WheelColumns(s), s);
         SetAsideGivingWay(o, s);
-        o.name += QStringLiteral(" (printed at %1 of the image's size)").arg(k, 0, 'f', 2);
+        o.name += QStringLiteral(" (printed at %1 of the picture's size)").arg(k, 0, 'f', 2);
         Describe(o, s, 12);
+        s.End();
+        KeepUnreadablePage(o, dir, d, sizeName);
         return o;
     }
 

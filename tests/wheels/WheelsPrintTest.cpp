@@ -1,11 +1,14 @@
 // Printing the chart wheel through its Print item: the question, then a
-// full page drawn on the printer or the window's image on half a page,
-// into a PDF file in place of the printer.
+// full page drawn on the printer or the maximized window's picture on half
+// a page, into a PDF file in place of the printer.
 #include "common/KestruneTestSupport.h"
+#include "common/PrintedPages.h"
 #include "core/Config.h"
 #include "platform/MessageBox.h"
 #include "platform/PrintTarget.h"
+#include "platform/QtSurface.h"
 #include "platform/Surface.h"
+#include "wheels/WheelPaint.h"
 #include "wheels/WheelState.h"
 #include "wheels/WheelsTestSupport.h"
 #include "wheels/windows/Wheels.h"
@@ -13,6 +16,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -135,18 +140,27 @@ TEST_F(WheelPrinting, AMaximizedWindowPrintsBothPagesAndComesBackNormal)
     Print(w, platform::MsgResult::No);
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(PageCount(pdf), 1);
-    EXPECT_EQ(ImageCount(pdf), 1);
+    EXPECT_TRUE(PdfText().contains(QStringLiteral("Ann Example - natal")));
+    EXPECT_EQ(ImageCount(pdf), 0);
     EXPECT_FALSE(w->isMaximized());
 }
 
-TEST_F(WheelPrinting, HalfPageIsOneImageOfTheWindowInWhiteWithBlackSpokes)
+// The half page is the maximized window's picture in white with black
+// spokes, drawn on the page in lines and text at the printer's
+// resolution: rasterized at one pixel per pixel of the window, the page
+// shows the window's picture, every column where the window has it.
+TEST_F(WheelPrinting, HalfPageIsTheMaximizedWindowsPictureInLinesAndText)
 {
+    if (!testing_support::PdfToolsInstalled())
+        GTEST_SKIP() << "poppler's tools not installed";
     Wheels* w = Open();
     ASSERT_NE(w, nullptr);
     Print(w, platform::MsgResult::No);
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(PageCount(pdf), 1);
-    EXPECT_EQ(ImageCount(pdf), 1);
+    EXPECT_EQ(ImageCount(pdf), 0);
+    EXPECT_GE(testing_support::PdfFontCount(pdf), 1);
+    EXPECT_TRUE(PdfText().contains(QStringLiteral("Ann Example - natal"))) << PdfText().toStdString();
     const QString kept = testing_support::TestOutputDir() + QStringLiteral("/wheels_half_page.pdf");
     QFile::remove(kept);
     QFile::copy(pdf, kept);
@@ -154,6 +168,36 @@ TEST_F(WheelPrinting, HalfPageIsOneImageOfTheWindowInWhiteWithBlackSpokes)
     EXPECT_EQ(w->KeptImage().pixelColor(2, w->KeptImage().height() / 2 - 40),
               platform::PaletteColor(core::Option(100)));
     EXPECT_EQ(wheels::Wheel().HalfPagePrint, 0);
+
+    // Where the print put it: across the printable width of the page.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(false);
+    ASSERT_TRUE(platform::ChoosePrinter(printer, nullptr));
+    const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
+    // The maximized window's picture as a half-page print draws it: on
+    // this screen the page shows it whole (under 900 pixels wide, it prints
+    // at more than 6/7 of its size on A4).
+    const QSize client = w->MaximizedClientSize();
+    ASSERT_GT(client.width(), 400);
+    ASSERT_LT(client.width(), 900);
+    EXPECT_EQ(wheels::HalfPagePictureSize(printable.size() / 72.0, client), client);
+    QImage picture(client, QImage::Format_RGB32);
+    core::ConfigState& c = core::Config();
+    const int keptScale = c.WheelScaleHalf;
+    c.WheelScaleHalf = wheels::WheelScaleFor(client.width(), client.height());
+    {
+        platform::QtSurface surface(picture);
+        wheels::PaintWheel(surface, wheels::WheelTarget::HalfPage);
+    }
+    c.WheelScaleHalf = keptScale;
+    const double pointsPerPixel = printable.width() / client.width();
+    const QImage page = testing_support::PdfPageImage(pdf, 72.0 / pointsPerPixel);
+    ASSERT_FALSE(page.isNull());
+    const QPointF at = printable.topLeft() / pointsPerPixel;
+    EXPECT_GT(testing_support::DarkPixelsFound(picture, page, at), 0.99);
+    EXPECT_GT(testing_support::DarkPixelsFoundOnPicture(page, at, picture), 0.99);
+    picture.save(testing_support::TestOutputDir() + QStringLiteral("/wheels_half_page_window.png"));
+    page.save(testing_support::TestOutputDir() + QStringLiteral("/wheels_half_page_printed.png"));
 }
 
 TEST_F(WheelPrinting, APrintLeavesTheSwitchAlone)

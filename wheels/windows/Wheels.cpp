@@ -486,36 +486,37 @@ void Wheels::PrintHalfPage()
     if (!platform::ChoosePrinter(printer, this))
         return;
 
-    // The window's drawing at a maximized window's size, in white with
-    // black spokes; the window itself is not touched.
-    const QRectF printableArea = PrintableArea(printer);
-    const QSize client = wheels::HalfPageImageSize(
-        QSizeF(printableArea.width() / std::max(1, printer.logicalDpiX()),
-               printableArea.height() / std::max(1, printer.logicalDpiY())),
+    // The window's picture as the maximized window shows it (smaller only
+    // where the page could not show its texts at a size that reads), in
+    // white with black spokes, drawn on the page at the printer's
+    // resolution; the window itself is not touched.
+    const QRectF printable = PrintableArea(printer);
+    const QSize client = wheels::HalfPagePictureSize(
+        QSizeF(printable.width() / std::max(1, printer.logicalDpiX()),
+               printable.height() / std::max(1, printer.logicalDpiY())),
         MaximizedClientSize());
-    QImage image(client, QImage::Format_RGB32);
+    const QRectF area = wheels::HalfPageArea(printable, client);
+    if (area.width() <= 0 || area.height() <= 0) {
+        PrintFailed(QStringLiteral("the printer has no printable area."));
+        return;
+    }
     core::ConfigState& c = core::Config();
     const int keptScale = c.WheelScaleHalf;
     c.WheelScaleHalf = wheels::WheelScaleFor(client.width(), client.height());
     wheels::PreparePaint();
+    bool started = false;
     {
-        platform::QtSurface surface(image);
-        wheels::PaintWheel(surface, wheels::WheelTarget::HalfPage);
+        platform::QtSurface surface(printer, area, client);
+        started = surface.IsActive();
+        if (started)
+            wheels::PaintWheel(surface, wheels::WheelTarget::HalfPage);
+        surface.End();
     }
     c.WheelScaleHalf = keptScale;
-
-    QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (!started) {
         PrintFailed(QStringLiteral("the printer could not be started."));
         return;
     }
-    const QRectF printable = PrintableArea(printer);
-    QSizeF size(printable.width(), printable.width() * image.height() / std::max(1, image.width()));
-    if (size.height() > printable.height())
-        size = QSizeF(printable.height() * image.width() / std::max(1, image.height()), printable.height());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(QRectF(printable.topLeft(), size), image);
-    painter.end();
     if (printer.printerState() == QPrinter::Error)
         PrintFailed(QStringLiteral("the printer reported an error."));
 }
