@@ -274,19 +274,26 @@ wm_viewable() {
 wm_cpu_ticks() {
     awk '{ print $14 + $15 }' "/proc/$WM_APP/stat" 2>/dev/null
 }
-# Waits until the program has handled what it was sent: its processor
-# time stands still over three looks a twentieth of a second apart (at
-# most ten seconds; the program's clock caption costs less than a tick).
+# How often the program's main thread has gone to sleep.
+wm_sleeps() {
+    awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$WM_APP/status" 2>/dev/null
+}
+# Waits until the program has handled what it was sent: its main thread
+# has woken and gone to sleep again, and its processor time stands still
+# over three looks a twentieth of a second apart (at most ten seconds;
+# the program's clock caption costs less than a tick).
 wm_idle() {
-    local last now still=0 n
+    local last now still=0 n slept woke=0
     last=$(wm_cpu_ticks)
+    slept=$(wm_sleeps)
     for ((n = 0; n < 200; n++)); do
         sleep 0.05
         now=$(wm_cpu_ticks)
         [ -n "$now" ] || return 0
+        [ "$woke" = 1 ] || [ "$(wm_sleeps)" = "$slept" ] || woke=1
         if [ "$now" = "$last" ]; then
             still=$((still + 1))
-            [ "$still" -ge 3 ] && return 0
+            [ "$woke" = 1 ] && [ "$still" -ge 3 ] && return 0
         else
             still=0; last=$now
         fi
