@@ -133,11 +133,13 @@ wm_stop_display() {
 }
 
 # A busy machine beside the test (WM_BUSY: that many processes spinning,
-# each ended by its id with the test, and by itself after 10 minutes).
+# or "cores" for one a core this test may run on; each ended by its id
+# with the test, and by itself after 15 minutes).
 wm_start_load() {
     local n=${WM_BUSY:-0} i
+    [ "$n" = cores ] && n=$(nproc)
     for ((i = 0; i < n; i++)); do
-        timeout 600 sh -c 'while :; do :; done' &
+        timeout 900 sh -c 'while :; do :; done' &
         WM_PIDS+=($!)
     done
     [ "$n" -gt 0 ] && wm_say "$n busy processes beside the program"
@@ -268,13 +270,50 @@ wm_viewable() {
     xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
 }
 
-# Types a key into a window (focus first, as a user's click would give it).
+# The processor time the program has used so far (clock ticks).
+wm_cpu_ticks() {
+    awk '{ print $14 + $15 }' "/proc/$WM_APP/stat" 2>/dev/null
+}
+# How often the program's main thread has gone to sleep.
+wm_sleeps() {
+    awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$WM_APP/status" 2>/dev/null
+}
+# Waits until the program has handled what it was sent: its main thread
+# has woken and gone to sleep again, and its processor time stands still
+# over three looks a twentieth of a second apart (at most ten seconds;
+# the program's clock caption costs less than a tick).
+wm_idle() {
+    local last now still=0 n slept woke=0
+    last=$(wm_cpu_ticks)
+    slept=$(wm_sleeps)
+    for ((n = 0; n < 200; n++)); do
+        sleep 0.05
+        now=$(wm_cpu_ticks)
+        [ -n "$now" ] || return 0
+        [ "$woke" = 1 ] || [ "$(wm_sleeps)" = "$slept" ] || woke=1
+        if [ "$now" = "$last" ]; then
+            still=$((still + 1))
+            [ "$woke" = 1 ] && [ "$still" -ge 3 ] && return 0
+        else
+            still=0; last=$now
+        fi
+    done
+    return 0
+}
+
+# Gives a window the input focus, as a user's click would.
+wm_focus() {
+    xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1" >/dev/null 2>&1
+    wm_wait 50 sh -c "[ \"\$(xdotool getwindowfocus 2>/dev/null)\" = $1 ]" || true
+}
+
+# Types a key into a window (focus first) and waits until the program has
+# handled it.
 wm_key() {
     local id=$1; shift
-    xdotool windowactivate --sync "$id" >/dev/null 2>&1 || xdotool windowfocus --sync "$id" >/dev/null 2>&1
-    sleep 0.1
+    wm_focus "$id"
     xdotool key --clearmodifiers "$@"
-    sleep 0.4
+    wm_idle
 }
 
 # The first chart: OK in the natal input window (Enter presses it).

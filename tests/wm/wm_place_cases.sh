@@ -54,12 +54,20 @@ program_windows() {
 
 # Waits (at most 8 s) until a window's frame has stood still for 0.6 s.
 frame_settles() {
-    local id=$1 last="" now same=0
+    frames_settle 3 "$1"
+}
+
+# Waits (at most 8 s) until the frames of the windows after $1 have stood
+# still for $1 looks a fifth of a second apart.
+frames_settle() {
+    local looks=$1 last="" now same=0 id
+    shift
     for _ in $(seq 1 40); do
-        now=$(win_info "$id")
+        now=""
+        for id in "$@"; do now+="$(win_info "$id")|"; done
         if [ "$now" = "$last" ]; then
             same=$((same + 1))
-            [ "$same" -ge 3 ] && return 0
+            [ "$same" -ge "$looks" ] && return 0
         else
             same=0; last=$now
         fi
@@ -129,9 +137,8 @@ close_window() {
 walk_item() {
     local label=$1 keys=$2 before id new="" k found=0 started=$SECONDS
     before=" $(program_windows | tr '\n' ' ') "
-    xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1 || xdotool windowfocus --sync "$MAIN" >/dev/null 2>&1
-    sleep 0.2
-    for k in $keys; do xdotool key --clearmodifiers "$k"; sleep 0.3; done
+    wm_focus "$MAIN"
+    for k in $keys; do xdotool key --clearmodifiers "$k"; wm_idle; done
     for _ in $(seq 1 40); do
         new=""
         for id in $(program_windows); do [[ "$before" == *" $id "* ]] || new+="$id "; done
@@ -142,16 +149,17 @@ walk_item() {
         wm_say "$label: opened no window of its own"
         return
     fi
-    sleep 0.3
-    # A window that opens a box at once: the box too.
+    # A window that opens a box at once: the box too, once the program has
+    # opened all it opens.
+    wm_idle
     new=""
     for id in $(program_windows); do [[ "$before" == *" $id "* ]] || new+="$id "; done
-    for id in $new; do
-        # Placed, then perhaps placed again once its frame is known.
-        frame_settles "$id"; sleep 0.5
-        frame_settles "$id" || wm_say "NOTE: the frame of $(xdotool getwindowname "$id") never stood still"
-        rule_check "$label" "$id"
-    done
+    # Placed, then perhaps placed again once its frame is known: the
+    # program follows a frame until it has stood for half a second, so
+    # the frames must stand still for more than a second.
+    # shellcheck disable=SC2086
+    frames_settle 6 $new || wm_say "NOTE: the frames of $label never stood still"
+    for id in $new; do rule_check "$label" "$id"; done
     local pass
     for pass in 1 2 3; do
         new=""
@@ -226,7 +234,7 @@ case_monitors() {
     xdotool windowmove --sync "$MAIN" $((second_x + 100)) 60 2>/dev/null
     xdotool windowmove --sync "$wheel" $((second_x + 700)) 70 2>/dev/null
     xdotool windowmove --sync "$DATA" $((second_x + 100)) 200 2>/dev/null
-    sleep 0.5
+    wm_idle
     wm_key "$wheel" Escape
     wm_exit_program
     wm_say "kept: $(tr -d '\r' <"$WM_PROG/Kestrune.INI" | grep -E '^(Kestrune|Data|wheels)(Top|Left)' | tr '\n' ' ')"

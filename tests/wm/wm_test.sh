@@ -154,7 +154,7 @@ case_shortcuts() {
     local c
     c=$(wm_client "$symbols")
     xdotool mousemove $(echo "$c" | awk '{ print $1 + 40, $2 + 30 }') click 1
-    sleep 0.3
+    wm_idle
     xdotool key ctrl+Home shift+End
     local before
     before=$(lastpage_sum)
