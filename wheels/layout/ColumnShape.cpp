@@ -110,7 +110,7 @@ double LeastApart(QPointF centre, const ColumnInk& a, double topA, const ColumnI
             for (const QRectF& p : first) {
                 const double dx = std::max({0.0, p.left() - q.right(), q.left() - p.right()});
                 const double dy = std::max({0.0, p.top() - q.bottom(), q.top() - p.bottom()});
-                if (std::hypot(dx, dy) < room)
+                if (std::max(dx, dy) < room)
                     return false;
             }
         return true;

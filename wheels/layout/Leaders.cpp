@@ -7,13 +7,13 @@
 
 namespace wheels::layout {
 
-double TickLength(const RingGeometry& ring) { return std::max(3.0, 0.6 * ring.digit); }
+double TickLength(const RingGeometry& ring) { return std::max(3.0, 0.4 * ring.digit); }
 
 double LaneTop(const RingGeometry& ring, const ColumnInk& glyphs)
 {
     const double glyph = glyphs.empty() ? ring.digit : std::max(glyphs.front().height, glyphs.front().width);
-    // (The leader ends a pixel and a half above the glyph.)
-    return ring.outer - TickLength(ring) - 3 - std::max(6.0, 0.6 * glyph);
+    // (The leader crosses the row two pixels above it.)
+    return ring.outer - TickLength(ring) - 2 - std::max(4.0, 0.4 * glyph);
 }
 
 double RimTop(const RingGeometry& ring) { return ring.outer - ring.margin; }
@@ -35,7 +35,7 @@ double LaneTopFor(const RingGeometry& ring, const ColumnInk& glyphs, double turn
 {
     // (Two degrees more, so that the line rises by the next column.)
     const double tickEnd = ring.outer - TickLength(ring);
-    return std::min(LaneTop(ring, glyphs), tickEnd * std::cos(std::min(turn + 2, 80.0) * M_PI / 180) - 3);
+    return std::min(LaneTop(ring, glyphs), tickEnd * std::cos(std::min(turn + 2, 80.0) * M_PI / 180) - 2);
 }
 
 double WidestTurn(const std::vector<PlannedColumn>& plan, const std::vector<double>& own)
@@ -54,8 +54,15 @@ std::vector<QPointF> LeaderPath(const RingGeometry& ring, double ownAngle, const
 {
     const double tickEnd = ring.outer - TickLength(ring);
     std::vector<QPointF> path{OnRing(ring.centre, ownAngle, ring.outer), OnRing(ring.centre, ownAngle, tickEnd)};
-    path.push_back(OnRing(ring.centre, column.angle, rowOneTop + 3));
-    path.push_back(OnRing(ring.centre, column.angle, column.top + 1.5));
+    path.push_back(OnRing(ring.centre, column.angle, rowOneTop + 2));
+    // Down the radius to a pixel and a half above where it meets the
+    // glyph's ink.
+    const QRectF& g = column.boxes.front();
+    const double ux = std::fabs(std::cos(column.angle * M_PI / 180)), uy = std::fabs(std::sin(column.angle * M_PI / 180));
+    const double meets = std::min(ux > 1e-9 ? g.width() / 2 / ux : 1e300, uy > 1e-9 ? g.height() / 2 / uy : 1e300);
+    const QPointF mid = g.center();
+    const double r = std::hypot(mid.x() - ring.centre.x(), mid.y() - ring.centre.y());
+    path.push_back(OnRing(ring.centre, column.angle, r + meets + 1.5));
     return path;
 }
 

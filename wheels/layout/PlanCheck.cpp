@@ -51,9 +51,10 @@ double Cross(QPointF o, QPointF a, QPointF b)
 
 double BoxGap(const QRectF& a, const QRectF& b)
 {
+    // Apart across or apart down, whichever is more.
     const double dx = std::max({0.0, a.left() - b.right(), b.left() - a.right()});
     const double dy = std::max({0.0, a.top() - b.bottom(), b.top() - a.bottom()});
-    return std::hypot(dx, dy);
+    return std::max(dx, dy);
 }
 
 bool SegmentsMeet(QPointF a, QPointF b, QPointF c, QPointF d)

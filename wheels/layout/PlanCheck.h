@@ -12,7 +12,8 @@ namespace wheels::layout {
 int CountFaults(const RingGeometry& ring, const HouseArc& arc, const std::vector<double>& own,
                 const std::vector<PlannedColumn>& plan);
 
-// The least distance between two boxes (0 where they meet).
+// How far apart two boxes stand: across or down, whichever is more (0
+// where they meet).
 double BoxGap(const QRectF& a, const QRectF& b);
 // True when the two segments meet (sharing an end counts).
 bool SegmentsMeet(QPointF a, QPointF b, QPointF c, QPointF d);

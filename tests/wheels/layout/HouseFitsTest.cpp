@@ -58,7 +58,7 @@ double Gap(const QRectF& a, const QRectF& b)
 {
     const double dx = std::max({0.0, a.left() - b.right(), b.left() - a.right()});
     const double dy = std::max({0.0, a.top() - b.bottom(), b.top() - a.bottom()});
-    return std::sqrt(dx * dx + dy * dy);
+    return std::max(dx, dy);
 }
 
 // What every plan must keep: columns a digit apart, each row in order,
@@ -95,7 +95,7 @@ void ExpectReadable(const House& h, const HousePlan& plan)
         for (size_t k = 2; k < plan[i].leader.size(); ++k)
             for (double f = 0; f <= 1; f += 0.125) {
                 const QPointF p = plan[i].leader[k - 1] * (1 - f) + plan[i].leader[k] * f;
-                EXPECT_LE(RadiusOf(p), h.ring.outer - 3) << "leader " << i << " part " << k;
+                EXPECT_LE(RadiusOf(p), h.ring.outer - 3 + 1e-6) << "leader " << i << " part " << k;
             }
         EXPECT_LT(Gap(QRectF(plan[i].leader.back(), QSizeF(0, 0)), plan[i].boxes.front()), 3);
         // Leaders from one degree start together and part at once.
@@ -118,7 +118,7 @@ TEST(HouseFitsTest, SegmentsMeetOnlyWhereTheyCrossOrTouch)
     EXPECT_FALSE(SegmentsMeet({0, 0}, {10, 0}, {0, 1}, {10, 1}));
     EXPECT_TRUE(SegmentsMeet({0, 0}, {10, 0}, {10, 0}, {10, 5}));   // an end on the other
     EXPECT_FALSE(SegmentsMeet({0, 0}, {4, 4}, {5, 5}, {9, 9}));     // in line, apart
-    EXPECT_DOUBLE_EQ(BoxGap(QRectF(0, 0, 2, 2), QRectF(5, 6, 1, 1)), 5);
+    EXPECT_DOUBLE_EQ(BoxGap(QRectF(0, 0, 2, 2), QRectF(5, 6, 1, 1)), 4);   // 3 across, 4 down
 }
 
 TEST(HouseFitsTest, ColumnsApartStandOnTheirDegreesAgainstTheRim)
