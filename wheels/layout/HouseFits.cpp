@@ -203,22 +203,30 @@ std::optional<HousePlan> SplitIntoTwoRows(const HouseTask& task)
 HousePlan SqueezeIntoHouse(const HouseTask& task)
 {
     const RingGeometry& ring = *task.ring;
-    const double top = LaneTopFor(ring, *task.ink.front(), task.arc.span / 2);
-    HousePlan best = *OneRow(task, top, true);
-    int fewest = CountFaults(ring, task.arc, task.own, best);
-    if (std::optional<HousePlan> two = TwoRows(task, top, true)) {
+    const double lane = LaneTopFor(ring, *task.ink.front(), task.arc.span / 2);
+    // Against the rim with the leaders to the glyphs' sides (the most
+    // depth), or below the lane in one row or two; the one that goes wrong
+    // least.
+    std::vector<HousePlan> tries{*OneRow(task, RimTop(ring), true, false), *OneRow(task, lane, true)};
+    if (std::optional<HousePlan> two = TwoRows(task, lane, true)) {
         // (Only where the ring is deep enough for the second row.)
         const double bottom = two->back().top - ColumnLength(*task.ink.back(), two->back().angle, ring.textGap);
-        const int faults = CountFaults(ring, task.arc, task.own, *two);
-        if (bottom >= ring.inner + ring.margin && faults < fewest) {
-            best = std::move(*two);
+        if (bottom >= ring.inner + ring.margin)
+            tries.push_back(std::move(*two));
+    }
+    HousePlan* best = nullptr;
+    int fewest = 0;
+    for (HousePlan& plan : tries) {
+        const int faults = CountFaults(ring, task.arc, task.own, plan);
+        if (!best || faults < fewest) {
+            best = &plan;
             fewest = faults;
         }
     }
     // (Squeezed only a hair, a house may hold after all.)
-    for (PlannedColumn& c : best)
+    for (PlannedColumn& c : *best)
         c.fits = fewest == 0;
-    return best;
+    return std::move(*best);
 }
 
 } // namespace wheels::layout
