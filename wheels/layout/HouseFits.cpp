@@ -209,10 +209,7 @@ HousePlan SqueezeIntoHouse(const HouseTask& task)
     // least.
     std::vector<HousePlan> tries{*OneRow(task, RimTop(ring), true, false), *OneRow(task, lane, true)};
     if (std::optional<HousePlan> two = TwoRows(task, lane, true)) {
-        // (Only where the ring is deep enough for the second row.)
-        const double bottom = two->back().top - ColumnLength(*task.ink.back(), two->back().angle, ring.textGap);
-        if (bottom >= ring.inner + ring.margin)
-            tries.push_back(std::move(*two));
+        tries.push_back(std::move(*two));
     }
     HousePlan* best = nullptr;
     int fewest = 0;

@@ -12,6 +12,10 @@ namespace wheels::layout {
 namespace {
 
 constexpr double kSlack = 0.5;   // rounding the plan's own sums may leave
+// A text outside its ring or house, or on a text already drawn, weighs as
+// much as a hundred columns too close: a house with no room squeezes its
+// columns together before it lets one out.
+constexpr int kGrave = 100;
 
 // True when the box lies between the circles and the spokes, keeping half
 // a digit from the spokes.
@@ -77,9 +81,9 @@ int CountFaults(const RingGeometry& ring, const HouseArc& arc, const std::vector
     for (size_t i = 0; i < plan.size(); ++i) {
         const PlannedColumn& c = plan[i];
         for (const QRectF& box : c.boxes) {
-            faults += InsideHouse(ring, arc, box) ? 0 : 1;
+            faults += InsideHouse(ring, arc, box) ? 0 : kGrave;
             for (const QRectF& o : ring.obstacles)
-                faults += BoxGap(box, o) < 1 ? 1 : 0;
+                faults += BoxGap(box, o) < 1 ? kGrave : 0;
             for (size_t j = i + 1; j < plan.size(); ++j)
                 for (const QRectF& other : plan[j].boxes)
                     faults += BoxGap(box, other) < ring.digit - kSlack ? 1 : 0;

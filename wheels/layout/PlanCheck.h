@@ -2,8 +2,9 @@
 // What a house's plan gets wrong, counted: texts outside the ring or the
 // house, columns closer than a digit, texts on what is already drawn,
 // leaders through a text or across one another, a row out of the order of
-// its degrees, a moved column without its leader. A plan that holds counts
-// nothing.
+// its degrees, a moved column without its leader. A text outside its ring
+// or house or on a drawn text counts a hundred times. A plan that holds
+// counts nothing.
 #include "wheels/layout/RingPlan.h"
 
 namespace wheels::layout {
