@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace wheels::layout {
 namespace {
@@ -98,6 +99,16 @@ void ExpectReadable(const House& h, const HousePlan& plan)
                 EXPECT_LE(RadiusOf(p), h.ring.outer - 3 + 1e-6) << "leader " << i << " part " << k;
             }
         EXPECT_LT(Gap(QRectF(plan[i].leader.back(), QSizeF(0, 0)), plan[i].boxes.front()), 3);
+        // Clear of every other column's texts all the way.
+        for (size_t k = 1; k < plan[i].leader.size(); ++k)
+            for (double f = 0; f <= 1; f += 1.0 / 64) {
+                const QPointF p = plan[i].leader[k - 1] * (1 - f) + plan[i].leader[k] * f;
+                for (size_t j = 0; j < plan.size(); ++j)
+                    for (const QRectF& box : plan[j].boxes)
+                        if (j != i)
+                            EXPECT_FALSE(box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(p))
+                                << "leader " << i << " through column " << j;
+            }
         // Leaders from one degree start together and part at once.
         for (size_t j = i + 1; j < plan.size(); ++j)
             for (size_t a = 2; a < plan[i].leader.size(); ++a)
@@ -236,6 +247,41 @@ TEST(HouseFitsTest, AHouseWithNoRoomStillShowsEveryColumnInOrder)
         EXPECT_GE(plan[i].angle, 90);
         EXPECT_LE(plan[i].angle, 120);
     }
+}
+
+// Whatever a way of fitting answers holds every rule: houses of two to
+// nine columns at random degrees (a fixed seed), in rings deep and
+// shallow, wide and narrow, with and without a label on the rim.
+TEST(HouseFitsTest, EveryPlanAWayOfFittingAnswersHoldsTheRules)
+{
+    std::mt19937 random(1994);
+    std::uniform_real_distribution<double> unit(0, 1);
+    int answered = 0;
+    for (int k = 0; k < 120; ++k) {
+        RingGeometry ring = TestRing(unit(random) < 0.5 ? 120 : 200);
+        const int house = 1 + static_cast<int>(unit(random) * 12) % 12;
+        const HouseArc arc = ring.houses[size_t(house - 1)];
+        if (unit(random) < 0.3) {
+            const double a = arc.start + arc.span * unit(random);
+            const QPointF at(400 + 292 * std::cos(a * M_PI / 180), 400 - 292 * std::sin(a * M_PI / 180));
+            ring.obstacles.push_back(QRectF(at.x() - 8, at.y() - 6, 16, 12));
+        }
+        const int n = 2 + static_cast<int>(unit(random) * 8);
+        // Bunched toward a random spot of the house, in order.
+        const double spot = unit(random), spread = unit(random);
+        std::vector<double> own;
+        for (int i = 0; i < n; ++i)
+            own.push_back(arc.start + arc.span * std::clamp(spot + spread * (unit(random) - 0.5), 0.0, 0.999));
+        std::sort(own.begin(), own.end());
+        const House h = HouseOf(ring, house, own, unit(random) < 0.5 ? kFull : kSmall);
+        SCOPED_TRACE(testing::Message() << "case " << k << ": house " << house << ", " << n << " columns");
+        for (auto fit : {PlaceAtDegrees, SpreadInOneRow, SplitIntoTwoRows})
+            if (const auto plan = fit(h.task)) {
+                ++answered;
+                ExpectReadable(h, *plan);
+            }
+    }
+    EXPECT_GT(answered, 100);
 }
 
 // The engine: each house fitted on its own, in the first way that holds
