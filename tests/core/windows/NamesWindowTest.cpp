@@ -432,7 +432,7 @@ TEST(LongLists, TheWidestRowIsTheOneMeasuringEveryRowFinds)
             EXPECT_EQ(fm.horizontalAdvance(c.items[found.row]), everyRow);
         }
     }
-    EXPECT_EQ(core::FindWidestRow({}, QFont(), [](int) { return 1; }).row, -1);
+    EXPECT_EQ(core::FindWidestRow(QStringList{}, QFont(), [](int) { return 1; }).row, -1);
 }
 
 // The list shown again for an unchanged file shows what was kept; a file
