@@ -430,6 +430,8 @@ TEST(LongLists, TheWidestRowIsTheOneMeasuringEveryRowFinds)
                      QString::fromUtf8("N\xC3\xBA\xC3\xB1ez \xC3\x89\xC3\x88\xC3\x8A\xC3\x8B"), "Nunez EEEE", "Asa Oberg"}},
         {"wide letters", {QString::fromUtf8("\xC5\x92\xC3\x86\xC5\x92\xC3\x86"), "WMWM", "mmmmm", "WWWW", "@@@@"}},
         {"equal widths: places numbered alike", NumberedPlaces()},
+        {"numbered, the kerned one first by its letters' advances",
+         {"WAVAVAVAVAVAV 1", "MMXXXXXXXXXXX 2", "WAVAVAVAVAVAV 3", "MMXXXXXXXXXXX 4"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
