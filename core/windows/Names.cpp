@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QSet>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -432,12 +433,13 @@ WidestRow FindWidestRow(const RowTexts& texts, const QFont& font, const std::fun
             widest = {row, w};
     };
     // A text's width is the sum of its characters' advances and of the
-    // kerning of each pair of neighbours, rounded. Each advance and each
-    // widening pair of the texts is measured once; a text is measured
-    // whole only when that sum with its widening pairs, and a pixel to
-    // spare, can reach the widest so far. Texts with characters outside the plain Latin letters
-    // and signs (controls, combining marks, other scripts) are always
-    // measured.
+    // kerning of each pair of neighbours, rounded half up (the advances
+    // are in 64ths of a pixel, which a double sums exactly). Each advance
+    // and each widening pair of the texts is measured once; a text is
+    // measured whole only when that sum with its widening pairs could
+    // round to more than the widest so far. Texts with characters outside
+    // the plain Latin letters and signs (controls, combining marks, other
+    // scripts) are always measured.
     constexpr char16_t kPlain = 0x300;
     auto plainChar = [](char16_t u) { return u >= 0x20 && u < kPlain && !(u >= 0x7f && u < 0xa0); };
     const QFontMetricsF fm(font);
@@ -445,7 +447,7 @@ WidestRow FindWidestRow(const RowTexts& texts, const QFont& font, const std::fun
     std::vector<quint64> pairSeen(size_t(kPlain) * kPlain / 64, 0);   // a bit for each pair
     std::vector<std::pair<char16_t, char16_t>> pairs;
     struct Candidate {
-        qreal most;   // measure() gives no more than this
+        qreal most;   // measure() gives no more than this rounded half up
         int row;
     };
     std::vector<Candidate> candidates;
@@ -482,34 +484,60 @@ WidestRow FindWidestRow(const RowTexts& texts, const QFont& font, const std::fun
     }
     // The pairs that kerning widens, and by how much.
     std::vector<float> widening;
+    const auto digit = [](char16_t u) { return u >= '0' && u <= '9'; };
+    bool digitsKerned = false;
     for (const auto& [a, b] : pairs) {
         const QChar two[2] = {QChar(a), QChar(b)};
         const qreal kern = fm.horizontalAdvance(QString(two, 2)) - advance[a] - advance[b];
+        if (kern != 0 && (digit(a) || digit(b)))
+            digitsKerned = true;
         if (kern > 0) {
             if (widening.empty())
                 widening.assign(size_t(kPlain) * kPlain, 0.0f);
             widening[size_t(a) * kPlain + b] = static_cast<float>(kern);
         }
     }
-    for (Candidate& c : candidates) {
-        const QStringView text = texts.Text(c.row, &scratch);
-        if (!widening.empty()) {
+    if (!widening.empty()) {
+        for (Candidate& c : candidates) {
+            const QStringView text = texts.Text(c.row, &scratch);
             for (qsizetype i = 1; i < text.size(); ++i)
                 c.most += widening[size_t(text[i - 1].unicode()) * kPlain + text[i].unicode()];
         }
-        c.most += 1;
     }
+    // Where the digits are all as wide as each other and kern with none of
+    // their neighbours, texts that differ only in their digits (places
+    // numbered alike) are as wide as each other: one of them is measured.
+    bool digitsAlike = !digitsKerned;
+    for (char16_t d = '0'; digitsAlike && d <= '9'; ++d)
+        digitsAlike = fm.horizontalAdvance(QChar(d)) == fm.horizontalAdvance(QChar(u'0'));
+    QSet<QString> measuredAlike;
+    auto measuredOneAlike = [&](int row) {
+        if (!digitsAlike)
+            return false;
+        QString alike = texts.Text(row, &scratch).toString();
+        for (QChar& c : alike) {
+            if (digit(c.unicode()))
+                c = QChar(u'0');
+        }
+        if (measuredAlike.contains(alike))
+            return true;
+        measuredAlike.insert(std::move(alike));
+        return false;
+    };
     // The candidates taken most first, from a heap: only the few that can
     // be the widest are ever ordered.
     const auto fewer = [](const Candidate& a, const Candidate& b) { return a.most < b.most; };
     std::make_heap(candidates.begin(), candidates.end(), fewer);
     for (auto end = candidates.end(); end != candidates.begin(); --end) {
         // A width is a whole number: a row wider than the widest so far is
-        // at least a pixel wider.
-        if (widest.row >= 0 && candidates.front().most < widest.width + 1)
+        // at least a pixel wider, and rounds up to it only from half a
+        // pixel below. Many rows of near-equal widths (places numbered
+        // alike) sum to the widest or a little under, and are not measured.
+        if (widest.row >= 0 && candidates.front().most < widest.width + 0.5)
             break;   // neither this one nor any after it can be wider
         std::pop_heap(candidates.begin(), end, fewer);
-        take((end - 1)->row);
+        if (!measuredOneAlike((end - 1)->row))
+            take((end - 1)->row);
     }
     return widest;
 }

@@ -395,6 +395,20 @@ TEST_F(NamesWindow, ALargeFileIsListedWholeAsIfEveryRowWereMeasured)
     EXPECT_TRUE(capture.messages.empty());
 }
 
+// Rows as a city file of many places holds them: names alike, numbered,
+// their digits as wide as each other, so that many rows are as wide as the
+// widest or a fraction of a pixel from it.
+namespace {
+QStringList NumberedPlaces()
+{
+    const char* const families[] = {"Smith", "Jones", "Brown", "Green", "Hills", "Moore"};
+    QStringList places;
+    for (int i = 0; i < 3000; ++i)
+        places << QStringLiteral("%1 Town %2").arg(QLatin1String(families[i % 6])).arg(i * 7 % 2000);
+    return places;
+}
+} // namespace
+
 // The widest row is found without measuring every row: whatever the
 // letters, it is the one measuring every row finds.
 TEST(LongLists, TheWidestRowIsTheOneMeasuringEveryRowFinds)
@@ -412,14 +426,25 @@ TEST(LongLists, TheWidestRowIsTheOneMeasuringEveryRowFinds)
         {"a tab and controls", {"A\tB", "AAAAAAAA", QStringLiteral("x") + QChar(0x01) + QStringLiteral("y")}},
         {"kerned pairs", {"AVAVAVAVAVAVAV", "To To To To To", "AVAWAVAWAVAWA", "VAVAVAVAVAVAVA"}},
         {"one item", {"Only"}},
+        {"accents", {QString::fromUtf8("\xC3\x85sa \xC3\x96berg"), QString::fromUtf8("Zo\xC3\xAB \xC3\x87a\xC3\xA7\xC3\xA3o"),
+                     QString::fromUtf8("N\xC3\xBA\xC3\xB1ez \xC3\x89\xC3\x88\xC3\x8A\xC3\x8B"), "Nunez EEEE", "Asa Oberg"}},
+        {"wide letters", {QString::fromUtf8("\xC5\x92\xC3\x86\xC5\x92\xC3\x86"), "WMWM", "mmmmm", "WWWW", "@@@@"}},
+        {"equal widths: places numbered alike", NumberedPlaces()},
+        {"numbered, the kerned one first by its letters' advances",
+         {"WAVAVAVAVAVAV 1", "MMXXXXXXXXXXX 2", "WAVAVAVAVAVAV 3", "MMXXXXXXXXXXX 4"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (int bold = 0; bold < 2; ++bold) {
+        // Sizes in fractions of a pixel as well as whole ones: the rows
+        // that round to the widest from below and above it.
+        for (int style = 0; style < 4; ++style) {
+            SCOPED_TRACE(style);
             QListWidget list;
             QFont f = list.font();
-            f.setBold(bold != 0);
-            f.setItalic(bold != 0);
+            f.setBold(style % 2 != 0);
+            f.setItalic(style % 2 != 0);
+            if (style >= 2)
+                f.setPointSizeF(f.pointSizeF() * 1.37);
             list.setFont(f);
             list.addItems(c.items);
             const QFontMetrics fm(list.font());
